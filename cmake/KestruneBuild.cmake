@@ -1,0 +1,85 @@
+# Build settings and the small helpers every folder's CMakeLists uses.
+
+find_program(KESTRUNE_CCACHE ccache)
+if(KESTRUNE_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${KESTRUNE_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${KESTRUNE_CCACHE})
+endif()
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "" FORCE)
+endif()
+
+add_library(kestrune_options INTERFACE)
+target_compile_options(kestrune_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_include_directories(kestrune_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+if(KESTRUNE_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(kestrune_options INTERFACE ${_san} -g1)
+  target_link_options(kestrune_options INTERFACE ${_san})
+endif()
+if(KESTRUNE_FUZZ)
+  target_compile_options(kestrune_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g1)
+  target_link_options(kestrune_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# kestrune_library(<name> [DEPS <targets>...])
+# A static library kestrune_<name> made of every .cpp below the calling folder.
+function(kestrune_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(_src)
+    add_library(kestrune_${name} STATIC ${_src})
+    target_link_libraries(kestrune_${name} PUBLIC kestrune_options ${ARG_DEPS})
+  else()
+    add_library(kestrune_${name} INTERFACE)
+    target_link_libraries(kestrune_${name} INTERFACE kestrune_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# kestrune_test(<name> LIBS <targets>... [LABEL unit|gl|e2e])
+# One test executable test_<name> made of every .cpp below the calling folder.
+function(kestrune_test name)
+  cmake_parse_arguments(ARG "" "LABEL" "LIBS" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL unit)
+  endif()
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${name} ${_src})
+  target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} kestrune_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND test_${name})
+  set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
+    ENVIRONMENT "KESTRUNE_HEADLESS=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+endfunction()
+
+# kestrune_fuzz(<name> LIBS <targets>...)
+# A libFuzzer target fuzz_<name> from fuzz_<name>.cpp; its seed corpus is corpus/<name>/.
+function(kestrune_fuzz name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(fuzz_${name} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_${name}.cpp)
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBS})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(kestrune_fuzz_all fuzz_${name})
+endfunction()
+
+# kestrune_bench(<name> LIBS <targets>...)
+# A Google Benchmark program bench_<name> from every .cpp in the calling folder.
+function(kestrune_bench name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(bench_${name} ${_src})
+  target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
+
+# Adds every direct sub-folder of the calling folder that has a CMakeLists.txt.
+function(kestrune_add_subfolders)
+  file(GLOB _children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _children)
+  foreach(_child ${_children})
+    if(IS_DIRECTORY ${_child} AND EXISTS ${_child}/CMakeLists.txt)
+      add_subdirectory(${_child})
+    endif()
+  endforeach()
+endfunction()

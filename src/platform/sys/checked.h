@@ -1,0 +1,56 @@
+#pragma once
+// Checked whole-number arithmetic: overflow raises EInt_Overflow, a value that does not fit its
+// destination raises ERange_Error.
+
+#include <concepts>
+#include <limits>
+#include <utility>
+
+#include "platform/sys/errors.h"
+
+namespace platform {
+
+template <std::integral T>
+constexpr T Checked_Add(T a, T b) {
+    T r{};
+    if (__builtin_add_overflow(a, b, &r)) throw EInt_Overflow();
+    return r;
+}
+
+template <std::integral T>
+constexpr T Checked_Sub(T a, T b) {
+    T r{};
+    if (__builtin_sub_overflow(a, b, &r)) throw EInt_Overflow();
+    return r;
+}
+
+template <std::integral T>
+constexpr T Checked_Mul(T a, T b) {
+    T r{};
+    if (__builtin_mul_overflow(a, b, &r)) throw EInt_Overflow();
+    return r;
+}
+
+// The value as a To, or ERange_Error when it does not fit.
+template <std::integral To, std::integral From>
+constexpr To Range_Checked(From v) {
+    if (!std::in_range<To>(v)) throw ERange_Error();
+    return static_cast<To>(v);
+}
+
+// A double truncated toward zero into a To, or ERange_Error when it does not fit (NaN included).
+template <std::integral To>
+constexpr To Range_Checked_Trunc(double v) {
+    if (!(v > static_cast<double>(std::numeric_limits<To>::min()) - 1.0 &&
+          v < static_cast<double>(std::numeric_limits<To>::max()) + 1.0))
+        throw ERange_Error();
+    return static_cast<To>(v);
+}
+
+// 1-based index check for arrays: raises ERange_Error outside 1..count.
+template <std::integral I, std::integral C>
+constexpr void Check_Index_1(I index, C count) {
+    if (index < 1 || std::cmp_greater(index, count)) throw ERange_Error();
+}
+
+}  // namespace platform
