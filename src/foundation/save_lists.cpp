@@ -70,14 +70,14 @@ bool Io_Write_Longint_List(TSave_Writer& writer, const TLongintList& list) {
     return Write_List(writer, list, [&](int32_t v) { Io_Write_DWord(writer, v); });
 }
 bool Io_Read_Longint_List(TSave_Reader& reader, TLongintList& list) {
-    return Read_List(reader, list, [&] { return Io_Read_DWord(reader); });
+    return Read_List(reader, list, [&] { return static_cast<int32_t>(Io_Read_DWord(reader)); });
 }
 
 bool Io_Write_DWord_List(TSave_Writer& writer, const TDWordList& list) {
     return Write_List(writer, list, [&](uint32_t v) { Io_Write_DWord(writer, platform::Range_Checked<int32_t>(v)); });
 }
 bool Io_Read_DWord_List(TSave_Reader& reader, TDWordList& list) {
-    return Read_List(reader, list, [&] { return platform::Range_Checked<uint32_t>(Io_Read_DWord(reader)); });
+    return Read_List(reader, list, [&] { return static_cast<uint32_t>(platform::Range_Checked<int32_t>(Io_Read_DWord(reader))); });
 }
 
 void Io_Copy_String_List(std::vector<std::string>& dest, const std::vector<std::string>& source) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -131,14 +132,15 @@ uint16_t Io_Read_Word(TSave_Reader& reader) {
 }
 
 void Io_Write_DWord(TSave_Writer& writer, int64_t value) {
-    const auto dword = static_cast<uint32_t>(platform::Range_Checked<int32_t>(value));
+    if (value < INT32_MIN || value > int64_t{UINT32_MAX}) throw platform::ERange_Error();
+    const auto dword = static_cast<uint32_t>(value);
     auto& values = writer.Values();
     values.Write_Integer(static_cast<int32_t>(Cipher_Encode_DWord(writer.Cipher(), dword)));
 }
 
-int32_t Io_Read_DWord(TSave_Reader& reader) {
+uint32_t Io_Read_DWord(TSave_Reader& reader) {
     const auto stored = static_cast<uint32_t>(reader.Values().Read_Integer());
-    return static_cast<int32_t>(Cipher_Decode_DWord(reader.Cipher(), stored));
+    return Cipher_Decode_DWord(reader.Cipher(), stored);
 }
 
 void Io_Write_Real(TSave_Writer& writer, double value) { writer.Values().Write_Float(value); }

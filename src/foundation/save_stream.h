@@ -130,10 +130,11 @@ uint8_t Io_Read_Byte(TSave_Reader& reader);
 void Io_Write_Word(TSave_Writer& writer, int64_t value);
 uint16_t Io_Read_Word(TSave_Reader& reader);
 
-// A signed 32-bit value, else platform::ERange_Error: an unsigned field of 2^31 or more does not fit.
-// Read back signed; an unsigned field converts it with platform::Range_Checked<uint32_t>.
+// Any 32-bit value, given signed or unsigned (-1 and 0xFFFFFFFF are the same value); outside
+// -2^31..2^32-1 a platform::ERange_Error. Read back as the 32 bits: a signed field takes
+// static_cast<int32_t> of it.
 void Io_Write_DWord(TSave_Writer& writer, int64_t value);
-int32_t Io_Read_DWord(TSave_Reader& reader);
+uint32_t Io_Read_DWord(TSave_Reader& reader);
 
 // Plain, not enciphered. The read also takes an integer value; a finite value beyond the double
 // range is a read failure.

@@ -57,8 +57,8 @@ TEST(SaveStream, EveryValueRoundTrips) {
         EXPECT_EQ(Io_Read_Byte(r), 0);
         EXPECT_EQ(Io_Read_Byte(r), 255);
         EXPECT_EQ(Io_Read_Word(r), 40000);
-        EXPECT_EQ(Io_Read_DWord(r), -7);
-        EXPECT_EQ(Io_Read_DWord(r), 0x7FFFFFFF);
+        EXPECT_EQ(static_cast<int32_t>(Io_Read_DWord(r)), -7);
+        EXPECT_EQ(Io_Read_DWord(r), 0x7FFFFFFFu);
         EXPECT_EQ(Io_Read_Real(r), 1.0 / 3.0);
         EXPECT_EQ(Io_Read_Vector(r), (TD3DVector{1.5f, -2.0f, 3e30f}));
         EXPECT_EQ(Io_Read_Matrix(r), m);
