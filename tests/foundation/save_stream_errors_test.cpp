@@ -334,7 +334,7 @@ TEST(SaveFiles, CloseReplacesTheFileOnlyWhenDone) {
     TSave_Writer w = TSave_Writer::To_File(path);
     Cipher_Begin_Write(w, 2);
     Io_Write_String(w, "Title");
-    Io_Write_String(w, std::string(Save_Version_Current));
+    Io_Write_String(w, Save_Version_Current);
     EXPECT_EQ(folder.Read("game.id"), "old save");
     w.Close();
     EXPECT_THROW(Io_Write_Word(w, 1), std::logic_error);
