@@ -18,6 +18,8 @@ void TEnemy_Class_Data_File_Loader::Load_Record(int32_t record_no) {
 
 void TEnemy_Class_Data_File_Loader::Load_General_Info() {
     Set_Record_Name("General Enemy Info");
+    cargo_name_.clear();
+    cargo_min_ = cargo_max_ = 0;
     TEnemy_Class_List& l = list_;
     Read_Int("Enemy Base Resist All Start", l.Base_Resist);
     Read_Int("Enemy Resist All Modifier Per Level Added Amount", l.Resist_Per_Level);
@@ -164,9 +166,6 @@ void TEnemy_Class_Data_File_Loader::Load_Wanted(const std::string& count_key, co
     TEnemy_Wanted_List& wanted = kind == 1 ? race.Class_Wanted : race.Wanted;
     uint16_t count = 0;
     Read_Word(count_key, count);
-    // A cargo entry whose key is missing keeps the value of the one read before it.
-    std::string cargo_name;
-    uint16_t cargo_min = 0, cargo_max = 0;
     for (int32_t j = 1; j <= count; ++j) {
         const std::string q = Numbered_Key(prefix, j, "");
         std::string ship_name, comp_class, section;
@@ -181,14 +180,14 @@ void TEnemy_Class_Data_File_Loader::Load_Wanted(const std::string& count_key, co
         Read_Word(q + " Num Cargo Comps", cargo);
         for (int32_t m = 1; m <= cargo; ++m) {
             const std::string q3 = Numbered_Key(q + " Cargo Comp ", m, "");
-            Read_Str(q3 + " Name", cargo_name);
-            Read_Word(q3 + " Min Amt", cargo_min);
-            Read_Word(q3 + " Max Amt", cargo_max);
+            Read_Str(q3 + " Name", cargo_name_);
+            Read_Word(q3 + " Min Amt", cargo_min_);
+            Read_Word(q3 + " Max Amt", cargo_max_);
             race.Cargo.Kinds.Add(kind);
             race.Cargo.Entry_Numbers.Add(static_cast<uint16_t>(j));
-            race.Cargo.Classes.push_back(cargo_name);
-            race.Cargo.Min_Amounts.Add(cargo_min);
-            race.Cargo.Max_Amounts.Add(cargo_max);
+            race.Cargo.Classes.push_back(cargo_name_);
+            race.Cargo.Min_Amounts.Add(cargo_min_);
+            race.Cargo.Max_Amounts.Add(cargo_max_);
         }
         if ((kind == 1 && ship_name.empty()) || comp_class.empty() || section.empty() || chance == 0) continue;
         if (kind == 1) wanted.Ship_Names.push_back(ship_name);

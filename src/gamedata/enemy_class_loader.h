@@ -27,4 +27,7 @@ private:
     void Load_Enemy_Class();
 
     TEnemy_Class_List& list_;
+    // A cargo entry whose key is missing keeps the value of the one read before it in the record.
+    std::string cargo_name_;
+    uint16_t cargo_min_ = 0, cargo_max_ = 0;
 };
