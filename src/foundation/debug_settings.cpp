@@ -4,7 +4,6 @@
 
 #include "foundation/data_converters.h"
 #include "foundation/data_file_loader.h"
-#include "foundation/error_reporting.h"
 #include "foundation/game_singletons.h"
 #include "platform/sys/paths.h"
 
@@ -61,9 +60,7 @@ bool Load_Debug_Settings(const std::string& file_name) {
     if (!platform::File_Exists(file_name)) return true;
     TDebug_Settings_Data_File_Loader loader(file_name);
     loader.Load();
-    if (loader.Get_Errors().empty()) return true;
-    Display_Error_List(loader.Get_Errors(), "Debug Settings File Errors: ", file_name);
-    return false;
+    return Report_Data_File_Errors(loader, "Debug Settings File Errors: ");
 }
 
 void Free_Debug_Settings() {

@@ -4,7 +4,6 @@
 
 #include "foundation/data_converters.h"
 #include "foundation/data_file_loader.h"
-#include "foundation/error_reporting.h"
 #include "foundation/game_singletons.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/text.h"
@@ -82,9 +81,7 @@ bool Load_HUD_Settings(const std::string& file_name) {
     if (!platform::File_Exists(file_name)) return true;
     THUD_Settings_Data_File_Loader loader(file_name);
     loader.Load();
-    if (loader.Get_Errors().empty()) return true;
-    Display_Error_List(loader.Get_Errors(), "HUD Settings File Errors: ", file_name);
-    return false;
+    return Report_Data_File_Errors(loader, "HUD Settings File Errors: ");
 }
 
 void Free_HUD_Settings() {

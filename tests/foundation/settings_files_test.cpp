@@ -11,6 +11,7 @@
 #include "foundation/hud_settings.h"
 #include "foundation/program_strings.h"
 #include "platform/sys/dialogs.h"
+#include "support/fakes/fake_main_window.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -163,4 +164,19 @@ TEST_F(SettingsFiles, ErrorReportingGoesThroughTheDialogService) {
     EXPECT_TRUE(dialogs_.shown[1].error_list);  // an empty list is still shown
     EXPECT_EQ(dialogs_.shown[1].text, "Site Class Data File Errors: Sites.txt");
     EXPECT_TRUE(dialogs_.shown[1].lines.empty());
+}
+
+TEST(ErrorReporting, ForwardersReachTheMainWindow) {
+    Show_Game_Message("Ship", "Not without a main window");  // no window: nothing happens
+    test_fakes::Fake_Main_Window window;
+    Scoped_Singleton<TMain_Window_Services> installed(Frm_Main, &window);
+    Show_Game_Message("Starting Ship", "Welcome aboard");
+    Show_Event_Text("News", "A ship was seen");
+    Prompt_Next_Campaign("Second Campaign");
+    ASSERT_EQ(window.Messages.size(), 2u);
+    EXPECT_EQ(window.Messages[0].Title, "Starting Ship");
+    EXPECT_EQ(window.Messages[0].Text, "Welcome aboard");
+    EXPECT_EQ(window.Messages[0].Kind, 1);
+    EXPECT_EQ(window.Messages[1].Text, "A ship was seen");
+    EXPECT_EQ(window.Next_Campaigns_Asked, std::vector<std::string>{"Second Campaign"});
 }
