@@ -1,7 +1,7 @@
 #include "gamedata/bitmap_effects.h"
 
 #include "foundation/enum_tables.h"
-#include "foundation/error_reporting.h"
+#include "foundation/enum_text_match.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "foundation/utilities.h"
@@ -30,10 +30,8 @@ protected:
 
         std::string text;
         if (Get_Field("Effect Type", text, true)) {
-            const auto type = Match_Text_No_Case(text, Bitmap_Effect_Type_Low, Bitmap_Effect_Type_High,
-                                                 [](int v, std::string& s) {
-                                                     Bitmap_Effect_Type_To_Str(static_cast<uint8_t>(v), s);
-                                                 });
+            const auto type = Match_Enum_Text(text, Bitmap_Effect_Type_Low, Bitmap_Effect_Type_High,
+                                              Bitmap_Effect_Type_To_Str, Ignore_Case);
             if (type)
                 e.Effect_Type = static_cast<uint8_t>(*type);
             else
@@ -77,9 +75,7 @@ bool Load_Bitmap_Effects_From_Path(const std::string& path) {
     Free_Bitmap_Effects();
     TBitmap_Effect_Data_File_Loader loader(path);
     loader.Load();
-    if (loader.Get_Errors().empty()) return true;
-    Display_Error_List(loader.Get_Errors(), "Bitmap Effects Data File Errors: ", path);
-    return false;
+    return Report_Data_File_Errors(loader, "Bitmap Effects Data File Errors: ");
 }
 
 bool Load_Bitmap_Effects(const std::string& file_name) {

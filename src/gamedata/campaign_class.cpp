@@ -1,7 +1,6 @@
 #include "gamedata/campaign_class.h"
 
 #include "foundation/data_converters.h"
-#include "foundation/error_reporting.h"
 #include "gamedata/content_loader.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
@@ -217,7 +216,5 @@ bool TClass_Campaign::Load(const std::string& file_name) {
     Clear();
     TClass_Campaign_Data_File_Loader loader(file_name, *this);
     loader.Load();
-    if (loader.Get_Errors().empty()) return true;
-    Display_Error_List(loader.Get_Errors(), "Map Class Data File Errors: ", file_name);
-    return false;
+    return Report_Data_File_Errors(loader, "Map Class Data File Errors: ");
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/data_converters.h"
 #include "foundation/enum_tables.h"
+#include "foundation/enum_text_match.h"
 #include "foundation/error_reporting.h"
 #include "foundation/game_singletons.h"
 #include "foundation/utilities.h"
@@ -75,9 +76,7 @@ private:
         std::string text;
         Get_Field("Weapon Type", text, true);
         if (platform::Lower_Case(text) == "none") return 0;
-        const auto type = Match_Text_Exact(text, Weapon_Type_Low, Weapon_Type_High, [](int v, std::string& s) {
-            Weapon_Type_To_Str(static_cast<uint8_t>(v), s);
-        });
+        const auto type = Match_Enum_Text(text, Weapon_Type_Low, Weapon_Type_High, Weapon_Type_To_Str, Exact_Case);
         if (!type) {
             Unknown_Value(text, "Weapon Type");
             return 0;
@@ -98,9 +97,7 @@ private:
         Read_Real("Weapon Damage Inc Per Level", c.Damage_Inc_Per_Level);
         if (Read_Real("Weapon Damage Maximum Range", c.Max_Range)) c.Max_Range *= Weapon_Scale;
         Get_Field("Weapon Damage Type", text, true);
-        const auto damage = Match_Text_Exact(text, Damage_Type_Low, Damage_Type_High, [](int v, std::string& s) {
-            Damage_Type_To_Str(static_cast<uint8_t>(v), s);
-        });
+        const auto damage = Match_Enum_Text(text, Damage_Type_Low, Damage_Type_High, Damage_Type_To_Str, Exact_Case);
         if (damage)
             c.Damage_Type = static_cast<uint8_t>(*damage);
         else

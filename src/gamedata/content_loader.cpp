@@ -10,8 +10,6 @@ std::string Numbered_Key(std::string_view prefix, int64_t number, std::string_vi
     return key;
 }
 
-bool Same_Lower_Case(std::string_view a, std::string_view b) { return platform::Same_Text(a, b); }
-
 namespace {
 
 template <typename T, typename Convert>

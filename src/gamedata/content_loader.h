@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "foundation/data_file_loader.h"
+#include "platform/sys/text.h"
 
 // The current record of a loader as the effect-list and requirement readers see it: the field
 // reader (name, value, required) and the unmatched-value report (value, field name).
@@ -21,8 +22,9 @@ struct TData_Record_Access {
 // Prefix + the number in decimal + Suffix: Numbered_Key("Race ", 2, " Allies List").
 std::string Numbered_Key(std::string_view prefix, int64_t number, std::string_view suffix);
 
-// The last value in Low..High whose text equals Text: exactly (letter case included), or without
-// regard to case. nullopt when none does.
+// Match_Enum_Text (foundation/enum_text_match.h) for a text function given as any callable
+// (Value, std::string&): the last value in Low..High whose text equals Text, exactly or without
+// regard to case; nullopt when none does.
 template <typename To_Str>
 std::optional<int> Match_Text_Exact(std::string_view text, int low, int high, To_Str to_str) {
     std::optional<int> found;
@@ -33,14 +35,13 @@ std::optional<int> Match_Text_Exact(std::string_view text, int low, int high, To
     }
     return found;
 }
-bool Same_Lower_Case(std::string_view a, std::string_view b);
 template <typename To_Str>
 std::optional<int> Match_Text_No_Case(std::string_view text, int low, int high, To_Str to_str) {
     std::optional<int> found;
     std::string s;
     for (int v = low; v <= high; ++v) {
         to_str(v, s);
-        if (Same_Lower_Case(s, text)) found = v;
+        if (platform::Same_Text(s, text)) found = v;
     }
     return found;
 }

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "foundation/error_reporting.h"
 #include "foundation/game_singletons.h"
 #include "foundation/save_stream.h"
 #include "gamedata/content_loader.h"
@@ -219,9 +218,7 @@ bool TClass_XFile_List::Load_From_File(const std::string& file_name) {
     Clear();
     TClass_XFile_Data_File_Loader loader(file_name, *this);
     loader.Load();
-    if (loader.Get_Errors().empty()) return true;
-    Display_Error_List(loader.Get_Errors(), "XFile Class Data File Errors: ", file_name);
-    return false;
+    return Report_Data_File_Errors(loader, "XFile Class Data File Errors: ");
 }
 
 bool Ensure_XFile_Classes(const std::string& file_name) {
