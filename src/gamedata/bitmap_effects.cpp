@@ -45,7 +45,8 @@ protected:
         Read_Real("Turn Rate", e.Turn_Rate);
         Read_Real("Width", e.Width);
         Read_Real("Height", e.Height);
-        Read_Word("Number Of Frames", e.Number_Of_Frames);
+        if (Read_Word("Number Of Frames", e.Number_Of_Frames))
+            e.Number_Of_Frames = static_cast<uint16_t>(Bounded(e.Number_Of_Frames));
         if (e.Number_Of_Frames == 0) return;
         e.Frames.resize(static_cast<size_t>(e.Number_Of_Frames) + 1);
         for (int32_t i = 1; i <= e.Number_Of_Frames; ++i) {

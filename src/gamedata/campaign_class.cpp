@@ -98,7 +98,7 @@ private:
 
         uint16_t count = 0;
         Read_Word("Number Of Races", count);
-        for (int32_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= Bounded(count); ++i) {
             c_.Race_Names.push_back(Entry(Numbered_Key("Race ", i, " Name")));
             c_.Race_Ship_Names_Files.push_back(Entry(Numbered_Key("Race ", i, " Ship Names Filename")));
             c_.Race_Allies_Lists.push_back(Entry(Numbered_Key("Race ", i, " Allies List")));
@@ -109,14 +109,14 @@ private:
 
         count = 0;
         Read_Word("Number Of Specific Speech Files", count);
-        for (int32_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= Bounded(count); ++i) {
             c_.Specific_Speech_Identifiers.push_back(Entry(Numbered_Key("Specific Speech ", i, " Identifier")));
             c_.Specific_Speech_Files.push_back(Entry(Numbered_Key("Specific Speech ", i, " Filename")));
         }
 
         count = 0;
         Read_Word("Number Of Restricted Sites", count);
-        for (int32_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= Bounded(count); ++i) {
             c_.Restricted_Site_Center_IDs.push_back(
                 platform::Lower_Case(Entry(Numbered_Key("Restricted Site ", i, " Site Center ID"))));
             c_.Restricted_Site_Restrictions.push_back(Entry(Numbered_Key("Restricted Site ", i, " Restriction")));
@@ -151,7 +151,7 @@ private:
         Read_Str("Map Enemy Appearance Group", map->Enemy_Appearance_Group);
         Read_Str("Map Music Filename", map->Music_File);
         Read_Word("Map Number of Connections", map->Connection_Count);
-        for (int32_t i = 1; i <= map->Connection_Count; ++i) {
+        for (int32_t i = 1; i <= Bounded(map->Connection_Count); ++i) {
             const uint16_t entrance = Data_Str_To_Word(Entry(Numbered_Key("Map Conn ", i, " Entrance ID")));
             const uint16_t destination = Data_Str_To_Word(Entry(Numbered_Key("Map Conn ", i, " Destination Map Number")));
             const uint16_t dest_entrance = Data_Str_To_Word(Entry(Numbered_Key("Map Conn ", i, " Dest Entrance ID")));

@@ -3,6 +3,7 @@
 // text-to-value walk over an enumeration's texts, and the record access handed to the effect and
 // requirement readers.
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,6 +18,10 @@
 struct TData_Record_Access {
     std::function<bool(std::string_view, std::string&, bool)> Get_Field;
     std::function<void(std::string_view, std::string_view)> Unknown_Value;
+    // The number of fields the record holds: numbered entries are read up to it at most.
+    int32_t Field_Count = INT32_MAX;
+
+    int32_t Bounded(int32_t count) const { return count < Field_Count ? count : Field_Count; }
 };
 
 // Prefix + the number in decimal + Suffix: Numbered_Key("Race ", 2, " Allies List").
@@ -65,4 +70,8 @@ protected:
 
     // The field reader and unmatched-value report of this loader, for TEffect_List and TRequirements.
     TData_Record_Access Record_Access();
+
+    // A count read from the record, bounded by the number of fields the record holds: entries
+    // beyond that could hold no key at all, so a malformed count costs no more than the file's size.
+    int32_t Bounded(int32_t count) const { return count < Field_Names().Count() ? count : Field_Names().Count(); }
 };

@@ -16,14 +16,15 @@ protected:
     void Load_Record(int32_t record_no) override {
         TDisplay_Text_Class& t = Display_Text_Classes.Store_At(record_no, std::make_unique<TDisplay_Text_Class>());
         if (Read_Str("Text Name", t.Text_Name)) Set_Record_Name(t.Text_Name);
-        Read_Word("Number Of Pages", t.Page_Count);
+        if (Read_Word("Number Of Pages", t.Page_Count)) t.Page_Count = static_cast<uint16_t>(Bounded(t.Page_Count));
         t.Pages.resize(t.Page_Count);
+        int32_t budget = Field_Names().Count();  // paragraphs of all pages together
         for (int32_t i = 1; i <= t.Page_Count; ++i) {
             TDisplay_Text_Page_Class& page = t.Pages[static_cast<size_t>(i - 1)];
             const std::string p = Numbered_Key("Page ", i, "");
             Read_Str(p + " Bitmap Filename", page.Bitmap_File_Name);
             Read_Word(p + " Number Of Paragraphs", page.Paragraph_Count);
-            for (int32_t j = 1; j <= page.Paragraph_Count; ++j) {
+            for (int32_t j = 1; j <= page.Paragraph_Count && budget > 0; ++j, --budget) {
                 std::string text;
                 if (Read_Str(Numbered_Key(p + " Paragraph ", j, " Text"), text)) page.Paragraphs.push_back(std::move(text));
             }

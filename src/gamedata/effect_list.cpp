@@ -73,7 +73,7 @@ void TEffect_List::Load_From_Data_File(std::string_view prefix, const TData_Reco
     std::string text;
     std::string key(prefix);
     key += "Number of Effects";
-    const uint16_t count = record.Get_Field(key, text, true) ? Data_Str_To_Word(text) : 0;
+    const int32_t count = record.Bounded(record.Get_Field(key, text, true) ? Data_Str_To_Word(text) : 0);
     entries_.resize(count);
     for (int32_t i = 1; i <= count; ++i) {
         TEffect_Entry& e = entries_[static_cast<size_t>(i - 1)];

@@ -41,7 +41,7 @@ private:
         Read_Word("Systems Xloc Offset", h.Systems_X_Offset);
         Read_Word("Systems Yloc Offset", h.Systems_Y_Offset);
         Read_Word("Number of Legend Items", h.Legend_Item_Count);
-        for (int32_t i = 1; i <= h.Legend_Item_Count; ++i) {
+        for (int32_t i = 1; i <= Bounded(h.Legend_Item_Count); ++i) {
             h.Legend_System_Types.Add(Read_Colour(Numbered_Key("Legend ", i, " System Type"), Quad_Map_System_Type_To_Str));
             std::string description;
             Read_Str(Numbered_Key("Legend ", i, " Description"), description);
@@ -64,19 +64,19 @@ private:
         s.Y = platform::Range_Checked<uint16_t>(place + y_offset);
         Read_Bool("Is Visible", s.Visible);
         Read_Word("Number Of Links", s.Link_Count);
-        for (int32_t i = 1; i <= s.Link_Count; ++i) {
+        for (int32_t i = 1; i <= Bounded(s.Link_Count); ++i) {
             uint16_t id = 0;
             Read_Word(Numbered_Key("Link ", i, " System ID"), id);
             s.Link_System_IDs.Add(id);
             s.Link_Types.Add(Read_Colour(Numbered_Key("Link ", i, " Type"), Quad_Map_Link_Type_To_Str));
         }
         Read_Word("Number Of Text Lines", s.Text_Line_Count);
-        for (int32_t i = 1; i <= s.Text_Line_Count; ++i) {
+        for (int32_t i = 1; i <= Bounded(s.Text_Line_Count); ++i) {
             std::string line;
             if (Read_Str(Numbered_Key("Text Line ", i, ""), line)) s.Text_Lines.push_back(std::move(line));
         }
         Read_Word("Number Of Icons", s.Icon_Count);
-        for (int32_t i = 1; i <= s.Icon_Count; ++i) {
+        for (int32_t i = 1; i <= Bounded(s.Icon_Count); ++i) {
             std::string icon;
             if (Read_Str(Numbered_Key("Icon ", i, ""), icon)) s.Icons.push_back(std::move(icon));
         }

@@ -72,7 +72,8 @@ bool TRequirements::Load(TSave_Reader& stream) {
 void TRequirements::Load_From_Data_File(std::string_view prefix, const TData_Record_Access& record) {
     const std::string p(prefix);
     std::string text;
-    const int32_t count = record.Get_Field(p + "Number of Requirements", text, true) ? Data_Str_To_Word(text) : 0;
+    const int32_t count =
+        record.Bounded(record.Get_Field(p + "Number of Requirements", text, true) ? Data_Str_To_Word(text) : 0);
     for (int32_t i = 1; i <= count; ++i) {
         const std::string type_key = Numbered_Key(p + "Req ", i, " Type");
         const std::string amount_key = Numbered_Key(p + "Req ", i, " Amount");

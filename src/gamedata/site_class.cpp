@@ -21,7 +21,7 @@ protected:
         Read_Str("Site Music", s.Site_Music);
         uint16_t count = 0;
         if (Read_Word("Number of Sections Present", count)) s.Section_Count = count;
-        for (int32_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= Bounded(count); ++i) {
             std::string name, type, centre;
             const std::string type_key = Numbered_Key("Section ", i, " Type");
             Read_Str(Numbered_Key("Section ", i, " Name"), name);

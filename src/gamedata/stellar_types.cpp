@@ -26,7 +26,7 @@ protected:
                     std::vector<std::string>& names) {
         uint16_t count = 0;
         Read_Word(count_key, count);
-        for (int32_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= Bounded(count); ++i) {
             std::string name;
             if (Read_Str(Numbered_Key(prefix, i, suffix), name)) names.push_back(std::move(name));
         }

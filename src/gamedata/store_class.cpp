@@ -39,12 +39,13 @@ protected:
         uint8_t chance = 0;
         uint16_t groups = 0;
         Read_Word("Number of Component Groups", groups);
-        for (int32_t j = 1; j <= groups; ++j) {
+        int32_t budget = Field_Names().Count();  // stock entries of all groups together
+        for (int32_t j = 1; j <= Bounded(groups); ++j) {
             const std::string group = Numbered_Key("Comp Group ", j, "");
             Read_Str(group + " Name", group_name);
             uint16_t classes = 0;
             Read_Word(group + " Number of Component Classes", classes);
-            for (int32_t k = 1; k <= classes; ++k) {
+            for (int32_t k = 1; k <= classes && budget > 0; ++k, --budget) {
                 const std::string entry = Numbered_Key(group + " Comp Class ", k, "");
                 Read_Str(entry + " Name", class_name);
                 uint16_t word = chance;

@@ -61,8 +61,8 @@ protected:
 
         uint16_t count = 0;
         Read_Word("Number Of Firing Points", count);
-        d->Firing_Points.resize(count);
-        for (int32_t n = 1; n <= count; ++n) {
+        d->Firing_Points.resize(static_cast<size_t>(Bounded(count)));
+        for (int32_t n = 1; n <= d->Firing_Point_Count(); ++n) {
             TFiring_Point& p = d->Firing_Points[static_cast<size_t>(n - 1)];
             Read_Real(Numbered_Key("Firing Point ", n, " X"), p.X);
             Read_Real(Numbered_Key("Firing Point ", n, " Y"), p.Y);
@@ -73,8 +73,8 @@ protected:
 
         count = 0;
         Read_Word("Number Of Engine Points", count);
-        d->Engine_Points.resize(count);
-        for (int32_t n = 1; n <= count; ++n) {
+        d->Engine_Points.resize(static_cast<size_t>(Bounded(count)));
+        for (int32_t n = 1; n <= d->Engine_Point_Count(); ++n) {
             TEngine_Point& p = d->Engine_Points[static_cast<size_t>(n - 1)];
             Read_Real(Numbered_Key("Engine Point ", n, " X"), p.X);
             Read_Real(Numbered_Key("Engine Point ", n, " Y"), p.Y);
@@ -89,8 +89,8 @@ protected:
 
         count = 0;
         Read_Word("Number Of Lights", count);
-        d->Lights.resize(count);
-        for (int32_t n = 1; n <= count; ++n) {
+        d->Lights.resize(static_cast<size_t>(Bounded(count)));
+        for (int32_t n = 1; n <= d->Light_Count(); ++n) {
             TXFile_Triple& p = d->Lights[static_cast<size_t>(n - 1)];
             Read_Real(Numbered_Key("Light Point ", n, " X"), p.X);
             Read_Real(Numbered_Key("Light Point ", n, " Y"), p.Y);

@@ -115,3 +115,12 @@ TEST_F(BitmapEffects, ASecondLoadReplacesTheFirst) {
     ASSERT_EQ(dialogs_.shown.size(), 2u);
     EXPECT_EQ(dialogs_.shown[1].lines.size(), 1u);
 }
+
+TEST_F(BitmapEffects, AFrameCountBeyondTheRecordIsBounded) {
+    folder_.Write("Campaigns/Test/Huge.txt", "*BEGIN*\n\n\nEffect Type := Smoke\nNumber Of Frames := 65535\n*END*\n");
+    EXPECT_FALSE(Load_Bitmap_Effects("Huge.txt"));
+    ASSERT_EQ(Bitmap_Effect_Count, 1);
+    EXPECT_EQ(Get_Bitmap_Effect(1)->Number_Of_Frames, 2);
+    EXPECT_NE(Get_Bitmap_Effect(1)->Frame(2), nullptr);
+    EXPECT_EQ(Get_Bitmap_Effect(1)->Frame(3), nullptr);
+}
