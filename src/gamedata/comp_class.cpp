@@ -169,6 +169,8 @@ bool Ensure_Comp_Classes(const std::string& file_name, std::vector<std::string>*
     } else if (!ensured_file.empty() && file_name == ensured_file) {
         return true;
     }
+    // The list is emptied by the load, so a failed load must not leave the old name remembered.
+    ensured_file.clear();
     if (!Comp_Class_List->Load(file_name, errors, weapon_scale)) return false;
     ensured_file = file_name;
     return true;

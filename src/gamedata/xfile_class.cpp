@@ -228,6 +228,8 @@ bool Ensure_XFile_Classes(const std::string& file_name) {
     } else if (file_name == Loaded_XFile_Class_File) {
         return true;
     }
+    // The list is emptied by the load, so a failed load must not leave the old name remembered.
+    Loaded_XFile_Class_File.clear();
     if (!Class_XFile_List->Load_From_File(file_name)) return false;
     Loaded_XFile_Class_File = file_name;
     return true;

@@ -196,4 +196,7 @@ TEST_F(CompClasses, EnsureLoadsOnlyForANewFileName) {
     std::vector<std::string> errors;
     EXPECT_FALSE(Ensure_Comp_Classes(Fixture(), &errors, 1.0));
     EXPECT_EQ(Comp_Class_List->Count(), 4);
+    // The failed load replaced the classes: asking for the first file again loads it again.
+    EXPECT_TRUE(Ensure_Comp_Classes(file, nullptr, 1.0));
+    EXPECT_EQ(Comp_Class_List->Count(), 0);
 }
