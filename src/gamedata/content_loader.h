@@ -71,7 +71,8 @@ protected:
     // The field reader and unmatched-value report of this loader, for TEffect_List and TRequirements.
     TData_Record_Access Record_Access();
 
-    // A count read from the record, bounded by the number of fields the record holds: entries
-    // beyond that could hold no key at all, so a malformed count costs no more than the file's size.
+    // A count read from the record, bounded by the number of fields the record holds: a larger
+    // count is malformed (its entries cannot all have keys), and reading it whole would cost work
+    // and error lines out of all proportion to the file.
     int32_t Bounded(int32_t count) const { return count < Field_Names().Count() ? count : Field_Names().Count(); }
 };
