@@ -10,8 +10,6 @@ std::string Numbered_Key(std::string_view prefix, int64_t number, std::string_vi
     return key;
 }
 
-bool Same_Lower_Case(std::string_view a, std::string_view b) { return platform::Same_Text(a, b); }
-
 namespace {
 
 template <typename T, typename Convert>
@@ -67,5 +65,6 @@ bool TContent_File_Loader::Read_D3DColor(std::string_view key, uint32_t& target,
 TData_Record_Access TContent_File_Loader::Record_Access() {
     return TData_Record_Access{
         [this](std::string_view name, std::string& value, bool required) { return Get_Field(name, value, required); },
-        [this](std::string_view value, std::string_view field) { Unknown_Value(value, field); }};
+        [this](std::string_view value, std::string_view field) { Unknown_Value(value, field); },
+        Field_Names().Count()};
 }

@@ -3,6 +3,7 @@
 // text-to-value walk over an enumeration's texts, and the record access handed to the effect and
 // requirement readers.
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,19 +11,25 @@
 #include <string_view>
 
 #include "foundation/data_file_loader.h"
+#include "platform/sys/text.h"
 
 // The current record of a loader as the effect-list and requirement readers see it: the field
 // reader (name, value, required) and the unmatched-value report (value, field name).
 struct TData_Record_Access {
     std::function<bool(std::string_view, std::string&, bool)> Get_Field;
     std::function<void(std::string_view, std::string_view)> Unknown_Value;
+    // The number of fields the record holds: numbered entries are read up to it at most.
+    int32_t Field_Count = INT32_MAX;
+
+    int32_t Bounded(int32_t count) const { return count < Field_Count ? count : Field_Count; }
 };
 
 // Prefix + the number in decimal + Suffix: Numbered_Key("Race ", 2, " Allies List").
 std::string Numbered_Key(std::string_view prefix, int64_t number, std::string_view suffix);
 
-// The last value in Low..High whose text equals Text: exactly (letter case included), or without
-// regard to case. nullopt when none does.
+// Match_Enum_Text (foundation/enum_text_match.h) for a text function given as any callable
+// (Value, std::string&): the last value in Low..High whose text equals Text, exactly or without
+// regard to case; nullopt when none does.
 template <typename To_Str>
 std::optional<int> Match_Text_Exact(std::string_view text, int low, int high, To_Str to_str) {
     std::optional<int> found;
@@ -33,14 +40,13 @@ std::optional<int> Match_Text_Exact(std::string_view text, int low, int high, To
     }
     return found;
 }
-bool Same_Lower_Case(std::string_view a, std::string_view b);
 template <typename To_Str>
 std::optional<int> Match_Text_No_Case(std::string_view text, int low, int high, To_Str to_str) {
     std::optional<int> found;
     std::string s;
     for (int v = low; v <= high; ++v) {
         to_str(v, s);
-        if (Same_Lower_Case(s, text)) found = v;
+        if (platform::Same_Text(s, text)) found = v;
     }
     return found;
 }
@@ -64,4 +70,9 @@ protected:
 
     // The field reader and unmatched-value report of this loader, for TEffect_List and TRequirements.
     TData_Record_Access Record_Access();
+
+    // A count read from the record, bounded by the number of fields the record holds: a larger
+    // count is malformed (its entries cannot all have keys), and reading it whole would cost work
+    // and error lines out of all proportion to the file.
+    int32_t Bounded(int32_t count) const { return count < Field_Names().Count() ? count : Field_Names().Count(); }
 };

@@ -5,6 +5,7 @@
 
 #include "foundation/data_converters.h"
 #include "foundation/enum_tables.h"
+#include "foundation/enum_text_match.h"
 #include "foundation/save_stream.h"
 #include "gamedata/content_loader.h"
 #include "platform/sys/checked.h"
@@ -72,14 +73,13 @@ void TEffect_List::Load_From_Data_File(std::string_view prefix, const TData_Reco
     std::string text;
     std::string key(prefix);
     key += "Number of Effects";
-    const uint16_t count = record.Get_Field(key, text, true) ? Data_Str_To_Word(text) : 0;
+    const int32_t count = record.Bounded(record.Get_Field(key, text, true) ? Data_Str_To_Word(text) : 0);
     entries_.resize(count);
     for (int32_t i = 1; i <= count; ++i) {
         TEffect_Entry& e = entries_[static_cast<size_t>(i - 1)];
         const std::string type_key = Numbered_Key(std::string(prefix) + "Effect ", i, " Type");
         record.Get_Field(type_key, text, true);
-        const auto type = Match_Text_Exact(text, Effect_Type_Low, Effect_Type_High,
-                                           [](int v, std::string& s) { Effect_Type_To_Str(static_cast<uint8_t>(v), s); });
+        const auto type = Match_Enum_Text(text, Effect_Type_Low, Effect_Type_High, Effect_Type_To_Str, Exact_Case);
         if (!type) {
             record.Unknown_Value(text, type_key);
             continue;

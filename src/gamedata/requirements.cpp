@@ -3,6 +3,7 @@
 #include "foundation/data_converters.h"
 #include "foundation/enum_table_lookup.h"
 #include "foundation/enum_tables.h"
+#include "foundation/enum_text_match.h"
 #include "foundation/save_stream.h"
 #include "foundation/services/character_services.h"
 #include "foundation/game_singletons.h"
@@ -71,7 +72,8 @@ bool TRequirements::Load(TSave_Reader& stream) {
 void TRequirements::Load_From_Data_File(std::string_view prefix, const TData_Record_Access& record) {
     const std::string p(prefix);
     std::string text;
-    const int32_t count = record.Get_Field(p + "Number of Requirements", text, true) ? Data_Str_To_Word(text) : 0;
+    const int32_t count =
+        record.Bounded(record.Get_Field(p + "Number of Requirements", text, true) ? Data_Str_To_Word(text) : 0);
     for (int32_t i = 1; i <= count; ++i) {
         const std::string type_key = Numbered_Key(p + "Req ", i, " Type");
         const std::string amount_key = Numbered_Key(p + "Req ", i, " Amount");
@@ -79,18 +81,14 @@ void TRequirements::Load_From_Data_File(std::string_view prefix, const TData_Rec
         const std::string per_level_key = Numbered_Key(p + "Req ", i, " Amt Per Level Modifier");
 
         record.Get_Field(type_key, text, true);
-        const auto type = Match_Text_Exact(text, 1, 8, [](int v, std::string& s) {
-            Requirement_Type_To_Str(static_cast<uint8_t>(v), s);
-        });
+        const auto type = Match_Enum_Text(text, 1, 8, Requirement_Type_To_Str, Exact_Case);
         if (!type) record.Unknown_Value(text, type_key);
 
         record.Get_Field(amount_key, text, true);
         const uint16_t amount = Data_Str_To_Word(text);
 
         record.Get_Field(modifier_key, text, true);
-        const auto modifier = Match_Text_Exact(text, Modifier_Type_Low, Modifier_Type_High, [](int v, std::string& s) {
-            Modifier_Type_To_Str(static_cast<uint8_t>(v), s);
-        });
+        const auto modifier = Match_Enum_Text(text, Modifier_Type_Low, Modifier_Type_High, Modifier_Type_To_Str, Exact_Case);
         if (!modifier) record.Unknown_Value(text, modifier_key);
 
         record.Get_Field(per_level_key, text, true);

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "foundation/error_reporting.h"
 #include "foundation/game_singletons.h"
 #include "foundation/save_stream.h"
 #include "gamedata/content_loader.h"
@@ -62,8 +61,8 @@ protected:
 
         uint16_t count = 0;
         Read_Word("Number Of Firing Points", count);
-        d->Firing_Points.resize(count);
-        for (int32_t n = 1; n <= count; ++n) {
+        d->Firing_Points.resize(static_cast<size_t>(Bounded(count)));
+        for (int32_t n = 1; n <= d->Firing_Point_Count(); ++n) {
             TFiring_Point& p = d->Firing_Points[static_cast<size_t>(n - 1)];
             Read_Real(Numbered_Key("Firing Point ", n, " X"), p.X);
             Read_Real(Numbered_Key("Firing Point ", n, " Y"), p.Y);
@@ -74,8 +73,8 @@ protected:
 
         count = 0;
         Read_Word("Number Of Engine Points", count);
-        d->Engine_Points.resize(count);
-        for (int32_t n = 1; n <= count; ++n) {
+        d->Engine_Points.resize(static_cast<size_t>(Bounded(count)));
+        for (int32_t n = 1; n <= d->Engine_Point_Count(); ++n) {
             TEngine_Point& p = d->Engine_Points[static_cast<size_t>(n - 1)];
             Read_Real(Numbered_Key("Engine Point ", n, " X"), p.X);
             Read_Real(Numbered_Key("Engine Point ", n, " Y"), p.Y);
@@ -90,8 +89,8 @@ protected:
 
         count = 0;
         Read_Word("Number Of Lights", count);
-        d->Lights.resize(count);
-        for (int32_t n = 1; n <= count; ++n) {
+        d->Lights.resize(static_cast<size_t>(Bounded(count)));
+        for (int32_t n = 1; n <= d->Light_Count(); ++n) {
             TXFile_Triple& p = d->Lights[static_cast<size_t>(n - 1)];
             Read_Real(Numbered_Key("Light Point ", n, " X"), p.X);
             Read_Real(Numbered_Key("Light Point ", n, " Y"), p.Y);
@@ -219,9 +218,7 @@ bool TClass_XFile_List::Load_From_File(const std::string& file_name) {
     Clear();
     TClass_XFile_Data_File_Loader loader(file_name, *this);
     loader.Load();
-    if (loader.Get_Errors().empty()) return true;
-    Display_Error_List(loader.Get_Errors(), "XFile Class Data File Errors: ", file_name);
-    return false;
+    return Report_Data_File_Errors(loader, "XFile Class Data File Errors: ");
 }
 
 bool Ensure_XFile_Classes(const std::string& file_name) {
@@ -231,6 +228,8 @@ bool Ensure_XFile_Classes(const std::string& file_name) {
     } else if (file_name == Loaded_XFile_Class_File) {
         return true;
     }
+    // The list is emptied by the load, so a failed load must not leave the old name remembered.
+    Loaded_XFile_Class_File.clear();
     if (!Class_XFile_List->Load_From_File(file_name)) return false;
     Loaded_XFile_Class_File = file_name;
     return true;

@@ -156,3 +156,10 @@ TEST(EffectList, SaveAndLoadKeepEntriesInOrder) {
     EXPECT_ANY_THROW(kept.Load(cut));
     EXPECT_EQ(kept, One(1, 1, 1));
 }
+
+TEST(EffectList, ACountBeyondTheRecordIsBoundedByItsFields) {
+    std::vector<std::string> errors;
+    const TEffect_List list = Load_Effects("Name := x\nNumber of Effects := 65535\n", &errors);
+    EXPECT_EQ(list.Count(), 2);  // the record holds two fields
+    EXPECT_EQ(errors.size(), 4u);  // each entry: its missing type and the unmatched empty text
+}
