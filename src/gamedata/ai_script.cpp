@@ -57,8 +57,8 @@ private:
     void Load_Patterns() {
         uint16_t count = 0;
         Read_Word("Number Of Patterns", count);
-        script_.Patterns.resize(count);
-        for (int32_t i = 1; i <= count; ++i) {
+        script_.Patterns.resize(static_cast<size_t>(Bounded(count)));
+        for (int32_t i = 1; i <= Bounded(count); ++i) {
             TAI_Pattern& p = script_.Patterns[static_cast<size_t>(i - 1)];
             Read_Str(Numbered_Key("Pattern ", i, " Name"), p.Name);
             Read_Str(Numbered_Key("Pattern ", i, " Center"), p.Center);
@@ -81,8 +81,8 @@ private:
         Read_Str("AI Name", ai.Name);
         uint16_t count = 0;
         Read_Word("Number Of Possible States", count);
-        ai.States.resize(count);
-        for (int32_t j = 1; j <= count; ++j) {
+        ai.States.resize(static_cast<size_t>(Bounded(count)));
+        for (int32_t j = 1; j <= Bounded(count); ++j) {
             TAI_State& s = ai.States[static_cast<size_t>(j - 1)];
             const std::string p = Numbered_Key("State ", j, "");
             uint16_t chance = 0;
@@ -96,8 +96,8 @@ private:
             if (Read_Real(p + " Max Distance", d)) s.Max_Distance = static_cast<float>(d * scale_);
             uint16_t used = 0;
             Read_Word(p + " Number Of Used Patterns", used);
-            s.Used_Patterns.resize(used);
-            for (int32_t k = 1; k <= used; ++k) {
+            s.Used_Patterns.resize(static_cast<size_t>(Bounded(used)));
+            for (int32_t k = 1; k <= Bounded(used); ++k) {
                 TAI_Used_Pattern& u = s.Used_Patterns[static_cast<size_t>(k - 1)];
                 Read_Str(Numbered_Key(p + " Pattern ", k, " Name"), u.Name);
                 uint16_t weight = 0;

@@ -42,7 +42,7 @@ protected:
         Read_Int("Experience Added Past Last Level", c.Experience_Added_Past_Last_Level);
         uint16_t levels = 0;
         Read_Word("Number Of Experience Levels", levels);
-        for (int32_t i = 1; i <= levels; ++i) {
+        for (int32_t i = 1; i <= Bounded(levels); ++i) {
             int32_t need = 0;
             if (Read_Int(Numbered_Key("Experience For Level ", i, ""), need)) c.Experience_For_Level.Add(need);
         }

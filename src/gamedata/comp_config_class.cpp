@@ -26,7 +26,7 @@ protected:
         if (Read_Str("Layout Name", c.Layout_Name)) Set_Record_Name(c.Layout_Name);
         uint16_t slots = 0;
         Read_Word("Number Of Slots", slots);
-        for (int32_t i = 1; i <= slots; ++i) {
+        for (int32_t i = 1; i <= Bounded(slots); ++i) {
             const std::string p = Numbered_Key("Slot ", i, "");
             uint16_t x = 0, y = 0, firing_point = 0, arc_start = 0, arc_end = 0;
             uint8_t box = 0, facing = 0;

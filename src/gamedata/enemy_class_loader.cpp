@@ -33,7 +33,7 @@ void TEnemy_Class_Data_File_Loader::Load_General_Info() {
 
     uint16_t ranges = 0;
     Read_Word("Number Of Response Ranges", ranges);
-    for (int32_t i = 1; i <= ranges; ++i) {
+    for (int32_t i = 1; i <= Bounded(ranges); ++i) {
         std::string name;
         uint16_t distance = 0;
         Read_Str(Numbered_Key("Response Range ", i, " Name"), name);
@@ -58,7 +58,7 @@ void TEnemy_Class_Data_File_Loader::Load_General_Info() {
         uint16_t count = 0;
         Read_Word(std::string("Number of ") + m.Kind + " Components All Races Must Have", count);
         const std::string p = std::string("Must Have ") + m.Kind + " Comp ";
-        for (int32_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= Bounded(count); ++i) {
             std::string comp_class, section;
             Read_Str(Numbered_Key(p, i, " Class"), comp_class);
             Read_Str(Numbered_Key(p, i, " Section"), section);
@@ -71,15 +71,15 @@ void TEnemy_Class_Data_File_Loader::Load_General_Info() {
     uint16_t races = 0;
     Read_Word("Number of Enemy Class Races", races);
     if (races < 1) return;
-    l.Races.resize(races);
-    for (int32_t i = 1; i <= races; ++i) Load_Race(i, l.Races[static_cast<size_t>(i - 1)]);
+    l.Races.resize(static_cast<size_t>(Bounded(races)));
+    for (int32_t i = 1; i <= Bounded(races); ++i) Load_Race(i, l.Races[static_cast<size_t>(i - 1)]);
 }
 
 void TEnemy_Class_Data_File_Loader::Load_Choices(const std::string& count_key, const std::string& prefix,
                                                  TEnemy_Choice_List& list) {
     uint16_t count = 0;
     Read_Word(count_key, count);
-    for (int32_t k = 1; k <= count; ++k) {
+    for (int32_t k = 1; k <= Bounded(count); ++k) {
         const std::string q = Numbered_Key(prefix, k, "");
         std::string comp_class;
         uint16_t chance = 0, per_difficulty = 0, per_level = 0;
@@ -97,8 +97,8 @@ void TEnemy_Class_Data_File_Loader::Load_Race(int32_t i, TEnemy_Race_Settings& r
 
     uint16_t categories = 0;
     Read_Word(p + " Number of Weapon Categories", categories);
-    race.Categories.resize(categories);
-    for (int32_t j = 1; j <= categories; ++j) {
+    race.Categories.resize(static_cast<size_t>(Bounded(categories)));
+    for (int32_t j = 1; j <= Bounded(categories); ++j) {
         TEnemy_Weapon_Category& c = race.Categories[static_cast<size_t>(j - 1)];
         const std::string q = Numbered_Key(p + " Weapon Cat ", j, "");
         Read_Str(q + " Name", c.Name);
@@ -107,14 +107,14 @@ void TEnemy_Class_Data_File_Loader::Load_Race(int32_t i, TEnemy_Race_Settings& r
 
     uint16_t preferences = 0;
     Read_Word(p + " Number of Weapon Preferences", preferences);
-    race.Preferences.resize(preferences);
-    for (int32_t j = 1; j <= preferences; ++j) {
+    race.Preferences.resize(static_cast<size_t>(Bounded(preferences)));
+    for (int32_t j = 1; j <= Bounded(preferences); ++j) {
         TEnemy_Weapon_Preference& w = race.Preferences[static_cast<size_t>(j - 1)];
         const std::string q = Numbered_Key(p + " Weap Pref ", j, "");
         Read_Str(q + " Name", w.Name);
         uint16_t types = 0;
         Read_Word(q + " Number of Weapon Types Used", types);
-        for (int32_t k = 1; k <= types; ++k) {
+        for (int32_t k = 1; k <= Bounded(types); ++k) {
             std::string category;
             uint16_t number = 0;
             Read_Str(Numbered_Key(q + " Weap ", k, " Category"), category);
@@ -137,7 +137,7 @@ void TEnemy_Class_Data_File_Loader::Load_Race(int32_t i, TEnemy_Race_Settings& r
     for (const Choice_Kind& k : kinds) {
         uint16_t count = 0;
         Read_Word(p + k.Count_Suffix, count);
-        for (int32_t j = 1; j <= count; ++j) {
+        for (int32_t j = 1; j <= Bounded(count); ++j) {
             const std::string q = Numbered_Key(p + k.Entry_Prefix, j, "");
             std::string comp_class;
             uint16_t chance = 0, per_difficulty = 0, per_level = 0;
@@ -166,7 +166,7 @@ void TEnemy_Class_Data_File_Loader::Load_Wanted(const std::string& count_key, co
     TEnemy_Wanted_List& wanted = kind == 1 ? race.Class_Wanted : race.Wanted;
     uint16_t count = 0;
     Read_Word(count_key, count);
-    for (int32_t j = 1; j <= count; ++j) {
+    for (int32_t j = 1; j <= Bounded(count); ++j) {
         const std::string q = Numbered_Key(prefix, j, "");
         std::string ship_name, comp_class, section;
         uint16_t chance = 0, per_difficulty = 0, per_level = 0, per_tonnage = 0, cargo = 0;
@@ -178,7 +178,7 @@ void TEnemy_Class_Data_File_Loader::Load_Wanted(const std::string& count_key, co
         Read_Word(q + " Inc Chance Per Level", per_level);
         Read_Word(q + " One Per Hull Tonnage", per_tonnage);
         Read_Word(q + " Num Cargo Comps", cargo);
-        for (int32_t m = 1; m <= cargo; ++m) {
+        for (int32_t m = 1; m <= Bounded(cargo); ++m) {
             const std::string q3 = Numbered_Key(q + " Cargo Comp ", m, "");
             Read_Str(q3 + " Name", cargo_name_);
             Read_Word(q3 + " Min Amt", cargo_min_);
@@ -225,8 +225,8 @@ void TEnemy_Class_Data_File_Loader::Load_Enemy_Class() {
     Read_Str("AI Script Name Within Range", c.AI_Script_Within_Range);
     uint16_t carried = 0;
     Read_Word("Num Components Carried", carried);
-    c.Carried.resize(carried);
-    for (int32_t i = 1; i <= carried; ++i) {
+    c.Carried.resize(static_cast<size_t>(Bounded(carried)));
+    for (int32_t i = 1; i <= Bounded(carried); ++i) {
         TEnemy_Comps_Carried& e = c.Carried[static_cast<size_t>(i - 1)];
         Read_Str(Numbered_Key("Comp Carried ", i, " Class"), e.Class_Name);
         Read_Str(Numbered_Key("Comp Carried ", i, " Chance"), e.Chance);
@@ -234,8 +234,8 @@ void TEnemy_Class_Data_File_Loader::Load_Enemy_Class() {
     Read_Bool("Randomly Generate Components For Use", c.Random_Fitting);
     uint16_t for_use = 0;
     Read_Word("Num Components For Use", for_use);
-    c.For_Use.resize(for_use);
-    for (int32_t i = 1; i <= for_use; ++i) {
+    c.For_Use.resize(static_cast<size_t>(Bounded(for_use)));
+    for (int32_t i = 1; i <= Bounded(for_use); ++i) {
         TEnemy_Comps_For_Use& e = c.For_Use[static_cast<size_t>(i - 1)];
         Read_Str(Numbered_Key("Comp For Use ", i, " Class"), e.Class_Name);
         Read_Str(Numbered_Key("Comp For Use ", i, " Location"), e.Location);

@@ -23,8 +23,8 @@ protected:
         Read_Str("Leader Name", g.Leader_Name);
         uint16_t members = 0;
         Read_Word("Number In Group", members);
-        g.Members.resize(members);
-        for (int32_t i = 1; i <= members; ++i) {
+        g.Members.resize(static_cast<size_t>(Bounded(members)));
+        for (int32_t i = 1; i <= Bounded(members); ++i) {
             TCampaign_Enemy_Group_Enemy& e = g.Members[static_cast<size_t>(i - 1)];
             const std::string p = Numbered_Key("Group Enemy ", i, "");
             Read_Str(p + " Class Name", e.Enemy_Class_Name);
@@ -32,7 +32,7 @@ protected:
             Read_Word(p + " Ship Level Plus", e.Ship_Level_Plus);
             uint16_t modifiers = 0;
             Read_Word(p + " Number of Modifiers", modifiers);
-            for (int32_t m = 1; m <= modifiers; ++m) {
+            for (int32_t m = 1; m <= Bounded(modifiers); ++m) {
                 std::string text;
                 if (Read_Str(Numbered_Key(p + " Modifier ", m, " Type"), text)) e.Modifiers.push_back(text);
             }
@@ -57,13 +57,13 @@ protected:
         if (Read_Str("Appearance Group Name", g.Name)) Set_Record_Name(g.Name);
         uint16_t ships = 0;
         Read_Word("Number Of Possible Enemy Ships", ships);
-        g.Ships.resize(ships);
-        for (int32_t i = 1; i <= ships; ++i)
+        g.Ships.resize(static_cast<size_t>(Bounded(ships)));
+        for (int32_t i = 1; i <= Bounded(ships); ++i)
             Read_Entry(Numbered_Key("Ship ", i, ""), true, g.Ships[static_cast<size_t>(i - 1)]);
         uint16_t groups = 0;
         Read_Word("Number Of Possible Enemy Groups", groups);
-        g.Groups.resize(groups);
-        for (int32_t i = 1; i <= groups; ++i)
+        g.Groups.resize(static_cast<size_t>(Bounded(groups)));
+        for (int32_t i = 1; i <= Bounded(groups); ++i)
             Read_Entry(Numbered_Key("Group ", i, ""), false, g.Groups[static_cast<size_t>(i - 1)]);
     }
 
@@ -72,7 +72,7 @@ private:
         Read_Str(p + " Name", e.Name);
         uint16_t variations = 0;
         Read_Word(p + " Num Variations", variations);
-        for (int32_t k = 1; k <= variations; ++k) {
+        for (int32_t k = 1; k <= Bounded(variations); ++k) {
             std::string text;
             if (Read_Str(Numbered_Key(p + " Variation ", k, " Name"), text)) e.Variations.push_back(text);
         }
@@ -97,8 +97,8 @@ protected:
         if (Read_Str("Ship Grouping Name", r.Name)) Set_Record_Name(r.Name);
         uint16_t sections = 0;
         Read_Word("Number of Sections", sections);
-        r.Sections.resize(sections);
-        for (int32_t i = 1; i <= sections; ++i) {
+        r.Sections.resize(static_cast<size_t>(Bounded(sections)));
+        for (int32_t i = 1; i <= Bounded(sections); ++i) {
             TCampaign_Enemy_Rand_Comps_Section& s = r.Sections[static_cast<size_t>(i - 1)];
             const std::string p = Numbered_Key("Section ", i, "");
             uint16_t word = 0;
@@ -107,7 +107,7 @@ protected:
             if (Read_Word(p + " Chance Per Enemy Level", word)) s.Chance_Per_Enemy_Level = word;
             uint16_t classes = 0;
             Read_Word(p + " Number Of Possible Component Classes", classes);
-            for (int32_t k = 1; k <= classes; ++k) {
+            for (int32_t k = 1; k <= Bounded(classes); ++k) {
                 std::string text;
                 if (Read_Str(Numbered_Key(p + " Comp Class ", k, " Name"), text)) s.Comp_Class_Names.push_back(text);
             }

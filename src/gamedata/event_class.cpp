@@ -23,8 +23,8 @@ protected:
 
         uint16_t triggers = 0;
         Read_Word("Number of Triggers", triggers);
-        e.Triggers.resize(triggers);
-        for (int32_t i = 1; i <= triggers; ++i) {
+        e.Triggers.resize(static_cast<size_t>(Bounded(triggers)));
+        for (int32_t i = 1; i <= Bounded(triggers); ++i) {
             TEvent_Trigger_Class& t = e.Triggers[static_cast<size_t>(i - 1)];
             const std::string p = Numbered_Key("Trigger ", i, "");
             // Only the types with a text: 31 and 32 (the job-only types) can never come from a file.
@@ -35,8 +35,8 @@ protected:
 
         uint16_t results = 0;
         Read_Word("Number of Results", results);
-        e.Results.resize(results);
-        for (int32_t i = 1; i <= results; ++i) {
+        e.Results.resize(static_cast<size_t>(Bounded(results)));
+        for (int32_t i = 1; i <= Bounded(results); ++i) {
             TEvent_Result_Class& r = e.Results[static_cast<size_t>(i - 1)];
             const std::string p = Numbered_Key("Result ", i, "");
             r.Type = Read_Type(p, Result_Type_Low, Result_Type_High,
@@ -62,7 +62,7 @@ private:
     }
 
     void Read_Params(const std::string& p, uint8_t count, std::array<std::string, 4>& params) {
-        for (int32_t k = 1; k <= 3 && k <= count; ++k)
+        for (int32_t k = 1; k <= 3 && k <= Bounded(count); ++k)
             Read_Str(Numbered_Key(p + " Param ", k, ""), params[static_cast<size_t>(k - 1)]);
     }
 };

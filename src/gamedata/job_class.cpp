@@ -23,7 +23,7 @@ protected:
         Read_Str("Requirement Order", j.Requirement_Order);
 
         Read_Word("Number of Job Requirements", j.Requirement_Count);
-        for (int32_t i = 1; i <= j.Requirement_Count; ++i) {
+        for (int32_t i = 1; i <= Bounded(j.Requirement_Count); ++i) {
             const std::string p = Numbered_Key("Job Req ", i, "");
             Append(p + " Type", j.Requirement_Types);
             Append(p + " Param 1", j.Requirement_Params_1);
@@ -36,9 +36,9 @@ protected:
 
         uint16_t parameters = 0;
         Read_Word("Number of Job Parameters", parameters);
-        j.Parameter_Types.assign(parameters, 0);
-        j.Parameters.resize(parameters);
-        for (int32_t i = 1; i <= parameters; ++i) Load_Parameter(i, j);
+        j.Parameter_Types.assign(static_cast<size_t>(Bounded(parameters)), 0);
+        j.Parameters.resize(static_cast<size_t>(Bounded(parameters)));
+        for (int32_t i = 1; i <= Bounded(parameters); ++i) Load_Parameter(i, j);
 
         Read_Word("Job Repeats", j.Job_Repeats);
         Read_Word("Minimum Level For Appearance", j.Minimum_Level);
@@ -50,7 +50,7 @@ protected:
 
         uint16_t descriptions = 0;
         Read_Word("Number of Job Descriptions", descriptions);
-        for (int32_t i = 1; i <= descriptions; ++i) {
+        for (int32_t i = 1; i <= Bounded(descriptions); ++i) {
             const std::string p = Numbered_Key("Job Description ", i, "");
             Append(p + " Title", j.Description_Titles);
             Append(p + " Body", j.Description_Bodies);
@@ -76,7 +76,7 @@ protected:
 
         uint16_t locations = 0;
         Read_Word("Enemy Appearance Num Locations", locations);
-        for (int32_t i = 1; i <= locations; ++i) {
+        for (int32_t i = 1; i <= Bounded(locations); ++i) {
             const std::string p = Numbered_Key("Enemy Appearance Loc ", i, "");
             uint16_t chance = 0, per_difficulty = 0, repeats = 0;
             std::string type, var, group, specific, system;
@@ -145,7 +145,7 @@ private:
                 Read_Str(p + " Var String Flag Num Comps", c->Num_Comps_Flag);
                 uint16_t variations = 0;
                 Read_Word(p + " Num Variations", variations);
-                for (int32_t k = 1; k <= variations; ++k) {
+                for (int32_t k = 1; k <= Bounded(variations); ++k) {
                     const std::string q = Numbered_Key(p + " Var ", k, "");
                     Append(q + " Component Display Name", c->Display_Names);
                     Append(q + " Component Class Name", c->Class_Names);
@@ -188,7 +188,7 @@ private:
                 Read_Str(p + " System Location", s->System_Location);
                 uint16_t variations = 0;
                 Read_Word(p + " Num Variations", variations);
-                for (int32_t k = 1; k <= variations; ++k) Read_Ship_Variations(Numbered_Key(p + " Var ", k, ""), s->Variations);
+                for (int32_t k = 1; k <= Bounded(variations); ++k) Read_Ship_Variations(Numbered_Key(p + " Var ", k, ""), s->Variations);
                 j.Parameters[slot] = std::move(s);
                 break;
             }
@@ -204,7 +204,7 @@ private:
                 Read_Str(p + " System Location", s->System_Location);
                 uint16_t variations = 0;
                 Read_Word(p + " Num Variations", variations);
-                for (int32_t k = 1; k <= variations; ++k) {
+                for (int32_t k = 1; k <= Bounded(variations); ++k) {
                     const std::string q = Numbered_Key(p + " Var ", k, "");
                     Append(q + " Specific Captain Name", s->Specific_Captain_Names);
                     Append(q + " Specific Captain Sex", s->Specific_Captain_Sexes);
@@ -220,7 +220,7 @@ private:
                 Read_Str(p + " System Location", g->System_Location);
                 uint16_t groups = 0;
                 Read_Word(p + " Num Groups", groups);
-                for (int32_t k = 1; k <= groups; ++k) {
+                for (int32_t k = 1; k <= Bounded(groups); ++k) {
                     const std::string q = Numbered_Key(p + " Grp ", k, "");
                     uint16_t chance = 0;
                     if (Read_Word(q + " Chance", chance)) g->Group_Chances.Add(chance);
@@ -231,7 +231,7 @@ private:
                 }
                 uint16_t names = 0;
                 Read_Word(p + " Num Specific Group Names", names);
-                for (int32_t m = 1; m <= names; ++m)
+                for (int32_t m = 1; m <= Bounded(names); ++m)
                     Append(Numbered_Key(p + " Specific Group Name ", m, ""), g->Specific_Group_Names);
                 j.Parameters[slot] = std::move(g);
                 break;

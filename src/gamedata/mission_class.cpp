@@ -20,7 +20,7 @@ protected:
         Read_Bool("Game Over", m.Game_Over);
         uint16_t steps = 0;
         Read_Word("Number of Description Steps", steps);
-        for (int32_t i = 1; i <= steps; ++i) {
+        for (int32_t i = 1; i <= Bounded(steps); ++i) {
             std::string text;
             if (Read_Str(Numbered_Key("Description Step ", i, ""), text)) m.Description_Steps.push_back(std::move(text));
         }

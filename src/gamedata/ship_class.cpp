@@ -53,7 +53,7 @@ protected:
 
         uint16_t sellers = 0;
         Read_Word("Number Of Sellers", sellers);
-        for (int32_t i = 1; i <= sellers; ++i) {
+        for (int32_t i = 1; i <= Bounded(sellers); ++i) {
             std::string id;
             uint16_t chance = 0;
             Read_Str(Numbered_Key("Seller ", i, " ID"), id);
@@ -99,7 +99,7 @@ protected:
 
         uint16_t slots = 0;
         Read_Word("Num Starting Configuration Slots", slots);
-        for (int32_t i = 1; i <= slots; ++i) {
+        for (int32_t i = 1; i <= Bounded(slots); ++i) {
             // A missing key is reported and its default kept, so names and locations stay paired.
             std::string component, location;
             Read_Str(Numbered_Key("Config Slot ", i, " Component Class Name"), component);

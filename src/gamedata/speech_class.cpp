@@ -39,7 +39,7 @@ protected:
         // A line without its own event or text keeps those of the line before it.
         std::optional<int> event;
         std::string text;
-        for (int32_t n = 1; n <= count; ++n) {
+        for (int32_t n = 1; n <= Bounded(count); ++n) {
             uint16_t chance = 0;
             std::string event_text;
             const std::string event_key = Numbered_Key("Speech ", n, " Event");
