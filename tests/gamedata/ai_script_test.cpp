@@ -128,8 +128,12 @@ TEST_F(AIScript, SelectStateFollowsTheRollBandsAndUnnamedStates) {
             seen_1 += state == 1;
             seen_3 += state == 3;
         }
-        if (c.Distance != 200) EXPECT_GT(seen_1, 0);
-        if (c.Distance != 30) EXPECT_GT(seen_3, 0);
+        if (c.Distance != 200) {
+            EXPECT_GT(seen_1, 0);
+        }
+        if (c.Distance != 30) {
+            EXPECT_GT(seen_3, 0);
+        }
     }
     // No eligible state, an AI record without states, no such record: no draw, state 0.
     for (auto [ai, distance] : {std::pair<uint16_t, double>{1, 200.5}, {2, 10}, {0, 10}, {3, 10}}) {

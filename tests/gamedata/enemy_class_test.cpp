@@ -103,8 +103,9 @@ TEST_F(EnemyClasses, RaceSettingsAndWantedPartsWithTheirCargo) {
     EXPECT_EQ(Words(r.Cargo.Max_Amounts), (std::vector<uint16_t>{5, 9, 4, 8}));
     // The cargo of the kept class-wanted part is the one with its number, not the dropped part's.
     for (int32_t c = 1; c <= r.Cargo.Count(); ++c)
-        if (r.Cargo.Kinds[c] == 1 && r.Cargo.Entry_Numbers[c] == r.Class_Wanted.Entry_Numbers[1])
+        if (r.Cargo.Kinds[c] == 1 && r.Cargo.Entry_Numbers[c] == r.Class_Wanted.Entry_Numbers[1]) {
             EXPECT_EQ(r.Cargo.Classes[static_cast<size_t>(c - 1)], "Gem");
+        }
 }
 
 TEST_F(EnemyClasses, EnemyClassRecords) {
