@@ -89,7 +89,11 @@ bool Ensure_Enemy_Classes(const std::string& file_name) {
     } else if (file_name == Enemy_Class_File_Name) {
         return true;
     }
-    if (!Enemy_Class_List->Load(file_name)) return false;
+    // The list now holds what this file gave, so a failure forgets the name it replaced.
+    if (!Enemy_Class_List->Load(file_name)) {
+        Enemy_Class_File_Name.clear();
+        return false;
+    }
     Enemy_Class_File_Name = file_name;
     return true;
 }

@@ -178,7 +178,8 @@ private:
 extern std::string Enemy_Class_File_Name;
 
 // Creates Enemy_Class_List when absent and loads the file; an existing list is reloaded only for
-// another file name (exact).
+// another file name (exact). Only a clean load is remembered: after a failure the next call reads
+// again.
 bool Ensure_Enemy_Classes(const std::string& file_name);
 // Frees the list Ensure_Enemy_Classes created.
 void Free_Enemy_Classes();

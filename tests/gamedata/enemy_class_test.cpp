@@ -244,6 +244,10 @@ TEST_F(EnemyClasses, EnsureLoadsOncePerNameAndFindsThePurchaseShip) {
     EXPECT_TRUE(Ensure_Enemy_Classes(good));
     EXPECT_EQ(Enemy_Class_List->Tonnage_Percent_By_Difficulty[3], 1);
     EXPECT_EQ(dialogs_.shown.size(), 2u);
+    // A failed load of another file replaced the list: the clean file's name is forgotten.
+    EXPECT_FALSE(Ensure_Enemy_Classes(clean));
+    EXPECT_EQ(Enemy_Class_File_Name, "");
+    EXPECT_EQ(dialogs_.shown.size(), 3u);
 
     ASSERT_TRUE(Load_Starting_Player_Ships(Fixture("Ships_Enemy.txt")));
     Enemy_Class_List->Load(Fixture("Enemies.txt"), nullptr);
