@@ -12,17 +12,23 @@ void TOccupancy_Grid::Init(int32_t width, int32_t height) {
     height_ = height;
     columns_ = width / Cell_Width;
     rows_ = height / Cell_Height;
-    const size_t cells = static_cast<size_t>(columns_ + 1) * static_cast<size_t>(rows_ + 1);
-    cells_.assign(cells, 0);
-    path_.assign(cells, 0);
+    Allocate();
     filled_.clear();
     slots_used_ = 0;
     std::fill(slot_counts_.begin(), slot_counts_.end(), uint16_t{0});
     for (auto& slot : slot_ids_) slot.fill(0);
 }
 
+void TOccupancy_Grid::Allocate() {
+    const std::size_t cells = static_cast<std::size_t>(columns_ + 1) * static_cast<std::size_t>(rows_ + 1);
+    cells_.assign(cells, 0);
+    path_.assign(cells, 0);
+}
+
 void TOccupancy_Grid::Clear() {
-    for (uint32_t index : filled_) cells_[index] = 0;
+    for (const TFootprint& f : filled_)
+        for (int32_t c = f.c0; c <= f.c1; ++c)
+            std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(Index(c, f.r0)), f.r1 - f.r0 + 1, uint16_t{0});
     filled_.clear();
     for (int32_t s = 1; s <= slots_used_; ++s) slot_counts_[static_cast<size_t>(s)] = 0;
     slots_used_ = 0;
@@ -58,15 +64,16 @@ void TOccupancy_Grid::Enter(Object_ID id, double x, double y, double radius) {
     int32_t c1 = Cell_Of(x + radius, Cell_Width) + 1, r1 = Cell_Of(y + radius, Cell_Height) + 1;
     Clamp_Cell(c0, r0);
     Clamp_Cell(c1, r1);
-    for (int32_t c = c0; c <= c1; ++c)
-        for (int32_t r = r0; r <= r1; ++r) Enter_Cell(Index(c, r), id);
+    filled_.push_back(TFootprint{c0, r0, c1, r1});
+    for (int32_t c = c0; c <= c1; ++c) {
+        uint16_t* column = &cells_[Index(c, 0)];
+        for (int32_t r = r0; r <= r1; ++r) Enter_Cell(column[r], id);
+    }
 }
 
-void TOccupancy_Grid::Enter_Cell(size_t index, Object_ID id) {
-    uint16_t& code = cells_[index];
+void TOccupancy_Grid::Enter_Cell(uint16_t& code, Object_ID id) {
     if (code == 0) {
         code = id;
-        filled_.push_back(static_cast<uint32_t>(index));
     } else if (code > Slot_Code_Base) {
         const size_t slot = code - Slot_Code_Base;
         if (slot <= Slot_Count && slot_counts_[slot] < Slot_Size) {

@@ -20,6 +20,8 @@ public:
     // Systems larger than this are refused (the grid would not fit in memory).
     static constexpr int32_t Max_System_Size = 20000;
 
+    TOccupancy_Grid() { Allocate(); }
+
     // Sizes the grid for a system of Width x Height units (cells 0..Width div 5 by 0..Height div 5)
     // and empties it. Raises platform::ERange_Error outside 0..Max_System_Size.
     void Init(int32_t width, int32_t height);
@@ -63,13 +65,17 @@ private:
     std::size_t Index(int32_t column, int32_t row) const {
         return static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_ + 1) + static_cast<std::size_t>(row);
     }
-    void Enter_Cell(std::size_t index, Object_ID id);
+    void Allocate();
+    void Enter_Cell(uint16_t& code, Object_ID id);
 
     int32_t width_ = 0, height_ = 0;
     int32_t columns_ = 0, rows_ = 0;
-    std::vector<uint16_t> cells_ = std::vector<uint16_t>(1);  // [column][row], flat
-    std::vector<uint16_t> path_ = std::vector<uint16_t>(1);
-    std::vector<uint32_t> filled_;  // cells set in this frame, for the next Clear
+    std::vector<uint16_t> cells_;  // [column][row], flat
+    std::vector<uint16_t> path_;
+    struct TFootprint {
+        int32_t c0, r0, c1, r1;
+    };
+    std::vector<TFootprint> filled_;  // the squares entered in this frame, for the next Clear
     int32_t slots_used_ = 0;
     // Slot s is slot_ids_[s][1..slot_counts_[s]]; entries 0 are unused.
     std::vector<uint16_t> slot_counts_ = std::vector<uint16_t>(Slot_Count + 1);

@@ -9,7 +9,7 @@
 #include "simulation/space_object.h"
 
 TSpace_Object_List::TSpace_Object_List()
-    : objects_(1), grid_(std::make_unique<TOccupancy_Grid>()), path_finder_(std::make_unique<TPath_Finder>()) {}
+    : objects_(1), ids_(1, 0), grid_(std::make_unique<TOccupancy_Grid>()), path_finder_(std::make_unique<TPath_Finder>()) {}
 
 TSpace_Object_List::~TSpace_Object_List() { Clear(); }
 
@@ -18,6 +18,7 @@ void TSpace_Object_List::Clear() {
     std::vector<std::unique_ptr<TSpace_Object>> old;
     old.swap(objects_);
     objects_.resize(1);
+    ids_.assign(1, 0);
     removal_queue_.Clear();
     ++modification_count_;
     lowest_changed_index_ = 1;
@@ -25,11 +26,15 @@ void TSpace_Object_List::Clear() {
 }
 
 int32_t TSpace_Object_List::Index_Of(Object_ID id) const {
-    const auto first = objects_.begin() + 1;
-    const auto it = std::lower_bound(first, objects_.end(), id,
-                                     [](const std::unique_ptr<TSpace_Object>& o, Object_ID v) { return o->ID < v; });
-    if (it == objects_.end() || (*it)->ID != id) return 0;
-    return static_cast<int32_t>(it - objects_.begin());
+    const auto it = std::lower_bound(ids_.begin() + 1, ids_.end(), id);
+    if (it == ids_.end() || *it != id) return 0;
+    return static_cast<int32_t>(it - ids_.begin());
+}
+
+void TSpace_Object_List::Refresh_IDs() {
+    ids_.resize(objects_.size());
+    ids_[0] = 0;
+    for (size_t i = 1; i < objects_.size(); ++i) ids_[i] = objects_[i]->ID;
 }
 
 Object_ID TSpace_Object_List::Add(std::unique_ptr<TSpace_Object> obj) {
@@ -38,18 +43,16 @@ Object_ID TSpace_Object_List::Add(std::unique_ptr<TSpace_Object> obj) {
     bool free = false;
     for (int32_t tries = 0; tries < Max_ID && !free; ++tries) {
         candidate = candidate >= Max_ID ? 1 : static_cast<Object_ID>(candidate + 1);
-        free = Count() == 0 || objects_.back()->ID < candidate || Index_Of(candidate) == 0;
+        free = Count() == 0 || ids_.back() < candidate || Index_Of(candidate) == 0;
     }
     if (!free) return 0;  // every ID is in use: the object is refused
     next_id_ = candidate;
 
-    const auto place = std::upper_bound(
-        objects_.begin() + 1, objects_.end(), candidate,
-        [](Object_ID v, const std::unique_ptr<TSpace_Object>& o) { return v < o->ID; });
-    const auto index = static_cast<int32_t>(place - objects_.begin());
-    TSpace_Object& added = **objects_.insert(place, std::move(obj));
+    const auto index = std::upper_bound(ids_.begin() + 1, ids_.end(), candidate) - ids_.begin();
+    ids_.insert(ids_.begin() + index, candidate);
+    TSpace_Object& added = **objects_.insert(objects_.begin() + index, std::move(obj));
     ++modification_count_;
-    lowest_changed_index_ = std::min(lowest_changed_index_, index);
+    lowest_changed_index_ = std::min(lowest_changed_index_, static_cast<int32_t>(index));
     added.Set_Object_ID(candidate);
     added.ID = candidate;  // the order of the array relies on it
     return candidate;
@@ -95,8 +98,10 @@ void TSpace_Object_List::Purge_Removed() {
         freed_.push_back(std::move(entry));
         lowest = std::min(lowest, index);
     }
-    if (!freed_.empty())
+    if (!freed_.empty()) {
         objects_.erase(std::remove(objects_.begin() + lowest, objects_.end(), nullptr), objects_.end());
+        Refresh_IDs();
+    }
     purging_queue_.Set_Count(0);
     if (!freed_.empty()) {
         ++modification_count_;
@@ -116,6 +121,7 @@ std::unique_ptr<TSpace_Object> TSpace_Object_List::Detach_By_ID(Object_ID id) {
     if (index == 0) return nullptr;
     std::unique_ptr<TSpace_Object> obj = std::move(objects_[static_cast<size_t>(index)]);
     objects_.erase(objects_.begin() + index);
+    ids_.erase(ids_.begin() + index);
     ++modification_count_;
     lowest_changed_index_ = std::min(lowest_changed_index_, index);
     return obj;

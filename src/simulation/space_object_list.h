@@ -117,11 +117,14 @@ public:
 
 private:
     int32_t Index_Of(Object_ID id) const;  // 1-based entry holding ID, 0 when none
+    void Refresh_IDs();
     bool Is_Queued(Object_ID id) const;
     TSpace_Object* Random_Of_Class(uint8_t class_id) const;
 
     // objects_[0] is never used; entries 1..Count() hold objects sorted by ID.
     std::vector<std::unique_ptr<TSpace_Object>> objects_;
+    // ids_[i] is objects_[i]'s ID: the search by halving stays within one small array.
+    std::vector<Object_ID> ids_;
     TWordList removal_queue_;
     TWordList purging_queue_;  // the queue being purged
     std::vector<std::unique_ptr<TSpace_Object>> freed_;  // taken out by the purge, freed last
