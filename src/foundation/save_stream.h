@@ -6,7 +6,7 @@
 // Writing a file:
 //     TSave_Writer writer = TSave_Writer::To_File(path);   // or TSave_Writer::In_Memory()
 //     Cipher_Begin_Write(writer);                           // always the first value
-//     Io_Write_String(writer, std::string(Save_Version_Current));
+//     Io_Write_String(writer, Save_Version_Current);
 //     Io_Write_Word(writer, id); ...
 //     writer.Close();                                       // only now is the file replaced
 //

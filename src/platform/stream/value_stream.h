@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -42,7 +43,6 @@ public:
     void Write_Boolean(bool value);
 
     const std::string& Bytes() const { return bytes_; }
-    std::string Take_Bytes() { return std::move(bytes_); }
 
 private:
     void Put(uint64_t value, int byte_count);
@@ -52,7 +52,6 @@ private:
 // Reads tagged values from a byte buffer it owns, from the start to the end.
 class TValue_Reader {
 public:
-    TValue_Reader() = default;
     explicit TValue_Reader(std::string bytes) : bytes_(std::move(bytes)) {}
 
     // Tags 2, 3 and 4, sign-extended.
