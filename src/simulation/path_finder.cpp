@@ -1,21 +1,9 @@
 #include "simulation/path_finder.h"
 
-#include <cmath>
-#include <cstdlib>
-
+#include "foundation/utilities.h"
 #include "simulation/occupancy_grid.h"
 
 namespace {
-
-double Cell_Distance(int32_t c0, int32_t r0, int32_t c1, int32_t r1) {
-    const double dc = static_cast<double>(c0) - c1, dr = static_cast<double>(r0) - r1;
-    return std::sqrt(dc * dc + dr * dr);
-}
-
-int32_t Max_Axis(int32_t c0, int32_t r0, int32_t c1, int32_t r1) {
-    const int64_t dc = std::llabs(static_cast<int64_t>(c0) - c1), dr = std::llabs(static_cast<int64_t>(r0) - r1);
-    return static_cast<int32_t>(dc > dr ? dc : dr);
-}
 
 bool Is_Obstacle(const TOccupancy_Grid& grid, int32_t col, int32_t row, Object_ID own_id, Object_ID other_id) {
     if (other_id == 0) {
@@ -61,7 +49,7 @@ void TPath_Finder::Get_Next_Waypoint(TOccupancy_Grid& grid, Object_ID own_id, Ob
     int32_t k = path_.Count;
     int32_t d = 0;
     for (;; --k) {
-        d = Max_Axis(start_col, start_row, path_[k].Col, path_[k].Row);
+        d = Distance_Max_Axis(start_col, start_row, path_[k].Col, path_[k].Row);
         if (d >= 2 || k == 1) break;
     }
     if (d < 2) {
@@ -75,7 +63,7 @@ void TPath_Finder::Get_Next_Waypoint(TOccupancy_Grid& grid, Object_ID own_id, Ob
 
 bool TPath_Finder::Is_Line_Clear(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col,
                                  int32_t start_row, Object_ID other_id, int32_t goal_row, int32_t goal_col) {
-    const double d = Cell_Distance(start_col, start_row, goal_col, goal_row);
+    const double d = Distance_2D(start_col, start_row, goal_col, goal_row);
     if (d <= 0) return true;
     const double step_x = (goal_col - static_cast<double>(start_col)) / d;
     const double step_y = (goal_row - static_cast<double>(start_row)) / d;
@@ -142,7 +130,7 @@ bool TPath_Finder::Find_Path(TOccupancy_Grid& grid, Object_ID own_id, int32_t st
     origin_row_ = start_row;
 
     open_.push_back(New_Node(start_col, start_row, No_Node, 1.0,
-                             Cell_Distance(start_col, start_row, goal_col, goal_row)));
+                             Distance_2D(start_col, start_row, goal_col, goal_row)));
     bool found = false;
     for (int32_t iterations = 1; open_head_ < open_.size() && iterations < Max_Iterations; ++iterations) {
         const uint16_t n = open_[open_head_++];
@@ -168,7 +156,7 @@ bool TPath_Finder::Find_Path(TOccupancy_Grid& grid, Object_ID own_id, int32_t st
                 double cost = Is_Obstacle(grid, col, row, own_id, other_id) ? 10000.0 : 0.0;
                 if (current.Parent != No_Node && (dc != step_col || dr != step_row)) cost += 3.0;
                 const double g = cost + current.G + 1.0;
-                const double h = Cell_Distance(col, row, goal_col, goal_row);
+                const double h = Distance_2D(col, row, goal_col, goal_row);
                 if (known == No_Node) {
                     Insert_Open(New_Node(col, row, n, g, h));
                 } else if (h + g < nodes_[known].F) {

@@ -7,7 +7,7 @@
 #include "foundation/services/game_options_services.h"
 #include "platform/math/d3d_math.h"
 #include "platform/sys/checked.h"
-#include "simulation/random_range.h"
+#include "foundation/utilities.h"
 #include "simulation/space_object_list.h"
 
 TSpace_Object::TSpace_Object() : Step_Accumulator(Random_Range(0, Step_Ms - 1)) {}

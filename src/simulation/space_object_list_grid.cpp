@@ -4,7 +4,7 @@
 #include "foundation/services/game_options_services.h"
 #include "foundation/services/main_window_services.h"
 #include "simulation/occupancy_grid.h"
-#include "simulation/random_range.h"
+#include "foundation/utilities.h"
 #include "simulation/space_object.h"
 #include "simulation/space_object_list.h"
 

@@ -1,6 +1,6 @@
 // The queries that walk the object list, and the two purges of a system being repopulated.
 
-#include "simulation/random_range.h"
+#include "foundation/utilities.h"
 #include "simulation/space_object.h"
 #include "simulation/space_object_list.h"
 
