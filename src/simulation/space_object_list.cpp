@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/game_log.h"
 #include "platform/sys/text.h"
 #include "simulation/occupancy_grid.h"
 #include "simulation/path_finder.h"
@@ -45,7 +46,10 @@ Object_ID TSpace_Object_List::Add(std::unique_ptr<TSpace_Object> obj) {
         candidate = candidate >= Max_ID ? 1 : static_cast<Object_ID>(candidate + 1);
         free = Count() == 0 || ids_.back() < candidate || Index_Of(candidate) == 0;
     }
-    if (!free) return 0;  // every ID is in use: the object is refused
+    if (!free) {  // every ID is in use: the object is refused
+        Write_Log(6, "Object list full: no free object ID, object not added");
+        return 0;
+    }
     next_id_ = candidate;
 
     const auto index = std::upper_bound(ids_.begin() + 1, ids_.end(), candidate) - ids_.begin();
