@@ -156,6 +156,7 @@ TEST_F(Path_Finder_Test, TurnsCostSoTheStraighterPathWins) {
 TEST_F(Path_Finder_Test, OrderAndResultsMatchThePlainSearch) {
     platform::Random_Source source(7);
     platform::Scoped_Random scoped(source);
+    int reached = 0, fell_short = 0;
     for (int round = 0; round < 60; ++round) {
         grid->Clear();
         for (Object_ID id = 2; id < 40; ++id)
@@ -169,7 +170,13 @@ TEST_F(Path_Finder_Test, OrderAndResultsMatchThePlainSearch) {
         ASSERT_EQ(result, expected_result) << round;
         ASSERT_EQ(path.Count, static_cast<int32_t>(expected.size())) << round;
         for (int32_t k = 1; k <= path.Count; ++k) ASSERT_EQ(path[k], expected[static_cast<size_t>(k - 1)]) << round;
+        if (path.Count > 0 && path[1] == (TPath_Cell{gc, gr}))
+            ++reached;
+        else
+            ++fell_short;
     }
+    EXPECT_GT(reached, 5);  // both kinds of search were compared
+    EXPECT_GT(fell_short, 5);
 }
 
 }  // namespace
