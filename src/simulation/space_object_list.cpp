@@ -10,7 +10,11 @@
 #include "simulation/space_object.h"
 
 TSpace_Object_List::TSpace_Object_List()
-    : objects_(1), ids_(1, 0), grid_(std::make_unique<TOccupancy_Grid>()), path_finder_(std::make_unique<TPath_Finder>()) {}
+    : objects_(1),
+      ids_(1, 0),
+      entry_of_id_(Max_ID + 1, 0),
+      grid_(std::make_unique<TOccupancy_Grid>()),
+      path_finder_(std::make_unique<TPath_Finder>()) {}
 
 TSpace_Object_List::~TSpace_Object_List() { Clear(); }
 
@@ -19,6 +23,7 @@ void TSpace_Object_List::Clear() {
     std::vector<std::unique_ptr<TSpace_Object>> old;
     old.swap(objects_);
     objects_.resize(1);
+    for (const Object_ID id : ids_) entry_of_id_[id] = 0;
     ids_.assign(1, 0);
     removal_queue_.Clear();
     ++modification_count_;
@@ -26,16 +31,16 @@ void TSpace_Object_List::Clear() {
     old.clear();
 }
 
-int32_t TSpace_Object_List::Index_Of(Object_ID id) const {
-    const auto it = std::lower_bound(ids_.begin() + 1, ids_.end(), id);
-    if (it == ids_.end() || *it != id) return 0;
-    return static_cast<int32_t>(it - ids_.begin());
-}
+int32_t TSpace_Object_List::Index_Of(Object_ID id) const { return id <= Max_ID ? entry_of_id_[id] : 0; }
 
-void TSpace_Object_List::Refresh_IDs() {
+void TSpace_Object_List::Refresh_IDs(size_t from) {
     ids_.resize(objects_.size());
     ids_[0] = 0;
-    for (size_t i = 1; i < objects_.size(); ++i) ids_[i] = objects_[i]->ID;
+    for (size_t i = from; i < objects_.size(); ++i) {
+        ids_[i] = objects_[i]->ID;
+        entry_of_id_[ids_[i]] = static_cast<uint16_t>(i);
+    }
+    entry_of_id_[0] = 0;
 }
 
 Object_ID TSpace_Object_List::Add(std::unique_ptr<TSpace_Object> obj) {
@@ -53,12 +58,12 @@ Object_ID TSpace_Object_List::Add(std::unique_ptr<TSpace_Object> obj) {
     next_id_ = candidate;
 
     const auto index = std::upper_bound(ids_.begin() + 1, ids_.end(), candidate) - ids_.begin();
-    ids_.insert(ids_.begin() + index, candidate);
     TSpace_Object& added = **objects_.insert(objects_.begin() + index, std::move(obj));
+    added.ID = candidate;  // the order of the array relies on it
+    Refresh_IDs(static_cast<size_t>(index));
     ++modification_count_;
     lowest_changed_index_ = std::min(lowest_changed_index_, static_cast<int32_t>(index));
     added.Set_Object_ID(candidate);
-    added.ID = candidate;  // the order of the array relies on it
     return candidate;
 }
 
@@ -99,12 +104,13 @@ void TSpace_Object_List::Purge_Removed() {
     for (const int32_t index : purge_indices_) {
         std::unique_ptr<TSpace_Object>& entry = objects_[static_cast<size_t>(index)];
         if (entry == nullptr) continue;  // queued twice
+        entry_of_id_[entry->ID] = 0;
         freed_.push_back(std::move(entry));
         lowest = std::min(lowest, index);
     }
     if (!freed_.empty()) {
         objects_.erase(std::remove(objects_.begin() + lowest, objects_.end(), nullptr), objects_.end());
-        Refresh_IDs();
+        Refresh_IDs(static_cast<size_t>(lowest));
     }
     purging_queue_.Set_Count(0);
     if (!freed_.empty()) {
@@ -125,7 +131,8 @@ std::unique_ptr<TSpace_Object> TSpace_Object_List::Detach_By_ID(Object_ID id) {
     if (index == 0) return nullptr;
     std::unique_ptr<TSpace_Object> obj = std::move(objects_[static_cast<size_t>(index)]);
     objects_.erase(objects_.begin() + index);
-    ids_.erase(ids_.begin() + index);
+    entry_of_id_[id] = 0;
+    Refresh_IDs(static_cast<size_t>(index));
     ++modification_count_;
     lowest_changed_index_ = std::min(lowest_changed_index_, index);
     return obj;

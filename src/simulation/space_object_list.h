@@ -1,6 +1,6 @@
 #pragma once
 // TSpace_Object_List: the one container of the space objects of the current star system. It hands
-// out Object_IDs (1..49,999, wrapping), keeps the objects sorted by ID for a search by halving,
+// out Object_IDs (1..49,999, wrapping), keeps the objects sorted by ID with a table from ID to entry,
 // defers every removal to the purge at the end of the frame, drives the per-frame walks, saves and
 // loads the system, and owns the occupancy grid with its contact, placement and path queries.
 //
@@ -117,14 +117,17 @@ public:
 
 private:
     int32_t Index_Of(Object_ID id) const;  // 1-based entry holding ID, 0 when none
-    void Refresh_IDs();
+    // Brings ids_ and entry_of_id_ up to date for entries From.. (the entries before are unchanged).
+    void Refresh_IDs(std::size_t from);
     bool Is_Queued(Object_ID id) const;
     TSpace_Object* Random_Of_Class(uint8_t class_id) const;
 
     // objects_[0] is never used; entries 1..Count() hold objects sorted by ID.
     std::vector<std::unique_ptr<TSpace_Object>> objects_;
-    // ids_[i] is objects_[i]'s ID: the search by halving stays within one small array.
+    // ids_[i] is objects_[i]'s ID (sorted), entry_of_id_[ID] the entry holding ID (0: none): the
+    // look-up by ID is one read, and finding the place of a new ID stays within one small array.
     std::vector<Object_ID> ids_;
+    std::vector<uint16_t> entry_of_id_;
     TWordList removal_queue_;
     TWordList purging_queue_;  // the queue being purged
     std::vector<std::unique_ptr<TSpace_Object>> freed_;  // taken out by the purge, freed last

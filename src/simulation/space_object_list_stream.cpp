@@ -71,7 +71,7 @@ bool TSpace_Object_List::Load_From_Stream(TSave_Reader& stream, const std::strin
     folder_ = folder;
     Init_Grid(owner, width, height);
     objects_.swap(loaded);
-    Refresh_IDs();
+    Refresh_IDs(1);
     removal_queue_ = std::move(queue);
     next_id_ = static_cast<Object_ID>(next_id);
     ++modification_count_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "foundation/game_singletons.h"
@@ -65,6 +66,37 @@ TEST_F(Space_Object_List_Test, IDsWrapAfterTheLastAndSkipThoseInUseUntilNoneIsLe
     EXPECT_EQ(list.Get_By_Index(3)->ID, 3);
     EXPECT_EQ(list.Get_By_Index(7)->ID, 7);
     EXPECT_EQ(list.Find_By_ID(49999)->ID, 49999);
+}
+
+TEST_F(Space_Object_List_Test, LookUpStaysRightThroughAddsPurgesAndDetaches) {
+    std::set<Object_ID> model;
+    std::vector<std::unique_ptr<TSpace_Object>> detached;
+    for (int step = 0; step < 3000; ++step) {
+        const int32_t action = platform::Random(10);
+        if (action < 5) {
+            model.insert(Add_Planet());
+        } else if (action < 8 && !model.empty()) {
+            const Object_ID id = list.Get_By_Index(1 + platform::Random(list.Count()))->ID;
+            list.Remove_By_ID(id);
+            model.erase(id);
+        } else if (action == 8) {
+            list.Purge_Removed();
+        } else if (!model.empty()) {
+            const Object_ID id = list.Get_By_Index(1 + platform::Random(list.Count()))->ID;
+            if (list.Removal_Queue().Index_Of(id) < 0) {
+                detached.push_back(list.Detach_By_ID(id));
+                model.erase(id);
+            }
+        }
+        if (step % 100 == 0) list.Purge_Removed();
+    }
+    list.Purge_Removed();
+    ASSERT_EQ(IDs(), std::vector<Object_ID>(model.begin(), model.end()));
+    for (Object_ID id = 1; id < 3100; ++id) {
+        TSpace_Object* found = list.Find_By_ID(id);
+        ASSERT_EQ(found != nullptr, model.count(id) == 1) << id;
+        if (found != nullptr) ASSERT_EQ(found->ID, id);
+    }
 }
 
 TEST_F(Space_Object_List_Test, RemovalTakesEffectAtThePurge) {
