@@ -124,3 +124,35 @@ TEST(Campaign_Services, MapsAndConnectionsAreOneBasedAndRangeChecked) {
     campaign.Add_Map_Planet(1, 7, 1, "Earth", "earth", {}, 10);
     EXPECT_EQ(campaign.Registrations.size(), 1u);
 }
+
+TEST(Campaign_Services, FakeQueuesBehaveAsTheCampaignDoes) {
+    test_fakes::Fake_Campaign campaign;
+    TEnemy_Specific_Appearance later;
+    later.System_Name = "Sol";
+    later.Delay = 5;
+    TEnemy_Specific_Appearance now = later;
+    now.Delay = 0;
+    now.Ship_Name = "Now";
+    campaign.Appearances = {later, now};
+    EXPECT_EQ(campaign.Find_Immediate_Appearance("SOL"), 2);
+    EXPECT_EQ(campaign.Find_Due_Appearance("sol"), 2);
+    campaign.Appearances[0].Elapsed = 5;
+    EXPECT_EQ(campaign.Find_Due_Appearance("Sol"), 1);
+    EXPECT_EQ(campaign.Find_Immediate_Appearance("Vega"), 0);
+    campaign.Delete_Enemy_Specific_Appearance(3);  // outside: nothing
+    campaign.Delete_Enemy_Specific_Appearance(1);
+    TEnemy_Specific_Appearance out;
+    ASSERT_TRUE(campaign.Get_Enemy_Specific_Appearance(1, out));
+    EXPECT_EQ(out.Ship_Name, "Now");
+    EXPECT_FALSE(campaign.Get_Enemy_Specific_Appearance(2, out));
+
+    campaign.Preset_List.Presets = {{"Cargo"}, {"Mine 1"}, {"cargo"}};
+    TCampaign_Presets_Services& presets = campaign.Presets();
+    EXPECT_EQ(presets.Find_By_Name("CARGO"), 3);  // the last match
+    EXPECT_EQ(presets.Find_By_Name("Mine 2"), 0);
+    EXPECT_EQ(presets.Get_Class(0), nullptr);
+    EXPECT_THROW(presets.Get_Mesh(4), platform::ERange_Error);
+
+    campaign.Events().Event_Ship_Killed("17");
+    EXPECT_EQ(campaign.Event_List.Ships_Killed, std::vector<std::string>{"17"});
+}

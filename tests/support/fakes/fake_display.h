@@ -17,7 +17,16 @@ public:
     std::vector<std::string> Calls;
     std::vector<TXFile_Object*> Loaded_Objects;
 
-    bool Is_Sphere_Visible(const TD3DVector& centre, float radius) override { return Spheres_Visible; }
+    int Sphere_Tests = 0;
+    TD3DVector Last_Sphere_Centre;
+    float Last_Sphere_Radius = 0;
+
+    bool Is_Sphere_Visible(const TD3DVector& centre, float radius) override {
+        ++Sphere_Tests;
+        Last_Sphere_Centre = centre;
+        Last_Sphere_Radius = radius;
+        return Spheres_Visible;
+    }
     uint32_t Surface_Color(uint8_t red, uint8_t green, uint8_t blue) override {
         return (uint32_t(red) << 16) | (uint32_t(green) << 8) | blue;
     }
