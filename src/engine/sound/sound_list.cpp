@@ -55,11 +55,11 @@ bool TSound_List::Sound_On() const { return host_.Play_Sounds(); }
 bool TSound_List::Device() const { return base_.DXSound() != nullptr; }
 
 int32_t TSound_List::Find_Sound(const std::string& name) const {
-    const std::string lower = platform::Lower_Case(name);
+    // The names are stored in lower case; comparing without regard to case needs no copy.
     int32_t found = 0;
     for (size_t e = 0; e < effects_.size(); ++e) {
         for (const std::string& n : effects_[e]->names) {
-            if (n == lower) found = static_cast<int32_t>(e + 1);
+            if (platform::Same_Text(n, name)) found = static_cast<int32_t>(e + 1);
         }
     }
     return found;
