@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/sound/sound_base.h"
 #include "engine/sound/sound_front_end.h"
@@ -276,4 +277,24 @@ TEST_F(Sound_List_Test, Records_Without_Name_File_Or_Instances_Add_Nothing) {
     EXPECT_EQ(list->Effect(1).min_distance, 0);
     EXPECT_EQ(list->Effect(1).max_distance, 0);
     EXPECT_TRUE(list->Effect(1).is_3d);
+}
+
+TEST_F(Sound_List_Test, The_Demo_Campaigns_Sound_Definitions_Load_Without_Faults) {
+    const std::filesystem::path campaigns = std::filesystem::path(KESTRUNE_CONTENT_DIR) / "Campaigns";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(campaigns, ec)) GTEST_SKIP() << "no demo content";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(campaigns)) {
+        const auto file = entry.path() / "SoundEffects.txt";
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        SCOPED_TRACE(file.string());
+        ++files;
+        TSound_List campaign_list(base, host, listener);
+        std::vector<std::string> errors;
+        Load_Sound_List_File(campaign_list, file.string(), errors);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_GT(campaign_list.Effect_Count(), 0);
+        EXPECT_GT(campaign_list.Find_Sound("Button Click"), 0);
+    }
+    if (files == 0) GTEST_SKIP() << "no sound definition files";
 }
