@@ -357,7 +357,8 @@ std::unique_ptr<TSound_Device> Create_OpenAL_Sound_Device() {
     auto core = std::make_shared<TAL_Core>();
     core->device = alcOpenDevice(nullptr);
     if (!core->device) return nullptr;
-    const ALCint attributes[] = {ALC_FREQUENCY, 44100, 0};
+    // DirectSound knows no limit on buffers; every instance of every effect holds a source.
+    const ALCint attributes[] = {ALC_FREQUENCY, 44100, ALC_MONO_SOURCES, 2048, ALC_STEREO_SOURCES, 64, 0};
     core->context = alcCreateContext(core->device, attributes);
     if (!core->context || !alcMakeContextCurrent(core->context)) return nullptr;
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);

@@ -152,3 +152,16 @@ TEST_F(OpenAL_Device, Refuses_Formats_And_Sizes_It_Cannot_Hold) {
     buffer->Lock();
     EXPECT_EQ(buffer->Unlock(), DS_OK);
 }
+
+TEST_F(OpenAL_Device, Holds_More_Buffers_Than_OpenALs_Default_Source_Count) {
+    auto device = Create_OpenAL_Sound_Device();
+    ASSERT_NE(device, nullptr);
+    std::vector<std::unique_ptr<TSound_Buffer>> buffers;
+    auto first = Tone_Buffer(*device, DSBCAPS_STATIC | DSBCAPS_CTRL3D, 100);
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 600; ++i) {
+        std::unique_ptr<TSound_Buffer> copy;
+        ASSERT_EQ(device->Duplicate_Sound_Buffer(*first, copy), DS_OK) << i;
+        buffers.push_back(std::move(copy));
+    }
+}
