@@ -192,6 +192,7 @@ public:
             alSource3f(source_, AL_VELOCITY, 0, 0, 0);
             alSourcef(source_, AL_ROLLOFF_FACTOR, 0.0f);
             alSourcef(source_, AL_GAIN, 1.0f);
+            gain_ = 1.0f;
             return;
         }
         alSourcei(source_, AL_SOURCE_RELATIVE, applied_.mode == T3D_Mode::Head_Relative ? AL_TRUE : AL_FALSE);
@@ -204,14 +205,28 @@ public:
         alSourcef(source_, AL_ROLLOFF_FACTOR, core_->listener.rolloff_factor);
         alSourcef(source_, AL_REFERENCE_DISTANCE, min);
         alSourcef(source_, AL_MAX_DISTANCE, max);
-        float gain = 1.0f;
-        const float distance = applied_.mode == T3D_Mode::Head_Relative
-                                   ? Distance(applied_.position, TD3DVector{})
-                                   : Distance(applied_.position, core_->listener.position);
-        // A minimum distance of 0 leaves nothing audible; past the maximum a muting buffer is silent.
-        if (!(min > 0.0f)) gain = 0.0f;
-        if ((desc_.dwFlags & DSBCAPS_MUTE3DATMAXDISTANCE) && distance > max) gain = 0.0f;
-        alSourcef(source_, AL_GAIN, gain);
+        gain_ = -1.0f;
+        Update_Gain();
+    }
+
+    // Only a buffer muted beyond its maximum distance depends on where the listener stands.
+    bool Gain_Follows_Listener() const {
+        return Has_3D() && applied_.mode == T3D_Mode::Normal && (desc_.dwFlags & DSBCAPS_MUTE3DATMAXDISTANCE);
+    }
+
+    // A minimum distance of 0 leaves nothing audible; past the maximum a muting buffer is silent.
+    void Update_Gain() {
+        const float min = std::max(0.0f, applied_.min_distance);
+        const float max = std::max(min, applied_.max_distance);
+        float gain = min > 0.0f ? 1.0f : 0.0f;
+        if (desc_.dwFlags & DSBCAPS_MUTE3DATMAXDISTANCE) {
+            const float distance = applied_.mode == T3D_Mode::Head_Relative
+                                       ? Distance(applied_.position, TD3DVector{})
+                                       : Distance(applied_.position, core_->listener.position);
+            if (distance > max) gain = 0.0f;
+        }
+        if (gain != gain_) alSourcef(source_, AL_GAIN, gain);
+        gain_ = gain;
     }
 
 private:
@@ -252,6 +267,7 @@ private:
     std::vector<uint8_t> staging_;
     T3D_State applied_;
     T3D_State pending_;
+    float gain_ = -1.0f;  // the source's gain as last set
 };
 
 class TAL_Listener final : public TSound_Listener {
@@ -270,7 +286,7 @@ public:
         if (moved) Apply_Listener();
         for (TAL_Buffer* b : core_->live) {
             if (b->dirty) b->Commit();
-            else if (moved) b->Apply_State();
+            else if (moved && b->Gain_Follows_Listener()) b->Update_Gain();
         }
         if (core_->process_updates) core_->process_updates();
     }
