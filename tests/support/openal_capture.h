@@ -3,6 +3,7 @@
 // test reads back once the device is closed. Call Use_OpenAL_Wave_Capture() before the first OpenAL
 // call of the process (OpenAL Soft reads its configuration once).
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -71,6 +72,13 @@ inline double Rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
     double sum = 0;
     for (size_t i = from; i < to; ++i) sum += static_cast<double>(samples[i]) * samples[i];
     return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+// The largest magnitude among the samples (a steady tone's level, whatever silence surrounds it).
+inline int Peak(const std::vector<int16_t>& samples) {
+    int peak = 0;
+    for (int16_t v : samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    return peak;
 }
 
 // 16-bit mono samples of a sine tone.

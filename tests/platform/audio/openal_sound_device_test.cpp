@@ -93,16 +93,16 @@ TEST_F(OpenAL_Device, Attenuation_Is_Inverse_Distance_And_Muted_Beyond_The_Maxim
     const uint32_t plain_3d = DSBCAPS_STATIC | DSBCAPS_CTRL3D;
     const auto near = Capture_Placed_Tone({{0, 0, 2}, {0, 0, 1}, 100, plain_3d});
     const auto far = Capture_Placed_Tone({{0, 0, 8}, {0, 0, 1}, 100, plain_3d});
-    const double near_level = test_support::Rms(near.left, 0, near.Frames());
-    const double far_level = test_support::Rms(far.left, 0, far.Frames());
-    ASSERT_GT(far_level, 10.0);
-    EXPECT_NEAR(near_level / far_level, 4.0, 0.6);
+    const double near_level = test_support::Peak(near.left);
+    const double far_level = test_support::Peak(far.left);
+    ASSERT_GT(far_level, 100.0);
+    EXPECT_NEAR(near_level / far_level, 4.0, 0.4);
 
     // Beyond the maximum the level stays at min / max; with the mute flag it is gone.
     const auto clamped = Capture_Placed_Tone({{0, 0, 40}, {0, 0, 1}, 10, plain_3d});
     const auto muted = Capture_Placed_Tone({{0, 0, 40}, {0, 0, 1}, 10, plain_3d | DSBCAPS_MUTE3DATMAXDISTANCE});
-    EXPECT_GT(test_support::Rms(clamped.left, 0, clamped.Frames()), 10.0);
-    EXPECT_LT(test_support::Rms(muted.left, 0, muted.Frames()), 1.0);
+    EXPECT_NEAR(test_support::Peak(clamped.left) / far_level, 8.0 / 10.0, 0.1);
+    EXPECT_LE(test_support::Peak(muted.left), 1);
 }
 
 TEST_F(OpenAL_Device, Play_Continues_A_Playing_Buffer_And_Stop_Keeps_It_Ready_To_Continue) {
