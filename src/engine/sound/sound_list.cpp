@@ -1,5 +1,6 @@
 #include "engine/sound/sound_list.h"
 
+#include <algorithm>
 
 #include "engine/sound/sound_base.h"
 #include "engine/sound/sound_host.h"
@@ -67,6 +68,8 @@ int32_t TSound_List::Find_Sound(const std::string& name) const {
 
 bool TSound_List::Add_Sound_Effect(const std::string& name, const std::string& file_name, uint16_t instances,
                                    uint16_t min_distance, uint16_t max_distance, bool is_3d) {
+    // A handle holds the instance in its last three digits.
+    instances = std::min<uint16_t>(instances, Max_Instances);
     const std::string lower_name = platform::Lower_Case(name);
     const std::string lower_file = platform::Lower_Case(file_name);
     TSound_Effect* effect = nullptr;

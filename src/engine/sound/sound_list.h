@@ -59,6 +59,8 @@ public:
     static constexpr double Max_Distance = 200.0;
     // Requests beyond this many in one frame are dropped.
     static constexpr size_t Max_Requests = 65535;
+    // More instances would make handles ambiguous; larger counts are cut to this.
+    static constexpr uint16_t Max_Instances = 999;
 
     TSound_List(TSound_Base& base, TSound_Host& host, const TSound_Position& listener_position);
     ~TSound_List();

@@ -65,6 +65,9 @@ TEST_F(Sound_List_Test, Two_Names_On_One_File_Make_One_Effect_With_The_Later_Set
     // A smaller count later keeps the larger one.
     list->Add_Sound_Effect("Tiny Laser", "laser.wav", 1, 1, 2, true);
     EXPECT_EQ(list->Effect(1).instance_count, 3);
+    // Counts that handles cannot tell apart are cut.
+    list->Add_Sound_Effect("Many", "many.wav", 65535, 1, 2, true);
+    EXPECT_EQ(list->Effect(3).instance_count, 999);
 }
 
 TEST_F(Sound_List_Test, Instances_Rotate_And_Skip_One_Held_By_A_Loop) {
