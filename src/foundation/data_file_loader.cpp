@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/error_reporting.h"
 #include "platform/sys/text.h"
 
 TData_File_Loader::TData_File_Loader(std::string file_name) : file_name_(std::move(file_name)) {}
@@ -48,4 +49,10 @@ void TData_File_Loader::Unknown_Value(std::string_view value, std::string_view f
     const std::string record = record_name_.empty() ? platform::Int_To_Str(record_no_) : record_name_;
     errors_.push_back("Unknown value \"" + std::string(value) + "\" for " + std::string(field_name) + " in record \"" +
                       record + "\".");
+}
+
+bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title) {
+    if (loader.Get_Errors().empty()) return true;
+    Display_Error_List(loader.Get_Errors(), title, loader.File_Name());
+    return false;
 }

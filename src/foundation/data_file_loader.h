@@ -19,8 +19,7 @@
 //
 //   TSite_Class_Loader loader(file_name);
 //   loader.Load();
-//   if (!loader.Get_Errors().empty())
-//       Display_Error_List(loader.Get_Errors(), "Site Class Data File Errors: ", file_name);
+//   return Report_Data_File_Errors(loader, "Site Class Data File Errors: ");
 //
 // Any exception thrown inside Load_Record (a range or conversion failure, say) ends the load at that
 // record: End_Load is skipped, the line "Unable to load data file: "<file>"." is added, and what the
@@ -89,3 +88,7 @@ private:
     TRecord_Values values_;
     std::string record_name_;
 };
+
+// The usual end of a Load_ routine: when the loader gathered faults, shows them all in the
+// error-list window under Title with the file name as subtitle, and gives false; else true.
+bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title);

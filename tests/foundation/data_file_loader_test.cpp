@@ -87,3 +87,19 @@ TEST(DataFileLoader, OptionalFieldsAreSilentAndLookUpIgnoresCase) {
     EXPECT_EQ(loader.things[0].size, 7);
     EXPECT_EQ(loader.things[0].kind, 0);
 }
+
+#include "foundation/enum_tables.h"
+#include "foundation/enum_text_match.h"
+
+TEST(EnumTextMatch, LastMatchWinsAndCaseIsTheCallersChoice) {
+    std::string first;
+    Bitmap_Effect_Type_To_Str(1, first);
+    std::string upper = platform::Upper_Case(first);
+    EXPECT_EQ(Match_Enum_Text(first, Bitmap_Effect_Type_Low, Bitmap_Effect_Type_High, Bitmap_Effect_Type_To_Str, Exact_Case), 1);
+    EXPECT_EQ(Match_Enum_Text(upper, Bitmap_Effect_Type_Low, Bitmap_Effect_Type_High, Bitmap_Effect_Type_To_Str, Exact_Case),
+              std::nullopt);
+    EXPECT_EQ(Match_Enum_Text(upper, Bitmap_Effect_Type_Low, Bitmap_Effect_Type_High, Bitmap_Effect_Type_To_Str, Ignore_Case), 1);
+    // The two galaxy-map tables share their texts; within one table the last equal text counts.
+    auto twice = [](uint8_t v, std::string& s) { s = v <= 2 ? "Same" : "Other"; };
+    EXPECT_EQ(Match_Enum_Text<uint8_t>("Same", 1, 3, twice, Exact_Case), 2);
+}
