@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "engine/device/mesh_device.h"
-#include "engine/device/mesh_matrix.h"
+#include "platform/math/d3d_math.h"
 #include "platform/xfile/x_file.h"
 
 using platform::video::D3D_OK;
@@ -18,7 +18,7 @@ constexpr size_t Max_16_Bit_Vertices = 65536;
 }  // namespace
 
 TCD3DFileObject::TCD3DFileObject(TMesh_Device* device, std::string name)
-    : device_(device), name_(std::move(name)), matrix_(Mesh_Identity_Matrix()) {
+    : device_(device), name_(std::move(name)), matrix_(Identity_Matrix()) {
     materials_[0].Material.diffuse = {1, 1, 1, 1};
 }
 
@@ -216,7 +216,9 @@ void TCD3DFileObject::Render(bool transparent_pass) {
             auto& d3d = frame->device_->D3DDevice();
             TD3DMatrix world;
             d3d.GetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, world);
-            d3d.SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, Mesh_Matrix_Product(frame->matrix_, world));
+            TD3DMatrix frame_world;
+            Matrix_Multiply(world, frame->matrix_, frame_world);  // the frame's matrix first
+            d3d.SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, frame_world);
             frame->child_->Render(transparent_pass);
             d3d.SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, world);
         } else if (frame->has_geometry_ && frame->transparent_ == transparent_pass) {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/device/mesh_device.h"
-#include "engine/device/mesh_matrix.h"
+#include "platform/math/d3d_math.h"
 #include "platform/sys/text.h"
 #include "platform/xfile/x_file.h"
 
@@ -25,6 +25,13 @@ TD3DMatrix Mirror_Frame_Matrix(const TD3DMatrix& file_matrix) {
     m.m[2][1] = -m.m[2][1];
     m.m[3][2] = -m.m[3][2];
     return m;
+}
+
+// The point (x, y, z, 1) under M.
+TD3DVector Transform_Point(const TD3DVector& p, const TD3DMatrix& m) {
+    return {p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0] + m.m[3][0],
+            p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1] + m.m[3][1],
+            p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2] + m.m[3][2]};
 }
 
 class TTree_Builder {
@@ -215,9 +222,11 @@ void TWDirect3DxFile::Render() {
 bool TWDirect3DxFile::EnumFrames(TCD3DFileObject* frame, const TFrame_Callback& callback, const TD3DMatrix& matrix) {
     for (; frame; frame = frame->GetNext()) {
         if (callback(*frame, matrix)) return true;
-        if (frame->GetChild() &&
-            EnumFrames(frame->GetChild(), callback, Mesh_Matrix_Product(frame->GetMatrix(), matrix)))
-            return true;
+        if (frame->GetChild()) {
+            TD3DMatrix below;
+            Matrix_Multiply(matrix, frame->GetMatrix(), below);  // the frame's matrix first
+            if (EnumFrames(frame->GetChild(), callback, below)) return true;
+        }
     }
     return false;
 }
@@ -232,7 +241,7 @@ TCD3DFileObject* TWDirect3DxFile::FindFrame(std::string_view name) {
             found = &frame;
             return true;
         },
-        Mesh_Identity_Matrix());
+        Identity_Matrix());
     return found;
 }
 
@@ -243,13 +252,12 @@ float TWDirect3DxFile::GetRadius() {
         [&](TCD3DFileObject& frame, const TD3DMatrix& matrix) {
             if (!frame.HasGeometry()) return false;
             for (const auto& v : frame.Vertices()) {
-                TD3DVector p = Mesh_Transform_Point({v.x, v.y, v.z}, matrix);
-                float length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+                float length = Vector_Length(Transform_Point({v.x, v.y, v.z}, matrix));
                 if (length > radius) radius = length;
             }
             return false;
         },
-        Mesh_Identity_Matrix());
+        Identity_Matrix());
     return radius;
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/math/d3d_math.h"
 #include "platform/sys/text.h"
 #include "platform/xfile/x_tokenizer.h"
 
@@ -442,13 +443,7 @@ TX_File TX_Parser::Parse() {
 
 }  // namespace
 
-TX_Frame::TX_Frame() : Matrix(Identity_Matrix_4x4()) {}
-
-TD3DMatrix Identity_Matrix_4x4() {
-    TD3DMatrix m;
-    for (int i = 0; i < 4; ++i) m.m[i][i] = 1;
-    return m;
-}
+TX_Frame::TX_Frame() : Matrix(Identity_Matrix()) {}
 
 TX_Parse_Result Parse_X_File(std::string_view text) {
     TX_Parse_Result result;

@@ -87,7 +87,4 @@ TX_Parse_Result Load_X_File(const std::filesystem::path& path);
 std::vector<TD3DVector> Compute_Vertex_Normals(const std::vector<TD3DVector>& vertices,
                                                const std::vector<TX_Triangle>& triangles);
 
-// The identity matrix.
-TD3DMatrix Identity_Matrix_4x4();
-
 }  // namespace xfile

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fake_mesh_device.h"
+#include "platform/math/d3d_math.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -98,6 +99,10 @@ TEST(MeshFile, MissingOrBrokenFileLeavesAnEmptyMeshAndIsLogged) {
 TEST(MeshFile, HalfTransparentFrameIsDrawnOnlyInTheSecondPass) {
     Loaded l("opaque_and_glass.x");
     ASSERT_EQ(l.device.surfaces, std::vector<std::string>{"glass.bmp"});  // loaded with the file
+    TD3DMatrix world = Identity_Matrix();
+    world.m[3][0] = 5;  // the object's place, set by the caller
+    l.device.d3d.SetTransform(platform::video::TD3DTransformState::D3DTRANSFORMSTATE_WORLD, world);
+    l.device.d3d.Clear_Calls();
     l.mesh.Render();
     const auto& d3d = l.device.d3d;
     auto draws = d3d.Calls_Of(Kind::DrawIndexedPrimitive);
@@ -129,8 +134,9 @@ TEST(MeshFile, HalfTransparentFrameIsDrawnOnlyInTheSecondPass) {
             if (c->kind == Kind::SetTransform) world = c;
         ASSERT_NE(world, nullptr);
         EXPECT_EQ(world->matrix.m[0][0], 2.0f);
+        EXPECT_EQ(world->matrix.m[3][0], 5.0f);  // scaled first, then moved: the move is not scaled
     }
-    EXPECT_EQ(d3d.transforms.at(platform::video::TD3DTransformState::D3DTRANSFORMSTATE_WORLD).m[0][0], 1.0f);
+    EXPECT_EQ(d3d.transforms.at(platform::video::TD3DTransformState::D3DTRANSFORMSTATE_WORLD), world);
 }
 
 TEST(MeshFile, TrianglesAreGroupedByMaterialSlot) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/math/d3d_math.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(XFile, FrameMatrixKeepsTheFilesRowVectorLayout) {
     EXPECT_EQ(m.m[2][3], 0.0f);
     ASSERT_EQ(file.Frames[0].Children.size(), 1u);
     EXPECT_EQ(file.Frames[0].Children[0].Name, "Inner");
-    EXPECT_EQ(file.Frames[0].Children[0].Matrix, xfile::Identity_Matrix_4x4());
+    EXPECT_EQ(file.Frames[0].Children[0].Matrix, Identity_Matrix());
 }
 
 TEST(XFile, KnownMeshInAFrame) {
