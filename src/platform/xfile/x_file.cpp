@@ -77,7 +77,7 @@ private:
                             std::vector<bool>& dropped, size_t ordinal, const std::string& mesh_name);
     void Read_Normals(TX_Mesh& mesh, const std::string& mesh_name);
     void Read_Texture_Coords(TX_Mesh& mesh, const std::string& mesh_name);
-    void Resolve_References(std::vector<TX_Frame>& frames, size_t& ordinal);
+    void Resolve_References(std::vector<TX_Frame>& frames, size_t& ordinal, size_t& next);
 
     TX_Tokenizer tokens_;
     TX_File file_;
@@ -91,7 +91,12 @@ bool Starts_Number(std::string_view word) {
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
 }
 
-std::string Describe(const std::string& name) { return name.empty() ? "(unnamed)" : "\"" + name + "\""; }
+// A word of the file for a message, cut short when long.
+std::string Quote(std::string_view word) {
+    return "\"" + std::string(word.substr(0, 40)) + (word.size() > 40 ? "...\"" : "\"");
+}
+
+std::string Describe(const std::string& name) { return name.empty() ? "(unnamed)" : Quote(name); }
 
 TX_Parser::THeader TX_Parser::Read_Header(const TX_Token& type) {
     THeader header;
@@ -103,13 +108,13 @@ TX_Parser::THeader TX_Parser::Read_Header(const TX_Token& type) {
         t = Next();
     }
     if (t.Kind == TX_Token_Kind::Guid) t = Next();
-    if (t.Kind != TX_Token_Kind::Open) Fail("'{' expected after " + std::string(type.Text), t.Line);
+    if (t.Kind != TX_Token_Kind::Open) Fail("'{' expected after " + Quote(type.Text), t.Line);
     return header;
 }
 
 // Skips everything up to and including the '}' that closes the object whose '{' was just read.
 void TX_Parser::Skip_Body() {
-    int depth = 1;
+    size_t depth = 1;
     while (depth > 0) {
         TX_Token t = Next();
         switch (t.Kind) {
@@ -160,7 +165,7 @@ uint32_t TX_Parser::Read_Count(const char* what) {
     TX_Token t = Next_Value(what);
     auto v = platform::Parse_Int64(t.Text);
     if (!v || *v < 0 || *v > static_cast<int64_t>(UINT32_MAX))
-        Fail(std::string(what) + " is not a whole number: " + std::string(t.Text.substr(0, 40)), t.Line);
+        Fail(std::string(what) + " is not a whole number: " + Quote(t.Text), t.Line);
     return static_cast<uint32_t>(*v);
 }
 
@@ -168,7 +173,7 @@ float TX_Parser::Read_Float(const char* what) {
     TX_Token t = Next_Value(what);
     auto v = platform::Parse_Double(t.Text);
     if (!v || !std::isfinite(*v) || std::fabs(*v) > FLT_MAX)
-        Fail(std::string(what) + " is not a number: " + std::string(t.Text.substr(0, 40)), t.Line);
+        Fail(std::string(what) + " is not a number: " + Quote(t.Text), t.Line);
     return static_cast<float>(*v);
 }
 
@@ -385,24 +390,34 @@ TX_Frame TX_Parser::Read_Frame(const THeader& header, int depth) {
     return frame;
 }
 
-void TX_Parser::Resolve_References(std::vector<TX_Frame>& frames, size_t& ordinal) {
+// The pending references are in file order: by mesh, then by slot.
+void TX_Parser::Resolve_References(std::vector<TX_Frame>& frames, size_t& ordinal, size_t& next) {
     for (auto& frame : frames) {
         if (frame.Mesh) {
-            auto& materials = frame.Mesh->Materials;
-            // Back to front, so that erasing an unresolved slot leaves the earlier ones in place.
-            for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
-                if (it->Mesh_Ordinal != ordinal) continue;
-                auto found = named_materials_.find(it->Name);
-                if (found != named_materials_.end()) {
-                    materials[it->Slot] = found->second;
-                } else {
-                    materials.erase(materials.begin() + static_cast<std::ptrdiff_t>(it->Slot));
-                    Warn("mesh " + Describe(frame.Name) + ": material \"" + it->Name + "\" not found");
+            if (next < pending_.size() && pending_[next].Mesh_Ordinal == ordinal) {
+                auto& materials = frame.Mesh->Materials;
+                std::vector<TX_Material> resolved;
+                resolved.reserve(materials.size());
+                for (size_t slot = 0; slot < materials.size(); ++slot) {
+                    bool is_reference = next < pending_.size() && pending_[next].Mesh_Ordinal == ordinal &&
+                                        pending_[next].Slot == slot;
+                    if (!is_reference) {
+                        resolved.push_back(std::move(materials[slot]));
+                        continue;
+                    }
+                    const std::string& name = pending_[next++].Name;
+                    auto found = named_materials_.find(name);
+                    if (found != named_materials_.end()) {
+                        resolved.push_back(found->second);
+                    } else {
+                        Warn("mesh " + Describe(frame.Name) + ": material " + Quote(name) + " not found");
+                    }
                 }
+                materials = std::move(resolved);
             }
             ++ordinal;
         }
-        Resolve_References(frame.Children, ordinal);
+        Resolve_References(frame.Children, ordinal, next);
     }
 }
 
@@ -436,8 +451,8 @@ TX_File TX_Parser::Parse() {
             Skip_Body();
         }
     }
-    size_t ordinal = 0;
-    if (!pending_.empty()) Resolve_References(file_.Frames, ordinal);
+    size_t ordinal = 0, next = 0;
+    if (!pending_.empty()) Resolve_References(file_.Frames, ordinal, next);
     return std::move(file_);
 }
 

@@ -148,6 +148,27 @@ TEST(XFile, UnknownObjectsCommentsAndStrayValuesAreSkipped) {
     EXPECT_NE(result.File->Warnings[0].find("Missing"), std::string::npos);
 }
 
+TEST(XFile, ReferencesResolveForwardAndUnknownOnesAreLeftOut) {
+    auto result = xfile::Parse_X_File(
+        "xof 0303txt 0032\n"
+        "Mesh M { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;;\n"
+        "  MeshMaterialList { 3; 1; 0;; { Later } { Missing } Material Inline { 0;1;0;1;; 0; 0;0;0;; 0;0;0;; } } }\n"
+        "Mesh N { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;;\n"
+        "  MeshMaterialList { 1; 1; 0;; { Inline } } }\n"
+        "Material Later { 1;0;0;1;; 0; 0;0;0;; 0;0;0;; }\n");
+    ASSERT_TRUE(result.Ok()) << result.Error;
+    const auto& m = result.File->Frames.at(0).Mesh->Materials;
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].Name, "Later");
+    EXPECT_EQ(m[0].Face_Color[0], 1.0f);
+    EXPECT_EQ(m[1].Name, "Inline");
+    const auto& n = result.File->Frames.at(1).Mesh->Materials;
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(n[0].Face_Color[1], 1.0f);
+    ASSERT_EQ(result.File->Warnings.size(), 1u);
+    EXPECT_NE(result.File->Warnings[0].find("\"Missing\" not found"), std::string::npos) << result.File->Warnings[0];
+}
+
 TEST(XFile, FaceMaterialsOutsideTheListDropTheirFaces) {
     auto result = xfile::Parse_X_File(
         "xof 0303txt 0032\n"
