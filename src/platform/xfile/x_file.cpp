@@ -16,6 +16,7 @@ namespace xfile {
 namespace {
 
 constexpr int Max_Frame_Depth = 64;
+constexpr uintmax_t Max_File_Size = 256u << 20;
 
 class TX_Error : public std::runtime_error {
 public:
@@ -497,19 +498,24 @@ TX_Parse_Result Parse_X_File(std::string_view text) {
 }
 
 TX_Parse_Result Load_X_File(const std::filesystem::path& path) {
+    TX_Parse_Result result;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        TX_Parse_Result result;
+    if (ec || !in) {
         result.Error = "cannot open " + path.string();
+        return result;
+    }
+    if (size > Max_File_Size) {
+        result.Error = path.filename().string() + ": too large for a mesh file";
         return result;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        TX_Parse_Result result;
         result.Error = "cannot read " + path.string();
         return result;
     }
-    TX_Parse_Result result = Parse_X_File(text);
+    result = Parse_X_File(text);
     if (!result.Ok()) result.Error = path.filename().string() + ": " + result.Error;
     return result;
 }

@@ -252,6 +252,7 @@ TEST(XFile, MissingFileIsAnError) {
     auto result = xfile::Load_X_File(test_support::Fixture_Path("xfile/no_such_mesh.x"));
     EXPECT_FALSE(result.Ok());
     EXPECT_NE(result.Error.find("cannot open"), std::string::npos);
+    EXPECT_FALSE(xfile::Load_X_File(test_support::Fixture_Path("xfile")).Ok());  // a folder
 }
 
 }  // namespace
