@@ -45,7 +45,7 @@ int TCD3DFileObject::SetMeshGeometry(std::span<const TD3DVector> positions, size
     batches_valid_ = false;
     if (device_ && device_->LogType() == TDXLogType::dxlogAll) {
         device_->Log("TCD3DFileObject.SetMeshGeometry( Vertices:" + std::to_string(positions.size()) +
-                     ",Triangles:" + std::to_string(triangle_count) + ")");
+                     ",Faces:" + std::to_string(triangle_count) + ")");
         device_->Log("TCD3DFileObject.SetMeshGeometry( Indices:" + std::to_string(expected_indices_) + ")");
     }
     return 0;

@@ -44,9 +44,13 @@ public:
     // False when the slot is not below the material count.
     bool GetMaterial(uint32_t slot, TD3DMaterial7& material, int32_t& texture_index, uint32_t& index_count,
                      uint32_t& first_index, std::string& texture_name) const;
-    const std::vector<TD3DVertex>& Vertices() const { return vertices_; }
-    // The triangle list, slot after slot (slot m starts at the sum of the earlier slots' counts).
-    const std::vector<uint32_t>& Indices() const { return indices_; }
+    // The vertices and the triangle list, slot after slot (slot m starts at the sum of the
+    // earlier slots' index counts).
+    struct TMesh_Geometry {
+        std::span<const TD3DVertex> Vertices;
+        std::span<const uint32_t> Indices;
+    };
+    TMesh_Geometry GetMeshGeometry() const { return {vertices_, indices_}; }
     // One per vertex; a list of another length is ignored.
     void SetNormals(std::span<const TD3DVector> normals);
     void SetTextureCoords(std::span<const std::array<float, 2>> coords);

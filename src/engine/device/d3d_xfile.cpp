@@ -251,7 +251,7 @@ float TWDirect3DxFile::GetRadius() {
         root_.get(),
         [&](TCD3DFileObject& frame, const TD3DMatrix& matrix) {
             if (!frame.HasGeometry()) return false;
-            for (const auto& v : frame.Vertices()) {
+            for (const auto& v : frame.GetMeshGeometry().Vertices) {
                 float length = Vector_Length(Transform_Point({v.x, v.y, v.z}, matrix));
                 if (length > radius) radius = length;
             }

@@ -14,6 +14,11 @@ using test_support::Fake_Mesh_Device;
 using Kind = test_support::Recording_D3D_Device::Kind;
 using platform::video::TD3DRenderStateType;
 
+std::vector<uint32_t> Indices_Of(const TCD3DFileObject& frame) {
+    auto indices = frame.GetMeshGeometry().Indices;
+    return {indices.begin(), indices.end()};
+}
+
 std::string Fixture_Folder() { return test_support::Fixture_Path("xfile").string(); }
 
 // A component started on the named fixture.
@@ -161,7 +166,7 @@ TEST(MeshFile, TrianglesAreGroupedByMaterialSlot) {
     // Faces 0, 1, 3, 5 (hull) then faces 2, 4 (glass), each quad fanned from its first corner.
     std::vector<uint32_t> expected{0, 3, 2, 0, 2, 1, 4, 5, 6, 4, 6, 7, 1, 2, 6, 1, 6, 5, 3, 0, 4, 3, 4, 7,
                                    0, 1, 5, 0, 5, 4, 2, 3, 7, 2, 7, 6};
-    EXPECT_EQ(cube->Indices(), expected);
+    EXPECT_EQ(Indices_Of(*cube), expected);
 
     l.mesh.Render();
     auto draws = l.device.d3d.Calls_Of(Kind::DrawIndexedPrimitive);
@@ -202,12 +207,12 @@ TEST(MeshFile, PentagonAndTooFewNormals) {
     Loaded pentagon("pentagon.x");
     TCD3DFileObject* p = pentagon.mesh.FindFrame("Pentagon");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Indices(), (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 0, 3, 4}));
+    EXPECT_EQ(Indices_Of(*p), (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 0, 3, 4}));
     EXPECT_EQ(p->MaterialCount(), 1u);
     EXPECT_FALSE(p->Transparent());
 
     Loaded tri("too_few_normals.x");
-    for (const auto& v : tri.mesh.FindFrame("Tri")->Vertices()) {
+    for (const auto& v : tri.mesh.FindFrame("Tri")->GetMeshGeometry().Vertices) {
         EXPECT_EQ(v.nx, 0.0f);
         EXPECT_EQ(v.ny, 0.0f);
         EXPECT_EQ(v.nz, 1.0f);
@@ -321,7 +326,7 @@ TEST(MeshFile, SlotsBeyondSixteenAndBadIndicesAddNothing) {
     std::vector<std::array<uint32_t, 3>> good{{0, 1, 2}}, bad{{0, 1, 3}};
     frame.AddFace(16, good);
     frame.AddFace(0, bad);
-    EXPECT_TRUE(frame.Indices().empty());
+    EXPECT_TRUE(frame.GetMeshGeometry().Indices.empty());
     frame.AddFace(1, good);
     frame.AddFace(0, good);  // filled late: still before slot 1
     EXPECT_EQ(frame.MaterialCount(), 2u);
