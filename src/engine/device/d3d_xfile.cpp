@@ -1,10 +1,10 @@
 #include "engine/device/d3d_xfile.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "engine/device/mesh_device.h"
 #include "platform/math/d3d_math.h"
+#include "platform/sys/paths.h"
 #include "platform/sys/text.h"
 #include "platform/xfile/x_file.h"
 
@@ -118,14 +118,13 @@ void For_Frames(TCD3DFileObject* frame, F&& f) {
 
 }  // namespace
 
-std::optional<std::string> Find_Mesh_File(const std::string& name, const std::string& primary, const std::string& alt) {
+std::optional<std::string> Find_Mesh_File(const std::string& name, const std::string& path, const std::string& alt_path) {
     if (name.empty()) return std::nullopt;
-    for (const std::string* folder : {&primary, &alt}) {
-        if (folder->empty()) continue;
-        std::filesystem::path candidate = std::filesystem::path(*folder) / name;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate.string();
-    }
+    const std::string candidates[] = {alt_path.empty() ? std::string() : alt_path + name,
+                                      path.empty() ? std::string() : path + name, name,
+                                      platform::Program_Directory() + path + name};
+    for (const auto& candidate : candidates)
+        if (!candidate.empty() && platform::File_Exists(candidate)) return platform::Resolve_Path(candidate);
     return std::nullopt;
 }
 

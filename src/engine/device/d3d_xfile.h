@@ -18,9 +18,10 @@
 
 class TMesh_Device;
 
-// The mesh file Name in the first folder that has it: Primary (the campaign's mesh folder), then
-// Alt (the program's). Empty folders are not searched. Nothing when neither has it.
-std::optional<std::string> Find_Mesh_File(const std::string& name, const std::string& primary, const std::string& alt);
+// The real path of the mesh file Name, searched as game paths: AltPath + Name (the campaign's
+// mesh folder), Path + Name (the common one), Name itself, then the program folder + Path + Name.
+// Nothing when none exists.
+std::optional<std::string> Find_Mesh_File(const std::string& name, const std::string& path, const std::string& alt_path);
 
 class TWDirect3DxFile {
 public:

@@ -78,7 +78,8 @@ public:
     // Loads a texture file into the surface list (an already loaded one is reused); its index, 0 on failure.
     virtual int32_t CreateNewSurface(const std::string& file_name) = 0;
 
-    // The folders searched for mesh files: the campaign's mesh folder first, then the program's.
+    // The mesh folders as game paths ending in a separator: the common one of the program, and
+    // the alternative one (the current campaign's), which is searched first.
     virtual std::string Path3DxFiles() const = 0;
     virtual std::string AltPath3DxFiles() const = 0;
 };

@@ -19,7 +19,7 @@ std::vector<uint32_t> Indices_Of(const TCD3DFileObject& frame) {
     return {indices.begin(), indices.end()};
 }
 
-std::string Fixture_Folder() { return test_support::Fixture_Path("xfile").string(); }
+std::string Fixture_Folder() { return test_support::Fixture_Path("xfile").string() + "/"; }
 
 // A component started on the named fixture.
 struct Loaded {
@@ -46,20 +46,23 @@ TEST(MeshFile, FoundInTheCampaignFolderFirstThenTheProgramFolder) {
     test_support::Temp_Folder campaign, program;
     const char* tri = "xof 0303txt 0032\nMesh Tri { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; }\n";
     const char* far = "xof 0303txt 0032\nMesh Tri { 3; 0;0;0;, 5;0;0;, 0;1;0;; 1; 3;0,1,2;; }\n";
-    program.Write("ship.x", far);
-    auto found = Find_Mesh_File("ship.x", campaign.Path().string(), program.Path().string());
+    // Game paths: '\\' separators, names matched without regard to case.
+    std::string common = program.Path().string() + "\\XFiles\\";
+    std::string own = campaign.Path().string() + "\\xfiles\\";
+    program.Write("xfiles/ship.x", far);
+    auto found = Find_Mesh_File("Ship.X", common, own);
     ASSERT_TRUE(found);
-    EXPECT_EQ(*found, (program.Path() / "ship.x").string());
-    campaign.Write("ship.x", tri);
-    found = Find_Mesh_File("ship.x", campaign.Path().string(), program.Path().string());
+    EXPECT_EQ(*found, (program.Path() / "xfiles/ship.x").string());
+    campaign.Write("XFiles/SHIP.x", tri);
+    found = Find_Mesh_File("Ship.X", common, own);
     ASSERT_TRUE(found);
-    EXPECT_EQ(*found, (campaign.Path() / "ship.x").string());
-    EXPECT_FALSE(Find_Mesh_File("other.x", campaign.Path().string(), program.Path().string()));
-    EXPECT_FALSE(Find_Mesh_File("ship.x", "", ""));
+    EXPECT_EQ(*found, (campaign.Path() / "XFiles/SHIP.x").string());
+    EXPECT_FALSE(Find_Mesh_File("other.x", common, own));
+    EXPECT_FALSE(Find_Mesh_File("", common, own));
 
     Fake_Mesh_Device device;
-    device.path = campaign.Path().string();
-    device.alt_path = program.Path().string();
+    device.path = common;
+    device.alt_path = own;
     TWDirect3DxFile mesh;
     int loaded = 0;
     mesh.OnFileLoaded = [&](TWDirect3DxFile&) { ++loaded; };
@@ -84,7 +87,7 @@ TEST(MeshFile, MissingOrBrokenFileLeavesAnEmptyMeshAndIsLogged) {
     };
     for (const auto& c : cases) {
         Fake_Mesh_Device device;
-        device.path = folder.Path().string();
+        device.path = folder.Path().string() + "/";
         TWDirect3DxFile mesh;
         int loaded = 0;
         mesh.OnFileLoaded = [&](TWDirect3DxFile&) { ++loaded; };
