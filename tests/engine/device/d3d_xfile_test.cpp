@@ -96,7 +96,9 @@ TEST(MeshFile, MissingOrBrokenFileLeavesAnEmptyMeshAndIsLogged) {
         EXPECT_FALSE(mesh.Active()) << c.file;
         EXPECT_EQ(loaded, 0);
         EXPECT_TRUE(device.Logged(c.logged)) << c.file;
-        if (std::string(c.file) != "missing.x") EXPECT_TRUE(device.Logged("TDirect3DxFile.Start - Failure: ")) << c.file;
+        if (std::string(c.file) != "missing.x") {
+            EXPECT_TRUE(device.Logged("TDirect3DxFile.Start - Failure: ")) << c.file;
+        }
         mesh.Render();
         EXPECT_TRUE(device.d3d.calls.empty()) << c.file;
         EXPECT_EQ(mesh.GetRadius(), 0.0f);
@@ -244,8 +246,9 @@ TEST(MeshFile, RenderRestoresTheStatesItFound) {
 
         const auto& states = l.device.d3d.render_states;
         EXPECT_EQ(l.device.cache.alpha_test, c.alpha_test_before && c.can_alpha_test);
-        if (states.count(TD3DRenderStateType::D3DRENDERSTATE_ALPHATESTENABLE))
+        if (states.count(TD3DRenderStateType::D3DRENDERSTATE_ALPHATESTENABLE)) {
             EXPECT_EQ(states.at(TD3DRenderStateType::D3DRENDERSTATE_ALPHATESTENABLE), l.device.cache.alpha_test ? 1u : 0u);
+        }
         EXPECT_EQ(states.at(TD3DRenderStateType::D3DRENDERSTATE_ALPHABLENDENABLE), 0u);
         EXPECT_EQ(states.at(TD3DRenderStateType::D3DRENDERSTATE_SRCBLEND), 2u);
         EXPECT_EQ(states.at(TD3DRenderStateType::D3DRENDERSTATE_DESTBLEND), 1u);
