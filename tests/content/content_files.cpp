@@ -61,8 +61,9 @@ Data_File Read_Data_File(const fs::path& path) {
         for (std::string line; std::getline(in, line);) lines.push_back(line);
     }
     size_t i = 0;
-    while (i < lines.size() && lines[i].find("*BEGIN*") == std::string::npos) ++i;
-    if (i == lines.size()) return file;
+    // The end marker counts before the begin marker, as the game reads it.
+    while (i < lines.size() && lines[i].find("*BEGIN*") == std::string::npos && lines[i].find("*END*") == std::string::npos) ++i;
+    if (i == lines.size() || lines[i].find("*END*") != std::string::npos) return file;
     file.has_begin = true;
     i += 3;  // the *BEGIN* line and the two lines after it
     Record current;
