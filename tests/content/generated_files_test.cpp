@@ -147,6 +147,18 @@ TEST(Generated_Files, fixed_names_the_game_opens_are_there) {
                              "Fonts/GameDisplay.ttf", "Data/DebugSettings.txt", "Data/HUDSettings.txt", "Data/ShipNames.txt",
                              "Data/CaptainNames.txt"})
         EXPECT_TRUE(fs::is_regular_file(Game_Dir() / name)) << name;
+    // Dialog and screen art of "Images\UI\".
+    for (const char* name :
+         {"Dlg_Startup.bmp", "Dlg_DisplaySettings.bmp", "Dlg_Base.bmp", "Dlg_Buttons.bmp", "Dlg_SelectCampaign.bmp",
+          "Dlg_Difficulty.bmp", "Dlg_GameMenu.bmp", "Dlg_Controls.bmp", "Dlg_StartingShip.bmp", "Dlg_Progress.bmp",
+          "Dlg_LoadSave.bmp", "Dlg_MissionStatus.bmp", "Dlg_GalaxyMap.bmp", "Dlg_Inventory_Spacedock.bmp",
+          "Dlg_Inventory_Jettison.bmp", "Dlg_Inventory_Enemy.bmp", "Dlg_Inventory_Storage.bmp", "Dlg_Inventory_DisplayOpt.bmp",
+          "Dlg_SystemMap.bmp", "Dlg_Stats.bmp", "Dlg_Highscores.bmp", "Dlg_GameOptions.bmp", "Dlg_RepairOptions.bmp",
+          "Dlg_Dead.bmp", "Dlg_Commodities.bmp", "Dlg_Planet.bmp", "Dlg_Jobs.bmp", "Dlg_ShipPurchase.bmp", "Dlg_Missions.bmp",
+          "DisplayStatic.bmp", "ReportWin.bmp", "ControlWin.bmp", "IntroWin.bmp", "MM.bmp", "Shrapnel.bmp", "Dlg_Credits.bmp",
+          "ButtonsMetalLong.bmp", "ButtonsMetal.bmp", "ButtonsArrow.bmp", "ButtonsBigIcon.bmp", "MiscBackgrounds.bmp",
+          "ComponentBoxes.bmp", "FighterControl.bmp"})
+        EXPECT_TRUE(fs::is_regular_file(Game_Dir() / "Images" / "UI" / name)) << name;
 }
 
 }  // namespace

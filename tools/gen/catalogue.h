@@ -10,7 +10,8 @@ void Generate_Textures(const std::string& root);
 void Generate_Effects(const std::string& root);
 void Generate_Stellar(const std::string& root);
 void Generate_Pictures(const std::string& root);
-void Generate_Interface(const std::string& root);
+void Generate_Component_Pictures(const std::string& root);
+void Generate_Interface_Sheets(const std::string& root);
 void Generate_Sounds(const std::string& root);
 void Generate_Music(const std::string& root);
 

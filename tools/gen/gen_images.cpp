@@ -395,7 +395,7 @@ void Generate_Pictures(const std::string& root) {
   Write_Bmp(landscapes + "Land_Cinder.bmp", Landscape({0.3, 0.1, 0.05}, {0.3, 0.15, 0.1}, 95));
 }
 
-void Generate_Interface(const std::string& root) {
+void Generate_Component_Pictures(const std::string& root) {
   // Component pictures: 40 x 40 each, 10 a row; the icon numbers are the components' "Picture Index".
   const std::string dir = root + "Images/Components/";
   Make_Folder(dir);

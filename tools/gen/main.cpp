@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     gen::Generate_Effects(root);
     gen::Generate_Stellar(root);
     gen::Generate_Pictures(root);
-    gen::Generate_Interface(root);
+    gen::Generate_Component_Pictures(root);
+    gen::Generate_Interface_Sheets(root);
     gen::Generate_Sounds(root);
     gen::Generate_Music(root);
   } catch (const std::exception& e) {
