@@ -49,7 +49,7 @@ void Set_Resistances(TShip& ship, int32_t l) {
     int64_t bonus = static_cast<int64_t>(general.Base_Resist) + static_cast<int64_t>(general.Resist_Per_Level) * l +
                     static_cast<int64_t>(general.Resist_Per_Level_By_Difficulty[slot]) * l;
     if (bonus > general.Resist_Maximum_By_Difficulty[slot]) bonus = general.Resist_Maximum_By_Difficulty[slot];
-    if (bonus < -1000) bonus = -1000;
+    if (bonus < -255) bonus = -255;  // any lower clamps every resistance to 0 alike
     for (int32_t k = 1; k <= 5; ++k)
         ship.Base_Resistances[k] = Clamp_Byte(ship.Resistances[k] + static_cast<int32_t>(bonus), 0, 95);
 }
