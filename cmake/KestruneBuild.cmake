@@ -58,7 +58,7 @@ endfunction()
 # A libFuzzer target fuzz_<name> from fuzz_<name>.cpp; its seed corpus is corpus/<name>/.
 function(kestrune_fuzz name)
   if(NOT KESTRUNE_FUZZ)
-    return()
+    return()  # tests/fuzz is also reached by the test build's folder walk
   endif()
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(fuzz_${name} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_${name}.cpp)

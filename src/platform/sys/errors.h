@@ -20,4 +20,10 @@ public:
     explicit EInt_Overflow(const std::string& what) : std::runtime_error(what) {}
 };
 
+// A file that cannot be opened, read or written.
+class EIn_Out_Error : public std::runtime_error {
+public:
+    explicit EIn_Out_Error(const std::string& what) : std::runtime_error(what) {}
+};
+
 }  // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+// Reads the sound definition file into a sound list: one record per name of an effect.
+
+#include <string>
+#include <vector>
+
+class TSound_List;
+
+// Adds every record of file_name to list; errors receives one line per fault.
+void Load_Sound_List_File(TSound_List& list, const std::string& file_name, std::vector<std::string>& errors);
+// The same over text already in memory.
+void Load_Sound_List_Text(TSound_List& list, const std::string& text, std::vector<std::string>& errors);

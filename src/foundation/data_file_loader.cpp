@@ -1,0 +1,58 @@
+#include "foundation/data_file_loader.h"
+
+#include <memory>
+
+#include "foundation/error_reporting.h"
+#include "platform/sys/text.h"
+
+TData_File_Loader::TData_File_Loader(std::string file_name) : file_name_(std::move(file_name)) {}
+
+void TData_File_Loader::Load() { Run(nullptr); }
+
+void TData_File_Loader::Load_Text(std::string text) { Run(&text); }
+
+void TData_File_Loader::Run(const std::string* text) {
+    errors_.clear();
+    try {
+        std::unique_ptr<TData_File_Parser> parser =
+            text ? std::make_unique<TData_File_Parser>(platform::TText_Reader::From_Text(*text), file_name_)
+                 : std::make_unique<TData_File_Parser>(file_name_);
+        parser->Set_Error_List(&errors_);
+        Begin_Load();
+        record_no_ = 0;
+        do {
+            ++record_no_;
+            if (!parser->Read_Record(names_, values_)) break;
+            Load_Record(record_no_);
+        } while (!parser->End_Reached());
+        End_Load();
+    } catch (...) {
+        errors_.push_back("Unable to load data file: \"" + file_name_ + "\".");
+    }
+}
+
+bool TData_File_Loader::Get_Field(std::string_view name, std::string& value, bool required) {
+    value.clear();
+    if (auto index = names_.Find(name)) {
+        value = values_.at(static_cast<size_t>(*index));
+        return true;
+    }
+    if (required) {
+        const std::string record =
+            record_name_.empty() ? platform::Int_To_Str(record_no_) : "\"" + record_name_ + "\"";
+        errors_.push_back("Could not find field \"" + std::string(name) + "\" in record " + record + ".");
+    }
+    return false;
+}
+
+void TData_File_Loader::Unknown_Value(std::string_view value, std::string_view field_name) {
+    const std::string record = record_name_.empty() ? platform::Int_To_Str(record_no_) : record_name_;
+    errors_.push_back("Unknown value \"" + std::string(value) + "\" for " + std::string(field_name) + " in record \"" +
+                      record + "\".");
+}
+
+bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title) {
+    if (loader.Get_Errors().empty()) return true;
+    Display_Error_List(loader.Get_Errors(), title, loader.File_Name());
+    return false;
+}

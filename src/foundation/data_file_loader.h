@@ -1,0 +1,94 @@
+#pragma once
+// The base of every data-file loader (campaign content, the settings files, the sound list).
+//
+// A loader subclass overrides Load_Record, which turns the current record into definitions and
+// reads its fields through Get_Field; Begin_Load and End_Load may be overridden too. Load reads the
+// whole file record by record and gathers every fault as one line in Get_Errors instead of stopping
+// at the first:
+//
+//   class TSite_Class_Loader : public TData_File_Loader {
+//   public:
+//       using TData_File_Loader::TData_File_Loader;
+//   protected:
+//       void Load_Record(int32_t record_no) override {
+//           std::string value;
+//           if (Get_Field("Name", value, true)) Set_Record_Name(value);
+//           if (Get_Field("Size", value, false)) size = Data_Str_To_Word(value);
+//       }
+//   };
+//
+//   TSite_Class_Loader loader(file_name);
+//   loader.Load();
+//   return Report_Data_File_Errors(loader, "Site Class Data File Errors: ");
+//
+// Any exception thrown inside Load_Record (a range or conversion failure, say) ends the load at that
+// record: End_Load is skipped, the line "Unable to load data file: "<file>"." is added, and what the
+// earlier records stored stays stored. Missing required fields and unknown enumeration texts only
+// add a line; the record goes on with its defaults.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "foundation/data_file_parser.h"
+
+class TData_File_Loader {
+public:
+    explicit TData_File_Loader(std::string file_name);
+    virtual ~TData_File_Loader() = default;
+
+    TData_File_Loader(const TData_File_Loader&) = delete;
+    TData_File_Loader& operator=(const TData_File_Loader&) = delete;
+
+    // Reads the whole file (see above). May be called again; each call starts a fresh error list.
+    void Load();
+    // The same over text already in memory (tests and fuzzing).
+    void Load_Text(std::string text);
+
+    // One line per fault of the last Load, in the order found. Owned by the loader.
+    const TError_Lines& Get_Errors() const { return errors_; }
+    const std::string& File_Name() const { return file_name_; }
+
+protected:
+    // Called once before the first record.
+    virtual void Begin_Load() {}
+    // Turns the current record (1-based Record_No) into definitions.
+    virtual void Load_Record(int32_t record_no) = 0;
+    // Called once after the last record, unless the load failed.
+    virtual void End_Load() {}
+
+    // Looks Name up among the current record's fields without regard to case. Found: Value is the
+    // field's text and the result true. Not found: Value is "", the result false, and when Required
+    // the line "Could not find field "<Name>" in record "<record name>"." is added (the record
+    // number, unquoted, while no record name has been set).
+    bool Get_Field(std::string_view name, std::string& value, bool required);
+    // Adds "Unknown value "<Value>" for <Field_Name> in record "<record name or number>".", for an
+    // enumeration text that matches no value of its table.
+    void Unknown_Value(std::string_view value, std::string_view field_name);
+    // The name later messages use. Never cleared between records: a record that sets no name is
+    // reported under the last name set.
+    void Set_Record_Name(std::string_view name) { record_name_ = name; }
+
+    int32_t Record_Number() const { return record_no_; }
+    const std::string& Record_Name() const { return record_name_; }
+    // The current record's fields, for loaders that walk them all.
+    const TRecord_Names& Field_Names() const { return names_; }
+    const TRecord_Values& Field_Values() const { return values_; }
+    // Adds a fault line of the subclass's own.
+    void Add_Error(std::string line) { errors_.push_back(std::move(line)); }
+
+private:
+    void Run(const std::string* text);
+
+    std::string file_name_;
+    int32_t record_no_ = 0;
+    TError_Lines errors_;
+    TRecord_Names names_;
+    TRecord_Values values_;
+    std::string record_name_;
+};
+
+// The usual end of a Load_ routine: when the loader gathered faults, shows them all in the
+// error-list window under Title with the file name as subtitle, and gives false; else true.
+bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title);

@@ -1,0 +1,89 @@
+// The list routines of the save value stream.
+
+#include "foundation/save_stream.h"
+#include "foundation/typed_lists.h"
+#include "platform/sys/checked.h"
+
+namespace {
+
+template <typename List>
+int64_t Count_Of(const List& list) {
+    return static_cast<int64_t>(list.Count());
+}
+int64_t Count_Of(const std::vector<std::string>& list) { return static_cast<int64_t>(list.size()); }
+
+// Writes the count as a Word (range failure above 65535), then every element with Write_Element.
+template <typename List, typename Write>
+bool Write_List(TSave_Writer& writer, const List& list, Write write_element) {
+    Io_Write_Word(writer, platform::Range_Checked<uint16_t>(Count_Of(list)));
+    for (const auto& element : list) write_element(element);
+    return true;
+}
+
+// Reads the count, then that many elements into a fresh list, handed over only when complete.
+template <typename List, typename Read>
+bool Read_List(TSave_Reader& reader, List& list, Read read_element) {
+    const uint16_t count = Io_Read_Word(reader);
+    List fresh;
+    for (uint16_t i = 0; i < count; ++i) {
+        if constexpr (requires { fresh.push_back(read_element()); })
+            fresh.push_back(read_element());
+        else
+            fresh.Add(read_element());
+    }
+    list = std::move(fresh);
+    return true;
+}
+
+// Clear, then add every element of Source in order.
+template <typename List>
+void Copy_List(List& dest, const List& source) {
+    if (&dest == &source) return;
+    dest.Clear();
+    for (auto element : source) dest.Add(element);
+}
+
+}  // namespace
+
+bool Io_Write_String_List(TSave_Writer& writer, const std::vector<std::string>& list) {
+    return Write_List(writer, list, [&](const std::string& s) { Io_Write_String(writer, s); });
+}
+bool Io_Read_String_List(TSave_Reader& reader, std::vector<std::string>& list) {
+    return Read_List(reader, list, [&] { return Io_Read_String(reader); });
+}
+
+bool Io_Write_Word_List(TSave_Writer& writer, const TWordList& list) {
+    return Write_List(writer, list, [&](uint16_t v) { Io_Write_Word(writer, v); });
+}
+bool Io_Read_Word_List(TSave_Reader& reader, TWordList& list) {
+    return Read_List(reader, list, [&] { return Io_Read_Word(reader); });
+}
+
+bool Io_Write_Byte_List(TSave_Writer& writer, const TbyteList& list) {
+    return Write_List(writer, list, [&](uint8_t v) { Io_Write_Byte(writer, v); });
+}
+bool Io_Read_Byte_List(TSave_Reader& reader, TbyteList& list) {
+    return Read_List(reader, list, [&] { return Io_Read_Byte(reader); });
+}
+
+bool Io_Write_Longint_List(TSave_Writer& writer, const TLongintList& list) {
+    return Write_List(writer, list, [&](int32_t v) { Io_Write_DWord(writer, v); });
+}
+bool Io_Read_Longint_List(TSave_Reader& reader, TLongintList& list) {
+    return Read_List(reader, list, [&] { return static_cast<int32_t>(Io_Read_DWord(reader)); });
+}
+
+bool Io_Write_DWord_List(TSave_Writer& writer, const TDWordList& list) {
+    return Write_List(writer, list, [&](uint32_t v) { Io_Write_DWord(writer, platform::Range_Checked<int32_t>(v)); });
+}
+bool Io_Read_DWord_List(TSave_Reader& reader, TDWordList& list) {
+    return Read_List(reader, list, [&] { return static_cast<uint32_t>(platform::Range_Checked<int32_t>(Io_Read_DWord(reader))); });
+}
+
+void Io_Copy_String_List(std::vector<std::string>& dest, const std::vector<std::string>& source) {
+    if (&dest != &source) dest = source;
+}
+void Io_Copy_Word_List(TWordList& dest, const TWordList& source) { Copy_List(dest, source); }
+void Io_Copy_Byte_List(TbyteList& dest, const TbyteList& source) { Copy_List(dest, source); }
+void Io_Copy_Longint_List(TLongintList& dest, const TLongintList& source) { Copy_List(dest, source); }
+void Io_Copy_DWord_List(TDWordList& dest, const TDWordList& source) { Copy_List(dest, source); }

@@ -1,0 +1,213 @@
+#include "foundation/save_stream.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/stream/stream_errors.h"
+#include "platform/sys/checked.h"
+
+// ---- the writer
+
+struct TSave_Writer::File_Target {
+    std::string file;
+    std::string temporary;
+    std::FILE* handle = nullptr;
+
+    ~File_Target() {
+        if (handle) {
+            std::fclose(handle);
+            std::remove(temporary.c_str());
+        }
+    }
+};
+
+TSave_Writer::TSave_Writer() = default;
+TSave_Writer::TSave_Writer(TSave_Writer&&) noexcept = default;
+TSave_Writer& TSave_Writer::operator=(TSave_Writer&&) noexcept = default;
+TSave_Writer::~TSave_Writer() = default;
+
+TSave_Writer TSave_Writer::In_Memory() { return TSave_Writer(); }
+
+TSave_Writer TSave_Writer::To_File(const std::string& file) {
+    TSave_Writer writer;
+    writer.file_ = std::make_unique<File_Target>();
+    writer.file_->file = file;
+    writer.file_->temporary = file + ".tmp";
+    writer.file_->handle = std::fopen(writer.file_->temporary.c_str(), "wb");
+    if (!writer.file_->handle) throw platform::EFile_Error("Cannot create file \"" + file + "\". " + std::strerror(errno));
+    return writer;
+}
+
+void TSave_Writer::Close() {
+    if (closed_) return;
+    closed_ = true;
+    if (!file_) return;
+    File_Target& target = *file_;
+    const std::string& bytes = values_.Bytes();
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), target.handle) == bytes.size();
+    const bool flushed = std::fclose(target.handle) == 0;
+    target.handle = nullptr;
+    if (!written || !flushed || std::rename(target.temporary.c_str(), target.file.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        std::remove(target.temporary.c_str());
+        throw platform::EFile_Error("Cannot write file \"" + target.file + "\". " + reason);
+    }
+}
+
+platform::TValue_Writer& TSave_Writer::Values() {
+    if (!cipher_.Begun()) throw std::logic_error("save value written before Cipher_Begin_Write");
+    if (closed_) throw std::logic_error("save value written after Close");
+    return values_;
+}
+
+// ---- the reader
+
+TSave_Reader TSave_Reader::From_File(const std::string& file) {
+    std::FILE* handle = std::fopen(file.c_str(), "rb");
+    if (!handle) throw platform::EFile_Error("Cannot open file \"" + file + "\". " + std::strerror(errno));
+    std::string bytes;
+    char block[65536];
+    size_t got;
+    while ((got = std::fread(block, 1, sizeof block, handle)) > 0) bytes.append(block, got);
+    const bool failed = std::ferror(handle) != 0;
+    std::fclose(handle);
+    if (failed) throw platform::EFile_Error("Cannot read file \"" + file + "\"");
+    return TSave_Reader(std::move(bytes));
+}
+
+TSave_Reader TSave_Reader::From_Bytes(std::string bytes) { return TSave_Reader(std::move(bytes)); }
+
+platform::TValue_Reader& TSave_Reader::Values() {
+    if (!cipher_.Begun()) throw std::logic_error("save value read before Cipher_Begin_Read");
+    return values_;
+}
+
+// ---- single values
+
+void Io_Write_Boolean(TSave_Writer& writer, bool value) {
+    auto& values = writer.Values();
+    values.Write_Boolean(Cipher_Encode_Boolean(writer.Cipher(), value));
+}
+
+bool Io_Read_Boolean(TSave_Reader& reader) {
+    const bool stored = reader.Values().Read_Boolean();
+    return Cipher_Decode_Boolean(reader.Cipher(), stored);
+}
+
+void Io_Write_String(TSave_Writer& writer, std::string_view text) {
+    auto& values = writer.Values();
+    values.Write_String(Cipher_Encode_String(writer.Cipher(), text));
+}
+
+std::string Io_Read_String(TSave_Reader& reader) {
+    const std::string stored = reader.Values().Read_String();
+    return Cipher_Decode_String(reader.Cipher(), stored);
+}
+
+void Io_Write_Byte(TSave_Writer& writer, int64_t value) {
+    const auto byte = platform::Range_Checked<uint8_t>(value);
+    auto& values = writer.Values();
+    values.Write_Integer(Cipher_Encode_Byte(writer.Cipher(), byte));
+}
+
+uint8_t Io_Read_Byte(TSave_Reader& reader) {
+    const auto stored = platform::Range_Checked<uint8_t>(reader.Values().Read_Integer());
+    return Cipher_Decode_Byte(reader.Cipher(), stored);
+}
+
+void Io_Write_Word(TSave_Writer& writer, int64_t value) {
+    const auto word = platform::Range_Checked<uint16_t>(value);
+    auto& values = writer.Values();
+    values.Write_Integer(Cipher_Encode_Word(writer.Cipher(), word));
+}
+
+uint16_t Io_Read_Word(TSave_Reader& reader) {
+    const auto stored = platform::Range_Checked<uint16_t>(reader.Values().Read_Integer());
+    return Cipher_Decode_Word(reader.Cipher(), stored);
+}
+
+void Io_Write_DWord(TSave_Writer& writer, int64_t value) {
+    if (value < INT32_MIN || value > int64_t{UINT32_MAX}) throw platform::ERange_Error();
+    const auto dword = static_cast<uint32_t>(value);
+    auto& values = writer.Values();
+    values.Write_Integer(static_cast<int32_t>(Cipher_Encode_DWord(writer.Cipher(), dword)));
+}
+
+uint32_t Io_Read_DWord(TSave_Reader& reader) {
+    const auto stored = static_cast<uint32_t>(reader.Values().Read_Integer());
+    return Cipher_Decode_DWord(reader.Cipher(), stored);
+}
+
+void Io_Write_Real(TSave_Writer& writer, double value) { writer.Values().Write_Float(value); }
+
+double Io_Read_Real(TSave_Reader& reader) { return reader.Values().Read_Float(); }
+
+namespace {
+
+float Read_Single(TSave_Reader& reader) {
+    const double value = Io_Read_Real(reader);
+    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw platform::ERange_Error();
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+void Io_Write_Vector(TSave_Writer& writer, const TD3DVector& value) {
+    Io_Write_Real(writer, value.x);
+    Io_Write_Real(writer, value.y);
+    Io_Write_Real(writer, value.z);
+}
+
+TD3DVector Io_Read_Vector(TSave_Reader& reader) {
+    TD3DVector value;
+    value.x = Read_Single(reader);
+    value.y = Read_Single(reader);
+    value.z = Read_Single(reader);
+    return value;
+}
+
+void Io_Write_Matrix(TSave_Writer& writer, const TD3DMatrix& value) {
+    for (const auto& row : value.m)
+        for (float element : row) Io_Write_Real(writer, element);
+}
+
+TD3DMatrix Io_Read_Matrix(TSave_Reader& reader) {
+    TD3DMatrix value;
+    for (auto& row : value.m)
+        for (float& element : row) element = Read_Single(reader);
+    return value;
+}
+
+void Io_Write_Color(TSave_Writer& writer, int64_t colour) {
+    const auto c = platform::Range_Checked<int32_t>(colour);
+    if (c < 0) throw platform::ERange_Error();
+    Io_Write_Byte(writer, c & 0xFF);
+    Io_Write_Byte(writer, (c >> 8) & 0xFF);
+    Io_Write_Byte(writer, (c >> 16) & 0xFF);
+}
+
+int32_t Io_Read_Color(TSave_Reader& reader) {
+    const int32_t red = Io_Read_Byte(reader);
+    const int32_t green = Io_Read_Byte(reader);
+    const int32_t blue = Io_Read_Byte(reader);
+    return red + green * 256 + blue * 65536;
+}
+
+void Io_Write_D3DColor(TSave_Writer& writer, TD3DColor colour) {
+    Io_Write_Byte(writer, (colour >> 16) & 0xFF);
+    Io_Write_Byte(writer, (colour >> 8) & 0xFF);
+    Io_Write_Byte(writer, colour & 0xFF);
+}
+
+TD3DColor Io_Read_D3DColor(TSave_Reader& reader) {
+    const TD3DColor red = Io_Read_Byte(reader);
+    const TD3DColor green = Io_Read_Byte(reader);
+    const TD3DColor blue = Io_Read_Byte(reader);
+    return red * 65536 + green * 256 + blue;
+}

@@ -1,0 +1,192 @@
+#pragma once
+// The save value stream: every saved record of the game (space objects, object list, component
+// table, campaign, character, options, high scores) is written and read field by field through the
+// Io_ routines below, in the same order on both sides.
+//
+// Writing a file:
+//     TSave_Writer writer = TSave_Writer::To_File(path);   // or TSave_Writer::In_Memory()
+//     Cipher_Begin_Write(writer);                           // always the first value
+//     Io_Write_String(writer, Save_Version_Current);
+//     Io_Write_Word(writer, id); ...
+//     writer.Close();                                       // only now is the file replaced
+//
+// Reading it back:
+//     TSave_Reader reader = TSave_Reader::From_File(path);  // or TSave_Reader::From_Bytes(bytes)
+//     Cipher_Begin_Read(reader);
+//     Save_File_Version = Io_Read_String(reader);
+//     if (Save_Version_At_Least("1.10")) field = Io_Read_Word(reader);
+//
+// Failures raise and leave the file's owner to report them and abandon the load:
+//   platform::ERead_Error   a tag other than the one asked for or a malformed value ("Invalid
+//                           property value"), a value past the end of the file ("Stream read error"),
+//                           a bad cipher start index;
+//   platform::EFile_Error   a file that cannot be opened, created or replaced;
+//   platform::ERange_Error  a value outside the range of its routine, when written or read;
+//   EList_Error             a list read past its list's capacity.
+// All stream failures derive from platform::EStream_Error (platform/stream/stream_errors.h).
+//
+// Byte format (tags of platform/stream/value_stream.h):
+//   Boolean  enciphered, tag 8 (False) or 9 (True)
+//   String   enciphered, tag 6 (up to 255 bytes) or 12, then the bytes
+//   Byte     enciphered 8 bits written as an integer 0..255 (tag 2 up to 127, tag 3 above)
+//   Word     enciphered 16 bits written as an integer 0..65535 (tag 2, 3 or 4)
+//   DWord    enciphered 32 bits written as a signed 32-bit integer (tag 2, 3 or 4)
+//   Real     plain, tag 5 and the double widened to an 80-bit extended
+//   Vector, matrix, colours: made of reals and bytes as said at their routines.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/save_cipher.h"
+#include "foundation/save_version.h"
+#include "platform/math/d3d_types.h"
+#include "platform/stream/value_stream.h"
+
+class TWordList;
+class TbyteList;
+class TLongintList;
+class TDWordList;
+
+// ---- the writer and the reader
+
+// Writes one save file: owns the tagged value writer, the cipher state and, for a file, the file.
+// Values gather in memory; Close writes them to "<file>.tmp" and renames that over the file, so a
+// failed or abandoned save never touches the previous file.
+class TSave_Writer {
+public:
+    static TSave_Writer In_Memory();
+    // Creates "<file>.tmp" at once (platform::EFile_Error when it cannot). File is a real path
+    // (platform::Resolve_Path of a game path), used as given.
+    static TSave_Writer To_File(const std::string& file);
+
+    TSave_Writer(TSave_Writer&&) noexcept;
+    TSave_Writer& operator=(TSave_Writer&&) noexcept;
+    ~TSave_Writer();  // without Close, removes the temporary file and leaves the old file as it was
+
+    // Writes everything and replaces the file (platform::EFile_Error on failure). Nothing for a
+    // writer in memory. Writing after Close is a std::logic_error.
+    void Close();
+
+    // Everything written so far.
+    const std::string& Bytes() const { return values_.Bytes(); }
+
+    // For the Io_ routines: the plain value writer (std::logic_error before Cipher_Begin_Write or
+    // after Close) and the cipher state.
+    platform::TValue_Writer& Values();
+    TSave_Cipher& Cipher() { return cipher_; }
+
+private:
+    friend void Cipher_Begin_Write(TSave_Writer& writer, int32_t start_index);
+    struct File_Target;
+    TSave_Writer();
+
+    platform::TValue_Writer values_;
+    TSave_Cipher cipher_;
+    std::unique_ptr<File_Target> file_;  // none in memory
+    bool closed_ = false;
+};
+
+// Reads one save file: owns its bytes (the whole file, read at once), the tagged value reader and
+// the cipher state.
+class TSave_Reader {
+public:
+    // Reads the whole file (platform::EFile_Error when it cannot be opened or read). File is a real
+    // path (platform::Resolve_Path of a game path).
+    static TSave_Reader From_File(const std::string& file);
+    static TSave_Reader From_Bytes(std::string bytes);
+
+    bool At_End() const { return values_.At_End(); }
+
+    // For the Io_ routines: the plain value reader (std::logic_error before Cipher_Begin_Read) and
+    // the cipher state.
+    platform::TValue_Reader& Values();
+    TSave_Cipher& Cipher() { return cipher_; }
+
+private:
+    friend void Cipher_Begin_Read(TSave_Reader& reader);
+    explicit TSave_Reader(std::string bytes) : values_(std::move(bytes)) {}
+
+    platform::TValue_Reader values_;
+    TSave_Cipher cipher_;
+};
+
+// ---- single values
+
+void Io_Write_Boolean(TSave_Writer& writer, bool value);
+// Tag 8 or 9, else a read failure.
+bool Io_Read_Boolean(TSave_Reader& reader);
+
+void Io_Write_String(TSave_Writer& writer, std::string_view text);
+std::string Io_Read_String(TSave_Reader& reader);
+
+// 0..255, else platform::ERange_Error (when written, and when the stored integer is read).
+void Io_Write_Byte(TSave_Writer& writer, int64_t value);
+uint8_t Io_Read_Byte(TSave_Reader& reader);
+
+// 0..65535, else platform::ERange_Error (when written, and when the stored integer is read).
+void Io_Write_Word(TSave_Writer& writer, int64_t value);
+uint16_t Io_Read_Word(TSave_Reader& reader);
+
+// Any 32-bit value, given signed or unsigned (-1 and 0xFFFFFFFF are the same value); outside
+// -2^31..2^32-1 a platform::ERange_Error. Read back as the 32 bits: a signed field takes
+// static_cast<int32_t> of it.
+void Io_Write_DWord(TSave_Writer& writer, int64_t value);
+uint32_t Io_Read_DWord(TSave_Reader& reader);
+
+// Plain, not enciphered. The read also takes an integer value; a finite value beyond the double
+// range is a read failure.
+void Io_Write_Real(TSave_Writer& writer, double value);
+double Io_Read_Real(TSave_Reader& reader);
+
+// Three reals: x, y, z. A value beyond the range of a single is a platform::ERange_Error.
+void Io_Write_Vector(TSave_Writer& writer, const TD3DVector& value);
+TD3DVector Io_Read_Vector(TSave_Reader& reader);
+
+// Sixteen reals, first row first (m[0][0], m[0][1], ... m[3][3]).
+void Io_Write_Matrix(TSave_Writer& writer, const TD3DMatrix& value);
+TD3DMatrix Io_Read_Matrix(TSave_Reader& reader);
+
+// A window-system colour (red in the low byte) as three bytes red, green, blue; the top byte is not
+// stored. A negative colour is a platform::ERange_Error. Read back as red + green x 256 + blue x 65536.
+void Io_Write_Color(TSave_Writer& writer, int64_t colour);
+int32_t Io_Read_Color(TSave_Reader& reader);
+
+// A Direct3D colour (0xAARRGGBB) as three bytes red, green, blue; the alpha is not stored and reads
+// back as 0.
+void Io_Write_D3DColor(TSave_Writer& writer, TD3DColor colour);
+TD3DColor Io_Read_D3DColor(TSave_Reader& reader);
+
+// ---- lists
+// A list is its count as a Word (more than 65535 entries is a platform::ERange_Error when written),
+// then every element. Each routine returns true. A read fills a fresh list and hands it over only
+// when every element was read, so a failed read leaves the list as it was.
+
+bool Io_Write_String_List(TSave_Writer& writer, const std::vector<std::string>& list);
+bool Io_Read_String_List(TSave_Reader& reader, std::vector<std::string>& list);
+
+// Elements with Io_Write_Word / Io_Read_Word.
+bool Io_Write_Word_List(TSave_Writer& writer, const TWordList& list);
+bool Io_Read_Word_List(TSave_Reader& reader, TWordList& list);
+
+// Elements with Io_Write_Byte / Io_Read_Byte.
+bool Io_Write_Byte_List(TSave_Writer& writer, const TbyteList& list);
+bool Io_Read_Byte_List(TSave_Reader& reader, TbyteList& list);
+
+// Elements with Io_Write_DWord / Io_Read_DWord, signed.
+bool Io_Write_Longint_List(TSave_Writer& writer, const TLongintList& list);
+bool Io_Read_Longint_List(TSave_Reader& reader, TLongintList& list);
+
+// Elements with Io_Write_DWord / Io_Read_DWord; an element of 2^31 or more is a
+// platform::ERange_Error, when written and when read.
+bool Io_Write_DWord_List(TSave_Writer& writer, const TDWordList& list);
+bool Io_Read_DWord_List(TSave_Reader& reader, TDWordList& list);
+
+// Dest := a copy of Source, element by element. No stream involved.
+void Io_Copy_String_List(std::vector<std::string>& dest, const std::vector<std::string>& source);
+void Io_Copy_Word_List(TWordList& dest, const TWordList& source);
+void Io_Copy_Byte_List(TbyteList& dest, const TbyteList& source);
+void Io_Copy_Longint_List(TLongintList& dest, const TLongintList& source);
+void Io_Copy_DWord_List(TDWordList& dest, const TDWordList& source);

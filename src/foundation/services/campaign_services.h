@@ -1,0 +1,172 @@
+#pragma once
+// What the foundation and the simulation use of the running campaign. The campaign object derives
+// from TCampaign_Services; tests use a fake. Fields are the campaign's own, read and written here.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/game_types.h"
+#include "platform/math/d3d_types.h"
+#include "platform/sys/checked.h"
+
+class TSpeech_Class;
+class TClass_XFile;
+class TWDirect3DxFile;
+
+struct TCampaign_Map_Connection {
+    double Source_X = 0, Source_Y = 0, Source_Z = 0;
+};
+
+// One system map of the live campaign.
+struct TCampaign_Map {
+    uint16_t Map_Number = 0;
+    std::string Map_Name;  // compared without regard to case
+    std::string Enemy_Appearance_Group;
+    // Written by system building.
+    std::string Physical_Type;
+    uint32_t Star_Ambient_Color = 0, Star_Diffuse_Color = 0, Star_Specular_Color = 0;
+    std::string Portrait_File;
+    std::array<std::string, 6> Skybox_Bitmaps;  // left, right, top, bottom, front, back
+    std::vector<TCampaign_Map_Connection> Connections;
+
+    // Connections are 1-based; outside 1..count is a range error.
+    int Connection_Count() const { return static_cast<int>(Connections.size()); }
+    TCampaign_Map_Connection& Connection(int n) {
+        platform::Check_Index_1(n, Connections.size());
+        return Connections[static_cast<size_t>(n - 1)];
+    }
+};
+
+// An enemy ship, group or map object that a job wants to appear in a system.
+struct TEnemy_Specific_Appearance {
+    uint8_t Kind = 0;  // 1 enemy class ship, 2, 3 enemy group, 4 map object as a ship
+    std::string System_Name;
+    uint8_t Position_Kind = 0;
+    std::string Position_Target;
+    int32_t Job_Number = 0;
+    std::string Enemy_Class_Name;
+    std::string Ship_Name;
+    std::string Captain_Name;
+    std::string Enemy_Group_Name;
+    std::string AI_Order;
+    std::string Near_Object_Name;
+    int32_t Delay = 0;    // game-time units; 0 appears on entering the system
+    int32_t Elapsed = 0;  // game-time units waited
+    int32_t Support_AI_Group = 0;
+    int32_t Own_AI_Group = 0;
+};
+
+// An object a job wants placed in a system.
+struct TJob_Map_Object {
+    std::string System_Name;
+    uint8_t Position_Kind = 0;
+    std::string Target;
+    std::string Appearance_Group;
+    std::string Description;
+    std::string Follow_Object;
+};
+
+// The campaign's mesh presets.
+class TCampaign_Presets_Services {
+public:
+    virtual ~TCampaign_Presets_Services() = default;
+    // 1-based index of the last preset whose mesh definition's name matches (any case); 0 when none.
+    virtual int32_t Find_By_Name(std::string_view name) const = 0;
+    // Nothing for index 0; a range error outside the presets.
+    virtual TClass_XFile* Get_Class(int32_t index) = 0;
+    virtual TWDirect3DxFile* Get_Mesh(int32_t index) = 0;
+};
+
+// The triggers the simulation fires in the campaign's event list.
+class TCampaign_Events_Services {
+public:
+    virtual ~TCampaign_Events_Services() = default;
+    virtual void Event_Ship_Killed(const std::string& event_id) = 0;
+    virtual void Event_Player_Within_Range_Of_Space_Obj(const std::string& system_name,
+                                                        const std::string& object_name, int32_t distance) = 0;
+};
+
+class TCampaign_Services {
+public:
+    virtual ~TCampaign_Services() = default;
+
+    int32_t System_Width = 1000;   // "Map Size Width"
+    int32_t System_Height = 1000;  // "Map Size Height"
+    uint16_t Ambient_Light_Level = 0;        // per cent, the scene's ambient grey
+    uint16_t Ship_Ambient_Light_Level = 35;  // per cent, added for ships
+    int32_t Current_Map_Number = 0;          // 1-based; set with the name by Set_Current_Location
+    std::string Current_Map_Name;
+    std::vector<TCampaign_Map> Maps;  // 1-based through Map()
+    double Map_Scaling_Factor = 1.0;
+    double Weapon_Scaling_Factor = 1.0;
+    double Job_Time_Scaling_Factor = 1.0;
+    std::string Starting_Player_Race;
+    int32_t Random_Speech_Check_Interval = 0;  // ms
+    bool Collision_Source_Include_Hull = true;
+    bool Collision_Source_Include_Shields = true;
+    bool Collision_Target_Include_Hull = true;
+    bool Collision_Target_Include_Shields = true;
+    double Collision_Source_Amount_Factor = 1.0;
+    double Collision_Target_Amount_Factor = 1.0;
+    // Campaign file names, made into paths by TPath_Settings::Get_Campaign_File.
+    std::string Master_Enemies_Filename;
+    std::string Master_Enemy_Groups_Filename;
+    std::string Master_Enemy_Appearance_Filename;
+    std::string Master_Enemy_Random_Comps_Carried_Filename;
+    std::string Purchase_Ships_Enemy_Filename;
+    std::string Comp_Config_Slots_Enemy_Filename;
+    std::string Comp_Config_Slots_Player_Filename;
+    std::string Components_Filename;
+    std::string Master_Space_Objects_XFile_Filename;
+    std::string Bitmap_Effects_Filename;
+
+    int32_t Map_Count() const { return static_cast<int32_t>(Maps.size()); }
+    // 1-based; outside 1..count is a range error.
+    TCampaign_Map& Map(int32_t n) {
+        platform::Check_Index_1(n, Maps.size());
+        return Maps[static_cast<size_t>(n - 1)];
+    }
+
+    // The speech table, created with the campaign.
+    virtual TSpeech_Class* Speech() = 0;
+    virtual TCampaign_Presets_Services& Presets() = 0;
+    virtual TCampaign_Events_Services& Events() = 0;
+
+    // Registrations of system building; a map number outside 1..count adds nothing; a full list
+    // (65535 records) is a range error.
+    virtual void Add_Map_Planet(int32_t map_number, Object_ID id, uint8_t class_id, const std::string& displayed_name,
+                                const std::string& name, const TD3DVector& position, double radius) = 0;
+    virtual void Add_Map_Site(int32_t map_number, Object_ID id, uint8_t class_id, const std::string& displayed_name,
+                              const std::string& name, const TD3DVector& position, double radius,
+                              const std::string& colony_type, const std::string& landing_site_name) = 0;
+
+    // Races: 1-based positions, 0 when the name is not there (any case).
+    virtual uint16_t Find_Race(std::string_view race_name) const = 0;
+    // 1 when B is allied to A (and for A = B); 0 otherwise or outside 1..20.
+    virtual uint8_t Get_Race_Relation(int32_t a, int32_t b) const = 0;
+    virtual std::string Get_Race_Ship_Names_File(std::string_view race_name) const = 0;
+    virtual void Get_Race_Speech(std::string_view race_name, std::string& speech_file, uint32_t& colour) const = 0;
+
+    // Hit-chance offsets for a space-object type 1..19.
+    virtual int32_t Get_Target_Type_Defense_Offset(uint8_t type) const = 0;
+    virtual int32_t Get_Target_Type_Attack_Offset(uint8_t type) const = 0;
+
+    virtual bool Get_Commodity_Price(std::string_view system_name, std::string_view commodity_name,
+                                     int32_t& price) const = 0;
+
+    // Enemy specific appearances, 1-based; 0 means none found.
+    virtual int32_t Find_Immediate_Appearance(std::string_view system_name) const = 0;
+    virtual int32_t Find_Due_Appearance(std::string_view system_name) const = 0;
+    // False (and out untouched) outside 1..count.
+    virtual bool Get_Enemy_Specific_Appearance(int32_t index, TEnemy_Specific_Appearance& out) const = 0;
+    // Outside 1..count does nothing.
+    virtual void Delete_Enemy_Specific_Appearance(int32_t index) = 0;
+
+    // Job map objects, 1-based.
+    virtual int32_t Job_Map_Object_Count() const = 0;
+    virtual const TJob_Map_Object& Get_Job_Map_Object(int32_t index) const = 0;  // range error outside
+    virtual void Delete_Job_Map_Object(int32_t index) = 0;                        // outside does nothing
+};

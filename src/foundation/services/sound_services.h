@@ -1,0 +1,35 @@
+#pragma once
+// The sound front end as the simulation calls it. The sound system derives from TSound_Services;
+// the free functions below forward to the Sound_System singleton and do nothing (returning 0)
+// without one.
+
+#include <cstdint>
+#include <string>
+
+class TSound_Services {
+public:
+    virtual ~TSound_Services() = default;
+
+    // Handles are effect number x 1000 + instance; 0 means nothing plays.
+    virtual int32_t Play_Sound_At_Position(const std::string& name, int32_t mode, double x, double y, double z,
+                                           double vx, double vy, double vz) = 0;
+    virtual int32_t Play_Looping_Sound_At_Position(const std::string& name, int32_t mode, double x, double y,
+                                                   double z, double vx, double vy, double vz) = 0;
+    virtual void Update_Looping_Sound_Position(int32_t handle, double x, double y, double z) = 0;
+    virtual void Release_Looping_Sound(int32_t handle) = 0;
+    virtual void Update_Sound_Position(int32_t handle, double x, double y, double z, double vx, double vy,
+                                       double vz) = 0;
+    virtual void Stop_Sound(int32_t handle) = 0;
+    virtual void Play_UI_Sound(const std::string& name) = 0;
+};
+
+int32_t Play_Sound_At_Position(const std::string& name, int32_t mode, double x, double y, double z, double vx = 0,
+                               double vy = 0, double vz = 0);
+int32_t Play_Looping_Sound_At_Position(const std::string& name, int32_t mode, double x, double y, double z,
+                                       double vx = 0, double vy = 0, double vz = 0);
+void Update_Looping_Sound_Position(int32_t handle, double x, double y, double z);
+void Release_Looping_Sound(int32_t handle);
+void Update_Sound_Position(int32_t handle, double x, double y, double z, double vx = 0, double vy = 0,
+                           double vz = 0);
+void Stop_Sound(int32_t handle);
+void Play_UI_Sound(const std::string& name);

@@ -1,0 +1,82 @@
+#pragma once
+// The type-tagged value writer and reader the save files are built on. Every value is a one-byte tag
+// and its payload, little-endian:
+//
+//   tag  2  integer -128..127            1 byte, signed
+//   tag  3  integer -32768..32767        2 bytes, signed
+//   tag  4  any other 32-bit integer     4 bytes, signed
+//   tag  5  real                         10 bytes, 80-bit extended (see extended80.h)
+//   tag  6  string of at most 255 bytes  1-byte length, then the bytes
+//   tag 12  string of more bytes         4-byte length, then the bytes
+//   tag  8  Boolean False                nothing
+//   tag  9  Boolean True                 nothing
+//
+// Integers take the smallest tag that holds them. A read checks the tag against what it was asked
+// for and raises ERead_Error("Invalid property value") on any other; a value running past the end of
+// the data raises ERead_Error("Stream read error"). Lengths are bounded by the bytes that are left.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+enum class Value_Tag : uint8_t {
+    Int8 = 2,
+    Int16 = 3,
+    Int32 = 4,
+    Extended = 5,
+    String = 6,
+    False = 8,
+    True = 9,
+    Long_String = 12,
+};
+
+// Appends tagged values to a byte buffer it owns.
+class TValue_Writer {
+public:
+    void Write_Integer(int32_t value);
+    void Write_Float(double value);
+    void Write_String(std::string_view text);
+    void Write_Boolean(bool value);
+
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    void Put(uint64_t value, int byte_count);
+    std::string bytes_;
+};
+
+// Reads tagged values from a byte buffer it owns, from the start to the end.
+class TValue_Reader {
+public:
+    explicit TValue_Reader(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    // Tags 2, 3 and 4, sign-extended.
+    int32_t Read_Integer();
+    // Tag 5 rounded to the nearest double, or an integer tag converted. A finite extended beyond
+    // the double range raises ERead_Error("Floating point overflow").
+    double Read_Float();
+    // Tags 6 and 12.
+    std::string Read_String();
+    // Tags 8 (False) and 9 (True).
+    bool Read_Boolean();
+
+    // The tag of the next value, without consuming it ("Stream read error" at the end).
+    Value_Tag Next_Value() const;
+    bool At_End() const { return position_ == bytes_.size(); }
+    size_t Position() const { return position_; }
+    size_t Size() const { return bytes_.size(); }
+
+private:
+    uint8_t Read_Tag();
+    uint64_t Get(int byte_count);
+    void Need(size_t byte_count) const;
+
+    std::string bytes_;
+    size_t position_ = 0;
+};
+
+}  // namespace platform

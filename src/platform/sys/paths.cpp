@@ -1,0 +1,89 @@
+#include "platform/sys/paths.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/sys/text.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The name of an entry of folder that equals component without regard to case, or "".
+std::string Find_Case_Variant(const fs::path& folder, const std::string& component) {
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    std::string best;
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (Same_Text(name, component) && (best.empty() || name < best)) best = std::move(name);
+    }
+    return best;
+}
+
+}  // namespace
+
+std::string Resolve_Path(std::string_view game_path) {
+    std::string text(game_path);
+    for (char& c : text)
+        if (c == '\\') c = '/';
+    if (text.empty()) return text;
+
+    const bool absolute = text.front() == '/';
+    const bool trailing = text.back() == '/';
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find('/', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) parts.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+
+    fs::path current = absolute ? fs::path("/") : fs::path();
+    std::string result = absolute ? "/" : "";
+    bool searching = true;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string part = parts[i];
+        if (searching && part != "." && part != "..") {
+            std::error_code ec;
+            const fs::path exact = current / part;
+            if (!fs::exists(fs::symlink_status(exact, ec))) {
+                std::string variant = Find_Case_Variant(current, part);
+                if (variant.empty())
+                    searching = false;  // nothing below a missing component can exist
+                else
+                    part = std::move(variant);
+            }
+        }
+        current /= part;
+        if (i > 0) result += '/';
+        result += part;
+    }
+    if (trailing && !parts.empty()) result += '/';
+    if (result.empty()) result = absolute ? "/" : "";
+    return result;
+}
+
+bool File_Exists(std::string_view game_path) {
+    std::error_code ec;
+    return fs::is_regular_file(Resolve_Path(game_path), ec);
+}
+
+bool Directory_Exists(std::string_view game_path) {
+    std::error_code ec;
+    return fs::is_directory(Resolve_Path(game_path), ec);
+}
+
+std::string Program_Directory() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    fs::path folder = ec ? fs::current_path(ec) : exe.parent_path();
+    std::string text = folder.string();
+    if (text.empty() || text.back() != '/') text += '/';
+    return text;
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// The one place where game paths meet the file system. The game builds paths the Windows way
+// ("Data\HUDSettings.txt", mixed case); Resolve_Path turns them into real ones: every '\' becomes
+// '/', and each component is matched against the disk without regard to case (an exact match
+// first, else the first case variant in name order). Components that do not exist yet are kept as
+// written, so a file written through a resolved path reuses any existing case variant of its
+// folders and of itself.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The real path for a game path (see above). Relative paths stay relative to the current folder.
+std::string Resolve_Path(std::string_view game_path);
+
+// A file (not a folder) exists at the game path.
+bool File_Exists(std::string_view game_path);
+// A folder exists at the game path.
+bool Directory_Exists(std::string_view game_path);
+
+// The folder of the running executable (from /proc/self/exe) with a trailing '/'.
+std::string Program_Directory();
+
+}  // namespace platform

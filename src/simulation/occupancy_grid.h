@@ -1,0 +1,104 @@
+#pragma once
+// The coarse occupancy grid of a star system: cells of 5 x 5 world units, each holding the one
+// object that covers it or an overflow slot of up to 10 IDs. Rebuilt from scratch every frame;
+// only the cells filled in the previous frame are cleared, so a rebuild costs what it enters.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/game_types.h"
+
+class TOccupancy_Grid {
+public:
+    static constexpr int32_t Cell_Width = 5;
+    static constexpr int32_t Cell_Height = 5;
+    static constexpr int32_t Slot_Count = 5000;  // overflow slots per frame
+    static constexpr int32_t Slot_Size = 10;     // IDs per overflow slot
+    static constexpr uint16_t Slot_Code_Base = 50000;
+    // Systems larger than this are refused (the grid would not fit in memory).
+    static constexpr int32_t Max_System_Size = 20000;
+
+    TOccupancy_Grid() { Allocate(); }
+
+    // Sizes the grid for a system of Width x Height units (cells 0..Width div 5 by 0..Height div 5)
+    // and empties it. Raises platform::ERange_Error outside 0..Max_System_Size.
+    void Init(int32_t width, int32_t height);
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    int32_t Columns() const { return columns_; }
+    int32_t Rows() const { return rows_; }
+    int32_t Slots_Used() const { return slots_used_; }
+
+    // Empties every cell and hands every overflow slot back.
+    void Clear();
+    void Clear_Path_Grid();
+
+    // Enters ID in every cell of the square of half-size Radius around (X, Y), with one margin cell
+    // on every side. Cells that are full, or that need a slot when none is left, miss the ID.
+    void Enter(Object_ID id, double x, double y, double radius);
+
+    // The cell holding world coordinate V (truncated toward zero; not clamped).
+    static int32_t Cell_Of(double v, int32_t cell_size);
+    void Clamp_Cell(int32_t& column, int32_t& row) const;
+
+    uint16_t Code(int32_t column, int32_t row) const { return cells_[Index(column, row)]; }
+    // The IDs of an overflow slot (1..Slot_Count); empty for any other number.
+    const Object_ID* Slot_Begin(int32_t slot) const;
+    const Object_ID* Slot_End(int32_t slot) const;
+
+    // True when the cell holds an ID other than 0, ID_A and ID_B.
+    bool Is_Cell_Blocked(int32_t column, int32_t row, Object_ID id_a, Object_ID id_b) const;
+
+    // Calls Visit(ID) for every ID entered in the cells of the square of half-size Half around
+    // (X, Y), columns outer, rows inner, slot IDs in slot order. IDs may repeat across cells.
+    template <typename Visit>
+    void For_Each_ID_In_Square(double x, double y, double half, Visit&& visit) const;
+
+    // Debug marks of the path search: 1 on a found path, 2 visited by the line test.
+    uint16_t Path_Mark(int32_t column, int32_t row) const { return path_[Index(column, row)]; }
+    void Set_Path_Mark(int32_t column, int32_t row, uint16_t mark) { path_[Index(column, row)] = mark; }
+
+private:
+    std::size_t Index(int32_t column, int32_t row) const {
+        return static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_ + 1) + static_cast<std::size_t>(row);
+    }
+    void Allocate();
+    void Enter_Cell(uint16_t& code, Object_ID id);
+
+    int32_t width_ = 0, height_ = 0;
+    int32_t columns_ = 0, rows_ = 0;
+    std::vector<uint16_t> cells_;  // [column][row], flat
+    std::vector<uint16_t> path_;
+    struct TFootprint {
+        int32_t c0, r0, c1, r1;
+    };
+    std::vector<TFootprint> filled_;  // the squares entered in this frame, for the next Clear
+    int32_t slots_used_ = 0;
+    // Slot s is slot_ids_[s][1..slot_counts_[s]]; entries 0 are unused.
+    std::vector<uint16_t> slot_counts_ = std::vector<uint16_t>(Slot_Count + 1);
+    std::vector<std::array<Object_ID, Slot_Size + 1>> slot_ids_ =
+        std::vector<std::array<Object_ID, Slot_Size + 1>>(Slot_Count + 1);
+};
+
+template <typename Visit>
+void TOccupancy_Grid::For_Each_ID_In_Square(double x, double y, double half, Visit&& visit) const {
+    int32_t c0 = Cell_Of(x - half, Cell_Width), r0 = Cell_Of(y - half, Cell_Height);
+    int32_t c1 = Cell_Of(x + half, Cell_Width), r1 = Cell_Of(y + half, Cell_Height);
+    Clamp_Cell(c0, r0);
+    Clamp_Cell(c1, r1);
+    for (int32_t c = c0; c <= c1; ++c) {
+        for (int32_t r = r0; r <= r1; ++r) {
+            const uint16_t code = Code(c, r);
+            if (code == 0) continue;
+            if (code > Slot_Code_Base) {
+                const int32_t slot = code - Slot_Code_Base;
+                for (const Object_ID* p = Slot_Begin(slot); p != Slot_End(slot); ++p) visit(*p);
+            } else {
+                visit(static_cast<Object_ID>(code));
+            }
+        }
+    }
+}

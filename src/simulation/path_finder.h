@@ -1,0 +1,89 @@
+#pragma once
+// Waypoints around obstacles on the occupancy grid: a straight line of free cells gives the goal,
+// otherwise a short A* search (at most 99 expansions) gives a cell of the path. The cells the line
+// test and the search visit are marked in the grid's path marks for the debug view.
+//
+// The open list keeps the search's own order (by F, equal keys in arrival order, a node whose cost
+// improves keeps its place); membership of the open and closed sets is looked up in a cell index,
+// and the node storage is allocated once, so a search allocates nothing.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/game_types.h"
+
+class TOccupancy_Grid;
+
+struct TPath_Cell {
+    int32_t Col = -9999;
+    int32_t Row = -9999;
+    friend bool operator==(const TPath_Cell&, const TPath_Cell&) = default;
+};
+
+// A path of at most 100 cells, 1-based, stored from its end back toward the start.
+struct TPath {
+    static constexpr int32_t Max_Cells = 100;
+    int32_t Count = 0;
+    TPath_Cell& operator[](int32_t i) { return cells_.at(static_cast<std::size_t>(i)); }
+    const TPath_Cell& operator[](int32_t i) const { return cells_.at(static_cast<std::size_t>(i)); }
+    void Reset() {
+        cells_.fill(TPath_Cell{});
+        Count = 0;
+    }
+
+private:
+    std::array<TPath_Cell, Max_Cells + 1> cells_{};  // entry 0 unused
+};
+
+class TPath_Finder {
+public:
+    TPath_Finder();
+
+    // The point a ship at Start should steer to on its way to Goal (see TSpace_Object_List).
+    void Get_Next_Waypoint(TOccupancy_Grid& grid, Object_ID own_id, Object_ID other_id, double start_x,
+                           double start_y, double goal_x, double goal_y, double fallback_x,
+                           double fallback_y, double& x, double& y);
+
+    // True when the sampled straight line from the start cell reaches the goal cell without
+    // touching an obstacle (or ends after 201 samples without touching one).
+    bool Is_Line_Clear(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row,
+                       Object_ID other_id, int32_t goal_row, int32_t goal_col);
+
+    // A* from the start cell toward the goal cell; Path must be empty. True when the path found
+    // (to the goal, or as close to it as the search got) has at least one step.
+    bool Find_Path(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row,
+                   Object_ID other_id, TPath& path, int32_t goal_row, int32_t goal_col);
+
+    // The last search's path (the one Get_Next_Waypoint used).
+    const TPath& Last_Path() const { return path_; }
+
+private:
+    static constexpr int32_t Max_Iterations = 100;
+    static constexpr int32_t Window = 100;  // cells around the start a search can reach
+    static constexpr int32_t Window_Side = 2 * Window + 1;
+    static constexpr uint16_t No_Node = 0xFFFF;
+
+    struct TSearch_Node {
+        int32_t Col = 0, Row = 0;
+        uint16_t Parent = No_Node;
+        bool Closed = false;
+        double F = 0, G = 0, H = 0;
+    };
+
+    uint16_t New_Node(int32_t col, int32_t row, uint16_t parent, double g, double h);
+    uint16_t Node_At(int32_t col, int32_t row) const;
+    void Insert_Open(uint16_t node);
+
+    std::vector<TSearch_Node> nodes_;
+    std::vector<uint16_t> open_;  // open_[open_head_..] is the open list
+    std::size_t open_head_ = 0;
+    std::vector<uint16_t> closed_;
+    // Cell index of the window around the start: which node holds a cell in this search.
+    std::vector<uint32_t> stamp_;
+    std::vector<uint16_t> index_;
+    uint32_t search_ = 0;
+    int32_t origin_col_ = 0, origin_row_ = 0;
+    TPath path_;
+};

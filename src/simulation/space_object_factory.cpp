@@ -1,0 +1,34 @@
+#include "simulation/space_object_factory.h"
+
+#include <array>
+
+#include "platform/sys/errors.h"
+#include "simulation/space_object.h"
+
+namespace {
+
+// The creators by class ID; entry 0 unused.
+std::array<TSpace_Object_Creator, Space_Object_Class::Last + 1>& Creators() {
+    static std::array<TSpace_Object_Creator, Space_Object_Class::Last + 1> creators{};
+    return creators;
+}
+
+}  // namespace
+
+std::unique_ptr<TSpace_Object> Create_Space_Object_By_Class_ID(int32_t class_id) {
+    if (class_id < 1 || class_id > Space_Object_Class::Last) return nullptr;
+    const TSpace_Object_Creator creator = Creators()[static_cast<std::size_t>(class_id)];
+    return creator != nullptr ? creator() : nullptr;
+}
+
+TSpace_Object_Creator Register_Space_Object_Class(int32_t class_id, TSpace_Object_Creator creator) {
+    if (class_id < 1 || class_id > Space_Object_Class::Last) throw platform::ERange_Error("Unknown space object class ID");
+    TSpace_Object_Creator& slot = Creators()[static_cast<std::size_t>(class_id)];
+    const TSpace_Object_Creator previous = slot;
+    slot = creator;
+    return previous;
+}
+
+void Register_Space_Object_Classes() {
+    // Each concrete class adds its line here: Register_Space_Object_Class(Space_Object_Class::Planet, Creator_Of<TPlanet>);
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/data_converters.h"
+#include "foundation/data_file_loader.h"
+#include "platform/sys/checked.h"
+#include "platform/sys/text.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// A small content loader: "Name" and "Size" required, "Kind" one of Ship / Base.
+class TThing_Loader : public TData_File_Loader {
+public:
+    using TData_File_Loader::TData_File_Loader;
+    struct Thing {
+        std::string name;
+        uint8_t size = 0;
+        int kind = 0;
+    };
+    std::vector<Thing> things;
+    int ends = 0;
+
+protected:
+    void End_Load() override { ++ends; }
+    void Load_Record(int32_t) override {
+        Thing& thing = things.emplace_back();
+        std::string value;
+        if (Get_Field("Name", value, true)) {
+            thing.name = value;
+            Set_Record_Name(value);
+        }
+        if (Get_Field("Size", value, true)) thing.size = platform::Range_Checked<uint8_t>(Data_Str_To_Integer(value));
+        if (Get_Field("Kind", value, false)) {
+            const char* kinds[] = {"Ship", "Base"};
+            for (int k = 0; k < 2; ++k)
+                if (platform::Same_Text(value, kinds[k])) thing.kind = k + 1;
+            if (thing.kind == 0) Unknown_Value(value, "Kind");
+        }
+    }
+};
+
+}  // namespace
+
+TEST(DataFileLoader, GathersExactLinesAndStopsAtAFailingRecord) {
+    const std::string file = test_support::Fixture_Path("datafile/loader_faults.txt").string();
+    TThing_Loader loader(file);
+    loader.Load();
+    const std::vector<std::string> expected = {
+        "Could not find field \"Name\" in record 1.",
+        "Could not find field \"Size\" in record 1.",
+        "Unknown value \"Rock\" for Kind in record \"1\".",
+        // record 3 sets no name of its own: it is reported under record 2's
+        "Could not find field \"Name\" in record \"Alpha\".",
+        "Unable to load data file: \"" + file + "\".",
+    };
+    EXPECT_EQ(loader.Get_Errors(), expected);
+    // Records 1 to 4 were stored (4 before its size failed); record 5 was never read.
+    ASSERT_EQ(loader.things.size(), 4u);
+    EXPECT_EQ(loader.things[1].name, "Alpha");
+    EXPECT_EQ(loader.things[1].size, 3);
+    EXPECT_EQ(loader.things[1].kind, 2);
+    EXPECT_EQ(loader.things[2].kind, 1);
+    EXPECT_EQ(loader.ends, 0);
+}
+
+TEST(DataFileLoader, ASecondLoadShowsOnlyItsOwnErrors) {
+    test_support::Temp_Folder folder;
+    const auto file = folder.Write("things.txt", "*BEGIN*\n\n\nName := A\n*END*\n");
+    TThing_Loader loader(file.string());
+    loader.Load();
+    EXPECT_EQ(loader.Get_Errors(), std::vector<std::string>{"Could not find field \"Size\" in record \"A\"."});
+    folder.Write("things.txt", "*BEGIN*\n\n\nName := B\nSize := 1\nKind := Moon\n*END*\n");
+    loader.Load();
+    EXPECT_EQ(loader.Get_Errors(), std::vector<std::string>{"Unknown value \"Moon\" for Kind in record \"B\"."});
+    EXPECT_EQ(loader.ends, 2);
+}
+
+TEST(DataFileLoader, OptionalFieldsAreSilentAndLookUpIgnoresCase) {
+    TThing_Loader loader("memory");
+    loader.Load_Text("*BEGIN*\n\n\nNAME := Zeta\nsize := 7\n*END*\n");
+    EXPECT_TRUE(loader.Get_Errors().empty());
+    ASSERT_EQ(loader.things.size(), 1u);
+    EXPECT_EQ(loader.things[0].name, "Zeta");
+    EXPECT_EQ(loader.things[0].size, 7);
+    EXPECT_EQ(loader.things[0].kind, 0);
+}
+
+#include "foundation/enum_tables.h"
+#include "foundation/enum_text_match.h"
+
+TEST(EnumTextMatch, LastMatchWinsAndCaseIsTheCallersChoice) {
+    std::string first;
+    Bitmap_Effect_Type_To_Str(1, first);
+    std::string upper = platform::Upper_Case(first);
+    EXPECT_EQ(Match_Enum_Text(first, Bitmap_Effect_Type_Low, Bitmap_Effect_Type_High, Bitmap_Effect_Type_To_Str, Exact_Case), 1);
+    EXPECT_EQ(Match_Enum_Text(upper, Bitmap_Effect_Type_Low, Bitmap_Effect_Type_High, Bitmap_Effect_Type_To_Str, Exact_Case),
+              std::nullopt);
+    EXPECT_EQ(Match_Enum_Text(upper, Bitmap_Effect_Type_Low, Bitmap_Effect_Type_High, Bitmap_Effect_Type_To_Str, Ignore_Case), 1);
+    // The two galaxy-map tables share their texts; within one table the last equal text counts.
+    auto twice = [](uint8_t v, std::string& s) { s = v <= 2 ? "Same" : "Other"; };
+    EXPECT_EQ(Match_Enum_Text<uint8_t>("Same", 1, 3, twice, Exact_Case), 2);
+}

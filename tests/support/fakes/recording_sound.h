@@ -1,0 +1,38 @@
+#pragma once
+// A sound sink for tests: records every call in order and hands out handles 1001, 1002, ...
+
+#include <string>
+#include <vector>
+
+#include "foundation/services/sound_services.h"
+
+namespace test_fakes {
+
+class Recording_Sound : public TSound_Services {
+public:
+    struct Call {
+        std::string Kind;  // "Play", "Play_Looping", "Update_Looping", "Release_Looping", "Update", "Stop", "UI"
+        std::string Name;
+        int32_t Handle = 0;  // the handle handed out or passed in
+        int32_t Mode = 0;
+        double X = 0, Y = 0, Z = 0, VX = 0, VY = 0, VZ = 0;
+    };
+    std::vector<Call> Calls;
+    int32_t Next_Handle = 1001;
+
+    // The calls of one kind.
+    std::vector<Call> Of_Kind(const std::string& kind) const;
+
+    int32_t Play_Sound_At_Position(const std::string& name, int32_t mode, double x, double y, double z, double vx,
+                                   double vy, double vz) override;
+    int32_t Play_Looping_Sound_At_Position(const std::string& name, int32_t mode, double x, double y, double z,
+                                           double vx, double vy, double vz) override;
+    void Update_Looping_Sound_Position(int32_t handle, double x, double y, double z) override;
+    void Release_Looping_Sound(int32_t handle) override;
+    void Update_Sound_Position(int32_t handle, double x, double y, double z, double vx, double vy,
+                               double vz) override;
+    void Stop_Sound(int32_t handle) override;
+    void Play_UI_Sound(const std::string& name) override;
+};
+
+}  // namespace test_fakes
