@@ -185,7 +185,7 @@ TEST_F(GL_Display, Draws_3D_And_2D_Into_One_Back_Buffer) {
     // The capture as a file reads back the same.
     test_support::Temp_Folder folder;
     const std::string file = folder.Path() / "capture.bmp";
-    ASSERT_TRUE(Write_BMP_File(file, pixels, 1024, 768));
+    ASSERT_TRUE(Capture_Back_Buffer(video, file));
     const auto loaded = platform::image::Load_Image_File(file);
     ASSERT_TRUE(loaded.ok) << loaded.error;
     EXPECT_EQ(loaded.image.Pixel(18, 28), pixels[28 * 1024 + 18]);
