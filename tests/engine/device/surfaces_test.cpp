@@ -180,3 +180,20 @@ TEST(Palette_And_Clipper, Start_Once_And_The_Grey_Ramp) {
     s.dx->StartAll();
     EXPECT_TRUE(palette.Active());  // started with the device's owner
 }
+
+TEST(TWDirect3DTexture, A_Missing_Texture_Stays_Inactive_And_The_Device_Runs_On) {
+    Started s;
+    TWDirect3DTexture missing(&s.owner), stone(&s.owner);
+    missing.Image = "Gone.bmp";
+    stone.Image = "stone.BMP";
+    stone.Flags = d3dTRANSPARENTBLACK;
+    missing.Start(*s.dx);
+    stone.Start(*s.dx);
+    EXPECT_FALSE(missing.Active());
+    EXPECT_TRUE(s.dx->Active());
+    ASSERT_TRUE(stone.Active()) << s.dx->LastError();
+    EXPECT_EQ(stone.GetSurface(), s.dx->GetSurfaceInterface(stone.SurfaceIndex()));
+    const int index = stone.SurfaceIndex();
+    stone.Stop();
+    EXPECT_EQ(s.dx->GetSurfaceInfo(index), nullptr);
+}
