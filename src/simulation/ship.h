@@ -15,8 +15,8 @@
 
 #include "foundation/typed_lists.h"
 #include "simulation/one_based_array.h"
-#include "simulation/space_object.h"
 #include "simulation/space_object_classes.h"
+#include "simulation/xfile_object.h"
 
 class TInventory_List;
 class TAI_Mind;
@@ -36,8 +36,7 @@ struct TDamage_Effect_Points {
     std::array<uint16_t, Max_Count> Effects{};
 };
 
-// TODO(meshobj): a ship is a mesh object; its base becomes TXFile_Object once that lands.
-class TShip : public TSpace_Object, public TShip_Facts {
+class TShip : public TXFile_Object, public TShip_Facts {
 public:
     // The cargo positions after the mounts.
     static constexpr int32_t Cargo_Positions = 108;

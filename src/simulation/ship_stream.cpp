@@ -206,13 +206,13 @@ void Write_Ship_Record(const TShip& ship, TSave_Writer& stream, std::string_view
 }
 
 bool TShip::Save_To_Stream(TSave_Writer& stream) const {
-    TSpace_Object::Save_To_Stream(stream);
+    TXFile_Object::Save_To_Stream(stream);
     Write_Ship_Record(*this, stream);
     return true;
 }
 
 bool TShip::Load_From_Stream(TSave_Reader& stream) {
-    TSpace_Object::Load_From_Stream(stream);
+    TXFile_Object::Load_From_Stream(stream);
     Record_Reader io(stream);
     Ship_Record(*this, io);
     return true;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 #include "platform/stream/stream_errors.h"
 #include "platform/sys/errors.h"
@@ -316,7 +318,9 @@ TEST_F(Ship_Model, Record_Round_Trip_Field_For_Field) {
     TSave_Writer w = ship_test::Begin_Write();
     ship.Save_To_Stream(w);
 
-    Scoped_Space_Object_Class restore(Space_Object_Class::Ship, nullptr);
+    std::vector<std::unique_ptr<Scoped_Space_Object_Class>> restore;  // every class as it was
+    for (int32_t id = 1; id <= Space_Object_Class::Last; ++id)
+        restore.push_back(std::make_unique<Scoped_Space_Object_Class>(id, nullptr));
     Register_Space_Object_Classes();
     auto back = Create_Space_Object_By_Class_ID(Space_Object_Class::Ship);
     ASSERT_NE(back, nullptr) << "the ship is not registered";
@@ -371,7 +375,7 @@ TEST_F(Ship_Model, Old_Files_Leave_The_Later_Rows_At_Their_Defaults) {
         TShip ship;
         Fill_Ship(ship);
         TSave_Writer w = ship_test::Begin_Write();
-        ship.TSpace_Object::Save_To_Stream(w);
+        ship.TXFile_Object::Save_To_Stream(w);
         Write_Ship_Record(ship, w, c.version);
 
         Save_File_Version = c.version;
