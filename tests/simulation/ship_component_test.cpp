@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/sys/errors.h"
 #include "ship_test_support.h"
 #include "simulation/effect_types.h"
@@ -24,6 +26,8 @@ TEST(Ship_Component, Damage_Counts_In_Whole_Points) {
         {50, 0.0, false, 0, 50},   {50, 0.9, false, 0, 50},    {50, 49.9, false, 98, 1},
         {50, 50.0, true, 100, 0},  {50, 75.0, true, 100, 0},   {0, 0.0, true, 0, 0},
         {3, 1.0, false, 33, 2},
+        {10, -5.0, false, -50, 10},  // never made by play: no more structure than the component has
+        {10, std::nan(""), false, 0, 10},
     };
     for (const auto& c : cases) {
         TShip_Component comp = Make_Component("Hull", c.structure);

@@ -5,7 +5,9 @@
 #include <numbers>
 #include <vector>
 
+#include "gamedata/bitmap_effects.h"
 #include "platform/stream/stream_errors.h"
+#include "platform/sys/dialogs.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/random.h"
 #include "ship_test_support.h"
@@ -412,6 +414,47 @@ TEST_F(Ship_Model, A_Truncated_Record_Fails_With_A_Stream_Error) {
         TShip back;
         EXPECT_THROW(back.Load_From_Stream(r), platform::EStream_Error);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ship_Model, Load_Mesh_Finds_Its_Effects_Or_Says_So) {
+    platform::TRecording_Dialog_Service dialogs;
+    platform::Scoped_Dialog_Service installed(dialogs);
+    TShip ship;
+    ship.Load_Mesh("none.x", "", "", true);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Error");
+    EXPECT_EQ(dialogs.shown[0].text, "Unable to find Engine Glow Effect \"Engine Glow Standard\".");
+    EXPECT_EQ(ship.Engine_Glow_Effect, 0);
+    EXPECT_EQ(ship.Blink_State, 1);
+
+    Bitmap_Effects.resize(1);  // entry 0 is never filled
+    auto add = [](uint8_t type, const char* specific, const char* name) {
+        auto e = std::make_unique<TBitmap_Effect>();
+        e->Index = static_cast<uint16_t>(Bitmap_Effects.size());
+        e->Effect_Type = type;
+        e->Specific_Type = specific;
+        e->Effect_Name = name;
+        Bitmap_Effects.push_back(std::move(e));
+        Bitmap_Effect_Count = static_cast<uint16_t>(Bitmap_Effects.size() - 1);
+    };
+    add(1, "Blinking Light Standard", "Red Blinking Light");
+    add(1, "Blinking Light Standard", "Yellow Blinking Light");
+    add(5, "Engine Glow Standard", "Engine Glow Standard");
+    TShip again;
+    again.Load_Mesh("none.x", "", "", true);
+    Free_Bitmap_Effects();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(again.Engine_Glow_Effect, 3);
+    EXPECT_EQ(again.Yellow_Light_Effect, 2);
+
+    TShip quiet;
+    quiet.Load_Mesh("none.x", "", "", false);  // no effects looked up without a mesh created
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(quiet.Blink_State, 0);
 }
 
 }  // namespace
