@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/typed_lists.h"
@@ -322,6 +323,8 @@ public:
 
 private:
     void Sum_Mounts();
+    // The mount tonnage sum of a mount's allowed type (whole text, any case).
+    int32_t& Mount_Tonnage_Of(std::string_view type);
 };
 
 // The player's starting ship: a ship in every way.
