@@ -6,6 +6,7 @@
 #include "simulation/asteroid.h"
 #include "simulation/nebulae.h"
 #include "simulation/planet.h"
+#include "simulation/ship.h"
 #include "simulation/space_object.h"
 #include "simulation/star.h"
 #include "simulation/warp_point.h"
@@ -41,4 +42,5 @@ void Register_Space_Object_Classes() {
     Register_Space_Object_Class(Space_Object_Class::Nebulae, Creator_Of<TNebulae>);
     Register_Space_Object_Class(Space_Object_Class::Warp_Point, Creator_Of<TWarp_Point>);
     Register_Space_Object_Class(Space_Object_Class::Star, Creator_Of<TStar>);
+    Register_Space_Object_Class(Space_Object_Class::Ship, Creator_Of<TShip>);
 }
