@@ -48,11 +48,18 @@ void Free_Tables() {
     Free_Store_Classes();
 }
 
-std::vector<std::string> Ship_Class_Names() {
-    std::vector<std::string> names;
+std::vector<TClass_Starting_Player_Ship> Ship_Classes() {
+    std::vector<TClass_Starting_Player_Ship> classes;
     for (int32_t i = 1; i <= Starting_Player_Ship_Classes.Count(); ++i)
-        if (const TClass_Starting_Player_Ship* c = Starting_Player_Ship_Classes.Get(i)) names.push_back(c->Ship_Class_Name);
-    return names;
+        if (const TClass_Starting_Player_Ship* c = Starting_Player_Ship_Classes.Get(i)) classes.push_back(*c);
+    return classes;
+}
+
+std::vector<TComp_Config_Class> Layouts() {
+    std::vector<TComp_Config_Class> layouts;
+    for (int32_t i = 1; i <= Comp_Config_Classes.Count(); ++i)
+        if (const TComp_Config_Class* c = Comp_Config_Classes.Get(i)) layouts.push_back(*c);
+    return layouts;
 }
 
 }  // namespace
@@ -150,18 +157,21 @@ std::vector<Load_Fault> Demo_Loader::Load_Campaign(const std::string& folder, Lo
         const std::string& name = c.Specific_Speech_Files[s];
         Check(label(name), [&] { return into.speech.Load_File(c.Specific_Speech_Identifiers[s], file(name)); }, faults);
     }
-    for (const std::string* name : {&c.Comp_Config_Slots_Player_Filename, &c.Comp_Config_Slots_Enemy_Filename}) {
+    const std::pair<const std::string*, std::vector<TComp_Config_Class>*> layout_files[] = {
+        {&c.Comp_Config_Slots_Player_Filename, &into.player_layouts}, {&c.Comp_Config_Slots_Enemy_Filename, &into.enemy_layouts}};
+    for (const auto& [name, layouts] : layout_files) {
         Free_Comp_Configs();
         Check(label(*name), [&] { return Load_Comp_Configs(file(*name)); }, faults);
+        *layouts = Layouts();
     }
-    const std::pair<const std::string*, std::vector<std::string>*> ship_files[] = {
-        {&c.Starting_Player_Ships_Filename, &into.ship_class_names},
-        {&c.Purchase_Ships_Player_Filename, &into.player_purchase_class_names},
-        {&c.Purchase_Ships_Enemy_Filename, &into.enemy_purchase_class_names}};
-    for (const auto& [name, names] : ship_files) {
+    const std::pair<const std::string*, std::vector<TClass_Starting_Player_Ship>*> ship_files[] = {
+        {&c.Starting_Player_Ships_Filename, &into.starting_ships},
+        {&c.Purchase_Ships_Player_Filename, &into.player_purchase_ships},
+        {&c.Purchase_Ships_Enemy_Filename, &into.enemy_purchase_ships}};
+    for (const auto& [name, classes] : ship_files) {
         Free_Starting_Player_Ships();
         Check(label(*name), [&] { return Load_Starting_Player_Ships(file(*name)); }, faults);
-        *names = Ship_Class_Names();
+        *classes = Ship_Classes();
     }
     Check(label(c.Master_Enemies_Filename), [&] {
         std::vector<std::string> errors;

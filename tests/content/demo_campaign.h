@@ -11,7 +11,9 @@
 #include "foundation/path_settings.h"
 #include "gamedata/campaign_class.h"
 #include "gamedata/comp_class.h"
+#include "gamedata/comp_config_class.h"
 #include "gamedata/enemy_class.h"
+#include "gamedata/ship_class.h"
 #include "gamedata/speech_class.h"
 #include "gamedata/system_map_class.h"
 #include "gamedata/xfile_class.h"
@@ -37,10 +39,13 @@ struct Loaded_Campaign {
     TClass_XFile_List meshes;
     TClass_XFile_List presets;
     TSpeech_Class speech;
-    // Every class of the three ship class files (the global table holds one file at a time).
-    std::vector<std::string> ship_class_names;
-    std::vector<std::string> player_purchase_class_names;
-    std::vector<std::string> enemy_purchase_class_names;
+    // The classes of the three ship class files and the layouts of the two slot layout files (the
+    // global tables hold one file at a time).
+    std::vector<TClass_Starting_Player_Ship> starting_ships;
+    std::vector<TClass_Starting_Player_Ship> player_purchase_ships;
+    std::vector<TClass_Starting_Player_Ship> enemy_purchase_ships;
+    std::vector<TComp_Config_Class> player_layouts;
+    std::vector<TComp_Config_Class> enemy_layouts;
 };
 
 class Demo_Loader {
@@ -55,6 +60,8 @@ public:
     // Every data file of the campaign folder through its own loader, into Into and the global
     // tables. The sound definitions have their own test (they need a sound system).
     std::vector<Load_Fault> Load_Campaign(const std::string& folder, Loaded_Campaign& into);
+    // The path of a file of the campaign last loaded.
+    std::string Campaign_File(const std::string& name) const { return paths_.Get_Campaign_File(name); }
 
 private:
     // Runs Load with the recorder empty; a false result or anything shown is a fault of File.

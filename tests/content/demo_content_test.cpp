@@ -41,9 +41,11 @@ TEST(Demo_Content, every_campaign_file_loads_through_its_loader_without_errors) 
         EXPECT_GT(loaded.meshes.Count(), 0);
         EXPECT_GT(loaded.presets.Count(), 0);
         EXPECT_GT(loaded.speech.Count(), 0);
-        EXPECT_FALSE(loaded.ship_class_names.empty());
-        EXPECT_FALSE(loaded.player_purchase_class_names.empty());
-        EXPECT_FALSE(loaded.enemy_purchase_class_names.empty());
+        EXPECT_FALSE(loaded.starting_ships.empty());
+        EXPECT_FALSE(loaded.player_purchase_ships.empty());
+        EXPECT_FALSE(loaded.enemy_purchase_ships.empty());
+        EXPECT_FALSE(loaded.player_layouts.empty());
+        EXPECT_FALSE(loaded.enemy_layouts.empty());
         EXPECT_GT(Site_Classes.Count(), 0);
         EXPECT_GT(Event_Classes.Count(), 0);
         EXPECT_GT(Job_Classes.Count(), 0);

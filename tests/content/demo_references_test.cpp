@@ -1,0 +1,288 @@
+// The names one demo file gives to the definitions of another resolve the way the game looks them
+// up: map entries to meshes, stellar types, enemy classes, sites and their offset objects; warp
+// connections to maps and entrances; ship classes to meshes, layouts and components; enemy classes
+// to hulls, mount groups, components and AI records; groups, appearance groups, random cargo and
+// stores to what they list.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content_files.h"
+#include "demo_campaign.h"
+#include "foundation/program_strings.h"
+#include "gamedata/ai_script.h"
+#include "gamedata/bitmap_effects.h"
+#include "gamedata/enemy_groups.h"
+#include "gamedata/site_class.h"
+#include "gamedata/stellar_types.h"
+#include "gamedata/store_class.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/text.h"
+
+namespace {
+using namespace content_test;
+using platform::Same_Text;
+
+// Collects the names that resolve to nothing, one line each.
+class Unresolved {
+public:
+    void Check(bool found, const std::string& where, const std::string& what) {
+        if (!found) lines_ += "\n    " + where + ": " + what;
+    }
+    const std::string& Lines() const { return lines_; }
+
+private:
+    std::string lines_;
+};
+
+bool Has_Site(const std::string& name) {
+    for (int32_t s = 1; s <= Site_Classes.Count(); ++s)
+        if (const TSite_Class* site = Site_Classes.Get(s); site && Same_Text(site->Site_Name, name)) return true;
+    return false;
+}
+
+bool Has_Map_Object(const TClass_Map& map, const std::string& name) {
+    for (int32_t o = 1; o <= map.Object_Count(); ++o)
+        if (map.Object(o).Object_Name == name) return true;
+    return false;
+}
+
+bool Has_Enemy_Group(const std::string& name) {
+    for (int32_t g = 1; g <= Enemy_Groups.Count(); ++g)
+        if (const auto* group = Enemy_Groups.Get(g); group && Same_Text(group->Name, name)) return true;
+    return false;
+}
+
+bool Has_Appearance_Group(const std::string& name) {
+    for (int32_t g = 1; g <= Enemy_Appearance_Groups.Count(); ++g)
+        if (const auto* group = Enemy_Appearance_Groups.Get(g); group && Same_Text(group->Name, name)) return true;
+    return false;
+}
+
+bool Has_Random_Carried(const std::string& name) {
+    for (int32_t g = 1; g <= Enemy_Rand_Comps_Carried.Count(); ++g)
+        if (const auto* group = Enemy_Rand_Comps_Carried.Get(g); group && Same_Text(group->Name, name)) return true;
+    return false;
+}
+
+bool Has_Bitmap_Effect(const std::string& name) {
+    for (uint16_t b = 1; b <= Bitmap_Effect_Count; ++b)
+        if (const TBitmap_Effect* effect = Get_Bitmap_Effect(b); effect && Same_Text(effect->Effect_Name, name)) return true;
+    return false;
+}
+
+const TClass_Starting_Player_Ship* Find_Ship(const std::vector<TClass_Starting_Player_Ship>& classes, const std::string& name) {
+    const TClass_Starting_Player_Ship* found = nullptr;
+    for (const auto& c : classes)
+        if (c.Ship_Class_Name == name) found = &c;
+    return found;
+}
+
+const TComp_Config_Class* Find_Layout(const std::vector<TComp_Config_Class>& layouts, const std::string& name) {
+    const TComp_Config_Class* found = nullptr;
+    for (const auto& l : layouts)
+        if (l.Layout_Name == name) found = &l;
+    return found;
+}
+
+// Presets are found by name without regard to case.
+bool Find_Preset(const TClass_XFile_List& presets, const std::string& name) {
+    for (int32_t i = 1; i <= presets.Count(); ++i)
+        if (Same_Text(presets.Get(i)->Name, name)) return true;
+    return false;
+}
+
+// "none" and the empty text name nothing.
+bool Names_Something(const std::string& name) {
+    const std::string_view trimmed = platform::Trim(name);
+    return !trimmed.empty() && !Same_Text(trimmed, "none");
+}
+
+void Check_Maps(const Loaded_Campaign& loaded, Unresolved& out) {
+    const TClass_Campaign& c = loaded.campaign;
+    out.Check(c.Starting_Map_Number >= 1 && c.Starting_Map_Number <= c.Map_Count(), "CampaignData", "starting map number");
+    for (int32_t m = 1; m <= c.Map_Count(); ++m) {
+        const TClass_Campaign_Map& record = c.Map(m);
+        const TClass_Map& map = *loaded.maps[size_t(m - 1)];
+        const std::string where = record.Map_File_Name;
+        if (Names_Something(record.Enemy_Appearance_Group))
+            out.Check(Has_Appearance_Group(record.Enemy_Appearance_Group), where, "appearance group " + record.Enemy_Appearance_Group);
+        for (int32_t k = 1; k <= record.Conn_Entrance_IDs.Count(); ++k) {
+            const uint16_t entrance = record.Conn_Entrance_IDs.Get(k);
+            out.Check(entrance >= 1 && entrance <= map.Entrance_Count, where, "connection " + std::to_string(k) + " entrance");
+            const uint16_t destination = record.Conn_Destination_Maps.Get(k);
+            const bool known = destination >= 1 && destination <= c.Map_Count();
+            out.Check(known, where, "connection " + std::to_string(k) + " destination map");
+            if (known) {
+                const uint16_t arrival = record.Conn_Destination_Entrance_IDs.Get(k);
+                out.Check(arrival >= 1 && arrival <= loaded.maps[size_t(destination - 1)]->Entrance_Count, where,
+                          "connection " + std::to_string(k) + " destination entrance");
+            }
+        }
+        for (int32_t e = 1; e <= map.Entrance_Count && e <= TClass_Map::Max_Entrances; ++e)
+            out.Check(Has_Map_Object(map, map.Entrance(e).Object_Name), where, "entrance object " + map.Entrance(e).Object_Name);
+        for (int32_t o = 1; o <= map.Object_Count(); ++o) {
+            const TClass_Map_Object& entry = map.Object(o);
+            const std::string at = where + " \"" + entry.Object_Name + "\"";
+            const std::string type(platform::Trim(entry.Type));
+            const std::string mode = platform::Lower_Case(std::string(platform::Trim(entry.Position_Mode)));
+            out.Check(mode == "absolute coordinates" || mode == "random" || mode == "object offset coordinates" ||
+                          mode == "ring from coordinates" || mode == "ring from object",
+                      at, "position mode " + entry.Position_Mode);
+            if (mode == "object offset coordinates" || mode == "ring from object")
+                out.Check(Has_Map_Object(map, entry.Offset_Object_Name), at, "offset object " + entry.Offset_Object_Name);
+            if (Same_Text(type, "Planet") || Same_Text(type, "Star")) {
+                out.Check(loaded.meshes.Find_By_Name(entry.Mesh_Definition_Name) != nullptr, at, "mesh " + entry.Mesh_Definition_Name);
+            } else if (Same_Text(type, "Ship")) {
+                out.Check(loaded.enemies.Find_Enemy_Class(entry.Enemy_Class_Name) != nullptr, at, "enemy class " + entry.Enemy_Class_Name);
+            } else if (Same_Text(type, "Asteroid Field")) {
+                out.Check(Find_Stellar_Asteroid_Type(entry.Stellar_Object_Type) != 0, at, "asteroid type " + entry.Stellar_Object_Type);
+            } else if (Same_Text(type, "Nebulae")) {
+                out.Check(Find_Stellar_Nebulae_Type(entry.Stellar_Object_Type) != 0, at, "nebula type " + entry.Stellar_Object_Type);
+            } else {
+                out.Check(Same_Text(type, "Warp Point"), at, "object type " + entry.Type);
+            }
+            if ((Same_Text(type, "Planet") || Same_Text(type, "Ship")) && Names_Something(entry.Landing_Site_Name))
+                out.Check(Has_Site(entry.Landing_Site_Name), at, "landing site " + entry.Landing_Site_Name);
+        }
+    }
+}
+
+void Check_Stellar_Types(const Demo_Loader& loader, const Loaded_Campaign& loaded, Unresolved& out) {
+    const TClass_Campaign& c = loaded.campaign;
+    // Both detail levels in turn, each as the game would load it; the high-detail tables stay.
+    for (const std::string* file : {&c.Stellar_Asteroids_Low_Detail_Filename, &c.Stellar_Asteroids_High_Detail_Filename}) {
+        ASSERT_TRUE(Load_Stellar_Asteroid_Types(loader.Campaign_File(*file)));
+        for (int32_t t = 1; t <= Stellar_Asteroid_Types.Count(); ++t)
+            for (const std::string& mesh : Stellar_Asteroid_Types[t].Mesh_Definition_Names)
+                out.Check(loaded.meshes.Find_By_Name(mesh) != nullptr, *file + " " + Stellar_Asteroid_Types[t].Name, "mesh " + mesh);
+    }
+    for (const std::string* file : {&c.Stellar_Nebulae_Low_Detail_Filename, &c.Stellar_Nebulae_High_Detail_Filename}) {
+        ASSERT_TRUE(Load_Stellar_Nebulae_Types(loader.Campaign_File(*file)));
+        // Every map's nebulae must be found at either detail level.
+        for (const auto& map : loaded.maps)
+            for (int32_t o = 1; o <= map->Object_Count(); ++o)
+                if (Same_Text(platform::Trim(map->Object(o).Type), "Nebulae"))
+                    out.Check(Find_Stellar_Nebulae_Type(map->Object(o).Stellar_Object_Type) != 0, *file,
+                              "nebula type " + map->Object(o).Stellar_Object_Type);
+    }
+}
+
+void Check_Meshes(const Loaded_Campaign& loaded, Unresolved& out) {
+    for (const TClass_XFile_List* list : {&loaded.meshes, &loaded.presets})
+        for (int32_t i = 1; i <= list->Count(); ++i) {
+            const TClass_XFile& mesh = *list->Get(i);
+            out.Check(platform::File_Exists(Exe_Directory + "xfiles\\" + mesh.XFile), "mesh " + mesh.Name,
+                      "file " + mesh.XFile);
+            if (Names_Something(mesh.Explosion_Effect))
+                out.Check(Has_Bitmap_Effect(mesh.Explosion_Effect), "mesh " + mesh.Name, "explosion " + mesh.Explosion_Effect);
+        }
+}
+
+void Check_Ship_Classes(const Loaded_Campaign& loaded, Unresolved& out) {
+    const auto check = [&](const std::vector<TClass_Starting_Player_Ship>& classes, const std::vector<TComp_Config_Class>& layouts,
+                           const char* file) {
+        for (const auto& ship : classes) {
+            const std::string at = std::string(file) + " \"" + ship.Ship_Class_Name + "\"";
+            out.Check(loaded.meshes.Find_By_Name(ship.XFile_Name) != nullptr, at, "mesh " + ship.XFile_Name);
+            const TComp_Config_Class* layout = Find_Layout(layouts, ship.Layout_Name);
+            out.Check(layout != nullptr, at, "layout " + ship.Layout_Name);
+            for (size_t k = 0; k < ship.Starting_Component_Names.size(); ++k) {
+                const std::string& comp = ship.Starting_Component_Names[k];
+                out.Check(loaded.components.Find_Comp_Class(comp) != nullptr, at, "component " + comp);
+                if (layout && k < ship.Starting_Component_Locations.size()) {
+                    const std::string& group = ship.Starting_Component_Locations[k];
+                    out.Check(std::find(layout->Group_Names.begin(), layout->Group_Names.end(), group) != layout->Group_Names.end(), at,
+                              "mount group " + group);
+                }
+            }
+        }
+    };
+    check(loaded.starting_ships, loaded.player_layouts, "starting ships");
+    check(loaded.player_purchase_ships, loaded.player_layouts, "player purchase ships");
+    check(loaded.enemy_purchase_ships, loaded.enemy_layouts, "enemy purchase ships");
+}
+
+void Check_Enemies(const Loaded_Campaign& loaded, Unresolved& out) {
+    for (uint16_t id = 1; id <= loaded.enemies.Count(); ++id) {
+        const TEnemy_Class* e = loaded.enemies.Get_By_ID(id);
+        if (!e) continue;
+        const std::string at = "enemy \"" + e->Name + "\"";
+        const TClass_Starting_Player_Ship* hull = Find_Ship(loaded.enemy_purchase_ships, e->Purchase_Ship_Class_Name);
+        out.Check(hull != nullptr, at, "hull " + e->Purchase_Ship_Class_Name);
+        const TComp_Config_Class* layout = hull ? Find_Layout(loaded.enemy_layouts, hull->Layout_Name) : nullptr;
+        for (const auto& use : e->For_Use) {
+            out.Check(loaded.components.Find_Comp_Class(use.Class_Name) != nullptr, at, "component " + use.Class_Name);
+            if (layout)
+                out.Check(std::find(layout->Group_Names.begin(), layout->Group_Names.end(), use.Location) != layout->Group_Names.end(),
+                          at, "mount group " + use.Location);
+        }
+        for (const auto& carried : e->Carried)
+            out.Check(loaded.components.Find_Comp_Class(carried.Class_Name) != nullptr, at, "carried " + carried.Class_Name);
+        if (Names_Something(e->Carried_Grouping))
+            out.Check(Has_Random_Carried(e->Carried_Grouping), at, "carried grouping " + e->Carried_Grouping);
+        for (const std::string* ai : {&e->AI_Script_Outside_Range, &e->AI_Script_Within_Range})
+            out.Check(Current_AI_Script && Current_AI_Script->Find_AI(*ai) != 0, at, "AI record " + *ai);
+    }
+    for (int32_t g = 1; g <= Enemy_Groups.Count(); ++g)
+        if (const auto* group = Enemy_Groups.Get(g))
+            for (const auto& member : group->Members)
+                out.Check(loaded.enemies.Find_Enemy_Class(member.Enemy_Class_Name) != nullptr, "group \"" + group->Name + "\"",
+                          "enemy class " + member.Enemy_Class_Name);
+    for (int32_t g = 1; g <= Enemy_Appearance_Groups.Count(); ++g)
+        if (const auto* group = Enemy_Appearance_Groups.Get(g)) {
+            const std::string at = "appearance group \"" + group->Name + "\"";
+            for (const auto& ship : group->Ships)
+                out.Check(loaded.enemies.Find_Enemy_Class(ship.Name) != nullptr, at, "enemy class " + ship.Name);
+            for (const auto& member : group->Groups) out.Check(Has_Enemy_Group(member.Name), at, "group " + member.Name);
+        }
+    for (int32_t g = 1; g <= Enemy_Rand_Comps_Carried.Count(); ++g)
+        if (const auto* grouping = Enemy_Rand_Comps_Carried.Get(g))
+            for (const auto& section : grouping->Sections)
+                for (const std::string& comp : section.Comp_Class_Names)
+                    out.Check(loaded.components.Find_Comp_Class(comp) != nullptr, "random cargo \"" + grouping->Name + "\"",
+                              "component " + comp);
+}
+
+void Check_Stores_And_Components(const Loaded_Campaign& loaded, Unresolved& out) {
+    for (int32_t s = 1; s <= Store_Classes.Count(); ++s)
+        if (const TStore_Class* store = Store_Classes.Get(s))
+            for (const std::string& comp : store->Stock_Class_Names)
+                out.Check(loaded.components.Find_Comp_Class(comp) != nullptr, "store \"" + store->Store_Name + "\"", "component " + comp);
+    for (int32_t id = 1; id <= loaded.components.Count(); ++id) {
+        const TComp_Class* c = loaded.components.Get(id);
+        if (!c) continue;
+        const std::string at = "component \"" + c->Class_Name + "\"";
+        // What the item becomes in space: a laid mine is a preset mesh, a launched fighter an enemy class.
+        constexpr uint8_t mine = 5, is_unit = 53;
+        if (c->Weapon_Type == mine)
+            out.Check(Find_Preset(loaded.presets, c->XFile_Name), at, "mine preset " + c->XFile_Name);
+        if (c->Effects.Has_Effect(is_unit))
+            out.Check(loaded.enemies.Find_Enemy_Class(c->XFile_Name) != nullptr, at, "fighter enemy class " + c->XFile_Name);
+        for (const std::string* effect : {&c->Display_Effect_Name, &c->Explosion_Effect_Name})
+            if (Names_Something(*effect)) out.Check(Has_Bitmap_Effect(*effect), at, "bitmap effect " + *effect);
+    }
+}
+
+TEST(Demo_References, every_name_one_file_gives_another_resolves) {
+    Demo_Loader loader;
+    for (const char* folder : Demo_Campaigns) {
+        SCOPED_TRACE(folder);
+        Loaded_Campaign loaded;
+        const auto faults = loader.Load_Campaign(folder, loaded);
+        ASSERT_TRUE(faults.empty()) << Describe(faults);
+        Unresolved out;
+        Check_Maps(loaded, out);
+        Check_Meshes(loaded, out);
+        Check_Ship_Classes(loaded, out);
+        Check_Enemies(loaded, out);
+        Check_Stores_And_Components(loaded, out);
+        Check_Stellar_Types(loader, loaded, out);
+        EXPECT_EQ(out.Lines(), "");
+    }
+}
+
+}  // namespace
