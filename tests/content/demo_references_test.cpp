@@ -16,6 +16,10 @@
 #include "gamedata/ai_script.h"
 #include "gamedata/bitmap_effects.h"
 #include "gamedata/enemy_groups.h"
+#include "gamedata/event_class.h"
+#include "gamedata/job_class.h"
+#include "gamedata/mission_class.h"
+#include "gamedata/quadrant_map_class.h"
 #include "gamedata/site_class.h"
 #include "gamedata/stellar_types.h"
 #include "gamedata/store_class.h"
@@ -99,6 +103,86 @@ bool Find_Preset(const TClass_XFile_List& presets, const std::string& name) {
 bool Names_Something(const std::string& name) {
     const std::string_view trimmed = platform::Trim(name);
     return !trimmed.empty() && !Same_Text(trimmed, "none");
+}
+
+bool Has_Mission(const std::string& name) {
+    for (int32_t m = 1; m <= Mission_Classes.Count(); ++m)
+        if (const auto* mission = Mission_Classes.Get(m); mission && Same_Text(mission->Name, name)) return true;
+    return false;
+}
+
+bool Has_Event(const std::string& name) {
+    for (int32_t e = 1; e <= Event_Classes.Count(); ++e)
+        if (const auto* event = Event_Classes.Get(e); event && Same_Text(event->Name, name)) return true;
+    return false;
+}
+
+bool Has_Job(const std::string& name) {
+    for (int32_t j = 1; j <= Job_Classes.Count(); ++j)
+        if (const auto* job = Job_Classes.Get(j); job && Same_Text(job->Job_Name, name)) return true;
+    return false;
+}
+
+bool Has_Quadrant_System(const std::string& name) {
+    for (int32_t s = 1; s <= Quadrant_Map_Systems.Count(); ++s)
+        if (const auto* system = Quadrant_Map_Systems.Get(s); system && Same_Text(system->System_Name, name)) return true;
+    return false;
+}
+
+// The system map of the campaign map named so (by its map name or its system name); nullptr when none.
+const TClass_Map* Find_System(const Loaded_Campaign& loaded, const std::string& name) {
+    for (int32_t m = 1; m <= loaded.campaign.Map_Count(); ++m)
+        if (Same_Text(loaded.campaign.Map(m).Map_Name, name) || Same_Text(loaded.maps[size_t(m - 1)]->System_Name, name))
+            return loaded.maps[size_t(m - 1)].get();
+    return nullptr;
+}
+
+// What the events name: missions, events, jobs, galaxy-map systems, systems and their objects,
+// component classes, races and appearance groups.
+void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
+    const auto race = [&](const std::string& name) {
+        for (const std::string& r : loaded.campaign.Race_Names)
+            if (Same_Text(r, name)) return true;
+        return false;
+    };
+    const auto system_object = [&](const std::string& at, const std::string& system, const std::string& object) {
+        const TClass_Map* map = Find_System(loaded, system);
+        out.Check(map != nullptr, at, "system " + system);
+        if (map && !object.empty()) out.Check(Has_Map_Object(*map, object), at, "object " + object + " in " + system);
+    };
+    for (int32_t e = 1; e <= Event_Classes.Count(); ++e) {
+        const TEvent_Class* event = Event_Classes.Get(e);
+        if (!event) continue;
+        const std::string at = "event \"" + event->Name + "\"";
+        for (const auto& t : event->Triggers) {
+            const std::string& p1 = t.Params[0];
+            if (p1.empty()) continue;  // an empty parameter matches anything
+            switch (t.Type) {
+                case 7: case 8: case 19: case 20: case 21: out.Check(Has_Mission(p1), at, "trigger mission " + p1); break;
+                case 11: case 12: system_object(at, p1, t.Params[1]); break;
+                case 27: out.Check(Find_System(loaded, p1) != nullptr, at, "trigger system " + p1); break;
+                default: break;
+            }
+        }
+        for (const auto& r : event->Results) {
+            const std::string& p1 = r.Params[0];
+            const std::string& p2 = r.Params[1];
+            switch (r.Type) {
+                case 1: case 10: case 11: case 12: out.Check(Has_Mission(p1), at, "result mission " + p1); break;
+                case 6: out.Check(Has_Event(p1), at, "result event " + p1); break;
+                case 9: out.Check(Has_Job(p1), at, "result job " + p1); break;
+                case 18: case 27: case 28: out.Check(Has_Quadrant_System(p1), at, "result galaxy-map system " + p1); break;
+                case 23: out.Check(loaded.components.Find_Comp_Class(p1) != nullptr, at, "result component " + p1); break;
+                case 24: out.Check(race(p1), at, "result race " + p1); break;
+                case 25:
+                    out.Check(Find_System(loaded, p1) != nullptr, at, "result system " + p1);
+                    out.Check(Has_Appearance_Group(p2), at, "result appearance group " + p2);
+                    break;
+                case 26: out.Check(Find_System(loaded, p1) != nullptr, at, "result system " + p1); break;
+                default: break;
+            }
+        }
+    }
 }
 
 void Check_Maps(const Loaded_Campaign& loaded, Unresolved& out) {
@@ -280,6 +364,7 @@ TEST(Demo_References, every_name_one_file_gives_another_resolves) {
         Check_Ship_Classes(loaded, out);
         Check_Enemies(loaded, out);
         Check_Stores_And_Components(loaded, out);
+        Check_Events(loaded, out);
         Check_Stellar_Types(loader, loaded, out);
         EXPECT_EQ(out.Lines(), "");
     }
