@@ -15,6 +15,7 @@
 #include "foundation/program_strings.h"
 #include "gamedata/ai_script.h"
 #include "gamedata/bitmap_effects.h"
+#include "gamedata/display_text_class.h"
 #include "gamedata/enemy_groups.h"
 #include "gamedata/event_class.h"
 #include "gamedata/job_class.h"
@@ -105,6 +106,12 @@ bool Names_Something(const std::string& name) {
     return !trimmed.empty() && !Same_Text(trimmed, "none");
 }
 
+bool Has_Display_Text(const std::string& name) {
+    for (int32_t t = 1; t <= Display_Text_Classes.Count(); ++t)
+        if (const auto* text = Display_Text_Classes.Get(t); text && Same_Text(text->Text_Name, name)) return true;
+    return false;
+}
+
 bool Has_Mission(const std::string& name) {
     for (int32_t m = 1; m <= Mission_Classes.Count(); ++m)
         if (const auto* mission = Mission_Classes.Get(m); mission && Same_Text(mission->Name, name)) return true;
@@ -169,6 +176,10 @@ void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
             const std::string& p2 = r.Params[1];
             switch (r.Type) {
                 case 1: case 10: case 11: case 12: out.Check(Has_Mission(p1), at, "result mission " + p1); break;
+                case 3:
+                    out.Check(Has_Display_Text(p1), at, "result display text " + p1);
+                    out.Check(Has_Site(p2), at, "result site " + p2);
+                    break;
                 case 6: out.Check(Has_Event(p1), at, "result event " + p1); break;
                 case 9: out.Check(Has_Job(p1), at, "result job " + p1); break;
                 case 18: case 27: case 28: out.Check(Has_Quadrant_System(p1), at, "result galaxy-map system " + p1); break;
@@ -183,6 +194,47 @@ void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
             }
         }
     }
+}
+
+// What a site section's centre ID must find for the section to show anything: a dealer among the
+// player purchase ships' sellers, a store of that exact name, a job offered there (a substring of
+// a job's centre list, in lower case), or a storage fee in whole credits.
+void Check_Sites(const Loaded_Campaign& loaded, Unresolved& out) {
+    for (int32_t s = 1; s <= Site_Classes.Count(); ++s) {
+        const TSite_Class* site = Site_Classes.Get(s);
+        if (!site) continue;
+        const std::string at = "site \"" + site->Site_Name + "\"";
+        for (int32_t k = 1; k <= site->Section_Types.Count() && size_t(k) <= site->Section_Center_IDs.size(); ++k) {
+            const std::string& centre = site->Section_Center_IDs[size_t(k - 1)];
+            bool found = false;
+            switch (site->Section_Types.Get(k)) {
+                case 1:
+                    for (const auto& ship : loaded.player_purchase_ships)
+                        for (const std::string& seller : ship.Seller_IDs) found = found || Same_Text(seller, centre);
+                    out.Check(found, at, "ship dealer " + centre + " sells nothing");
+                    break;
+                case 2:
+                    for (int32_t t = 1; t <= Store_Classes.Count(); ++t)
+                        found = found || (Store_Classes.Get(t) && Store_Classes.Get(t)->Store_Name == centre);
+                    out.Check(found, at, "spacedock store " + centre);
+                    break;
+                case 3:
+                    for (int32_t j = 1; j <= Job_Classes.Count(); ++j)
+                        if (const auto* job = Job_Classes.Get(j))
+                            found = found || platform::Lower_Case(job->Site_Center_IDs).find(platform::Lower_Case(centre)) != std::string::npos;
+                    out.Check(found, at, "job centre " + centre + " offers no job");
+                    break;
+                case 5:
+                    out.Check(centre.empty() || std::all_of(centre.begin(), centre.end(), [](char ch) { return ch >= '0' && ch <= '9'; }),
+                              at, "storage fee " + centre);
+                    break;
+                default: break;
+            }
+        }
+    }
+    const TClass_Campaign& c = loaded.campaign;
+    for (const std::string* text : {&c.Intro_Text_Name, &c.Conclusion_Text_Name})
+        out.Check(Has_Display_Text(*text), "CampaignData", "display text " + *text);
 }
 
 void Check_Maps(const Loaded_Campaign& loaded, Unresolved& out) {
@@ -365,6 +417,7 @@ TEST(Demo_References, every_name_one_file_gives_another_resolves) {
         Check_Enemies(loaded, out);
         Check_Stores_And_Components(loaded, out);
         Check_Events(loaded, out);
+        Check_Sites(loaded, out);
         Check_Stellar_Types(loader, loaded, out);
         EXPECT_EQ(out.Lines(), "");
     }
