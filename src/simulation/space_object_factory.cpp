@@ -3,7 +3,13 @@
 #include <array>
 
 #include "platform/sys/errors.h"
+#include "simulation/asteroid.h"
+#include "simulation/nebulae.h"
+#include "simulation/planet.h"
+#include "simulation/ship.h"
 #include "simulation/space_object.h"
+#include "simulation/star.h"
+#include "simulation/warp_point.h"
 
 namespace {
 
@@ -30,5 +36,11 @@ TSpace_Object_Creator Register_Space_Object_Class(int32_t class_id, TSpace_Objec
 }
 
 void Register_Space_Object_Classes() {
-    // Each concrete class adds its line here: Register_Space_Object_Class(Space_Object_Class::Planet, Creator_Of<TPlanet>);
+    // Each concrete class adds its line here.
+    Register_Space_Object_Class(Space_Object_Class::Planet, Creator_Of<TPlanet>);
+    Register_Space_Object_Class(Space_Object_Class::Asteroid, Creator_Of<TAsteroid>);
+    Register_Space_Object_Class(Space_Object_Class::Nebulae, Creator_Of<TNebulae>);
+    Register_Space_Object_Class(Space_Object_Class::Warp_Point, Creator_Of<TWarp_Point>);
+    Register_Space_Object_Class(Space_Object_Class::Star, Creator_Of<TStar>);
+    Register_Space_Object_Class(Space_Object_Class::Ship, Creator_Of<TShip>);
 }
