@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -403,6 +404,164 @@ void Check_Stores_And_Components(const Loaded_Campaign& loaded, Unresolved& out)
     }
 }
 
+// A layout slot's firing point must be one of the hull mesh's firing points.
+void Check_Firing_Points(const Loaded_Campaign& loaded, Unresolved& out) {
+    const auto check = [&](const std::vector<TClass_Starting_Player_Ship>& classes, const std::vector<TComp_Config_Class>& layouts) {
+        for (const auto& ship : classes) {
+            const TClass_XFile* mesh = loaded.meshes.Find_By_Name(ship.XFile_Name);
+            const TComp_Config_Class* layout = Find_Layout(layouts, ship.Layout_Name);
+            if (!mesh || !layout) continue;
+            for (int32_t slot = 1; slot <= layout->Weapon_Firing_Points.Count(); ++slot) {
+                const uint16_t point = layout->Weapon_Firing_Points.Get(slot);
+                out.Check(point <= mesh->Firing_Point_Count(), "ship class \"" + ship.Ship_Class_Name + "\"",
+                          "layout " + layout->Layout_Name + " slot " + std::to_string(slot) + " fires from point " + std::to_string(point) +
+                              " of mesh " + mesh->Name + " (" + std::to_string(mesh->Firing_Point_Count()) + " points)");
+            }
+        }
+    };
+    check(loaded.starting_ships, loaded.player_layouts);
+    check(loaded.player_purchase_ships, loaded.player_layouts);
+    check(loaded.enemy_purchase_ships, loaded.enemy_layouts);
+}
+
+// AI states are behaviours, the patterns they use exist and have a centre the game knows.
+void Check_AI_Script(Unresolved& out) {
+    ASSERT_NE(Current_AI_Script, nullptr);
+    const TAI_Script& script = *Current_AI_Script;
+    for (const TAI_Pattern& pattern : script.Patterns)
+        out.Check(pattern.Center == "Target Position" || pattern.Center == "Source Position", "AI pattern " + pattern.Name,
+                  "centre " + pattern.Center);
+    for (const TAI_Record& ai : script.AIs)
+        for (const TAI_State& state : ai.States) {
+            bool behaviour = false;
+            for (int b = AI_Behaviour_Low; b <= AI_Behaviour_High; ++b) {
+                std::string text;
+                AI_Behaviour_To_Str(uint8_t(b), text);
+                behaviour = behaviour || text == state.Name;
+            }
+            out.Check(behaviour, "AI \"" + ai.Name + "\"", "behaviour " + state.Name);
+            for (const TAI_Used_Pattern& used : state.Used_Patterns) {
+                bool found = false;
+                for (const TAI_Pattern& pattern : script.Patterns) found = found || pattern.Name == used.Name;
+                out.Check(found, "AI \"" + ai.Name + "\" state " + state.Name, "pattern " + used.Name);
+            }
+        }
+}
+
+// Races: the campaign's own lists, the enemy classes' races and the random-fitting settings.
+void Check_Races(const Loaded_Campaign& loaded, Unresolved& out) {
+    const TClass_Campaign& c = loaded.campaign;
+    const auto race = [&](std::string_view name) {
+        for (const std::string& r : c.Race_Names)
+            if (Same_Text(r, name)) return true;
+        return false;
+    };
+    out.Check(race(c.Starting_Player_Race), "CampaignData", "starting race " + c.Starting_Player_Race);
+    for (const std::string& allies : c.Race_Allies_Lists) {
+        size_t from = 0;
+        while (from <= allies.size()) {
+            const size_t comma = std::min(allies.find(',', from), allies.size());
+            const std::string_view ally = platform::Trim(std::string_view(allies).substr(from, comma - from));
+            if (!ally.empty()) out.Check(race(ally), "CampaignData", "ally " + std::string(ally));
+            from = comma + 1;
+        }
+    }
+    for (const std::string& target : loaded.speech.Target_Races)
+        out.Check(Same_Text(target, "any") || race(target), "speech", "target race " + target);
+    const TEnemy_Class_List& enemies = loaded.enemies;
+    const auto comp = [&](const std::string& name, const std::string& at) {
+        out.Check(loaded.components.Find_Comp_Class(name) != nullptr, at, "component " + name);
+    };
+    for (const TEnemy_Race_Settings& settings : enemies.Races) {
+        const std::string at = "enemy race settings " + settings.Name;
+        out.Check(race(settings.Name), at, "race " + settings.Name);
+        for (const auto& category : settings.Categories)
+            for (const std::string& name : category.Selections.Classes) comp(name, at + " category " + category.Name);
+        for (const TEnemy_Choice_List* list : {&settings.Engines, &settings.Shield_Generators, &settings.Armor, &settings.Reactors})
+            for (const std::string& name : list->Classes) comp(name, at);
+        for (const TEnemy_Wanted_List* list : {&settings.Class_Wanted, &settings.Wanted})
+            for (const std::string& name : list->Classes) comp(name, at);
+        for (const std::string& name : settings.Cargo.Classes) comp(name, at + " cargo");
+        for (const auto& preference : settings.Preferences)
+            for (const std::string& category : preference.Categories) {
+                bool found = false;
+                for (const auto& known : settings.Categories) found = found || Same_Text(known.Name, category);
+                out.Check(found, at + " preference " + preference.Name, "category " + category);
+            }
+    }
+    for (uint16_t id = 1; id <= enemies.Count(); ++id) {
+        const TEnemy_Class* e = enemies.Get_By_ID(id);
+        if (!e) continue;
+        const std::string at = "enemy \"" + e->Name + "\"";
+        out.Check(race(e->Race_Group), at, "race " + e->Race_Group);
+        const TEnemy_Race_Settings* settings = nullptr;
+        for (const auto& r : enemies.Races)
+            if (Same_Text(r.Name, e->Race_Group)) settings = &r;
+        if (e->Random_Fitting) out.Check(settings != nullptr, at, "random fitting settings for race " + e->Race_Group);
+        if (Names_Something(e->Weapon_Preference_Name)) {
+            bool found = false;
+            if (settings)
+                for (const auto& preference : settings->Preferences) found = found || Same_Text(preference.Name, e->Weapon_Preference_Name);
+            out.Check(found, at, "weapon preference " + e->Weapon_Preference_Name);
+        }
+        if (Names_Something(e->Response_Range)) {
+            bool found = false;
+            for (const std::string& range : enemies.Response_Range_Names) found = found || Same_Text(range, e->Response_Range);
+            out.Check(found, at, "response range " + e->Response_Range);
+        }
+    }
+}
+
+// Galaxy-map links join systems of the map; every campaign system is on it; restricted centres exist.
+void Check_Quadrant_Map(const Loaded_Campaign& loaded, Unresolved& out) {
+    std::set<uint16_t> ids;
+    for (int32_t s = 1; s <= Quadrant_Map_Systems.Count(); ++s)
+        if (const auto* system = Quadrant_Map_Systems.Get(s)) ids.insert(system->System_ID);
+    for (int32_t s = 1; s <= Quadrant_Map_Systems.Count(); ++s)
+        if (const auto* system = Quadrant_Map_Systems.Get(s))
+            for (int32_t k = 1; k <= system->Link_System_IDs.Count(); ++k)
+                out.Check(ids.count(system->Link_System_IDs.Get(k)) > 0, "galaxy-map system " + system->System_Name,
+                          "link to system ID " + std::to_string(system->Link_System_IDs.Get(k)));
+    for (int32_t m = 1; m <= loaded.campaign.Map_Count(); ++m)
+        out.Check(Has_Quadrant_System(loaded.campaign.Map(m).Map_Name), "galaxy map", "system " + loaded.campaign.Map(m).Map_Name);
+    for (const std::string& centre : loaded.campaign.Restricted_Site_Center_IDs) {
+        bool found = false;
+        for (int32_t s = 1; s <= Site_Classes.Count(); ++s)
+            if (const TSite_Class* site = Site_Classes.Get(s))
+                for (const std::string& id : site->Section_Center_IDs) found = found || Same_Text(id, centre);
+        out.Check(found, "CampaignData", "restricted site centre " + centre);
+    }
+}
+
+// What job parameters name: component classes, systems, enemy classes and enemy groups.
+void Check_Job_Parameters(const Loaded_Campaign& loaded, Unresolved& out) {
+    const auto classes_and_groups = [&](const TJob_Ship_Variations& v, const std::string& at) {
+        for (const std::string& name : v.Specific_Enemy_Class_Names)
+            if (Names_Something(name)) out.Check(loaded.enemies.Find_Enemy_Class(name) != nullptr, at, "enemy class " + name);
+        for (const std::string& name : v.Specific_Enemy_Groups)
+            if (Names_Something(name)) out.Check(Has_Enemy_Group(name), at, "enemy group " + name);
+    };
+    for (int32_t j = 1; j <= Job_Classes.Count(); ++j) {
+        const TJob_Class* job = Job_Classes.Get(j);
+        if (!job) continue;
+        for (const auto& parameter : job->Parameters) {
+            if (!parameter) continue;
+            const std::string at = "job \"" + job->Job_Name + "\" parameter " + parameter->Name;
+            if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Component*>(parameter.get()))
+                for (const std::string& name : p->Class_Names)
+                    out.Check(loaded.components.Find_Comp_Class(name) != nullptr, at, "component " + name);
+            if (const auto* p = dynamic_cast<const TJob_Class_Parameter_System*>(parameter.get()); p && Names_Something(p->Specific_System_Name))
+                out.Check(Find_System(loaded, p->Specific_System_Name) != nullptr, at, "system " + p->Specific_System_Name);
+            if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Ship*>(parameter.get())) classes_and_groups(p->Variations, at);
+            if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Ship_With_Captain*>(parameter.get()))
+                classes_and_groups(p->Variations, at);
+            if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Ship_Groups*>(parameter.get()))
+                for (const std::string& name : p->Group_Specific_Enemy_Groups)
+                    if (Names_Something(name)) out.Check(Has_Enemy_Group(name), at, "enemy group " + name);
+        }
+    }
+}
+
 TEST(Demo_References, every_name_one_file_gives_another_resolves) {
     Demo_Loader loader;
     for (const char* folder : Demo_Campaigns) {
@@ -418,6 +577,11 @@ TEST(Demo_References, every_name_one_file_gives_another_resolves) {
         Check_Stores_And_Components(loaded, out);
         Check_Events(loaded, out);
         Check_Sites(loaded, out);
+        Check_Firing_Points(loaded, out);
+        Check_AI_Script(out);
+        Check_Races(loaded, out);
+        Check_Quadrant_Map(loaded, out);
+        Check_Job_Parameters(loaded, out);
         Check_Stellar_Types(loader, loaded, out);
         EXPECT_EQ(out.Lines(), "");
     }
