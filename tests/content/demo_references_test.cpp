@@ -13,6 +13,7 @@
 
 #include "content_files.h"
 #include "demo_campaign.h"
+#include "foundation/enum_tables.h"
 #include "foundation/program_strings.h"
 #include "gamedata/ai_script.h"
 #include "gamedata/bitmap_effects.h"
@@ -71,12 +72,6 @@ bool Has_Appearance_Group(const std::string& name) {
 bool Has_Random_Carried(const std::string& name) {
     for (int32_t g = 1; g <= Enemy_Rand_Comps_Carried.Count(); ++g)
         if (const auto* group = Enemy_Rand_Comps_Carried.Get(g); group && Same_Text(group->Name, name)) return true;
-    return false;
-}
-
-bool Has_Bitmap_Effect(const std::string& name) {
-    for (uint16_t b = 1; b <= Bitmap_Effect_Count; ++b)
-        if (const TBitmap_Effect* effect = Get_Bitmap_Effect(b); effect && Same_Text(effect->Effect_Name, name)) return true;
     return false;
 }
 
@@ -314,8 +309,6 @@ void Check_Meshes(const Loaded_Campaign& loaded, Unresolved& out) {
             const TClass_XFile& mesh = *list->Get(i);
             out.Check(platform::File_Exists(Exe_Directory + "xfiles\\" + mesh.XFile), "mesh " + mesh.Name,
                       "file " + mesh.XFile);
-            if (Names_Something(mesh.Explosion_Effect))
-                out.Check(Has_Bitmap_Effect(mesh.Explosion_Effect), "mesh " + mesh.Name, "explosion " + mesh.Explosion_Effect);
         }
 }
 
@@ -399,8 +392,6 @@ void Check_Stores_And_Components(const Loaded_Campaign& loaded, Unresolved& out)
             out.Check(Find_Preset(loaded.presets, c->XFile_Name), at, "mine preset " + c->XFile_Name);
         if (c->Effects.Has_Effect(is_unit))
             out.Check(loaded.enemies.Find_Enemy_Class(c->XFile_Name) != nullptr, at, "fighter enemy class " + c->XFile_Name);
-        for (const std::string* effect : {&c->Display_Effect_Name, &c->Explosion_Effect_Name})
-            if (Names_Something(*effect)) out.Check(Has_Bitmap_Effect(*effect), at, "bitmap effect " + *effect);
     }
 }
 
@@ -562,6 +553,51 @@ void Check_Job_Parameters(const Loaded_Campaign& loaded, Unresolved& out) {
     }
 }
 
+// The sprites the simulation looks up: fixed ones by type, specific type and name (or a random one
+// of a type and specific type), a weapon's shot by its weapon type, a mine's blast, and the ring
+// explosion of a mesh that has one.
+void Check_Bitmap_Effects(const Loaded_Campaign& loaded, Unresolved& out) {
+    constexpr uint8_t blinking_light = 1, firing_flare = 2, explosion = 3, weapon = 4, engine_glow = 5, smoke = 6,
+                      warp_flash = 7, star_glow = 8, shield_hit = 10;
+    const auto named = [&](uint8_t type, const std::string& specific, const std::string& name, const std::string& at) {
+        out.Check(Find_Bitmap_Effect(type, specific, name) != 0, at, "bitmap effect " + specific + " / " + name);
+    };
+    const auto any_of = [&](uint8_t type, const std::string& specific, const std::string& at) {
+        out.Check(Find_Random_Bitmap_Effect(type, specific) != 0, at, "bitmap effect of specific type " + specific);
+    };
+    named(star_glow, "Star Glow Standard", "Main Star Glow", "stars");
+    named(engine_glow, "Engine Glow Standard", "Engine Glow Standard", "ships");
+    for (const char* colour : {"Red", "Blue", "Green", "Yellow"})
+        named(blinking_light, "Blinking Light Standard", std::string(colour) + " Blinking Light", "lights");
+    named(warp_flash, "Warp Flash Standard", "Flash 1", "warp flash");
+    named(firing_flare, "Firing Flare Standard", "Main Firing Flare", "beams");
+    named(shield_hit, "Shield Hit Standard", "Shield Hit 1", "shield hits");
+    named(explosion, "Ring Explosion Center", "Ring Explosion Center", "ring explosions");
+    any_of(smoke, "Smoke Standard", "smoke");
+    any_of(explosion, "Ship Explosion", "explosions");
+    any_of(explosion, "Weapon Explosion", "explosions");
+    for (int32_t id = 1; id <= loaded.components.Count(); ++id) {
+        const TComp_Class* c = loaded.components.Get(id);
+        if (!c || c->Weapon_Type == 0) continue;
+        const std::string at = "component \"" + c->Class_Name + "\"";
+        constexpr uint8_t mine = 5;
+        if (c->Weapon_Type == mine) {
+            any_of(explosion, c->Explosion_Effect_Name.empty() ? std::string("Mine Explosion") : c->Explosion_Effect_Name, at);
+        } else {
+            std::string kind;
+            Weapon_Type_To_Str(c->Weapon_Type, kind);
+            named(weapon, kind, c->Display_Effect_Name, at);
+        }
+    }
+    any_of(explosion, "Mine Explosion", "mines without their weapon");
+    for (const TClass_XFile_List* list : {&loaded.meshes, &loaded.presets})
+        for (int32_t i = 1; i <= list->Count(); ++i) {
+            const TClass_XFile& mesh = *list->Get(i);
+            if (!mesh.Explosion_Effect.empty() && mesh.Explosion_Radius > 0)
+                named(explosion, "Ring Explosion", mesh.Explosion_Effect, "mesh " + mesh.Name);
+        }
+}
+
 TEST(Demo_References, every_name_one_file_gives_another_resolves) {
     Demo_Loader loader;
     for (const char* folder : Demo_Campaigns) {
@@ -578,6 +614,7 @@ TEST(Demo_References, every_name_one_file_gives_another_resolves) {
         Check_Events(loaded, out);
         Check_Sites(loaded, out);
         Check_Firing_Points(loaded, out);
+        Check_Bitmap_Effects(loaded, out);
         Check_AI_Script(out);
         Check_Races(loaded, out);
         Check_Quadrant_Map(loaded, out);
