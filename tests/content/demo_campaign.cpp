@@ -145,7 +145,7 @@ std::vector<Load_Fault> Demo_Loader::Load_Campaign(const std::string& folder, Lo
     Check(label(c.Components_Filename), [&] {
         std::vector<std::string> errors;
         const bool ok = into.components.Load(file(c.Components_Filename), &errors, c.Weapon_Scaling_Factor);
-        for (const std::string& line : errors) dialogs_.Show_Error_List("Item Class Data File Errors: ", {line});
+        if (!errors.empty()) dialogs_.Show_Error_List("Item Class Data File Errors: ", errors);
         return ok;
     }, faults);
     Check(label(c.AI_Script), [&] { return Load_AI_Script(file(c.AI_Script), c.Map_Scaling_Factor); }, faults);
@@ -176,7 +176,7 @@ std::vector<Load_Fault> Demo_Loader::Load_Campaign(const std::string& folder, Lo
     Check(label(c.Master_Enemies_Filename), [&] {
         std::vector<std::string> errors;
         const bool ok = into.enemies.Load(file(c.Master_Enemies_Filename), &errors);
-        for (const std::string& line : errors) dialogs_.Show_Error_List("Enemy Class Data File Errors: ", {line});
+        if (!errors.empty()) dialogs_.Show_Error_List("Enemy Class Data File Errors: ", errors);
         return ok;
     }, faults);
     Check(label(c.Master_Enemy_Groups_Filename), [&] { return Load_Enemy_Groups(file(c.Master_Enemy_Groups_Filename)); }, faults);
