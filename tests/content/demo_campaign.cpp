@@ -104,6 +104,17 @@ void Demo_Loader::Check(const std::string& file, const std::function<bool()>& lo
     if (!ok || !fault.lines.empty()) faults.push_back(std::move(fault));
 }
 
+std::vector<Load_Fault> Demo_Loader::Take_Shown(const std::string& what) {
+    Load_Fault fault{what, {}};
+    for (const auto& shown : dialogs_.shown) {
+        fault.lines.push_back(shown.caption + ": " + shown.text);
+        for (const std::string& line : shown.lines) fault.lines.push_back("  " + line);
+    }
+    dialogs_.shown.clear();
+    if (fault.lines.empty()) return {};
+    return {fault};
+}
+
 std::vector<Load_Fault> Demo_Loader::Load_Program_Data() {
     std::vector<Load_Fault> faults;
     paths_.Set_Campaign_Directory("");

@@ -60,6 +60,8 @@ public:
     // Every data file of the campaign folder through its own loader, into Into and the global
     // tables. The sound definitions have their own test (they need a sound system).
     std::vector<Load_Fault> Load_Campaign(const std::string& folder, Loaded_Campaign& into);
+    // What the dialogs were asked to show since the last call, as one fault of What (none: empty).
+    std::vector<Load_Fault> Take_Shown(const std::string& what);
     // The path of a file of the campaign last loaded.
     std::string Campaign_File(const std::string& name) const { return paths_.Get_Campaign_File(name); }
 
