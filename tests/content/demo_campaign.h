@@ -67,13 +67,14 @@ public:
 
 private:
     // Runs Load with the recorder empty; a false result or anything shown is a fault of File.
-    void Check(const std::string& file, const std::function<bool()>& load, std::vector<Load_Fault>& faults);
+    void Check(const std::string& file, const std::function<bool()>& load);
 
     std::string saved_exe_;
     TPath_Settings paths_;
     platform::TRecording_Dialog_Service dialogs_;
     std::unique_ptr<platform::Scoped_Dialog_Service> installed_;
     TPath_Settings* saved_paths_ = nullptr;
+    std::vector<Load_Fault> faults_;  // of the load under way
 };
 
 // The names of the campaign folders of the demo.

@@ -114,7 +114,8 @@ void Collect(const Loaded_Campaign& loaded, Features& f, std::string& faults) {
     }
     if (map_races.size() >= 2) f.Saw("ships of two or more races");
     for (int32_t s = 1; s <= Quadrant_Map_Systems.Count(); ++s)
-        if (const auto* system = Quadrant_Map_Systems.Get(s); system && !system->Visible) f.Saw("a hidden system on the quadrant map");
+        if (const auto* system = Quadrant_Map_Systems.Get(s); system && !system->Visible)
+            f.Saw("a hidden system on the quadrant map");
 
     for (int32_t id = 1; id <= loaded.components.Count(); ++id) {
         const TComp_Class* comp = loaded.components.Get(id);
@@ -181,7 +182,8 @@ void Collect(const Loaded_Campaign& loaded, Features& f, std::string& faults) {
             f.Saw(std::string("job requirement ") + known->text);
             const std::string p1 = r < job->Requirement_Params_1.size() ? job->Requirement_Params_1[r] : "";
             const std::string p2 = r < job->Requirement_Params_2.size() ? job->Requirement_Params_2[r] : "";
-            if (!known->first.count(Parameter_Kind(*job, p1))) faults += at + ": Param 1 \"" + p1 + "\" is not of the kind it needs";
+            if (!known->first.count(Parameter_Kind(*job, p1)))
+                faults += at + ": Param 1 \"" + p1 + "\" is not of the kind it needs";
             if (!known->second.empty() && !known->second.count(Parameter_Kind(*job, p2)))
                 faults += at + ": Param 2 \"" + p2 + "\" is not of the kind it needs";
         }
@@ -192,17 +194,19 @@ TEST(Demo_Features, the_demo_shows_every_feature) {
     Features f;
     Expect_All(f, "connection type", Connection_Type_Low, Connection_Type_High,
                [](int v, std::string& s) { Connection_Type_To_Str(uint8_t(v), s); });
-    Expect_All(f, "damage type", Damage_Type_Low, Damage_Type_High, [](int v, std::string& s) { Damage_Type_To_Str(uint8_t(v), s); });
+    Expect_All(f, "damage type", Damage_Type_Low, Damage_Type_High,
+               [](int v, std::string& s) { Damage_Type_To_Str(uint8_t(v), s); });
     for (const char* mode : Position_Modes) f.Expect(std::string("position mode ") + mode);
-    for (const char* type : {"planet", "star", "ship", "asteroid field", "nebulae", "warp point"}) f.Expect(std::string("map object ") + type);
+    for (const char* type : {"planet", "star", "ship", "asteroid field", "nebulae", "warp point"})
+        f.Expect(std::string("map object ") + type);
     for (const char* target : {"Ship", "Base", "Satellite"}) f.Expect(std::string("a map ship of target type ") + target);
     for (const auto& kind : Requirement_Kinds) f.Expect(std::string("job requirement ") + kind.text);
     for (const char* feature :
-         {"a campaign of six or more systems", "ships of two or more races", "a planet with a landing site", "an invulnerable ship",
-          "a hidden system on the quadrant map", "a commodity", "an illegal good", "a per-ship limit", "a store that buys illegal cargo",
-          "a store with commodities", "a ship yard with more than 16 classes", "an enemy with random fitting",
-          "an enemy with fixed fitting", "an enemy with random carried components", "a carrier with fighters aboard",
-          "an enemy group with a leader", "a multi-step mission", "a hidden mission"})
+         {"a campaign of six or more systems", "ships of two or more races", "a planet with a landing site",
+          "an invulnerable ship", "a hidden system on the quadrant map", "a commodity", "an illegal good", "a per-ship limit",
+          "a store that buys illegal cargo", "a store with commodities", "a ship yard with more than 16 classes",
+          "an enemy with random fitting", "an enemy with fixed fitting", "an enemy with random carried components",
+          "a carrier with fighters aboard", "an enemy group with a leader", "a multi-step mission", "a hidden mission"})
         f.Expect(feature);
 
     std::string faults;

@@ -1,8 +1,11 @@
 // The names one demo file gives to the definitions of another resolve the way the game looks them
 // up: map entries to meshes, stellar types, enemy classes, sites and their offset objects; warp
-// connections to maps and entrances; ship classes to meshes, layouts and components; enemy classes
-// to hulls, mount groups, components and AI records; groups, appearance groups, random cargo and
-// stores to what they list.
+// connections to maps and entrances; ship classes to meshes, layouts, mount groups, components and
+// firing points; enemy classes to hulls, mount groups, components, AI records and race settings;
+// groups, appearance groups, random cargo and stores to what they list; events to missions,
+// events, jobs, systems, objects, texts and sites; site sections to dealers, stores and jobs; job
+// parameters to components, systems, enemy classes and groups; and every sprite the simulation
+// asks for by name to a bitmap effect.
 
 #include <gtest/gtest.h>
 
@@ -45,11 +48,15 @@ private:
     std::string lines_;
 };
 
-bool Has_Site(const std::string& name) {
-    for (int32_t s = 1; s <= Site_Classes.Count(); ++s)
-        if (const TSite_Class* site = Site_Classes.Get(s); site && Same_Text(site->Site_Name, name)) return true;
+// Some definition of the table has that name (without regard to case).
+template <typename T>
+bool Has_Named(const TContent_Table<T>& table, std::string T::*field, const std::string& name) {
+    for (int32_t i = 1; i <= table.Count(); ++i)
+        if (const T* entry = table.Get(i); entry && Same_Text(entry->*field, name)) return true;
     return false;
 }
+
+bool Has_Site(const std::string& name) { return Has_Named(Site_Classes, &TSite_Class::Site_Name, name); }
 
 bool Has_Map_Object(const TClass_Map& map, const std::string& name) {
     for (int32_t o = 1; o <= map.Object_Count(); ++o)
@@ -57,24 +64,13 @@ bool Has_Map_Object(const TClass_Map& map, const std::string& name) {
     return false;
 }
 
-bool Has_Enemy_Group(const std::string& name) {
-    for (int32_t g = 1; g <= Enemy_Groups.Count(); ++g)
-        if (const auto* group = Enemy_Groups.Get(g); group && Same_Text(group->Name, name)) return true;
-    return false;
-}
-
+bool Has_Enemy_Group(const std::string& name) { return Has_Named(Enemy_Groups, &TCampaign_Enemy_Group::Name, name); }
 bool Has_Appearance_Group(const std::string& name) {
-    for (int32_t g = 1; g <= Enemy_Appearance_Groups.Count(); ++g)
-        if (const auto* group = Enemy_Appearance_Groups.Get(g); group && Same_Text(group->Name, name)) return true;
-    return false;
+    return Has_Named(Enemy_Appearance_Groups, &TCampaign_Enemy_Appearance_Group::Name, name);
 }
-
 bool Has_Random_Carried(const std::string& name) {
-    for (int32_t g = 1; g <= Enemy_Rand_Comps_Carried.Count(); ++g)
-        if (const auto* group = Enemy_Rand_Comps_Carried.Get(g); group && Same_Text(group->Name, name)) return true;
-    return false;
+    return Has_Named(Enemy_Rand_Comps_Carried, &TCampaign_Enemy_Rand_Comps_Carried::Name, name);
 }
-
 const TClass_Starting_Player_Ship* Find_Ship(const std::vector<TClass_Starting_Player_Ship>& classes, const std::string& name) {
     const TClass_Starting_Player_Ship* found = nullptr;
     for (const auto& c : classes)
@@ -102,36 +98,13 @@ bool Names_Something(const std::string& name) {
     return !trimmed.empty() && !Same_Text(trimmed, "none");
 }
 
-bool Has_Display_Text(const std::string& name) {
-    for (int32_t t = 1; t <= Display_Text_Classes.Count(); ++t)
-        if (const auto* text = Display_Text_Classes.Get(t); text && Same_Text(text->Text_Name, name)) return true;
-    return false;
-}
-
-bool Has_Mission(const std::string& name) {
-    for (int32_t m = 1; m <= Mission_Classes.Count(); ++m)
-        if (const auto* mission = Mission_Classes.Get(m); mission && Same_Text(mission->Name, name)) return true;
-    return false;
-}
-
-bool Has_Event(const std::string& name) {
-    for (int32_t e = 1; e <= Event_Classes.Count(); ++e)
-        if (const auto* event = Event_Classes.Get(e); event && Same_Text(event->Name, name)) return true;
-    return false;
-}
-
-bool Has_Job(const std::string& name) {
-    for (int32_t j = 1; j <= Job_Classes.Count(); ++j)
-        if (const auto* job = Job_Classes.Get(j); job && Same_Text(job->Job_Name, name)) return true;
-    return false;
-}
-
+bool Has_Display_Text(const std::string& name) { return Has_Named(Display_Text_Classes, &TDisplay_Text_Class::Text_Name, name); }
+bool Has_Mission(const std::string& name) { return Has_Named(Mission_Classes, &TMission_Class::Name, name); }
+bool Has_Event(const std::string& name) { return Has_Named(Event_Classes, &TEvent_Class::Name, name); }
+bool Has_Job(const std::string& name) { return Has_Named(Job_Classes, &TJob_Class::Job_Name, name); }
 bool Has_Quadrant_System(const std::string& name) {
-    for (int32_t s = 1; s <= Quadrant_Map_Systems.Count(); ++s)
-        if (const auto* system = Quadrant_Map_Systems.Get(s); system && Same_Text(system->System_Name, name)) return true;
-    return false;
+    return Has_Named(Quadrant_Map_Systems, &TClass_Quadrant_Map_System::System_Name, name);
 }
-
 // The system map of the campaign map named so (by its map name or its system name); nullptr when none.
 const TClass_Map* Find_System(const Loaded_Campaign& loaded, const std::string& name) {
     for (int32_t m = 1; m <= loaded.campaign.Map_Count(); ++m)
@@ -161,32 +134,64 @@ void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
             const std::string& p1 = t.Params[0];
             if (p1.empty()) continue;  // an empty parameter matches anything
             switch (t.Type) {
-                case 7: case 8: case 19: case 20: case 21: out.Check(Has_Mission(p1), at, "trigger mission " + p1); break;
-                case 11: case 12: system_object(at, p1, t.Params[1]); break;
-                case 27: out.Check(Find_System(loaded, p1) != nullptr, at, "trigger system " + p1); break;
-                default: break;
+                case 7:
+                case 8:
+                case 19:
+                case 20:
+                case 21:
+                    out.Check(Has_Mission(p1), at, "trigger mission " + p1);
+                    break;
+                case 11:
+                case 12:
+                    system_object(at, p1, t.Params[1]);
+                    break;
+                case 27:
+                    out.Check(Find_System(loaded, p1) != nullptr, at, "trigger system " + p1);
+                    break;
+                default:
+                    break;
             }
         }
         for (const auto& r : event->Results) {
             const std::string& p1 = r.Params[0];
             const std::string& p2 = r.Params[1];
             switch (r.Type) {
-                case 1: case 10: case 11: case 12: out.Check(Has_Mission(p1), at, "result mission " + p1); break;
+                case 1:
+                case 10:
+                case 11:
+                case 12:
+                    out.Check(Has_Mission(p1), at, "result mission " + p1);
+                    break;
                 case 3:
                     out.Check(Has_Display_Text(p1), at, "result display text " + p1);
                     out.Check(Has_Site(p2), at, "result site " + p2);
                     break;
-                case 6: out.Check(Has_Event(p1), at, "result event " + p1); break;
-                case 9: out.Check(Has_Job(p1), at, "result job " + p1); break;
-                case 18: case 27: case 28: out.Check(Has_Quadrant_System(p1), at, "result galaxy-map system " + p1); break;
-                case 23: out.Check(loaded.components.Find_Comp_Class(p1) != nullptr, at, "result component " + p1); break;
-                case 24: out.Check(race(p1), at, "result race " + p1); break;
+                case 6:
+                    out.Check(Has_Event(p1), at, "result event " + p1);
+                    break;
+                case 9:
+                    out.Check(Has_Job(p1), at, "result job " + p1);
+                    break;
+                case 18:
+                case 27:
+                case 28:
+                    out.Check(Has_Quadrant_System(p1), at, "result galaxy-map system " + p1);
+                    break;
+                case 23:
+                    out.Check(loaded.components.Find_Comp_Class(p1) != nullptr, at, "result component " + p1);
+                    break;
+                case 24:
+                    out.Check(race(p1), at, "result race " + p1);
+                    break;
                 case 25:
                     out.Check(Find_System(loaded, p1) != nullptr, at, "result system " + p1);
                     out.Check(Has_Appearance_Group(p2), at, "result appearance group " + p2);
                     break;
-                case 26: out.Check(Find_System(loaded, p1) != nullptr, at, "result system " + p1); break;
-                default: break;
+                case 26:
+                    out.Check(Find_System(loaded, p1) != nullptr, at, "result system " + p1);
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -217,14 +222,17 @@ void Check_Sites(const Loaded_Campaign& loaded, Unresolved& out) {
                 case 3:
                     for (int32_t j = 1; j <= Job_Classes.Count(); ++j)
                         if (const auto* job = Job_Classes.Get(j))
-                            found = found || platform::Lower_Case(job->Site_Center_IDs).find(platform::Lower_Case(centre)) != std::string::npos;
+                            found = found || platform::Lower_Case(job->Site_Center_IDs).find(platform::Lower_Case(centre)) !=
+                                                 std::string::npos;
                     out.Check(found, at, "job centre " + centre + " offers no job");
                     break;
                 case 5:
-                    out.Check(centre.empty() || std::all_of(centre.begin(), centre.end(), [](char ch) { return ch >= '0' && ch <= '9'; }),
+                    out.Check(centre.empty() ||
+                                  std::all_of(centre.begin(), centre.end(), [](char ch) { return ch >= '0' && ch <= '9'; }),
                               at, "storage fee " + centre);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -241,7 +249,8 @@ void Check_Maps(const Loaded_Campaign& loaded, Unresolved& out) {
         const TClass_Map& map = *loaded.maps[size_t(m - 1)];
         const std::string where = record.Map_File_Name;
         if (Names_Something(record.Enemy_Appearance_Group))
-            out.Check(Has_Appearance_Group(record.Enemy_Appearance_Group), where, "appearance group " + record.Enemy_Appearance_Group);
+            out.Check(Has_Appearance_Group(record.Enemy_Appearance_Group), where,
+                      "appearance group " + record.Enemy_Appearance_Group);
         for (int32_t k = 1; k <= record.Conn_Entrance_IDs.Count(); ++k) {
             const uint16_t entrance = record.Conn_Entrance_IDs.Get(k);
             out.Check(entrance >= 1 && entrance <= map.Entrance_Count, where, "connection " + std::to_string(k) + " entrance");
@@ -267,13 +276,17 @@ void Check_Maps(const Loaded_Campaign& loaded, Unresolved& out) {
             if (mode == "object offset coordinates" || mode == "ring from object")
                 out.Check(Has_Map_Object(map, entry.Offset_Object_Name), at, "offset object " + entry.Offset_Object_Name);
             if (Same_Text(type, "Planet") || Same_Text(type, "Star")) {
-                out.Check(loaded.meshes.Find_By_Name(entry.Mesh_Definition_Name) != nullptr, at, "mesh " + entry.Mesh_Definition_Name);
+                out.Check(loaded.meshes.Find_By_Name(entry.Mesh_Definition_Name) != nullptr, at,
+                          "mesh " + entry.Mesh_Definition_Name);
             } else if (Same_Text(type, "Ship")) {
-                out.Check(loaded.enemies.Find_Enemy_Class(entry.Enemy_Class_Name) != nullptr, at, "enemy class " + entry.Enemy_Class_Name);
+                out.Check(loaded.enemies.Find_Enemy_Class(entry.Enemy_Class_Name) != nullptr, at,
+                          "enemy class " + entry.Enemy_Class_Name);
             } else if (Same_Text(type, "Asteroid Field")) {
-                out.Check(Find_Stellar_Asteroid_Type(entry.Stellar_Object_Type) != 0, at, "asteroid type " + entry.Stellar_Object_Type);
+                out.Check(Find_Stellar_Asteroid_Type(entry.Stellar_Object_Type) != 0, at,
+                          "asteroid type " + entry.Stellar_Object_Type);
             } else if (Same_Text(type, "Nebulae")) {
-                out.Check(Find_Stellar_Nebulae_Type(entry.Stellar_Object_Type) != 0, at, "nebula type " + entry.Stellar_Object_Type);
+                out.Check(Find_Stellar_Nebulae_Type(entry.Stellar_Object_Type) != 0, at,
+                          "nebula type " + entry.Stellar_Object_Type);
             } else {
                 out.Check(Same_Text(type, "Warp Point"), at, "object type " + entry.Type);
             }
@@ -290,7 +303,8 @@ void Check_Stellar_Types(const Demo_Loader& loader, const Loaded_Campaign& loade
         ASSERT_TRUE(Load_Stellar_Asteroid_Types(loader.Campaign_File(*file)));
         for (int32_t t = 1; t <= Stellar_Asteroid_Types.Count(); ++t)
             for (const std::string& mesh : Stellar_Asteroid_Types[t].Mesh_Definition_Names)
-                out.Check(loaded.meshes.Find_By_Name(mesh) != nullptr, *file + " " + Stellar_Asteroid_Types[t].Name, "mesh " + mesh);
+                out.Check(loaded.meshes.Find_By_Name(mesh) != nullptr, *file + " " + Stellar_Asteroid_Types[t].Name,
+                          "mesh " + mesh);
     }
     for (const std::string* file : {&c.Stellar_Nebulae_Low_Detail_Filename, &c.Stellar_Nebulae_High_Detail_Filename}) {
         ASSERT_TRUE(Load_Stellar_Nebulae_Types(loader.Campaign_File(*file)));
@@ -307,14 +321,13 @@ void Check_Meshes(const Loaded_Campaign& loaded, Unresolved& out) {
     for (const TClass_XFile_List* list : {&loaded.meshes, &loaded.presets})
         for (int32_t i = 1; i <= list->Count(); ++i) {
             const TClass_XFile& mesh = *list->Get(i);
-            out.Check(platform::File_Exists(Exe_Directory + "xfiles\\" + mesh.XFile), "mesh " + mesh.Name,
-                      "file " + mesh.XFile);
+            out.Check(platform::File_Exists(Exe_Directory + "xfiles\\" + mesh.XFile), "mesh " + mesh.Name, "file " + mesh.XFile);
         }
 }
 
 void Check_Ship_Classes(const Loaded_Campaign& loaded, Unresolved& out) {
-    const auto check = [&](const std::vector<TClass_Starting_Player_Ship>& classes, const std::vector<TComp_Config_Class>& layouts,
-                           const char* file) {
+    const auto check = [&](const std::vector<TClass_Starting_Player_Ship>& classes,
+                           const std::vector<TComp_Config_Class>& layouts, const char* file) {
         for (const auto& ship : classes) {
             const std::string at = std::string(file) + " \"" + ship.Ship_Class_Name + "\"";
             out.Check(loaded.meshes.Find_By_Name(ship.XFile_Name) != nullptr, at, "mesh " + ship.XFile_Name);
@@ -325,8 +338,9 @@ void Check_Ship_Classes(const Loaded_Campaign& loaded, Unresolved& out) {
                 out.Check(loaded.components.Find_Comp_Class(comp) != nullptr, at, "component " + comp);
                 if (layout && k < ship.Starting_Component_Locations.size()) {
                     const std::string& group = ship.Starting_Component_Locations[k];
-                    out.Check(std::find(layout->Group_Names.begin(), layout->Group_Names.end(), group) != layout->Group_Names.end(), at,
-                              "mount group " + group);
+                    out.Check(
+                        std::find(layout->Group_Names.begin(), layout->Group_Names.end(), group) != layout->Group_Names.end(), at,
+                        "mount group " + group);
                 }
             }
         }
@@ -347,8 +361,9 @@ void Check_Enemies(const Loaded_Campaign& loaded, Unresolved& out) {
         for (const auto& use : e->For_Use) {
             out.Check(loaded.components.Find_Comp_Class(use.Class_Name) != nullptr, at, "component " + use.Class_Name);
             if (layout)
-                out.Check(std::find(layout->Group_Names.begin(), layout->Group_Names.end(), use.Location) != layout->Group_Names.end(),
-                          at, "mount group " + use.Location);
+                out.Check(
+                    std::find(layout->Group_Names.begin(), layout->Group_Names.end(), use.Location) != layout->Group_Names.end(),
+                    at, "mount group " + use.Location);
         }
         for (const auto& carried : e->Carried)
             out.Check(loaded.components.Find_Comp_Class(carried.Class_Name) != nullptr, at, "carried " + carried.Class_Name);
@@ -381,15 +396,15 @@ void Check_Stores_And_Components(const Loaded_Campaign& loaded, Unresolved& out)
     for (int32_t s = 1; s <= Store_Classes.Count(); ++s)
         if (const TStore_Class* store = Store_Classes.Get(s))
             for (const std::string& comp : store->Stock_Class_Names)
-                out.Check(loaded.components.Find_Comp_Class(comp) != nullptr, "store \"" + store->Store_Name + "\"", "component " + comp);
+                out.Check(loaded.components.Find_Comp_Class(comp) != nullptr, "store \"" + store->Store_Name + "\"",
+                          "component " + comp);
     for (int32_t id = 1; id <= loaded.components.Count(); ++id) {
         const TComp_Class* c = loaded.components.Get(id);
         if (!c) continue;
         const std::string at = "component \"" + c->Class_Name + "\"";
         // What the item becomes in space: a laid mine is a preset mesh, a launched fighter an enemy class.
         constexpr uint8_t mine = 5, is_unit = 53;
-        if (c->Weapon_Type == mine)
-            out.Check(Find_Preset(loaded.presets, c->XFile_Name), at, "mine preset " + c->XFile_Name);
+        if (c->Weapon_Type == mine) out.Check(Find_Preset(loaded.presets, c->XFile_Name), at, "mine preset " + c->XFile_Name);
         if (c->Effects.Has_Effect(is_unit))
             out.Check(loaded.enemies.Find_Enemy_Class(c->XFile_Name) != nullptr, at, "fighter enemy class " + c->XFile_Name);
     }
@@ -397,7 +412,8 @@ void Check_Stores_And_Components(const Loaded_Campaign& loaded, Unresolved& out)
 
 // A layout slot's firing point must be one of the hull mesh's firing points.
 void Check_Firing_Points(const Loaded_Campaign& loaded, Unresolved& out) {
-    const auto check = [&](const std::vector<TClass_Starting_Player_Ship>& classes, const std::vector<TComp_Config_Class>& layouts) {
+    const auto check = [&](const std::vector<TClass_Starting_Player_Ship>& classes,
+                           const std::vector<TComp_Config_Class>& layouts) {
         for (const auto& ship : classes) {
             const TClass_XFile* mesh = loaded.meshes.Find_By_Name(ship.XFile_Name);
             const TComp_Config_Class* layout = Find_Layout(layouts, ship.Layout_Name);
@@ -405,8 +421,9 @@ void Check_Firing_Points(const Loaded_Campaign& loaded, Unresolved& out) {
             for (int32_t slot = 1; slot <= layout->Weapon_Firing_Points.Count(); ++slot) {
                 const uint16_t point = layout->Weapon_Firing_Points.Get(slot);
                 out.Check(point <= mesh->Firing_Point_Count(), "ship class \"" + ship.Ship_Class_Name + "\"",
-                          "layout " + layout->Layout_Name + " slot " + std::to_string(slot) + " fires from point " + std::to_string(point) +
-                              " of mesh " + mesh->Name + " (" + std::to_string(mesh->Firing_Point_Count()) + " points)");
+                          "layout " + layout->Layout_Name + " slot " + std::to_string(slot) + " fires from point " +
+                              std::to_string(point) + " of mesh " + mesh->Name + " (" +
+                              std::to_string(mesh->Firing_Point_Count()) + " points)");
             }
         }
     };
@@ -468,7 +485,8 @@ void Check_Races(const Loaded_Campaign& loaded, Unresolved& out) {
         out.Check(race(settings.Name), at, "race " + settings.Name);
         for (const auto& category : settings.Categories)
             for (const std::string& name : category.Selections.Classes) comp(name, at + " category " + category.Name);
-        for (const TEnemy_Choice_List* list : {&settings.Engines, &settings.Shield_Generators, &settings.Armor, &settings.Reactors})
+        for (const TEnemy_Choice_List* list :
+             {&settings.Engines, &settings.Shield_Generators, &settings.Armor, &settings.Reactors})
             for (const std::string& name : list->Classes) comp(name, at);
         for (const TEnemy_Wanted_List* list : {&settings.Class_Wanted, &settings.Wanted})
             for (const std::string& name : list->Classes) comp(name, at);
@@ -492,7 +510,8 @@ void Check_Races(const Loaded_Campaign& loaded, Unresolved& out) {
         if (Names_Something(e->Weapon_Preference_Name)) {
             bool found = false;
             if (settings)
-                for (const auto& preference : settings->Preferences) found = found || Same_Text(preference.Name, e->Weapon_Preference_Name);
+                for (const auto& preference : settings->Preferences)
+                    found = found || Same_Text(preference.Name, e->Weapon_Preference_Name);
             out.Check(found, at, "weapon preference " + e->Weapon_Preference_Name);
         }
         if (Names_Something(e->Response_Range)) {
@@ -514,7 +533,8 @@ void Check_Quadrant_Map(const Loaded_Campaign& loaded, Unresolved& out) {
                 out.Check(ids.count(system->Link_System_IDs.Get(k)) > 0, "galaxy-map system " + system->System_Name,
                           "link to system ID " + std::to_string(system->Link_System_IDs.Get(k)));
     for (int32_t m = 1; m <= loaded.campaign.Map_Count(); ++m)
-        out.Check(Has_Quadrant_System(loaded.campaign.Map(m).Map_Name), "galaxy map", "system " + loaded.campaign.Map(m).Map_Name);
+        out.Check(Has_Quadrant_System(loaded.campaign.Map(m).Map_Name), "galaxy map",
+                  "system " + loaded.campaign.Map(m).Map_Name);
     for (const std::string& centre : loaded.campaign.Restricted_Site_Center_IDs) {
         bool found = false;
         for (int32_t s = 1; s <= Site_Classes.Count(); ++s)
@@ -541,9 +561,11 @@ void Check_Job_Parameters(const Loaded_Campaign& loaded, Unresolved& out) {
             if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Component*>(parameter.get()))
                 for (const std::string& name : p->Class_Names)
                     out.Check(loaded.components.Find_Comp_Class(name) != nullptr, at, "component " + name);
-            if (const auto* p = dynamic_cast<const TJob_Class_Parameter_System*>(parameter.get()); p && Names_Something(p->Specific_System_Name))
+            if (const auto* p = dynamic_cast<const TJob_Class_Parameter_System*>(parameter.get());
+                p && Names_Something(p->Specific_System_Name))
                 out.Check(Find_System(loaded, p->Specific_System_Name) != nullptr, at, "system " + p->Specific_System_Name);
-            if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Ship*>(parameter.get())) classes_and_groups(p->Variations, at);
+            if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Ship*>(parameter.get()))
+                classes_and_groups(p->Variations, at);
             if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Ship_With_Captain*>(parameter.get()))
                 classes_and_groups(p->Variations, at);
             if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Ship_Groups*>(parameter.get()))
@@ -557,8 +579,8 @@ void Check_Job_Parameters(const Loaded_Campaign& loaded, Unresolved& out) {
 // of a type and specific type), a weapon's shot by its weapon type, a mine's blast, and the ring
 // explosion of a mesh that has one.
 void Check_Bitmap_Effects(const Loaded_Campaign& loaded, Unresolved& out) {
-    constexpr uint8_t blinking_light = 1, firing_flare = 2, explosion = 3, weapon = 4, engine_glow = 5, smoke = 6,
-                      warp_flash = 7, star_glow = 8, shield_hit = 10;
+    constexpr uint8_t blinking_light = 1, firing_flare = 2, explosion = 3, weapon = 4, engine_glow = 5, smoke = 6, warp_flash = 7,
+                      star_glow = 8, shield_hit = 10;
     const auto named = [&](uint8_t type, const std::string& specific, const std::string& name, const std::string& at) {
         out.Check(Find_Bitmap_Effect(type, specific, name) != 0, at, "bitmap effect " + specific + " / " + name);
     };

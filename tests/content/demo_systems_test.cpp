@@ -97,7 +97,9 @@ private:
 };
 
 // Every entry but an asteroid field makes one object under its own name (a field makes its rocks, maybe none).
-bool Makes_An_Object(const TClass_Map_Object& entry) { return !platform::Same_Text(platform::Trim(entry.Type), "Asteroid Field"); }
+bool Makes_An_Object(const TClass_Map_Object& entry) {
+    return !platform::Same_Text(platform::Trim(entry.Type), "Asteroid Field");
+}
 
 TEST(Demo_Systems, every_system_builds_from_its_definition) {
     Demo_Loader loader;
@@ -122,8 +124,8 @@ TEST(Demo_Systems, every_system_builds_from_its_definition) {
                 std::vector<std::string> errors;
                 int32_t entrance_count = 0;
                 TMap_Entrance_Table entrances{};
-                const bool built = Build_System(built_from, errors, nullptr, nullptr, world.campaign, world.campaign.Map(m), level,
-                                                entrance_count, entrances);
+                const bool built = Build_System(built_from, errors, nullptr, nullptr, world.campaign, world.campaign.Map(m),
+                                                level, entrance_count, entrances);
                 EXPECT_TRUE(built);
                 std::string lines;
                 for (const std::string& line : errors) lines += "\n    " + line;

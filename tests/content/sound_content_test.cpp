@@ -71,11 +71,14 @@ TEST(Sound_Content, every_sound_the_demo_names_is_defined) {
         for (const auto* classes : {&loaded.starting_ships, &loaded.player_purchase_ships, &loaded.enemy_purchase_ships})
             for (const auto& ship : *classes) check(ship.Engine_Sound, "ship class " + ship.Ship_Class_Name);
         for (uint16_t b = 1; b <= Bitmap_Effect_Count; ++b)
-            if (const TBitmap_Effect* effect = Get_Bitmap_Effect(b)) check(effect->Sound_Filename, "bitmap effect " + effect->Effect_Name);
-        for (const std::string* file : {&loaded.campaign.Stellar_Nebulae_Low_Detail_Filename, &loaded.campaign.Stellar_Nebulae_High_Detail_Filename}) {
+            if (const TBitmap_Effect* effect = Get_Bitmap_Effect(b))
+                check(effect->Sound_Filename, "bitmap effect " + effect->Effect_Name);
+        const TClass_Campaign& c = loaded.campaign;
+        for (const std::string* file : {&c.Stellar_Nebulae_Low_Detail_Filename, &c.Stellar_Nebulae_High_Detail_Filename}) {
             ASSERT_TRUE(Load_Stellar_Nebulae_Types(loader.Campaign_File(*file)));
             for (int32_t t = 1; t <= Stellar_Nebulae_Types.Count(); ++t)
-                for (const std::string& name : Stellar_Nebulae_Types[t].Sound_Effect_Names) check(name, *file + " " + Stellar_Nebulae_Types[t].Name);
+                for (const std::string& name : Stellar_Nebulae_Types[t].Sound_Effect_Names)
+                    check(name, *file + " " + Stellar_Nebulae_Types[t].Name);
         }
         EXPECT_EQ(missing, "");
     }
