@@ -11,6 +11,7 @@
 
 #include "demo_campaign.h"
 #include "foundation/enum_tables.h"
+#include "gamedata/ai_script.h"
 #include "gamedata/enemy_groups.h"
 #include "gamedata/job_class.h"
 #include "gamedata/mission_class.h"
@@ -161,6 +162,29 @@ void Collect(const Loaded_Campaign& loaded, Features& f, std::string& faults) {
             for (const auto& member : group->Members)
                 if (member.Is_Leader) f.Saw("an enemy group with a leader");
 
+    for (uint16_t id = 1; id <= loaded.enemies.Count(); ++id)
+        if (const TEnemy_Class* e = loaded.enemies.Get_By_ID(id)) {
+            std::string text;
+            Intelligence_Category_To_Str(e->Intelligence_Category, text);
+            f.Saw("intelligence category " + text);
+        }
+    for (const auto* classes : {&loaded.starting_ships, &loaded.player_purchase_ships, &loaded.enemy_purchase_ships})
+        for (const auto& ship : *classes) {
+            std::string text;
+            Stationary_Platform_Type_To_Str(ship.Stationary_Platform_Type, text);
+            f.Saw("stationary platform type " + text);
+        }
+    for (int32_t row = 1; row <= loaded.speech.Count(); ++row) {
+        std::string text;
+        Speech_Event_Type_To_Str(loaded.speech.Events.Get(row), text);
+        f.Saw("speech event " + text);
+        Friend_Type_To_Str(loaded.speech.Friend_Types.Get(row), text);
+        f.Saw("speech friend type " + text);
+    }
+    if (Current_AI_Script)
+        for (const TAI_Record& ai : Current_AI_Script->AIs)
+            for (const TAI_State& state : ai.States) f.Saw("AI behaviour " + state.Name);
+
     for (int32_t m = 1; m <= Mission_Classes.Count(); ++m)
         if (const TMission_Class* mission = Mission_Classes.Get(m)) {
             if (mission->Description_Steps.size() >= 2) f.Saw("a multi-step mission");
@@ -196,6 +220,15 @@ TEST(Demo_Features, the_demo_shows_every_feature) {
                [](int v, std::string& s) { Connection_Type_To_Str(uint8_t(v), s); });
     Expect_All(f, "damage type", Damage_Type_Low, Damage_Type_High,
                [](int v, std::string& s) { Damage_Type_To_Str(uint8_t(v), s); });
+    Expect_All(f, "intelligence category", Intelligence_Category_Low, Intelligence_Category_High,
+               [](int v, std::string& s) { Intelligence_Category_To_Str(uint16_t(v), s); });
+    Expect_All(f, "stationary platform type", Stationary_Platform_Type_Low, Stationary_Platform_Type_High,
+               [](int v, std::string& s) { Stationary_Platform_Type_To_Str(uint8_t(v), s); });
+    Expect_All(f, "speech event", Speech_Event_Type_Low, Speech_Event_Type_High,
+               [](int v, std::string& s) { Speech_Event_Type_To_Str(uint16_t(v), s); });
+    Expect_All(f, "speech friend type", Friend_Type_Low, Friend_Type_High,
+               [](int v, std::string& s) { Friend_Type_To_Str(uint16_t(v), s); });
+    Expect_All(f, "AI behaviour", AI_Behaviour_Low, AI_Behaviour_High, [](int v, std::string& s) { AI_Behaviour_To_Str(uint8_t(v), s); });
     for (const char* mode : Position_Modes) f.Expect(std::string("position mode ") + mode);
     for (const char* type : {"planet", "star", "ship", "asteroid field", "nebulae", "warp point"})
         f.Expect(std::string("map object ") + type);
