@@ -169,8 +169,9 @@ Object_ID Add_Player_Stand_In(Demo_World& world) {
     return id;
 }
 
-// Steps as the game tick does: the grid rebuilt, the clock's unit spawning what is due, every
-// object one step, the removals purged. False (with a failure) when a step raised.
+// Steps as a frame does: the game tick rebuilds the grid, the clock's unit spawns what is due, every
+// object takes one step and the removals are purged; then the camera step refreshes the world
+// matrices. False (with a failure) when a step raised.
 bool Run_Steps(Demo_World& world, int32_t steps) {
     int32_t step = 1;
     try {
@@ -183,6 +184,7 @@ bool Run_Steps(Demo_World& world, int32_t steps) {
             }
             world.list.Update_All(Step_Ms);
             world.list.Purge_Removed();
+            world.list.Update_All_World_Matrices();
         }
     } catch (const std::exception& e) {
         ADD_FAILURE() << "step " << step << " raised: " << e.what();
