@@ -83,7 +83,8 @@ std::string Object_Record(const TSpace_Object& obj) {
 
 // Where two saves of a system part: the first object whose record differs, else the component table.
 std::string First_Difference(const TSpace_Object_List& a, const TSpace_Object_List& b) {
-    if (a.Count() != b.Count()) return "object count " + std::to_string(a.Count()) + " against " + std::to_string(b.Count());
+    if (a.Count() != b.Count())
+        return "object count " + std::to_string(a.Count()) + " against " + std::to_string(b.Count());
     for (int32_t i = 1; i <= a.Count(); ++i) {
         const std::string x = Object_Record(*a.Get_By_Index(i)), y = Object_Record(*b.Get_By_Index(i));
         if (x == y) continue;
@@ -211,9 +212,15 @@ int32_t Ship_Count(const TSpace_Object_List& list) {
     return n;
 }
 
+// The minute at a middle level; half a minute more at a high level, where the ships carry more.
+struct Run_Case {
+    int32_t Level;
+    int32_t Steps;
+    uint64_t Seed;
+};
+constexpr Run_Case Run_Cases[] = {{5, 60 * 1000 / Step_Ms, 4100}, {12, 30 * 1000 / Step_Ms, 4200}};
+
 TEST(Demo_Running, every_system_steps_a_minute_and_saves_back_to_the_same_bytes) {
-    constexpr int32_t Level = 5;
-    constexpr int32_t Steps = 60 * 1000 / Step_Ms;
     Register_Space_Object_Classes();
     Demo_Loader loader;
     for (const char* folder : Demo_Campaigns) {
@@ -223,53 +230,54 @@ TEST(Demo_Running, every_system_steps_a_minute_and_saves_back_to_the_same_bytes)
         ASSERT_TRUE(faults.empty()) << Describe(faults);
         const TClass_Campaign& c = loaded.campaign;
         Demo_World world(c);
-        world.character.Level = Level;
-        world.options.Player_Level = Level;
-        for (int32_t m = 1; m <= c.Map_Count(); ++m) {
-            const std::string& file = c.Map(m).Map_File_Name;
-            SCOPED_TRACE(file);
-            platform::Random_Source random(4100 + uint64_t(m));
-            platform::Scoped_Random seeded(random);
-            ASSERT_TRUE(world.Load_Definitions(loader, c)) << Describe(loader.Take_Shown("definitions"));
+        for (const Run_Case& run : Run_Cases)
+            for (int32_t m = 1; m <= c.Map_Count(); ++m) {
+                const std::string& file = c.Map(m).Map_File_Name;
+                SCOPED_TRACE(file + " at level " + std::to_string(run.Level));
+                world.character.Level = run.Level;
+                world.options.Player_Level = static_cast<uint16_t>(run.Level);
+                platform::Random_Source random(run.Seed + uint64_t(m));
+                platform::Scoped_Random seeded(random);
+                ASSERT_TRUE(world.Load_Definitions(loader, c)) << Describe(loader.Take_Shown("definitions"));
 
-            // Built and entered.
-            TClass_Map map;
-            ASSERT_TRUE(map.Load(loader.Campaign_File(file), c.Map_Scaling_Factor));
-            std::vector<std::string> errors;
-            int32_t entrance_count = 0;
-            TMap_Entrance_Table entrances{};
-            ASSERT_TRUE(Build_System(map, errors, nullptr, nullptr, world.campaign, world.campaign.Map(m), Level,
-                                     entrance_count, entrances));
-            // Campaign creation writes the system's map file; entering the system reads it (the ships
-            // get their meshes only then).
-            ASSERT_NO_THROW(Read_System(Save_System(world.list, world.components), world.list, world.components));
-            Expect_Round_Trip(world, "after building");
-            world.campaign.Current_Map_Number = m;
-            world.campaign.Current_Map_Name = c.Map(m).Map_Name;
-            world.campaign.Appearances.clear();
-            world.campaign.Job_Map_Objects.clear();
-            Queue_Arrivals(world, map, m);
-            world.options.Game_Time = 243700;
-            world.options.Map_Time = 0;  // long ago: the appearance group rolls
-            const int32_t built_ships = Ship_Count(world.list);
-            EXPECT_NO_THROW(Generate_Dynamic_Objects(nullptr, nullptr, world.campaign, m));
-            EXPECT_GT(Ship_Count(world.list), built_ships) << "entering the system brought no ship";
-            EXPECT_TRUE(world.campaign.Job_Map_Objects.empty());
-            Scoped_Player_Ship player(Add_Player_Stand_In(world));
-            EXPECT_NE(Player_Ship_ID, 0);
-            Expect_Round_Trip(world, "after populating");
+                // Built and entered.
+                TClass_Map map;
+                ASSERT_TRUE(map.Load(loader.Campaign_File(file), c.Map_Scaling_Factor));
+                std::vector<std::string> errors;
+                int32_t entrance_count = 0;
+                TMap_Entrance_Table entrances{};
+                ASSERT_TRUE(Build_System(map, errors, nullptr, nullptr, world.campaign, world.campaign.Map(m),
+                                         run.Level, entrance_count, entrances));
+                // Campaign creation writes the system's map file; entering the system reads it (the
+                // ships get their meshes only then).
+                ASSERT_NO_THROW(Read_System(Save_System(world.list, world.components), world.list, world.components));
+                Expect_Round_Trip(world, "after building");
+                world.campaign.Current_Map_Number = m;
+                world.campaign.Current_Map_Name = c.Map(m).Map_Name;
+                world.campaign.Appearances.clear();
+                world.campaign.Job_Map_Objects.clear();
+                Queue_Arrivals(world, map, m);
+                world.options.Game_Time = 243700;
+                world.options.Map_Time = 0;  // long ago: the appearance group rolls
+                const int32_t built_ships = Ship_Count(world.list);
+                EXPECT_NO_THROW(Generate_Dynamic_Objects(nullptr, nullptr, world.campaign, m));
+                EXPECT_GT(Ship_Count(world.list), built_ships) << "entering the system brought no ship";
+                EXPECT_TRUE(world.campaign.Job_Map_Objects.empty());
+                Scoped_Player_Ship player(Add_Player_Stand_In(world));
+                EXPECT_NE(Player_Ship_ID, 0);
+                Expect_Round_Trip(world, "after populating");
 
-            // A minute of play.
-            EXPECT_TRUE(Run_Steps(world, Steps));
-            EXPECT_TRUE(world.campaign.Appearances.empty()) << "a due appearance was not spawned";
-            Expect_Round_Trip(world, "after stepping");
+                // Play.
+                EXPECT_TRUE(Run_Steps(world, run.Steps));
+                EXPECT_TRUE(world.campaign.Appearances.empty()) << "a due appearance was not spawned";
+                Expect_Round_Trip(world, "after stepping");
 
-            std::string lines;
-            for (const std::string& line : errors) lines += "\n    " + line;
-            EXPECT_EQ(lines, "");
-            const auto shown = loader.Take_Shown(file);
-            EXPECT_TRUE(shown.empty()) << Describe(shown);
-        }
+                std::string lines;
+                for (const std::string& line : errors) lines += "\n    " + line;
+                EXPECT_EQ(lines, "");
+                const auto shown = loader.Take_Shown(file);
+                EXPECT_TRUE(shown.empty()) << Describe(shown);
+            }
     }
 }
 
