@@ -6,6 +6,7 @@
 #include "engine/device/palette_clipper.h"
 #include "engine/device/surface_components.h"
 #include "engine/device/wdirectx.h"
+#include "engine/device/wdirectx_mesh_device.h"
 #include "fake_video_system.h"
 #include "support/temp_folder.h"
 
@@ -110,6 +111,20 @@ TEST(CreateNewSurface, Textures_Are_Rounded_And_Transparent_Black_Gets_Alpha) {
     EXPECT_EQ(surface->Memory()->Pixel(0, 0), 0xFF808080u);
     EXPECT_EQ(surface->Memory()->Pixel(64, 64), 0x00000000u);
     EXPECT_TRUE(s.dx->GetTextureByName("stone.bmp"));
+}
+
+TEST(CreateNewSurface, The_Mesh_Device_Gives_The_Surface_List_Index_Or_Minus_One) {
+    Started s;
+    TWDirectX_Mesh_Device device(*s.dx);
+    const int32_t back = device.CreateNewSurface("UI\\Back.bmp");
+    const int32_t stone = device.CreateNewSurface("Stone.bmp");
+    ASSERT_GE(back, 0) << s.dx->LastError();
+    ASSERT_GE(stone, 0) << s.dx->LastError();
+    EXPECT_NE(back, stone);
+    EXPECT_EQ(s.dx->GetSurfaceInfo(back)->name, "UI\\Back.bmp");
+    EXPECT_EQ(s.dx->GetSurfaceInfo(stone)->name, "Stone.bmp");
+    EXPECT_EQ(device.CreateNewSurface("stone.BMP"), stone);  // already loaded: the same entry
+    EXPECT_EQ(device.CreateNewSurface("Nothing.bmp"), -1);
 }
 
 TEST(TWDirectDrawSurface, Empty_Surfaces_Are_Numbered_And_Pictures_Blit_With_Their_Key) {
