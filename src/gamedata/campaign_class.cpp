@@ -1,0 +1,220 @@
+#include "gamedata/campaign_class.h"
+
+#include "foundation/data_converters.h"
+#include "gamedata/content_loader.h"
+#include "platform/sys/checked.h"
+#include "platform/sys/text.h"
+
+TClass_Campaign* Current_Class_Campaign = nullptr;
+
+namespace {
+
+struct Text_Key {
+    const char* key;
+    std::string TClass_Campaign::*field;
+};
+
+constexpr Text_Key Text_Keys[] = {
+    {"Name", &TClass_Campaign::Name},
+    {"Description", &TClass_Campaign::Description},
+    {"Intro Text Name", &TClass_Campaign::Intro_Text_Name},
+    {"Conclusion Text Name", &TClass_Campaign::Conclusion_Text_Name},
+    {"Character Data Set Identifier", &TClass_Campaign::Character_Data_Set_Identifier},
+    {"AI Script", &TClass_Campaign::AI_Script},
+    {"Character Stats Filename", &TClass_Campaign::Character_Stats_Filename},
+    {"Components Filename", &TClass_Campaign::Components_Filename},
+    {"Display Text Filename", &TClass_Campaign::Display_Text_Filename},
+    {"Missions Filename", &TClass_Campaign::Missions_Filename},
+    {"Communications Filename", &TClass_Campaign::Communications_Filename},
+    {"Events Filename", &TClass_Campaign::Events_Filename},
+    {"Sites Filename", &TClass_Campaign::Sites_Filename},
+    {"Stores Filename", &TClass_Campaign::Stores_Filename},
+    {"Jobs Filename", &TClass_Campaign::Jobs_Filename},
+    {"Sound Effects Filename", &TClass_Campaign::Sound_Effects_Filename},
+    {"Quadrant Map Filename", &TClass_Campaign::Quadrant_Map_Filename},
+    {"Starting Player Ships Filename", &TClass_Campaign::Starting_Player_Ships_Filename},
+    {"Purchase Ships Player Filename", &TClass_Campaign::Purchase_Ships_Player_Filename},
+    {"Purchase Ships Enemy Filename", &TClass_Campaign::Purchase_Ships_Enemy_Filename},
+    {"Component Configuration Slots Player Filename", &TClass_Campaign::Comp_Config_Slots_Player_Filename},
+    {"Component Configuration Slots Enemy Filename", &TClass_Campaign::Comp_Config_Slots_Enemy_Filename},
+    {"Master Space Objects XFile Filename", &TClass_Campaign::Master_Space_Objects_XFile_Filename},
+    {"Preset XFiles Filename", &TClass_Campaign::Preset_XFiles_Filename},
+    {"Stellar Object Type Asteroids Low Detail Filename", &TClass_Campaign::Stellar_Asteroids_Low_Detail_Filename},
+    {"Stellar Object Type Asteroids High Detail Filename", &TClass_Campaign::Stellar_Asteroids_High_Detail_Filename},
+    {"Stellar Object Type Nebulae Low Detail Filename", &TClass_Campaign::Stellar_Nebulae_Low_Detail_Filename},
+    {"Stellar Object Type Nebulae High Detail Filename", &TClass_Campaign::Stellar_Nebulae_High_Detail_Filename},
+    {"Bitmap Effects Filename", &TClass_Campaign::Bitmap_Effects_Filename},
+    {"Master Enemies Filename", &TClass_Campaign::Master_Enemies_Filename},
+    {"Master Enemy Groups Filename", &TClass_Campaign::Master_Enemy_Groups_Filename},
+    {"Master Enemy Appearance Filename", &TClass_Campaign::Master_Enemy_Appearance_Filename},
+    {"Master Enemy Random Comps Carried Filename", &TClass_Campaign::Master_Enemy_Random_Comps_Carried_Filename},
+};
+
+struct Offset_Key {
+    const char* key;
+    uint8_t type;  // Space_Object_Type
+    bool defense;
+};
+
+constexpr Offset_Key Offset_Keys[] = {
+    {"Target Type Ship Defense Offset", 1, true},      {"Target Type Base Defense Offset", 2, true},
+    {"Target Type Satellite Defense Offset", 4, true}, {"Target Type Fighter Defense Offset", 3, true},
+    {"Target Type Torpedo Defense Offset", 5, true},   {"Target Type Ship Attack Offset", 1, false},
+    {"Target Type Base Attack Offset", 2, false},      {"Target Type Satellite Attack Offset", 4, false},
+    {"Target Type Fighter Attack Offset", 3, false},
+};
+
+class TClass_Campaign_Data_File_Loader : public TContent_File_Loader {
+public:
+    TClass_Campaign_Data_File_Loader(std::string file_name, TClass_Campaign& campaign)
+        : TContent_File_Loader(std::move(file_name)), c_(campaign) {}
+
+protected:
+    void Load_Record(int32_t record_no) override {
+        if (record_no == 1)
+            Load_Campaign();
+        else
+            Load_Map();
+    }
+
+private:
+    // A numbered entry of a parallel list: its text, or "" (after the missing-field line) so that
+    // later entries stay with their owner.
+    std::string Entry(const std::string& key) {
+        std::string text;
+        Get_Field(key, text, true);
+        return text;
+    }
+
+    void Load_Campaign() {
+        for (const Text_Key& k : Text_Keys) Read_Str(k.key, c_.*k.field);
+        Read_Int("Map Size Width", c_.Map_Size_Width);
+        Read_Int("Map Size Height", c_.Map_Size_Height);
+        Read_Int("Map Square Size", c_.Map_Square_Size);
+        Read_Real("Map Scaling Factor", c_.Map_Scaling_Factor);
+        Read_Real("Weapon Scaling Factor", c_.Weapon_Scaling_Factor);
+        Read_Real("Job Time Scaling Factor", c_.Job_Time_Scaling_Factor);
+        Read_Str("Starting Player Race", c_.Starting_Player_Race);
+
+        uint16_t count = 0;
+        Read_Word("Number Of Races", count);
+        for (int32_t i = 1; i <= Bounded(count); ++i) {
+            c_.Race_Names.push_back(Entry(Numbered_Key("Race ", i, " Name")));
+            c_.Race_Ship_Names_Files.push_back(Entry(Numbered_Key("Race ", i, " Ship Names Filename")));
+            c_.Race_Allies_Lists.push_back(Entry(Numbered_Key("Race ", i, " Allies List")));
+            c_.Race_Random_Speech_Files.push_back(Entry(Numbered_Key("Race ", i, " Random Speech Filename")));
+            c_.Race_Random_Speech_Colors.Add(Data_Str_To_Color(Entry(Numbered_Key("Race ", i, " Random Speech Color"))));
+        }
+        Read_Int("Random Speech Check Time Interval (ms)", c_.Random_Speech_Check_Interval);
+
+        count = 0;
+        Read_Word("Number Of Specific Speech Files", count);
+        for (int32_t i = 1; i <= Bounded(count); ++i) {
+            c_.Specific_Speech_Identifiers.push_back(Entry(Numbered_Key("Specific Speech ", i, " Identifier")));
+            c_.Specific_Speech_Files.push_back(Entry(Numbered_Key("Specific Speech ", i, " Filename")));
+        }
+
+        count = 0;
+        Read_Word("Number Of Restricted Sites", count);
+        for (int32_t i = 1; i <= Bounded(count); ++i) {
+            c_.Restricted_Site_Center_IDs.push_back(
+                platform::Lower_Case(Entry(Numbered_Key("Restricted Site ", i, " Site Center ID"))));
+            c_.Restricted_Site_Restrictions.push_back(Entry(Numbered_Key("Restricted Site ", i, " Restriction")));
+            c_.Restricted_Site_Amounts.Add(Data_Str_To_Int(Entry(Numbered_Key("Restricted Site ", i, " Amount"))));
+        }
+
+        for (const Offset_Key& k : Offset_Keys)
+            Read_Int(k.key, (k.defense ? c_.Target_Defense_Offsets : c_.Target_Attack_Offsets)[k.type]);
+
+        Read_Bool("Collision Damage Source Include Hull", c_.Collision_Source_Include_Hull, false);
+        Read_Bool("Collision Damage Source Include Shields", c_.Collision_Source_Include_Shields, false);
+        Read_Bool("Collision Damage Target Include Hull", c_.Collision_Target_Include_Hull, false);
+        Read_Bool("Collision Damage Target Include Shields", c_.Collision_Target_Include_Shields, false);
+        Read_Real("Collision Damage Source Amount Factor", c_.Collision_Source_Amount_Factor, false);
+        Read_Real("Collision Damage Target Amount Factor", c_.Collision_Target_Amount_Factor, false);
+
+        Read_Str("Title Music Filename", c_.Title_Music_Filename);
+        Read_Str("Death Music Filename", c_.Death_Music_Filename);
+        Read_Word("Base Ambient Lighting Percent For All Space Objects", c_.Base_Ambient_Lighting_Percent);
+        Read_Word("Ambient Lighting Percent Increase For All Ships", c_.Ambient_Lighting_Percent_Increase);
+        Read_Word("Starting Map Number", c_.Starting_Map_Number);
+        Read_Word("Starting Map Entrance ID", c_.Starting_Map_Entrance_ID);
+    }
+
+    void Load_Map() {
+        auto map = std::make_unique<TClass_Campaign_Map>();
+        Read_Word("Map ID", map->Map_ID);
+        Read_Str("Map Name", map->Map_Name);
+        Read_Str("Map Display Name", map->Display_Name);
+        Read_Str("Map Map Filename", map->Map_File_Name);
+        Read_Str("Map System Type", map->System_Type);
+        Read_Str("Map Enemy Appearance Group", map->Enemy_Appearance_Group);
+        Read_Str("Map Music Filename", map->Music_File);
+        Read_Word("Map Number of Connections", map->Connection_Count);
+        for (int32_t i = 1; i <= Bounded(map->Connection_Count); ++i) {
+            const uint16_t entrance = Data_Str_To_Word(Entry(Numbered_Key("Map Conn ", i, " Entrance ID")));
+            const uint16_t destination = Data_Str_To_Word(Entry(Numbered_Key("Map Conn ", i, " Destination Map Number")));
+            const uint16_t dest_entrance = Data_Str_To_Word(Entry(Numbered_Key("Map Conn ", i, " Dest Entrance ID")));
+            std::string type = Entry(Numbered_Key("Map Conn ", i, " Connection Type"));
+            if (entrance < 1 || destination < 1 || dest_entrance < 1) continue;
+            map->Conn_Entrance_IDs.Add(entrance);
+            map->Conn_Destination_Maps.Add(destination);
+            map->Conn_Destination_Entrance_IDs.Add(dest_entrance);
+            map->Conn_Types.push_back(std::move(type));
+        }
+        c_.Add_Map(std::move(map));
+    }
+
+    TClass_Campaign& c_;
+};
+
+}  // namespace
+
+TClass_Campaign_Map& TClass_Campaign::Map(int32_t n) const {
+    platform::Check_Index_1(n, maps_.size());
+    return *maps_[static_cast<size_t>(n - 1)];
+}
+
+TClass_Campaign_Map* TClass_Campaign::Get_Map(int32_t n) const {
+    if (n < 1 || n > Map_Count()) return nullptr;
+    return maps_[static_cast<size_t>(n - 1)].get();
+}
+
+void TClass_Campaign::Clear() {
+    for (const Text_Key& k : Text_Keys) (this->*k.field).clear();
+    Map_Size_Width = 1000;
+    Map_Size_Height = 1000;
+    Map_Square_Size = 10;
+    Map_Scaling_Factor = Weapon_Scaling_Factor = Job_Time_Scaling_Factor = 1.0;
+    Starting_Player_Race.clear();
+    Race_Names.clear();
+    Race_Ship_Names_Files.clear();
+    Race_Allies_Lists.clear();
+    Race_Random_Speech_Files.clear();
+    Race_Random_Speech_Colors.Clear();
+    Random_Speech_Check_Interval = 0;
+    Specific_Speech_Identifiers.clear();
+    Specific_Speech_Files.clear();
+    Restricted_Site_Center_IDs.clear();
+    Restricted_Site_Restrictions.clear();
+    Restricted_Site_Amounts.Clear();
+    Target_Defense_Offsets.fill(0);
+    Target_Attack_Offsets.fill(0);
+    Collision_Source_Include_Hull = Collision_Source_Include_Shields = true;
+    Collision_Target_Include_Hull = Collision_Target_Include_Shields = true;
+    Collision_Source_Amount_Factor = Collision_Target_Amount_Factor = 1.0;
+    Title_Music_Filename.clear();
+    Death_Music_Filename.clear();
+    Base_Ambient_Lighting_Percent = 5;
+    Ambient_Lighting_Percent_Increase = 35;
+    Starting_Map_Number = 0;
+    Starting_Map_Entrance_ID = 0;
+    maps_.clear();
+}
+
+bool TClass_Campaign::Load(const std::string& file_name) {
+    Clear();
+    TClass_Campaign_Data_File_Loader loader(file_name, *this);
+    loader.Load();
+    return Report_Data_File_Errors(loader, "Map Class Data File Errors: ");
+}

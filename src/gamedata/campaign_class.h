@@ -1,0 +1,133 @@
+#pragma once
+// The campaign definition ("CampaignData.txt" of a campaign folder): the names of every other
+// content file, the world's scale and rules, the races, and the star systems (maps) with their warp
+// connections. Campaign creation copies what it needs and frees it.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/typed_lists.h"
+
+class TClass_Campaign_Map {
+public:
+    uint16_t Map_ID = 0;
+    std::string Map_Name;
+    std::string Display_Name;
+    std::string Map_File_Name;
+    std::string System_Type;
+    std::string Enemy_Appearance_Group;
+    std::string Music_File;
+    uint16_t Connection_Count = 0;  // as stated in the file, also when connections were dropped
+    // Parallel by connection (1-based, as the lists are); iterate by the lists' own count.
+    TWordList Conn_Entrance_IDs;
+    TWordList Conn_Destination_Maps;  // map numbers: 1-based positions among the map records
+    TWordList Conn_Destination_Entrance_IDs;
+    std::vector<std::string> Conn_Types;  // a connection type text
+};
+
+class TClass_Campaign {
+public:
+    TClass_Campaign() = default;
+    TClass_Campaign(const TClass_Campaign&) = delete;
+    TClass_Campaign& operator=(const TClass_Campaign&) = delete;
+
+    int32_t Map_Count() const { return static_cast<int32_t>(maps_.size()); }
+    // Map N (1..Map_Count): platform::ERange_Error outside. Get_Map gives nullptr instead.
+    TClass_Campaign_Map& Map(int32_t n) const;
+    TClass_Campaign_Map* Get_Map(int32_t n) const;
+    void Add_Map(std::unique_ptr<TClass_Campaign_Map> map) { maps_.push_back(std::move(map)); }
+
+    // Every field back to its default, every list emptied, every map freed.
+    void Clear();
+    // Clears, then reads the file into this definition; faults go to the error-list window under
+    // "Map Class Data File Errors: " + the file name and give false.
+    bool Load(const std::string& file_name);
+
+    std::string Name;
+    std::string Description;
+    std::string Intro_Text_Name;
+    std::string Conclusion_Text_Name;
+    std::string Character_Data_Set_Identifier;
+    std::string AI_Script;
+    std::string Character_Stats_Filename;
+    std::string Components_Filename;
+    std::string Display_Text_Filename;
+    std::string Missions_Filename;
+    std::string Communications_Filename;
+    std::string Events_Filename;
+    std::string Sites_Filename;
+    std::string Stores_Filename;
+    std::string Jobs_Filename;
+    std::string Sound_Effects_Filename;
+    std::string Quadrant_Map_Filename;
+    std::string Starting_Player_Ships_Filename;
+    std::string Purchase_Ships_Player_Filename;
+    std::string Purchase_Ships_Enemy_Filename;
+    std::string Comp_Config_Slots_Player_Filename;
+    std::string Comp_Config_Slots_Enemy_Filename;
+    std::string Master_Space_Objects_XFile_Filename;
+    std::string Preset_XFiles_Filename;
+    std::string Stellar_Asteroids_Low_Detail_Filename;
+    std::string Stellar_Asteroids_High_Detail_Filename;
+    std::string Stellar_Nebulae_Low_Detail_Filename;
+    std::string Stellar_Nebulae_High_Detail_Filename;
+    std::string Bitmap_Effects_Filename;
+    std::string Master_Enemies_Filename;
+    std::string Master_Enemy_Groups_Filename;
+    std::string Master_Enemy_Appearance_Filename;
+    std::string Master_Enemy_Random_Comps_Carried_Filename;
+
+    int32_t Map_Size_Width = 1000;
+    int32_t Map_Size_Height = 1000;
+    int32_t Map_Square_Size = 10;
+    double Map_Scaling_Factor = 1.0;
+    double Weapon_Scaling_Factor = 1.0;
+    double Job_Time_Scaling_Factor = 1.0;
+    std::string Starting_Player_Race;
+
+    // Parallel by race; a missing key leaves an empty text (or colour 0) in its place.
+    std::vector<std::string> Race_Names;
+    std::vector<std::string> Race_Ship_Names_Files;
+    std::vector<std::string> Race_Allies_Lists;
+    std::vector<std::string> Race_Random_Speech_Files;
+    TDWordList Race_Random_Speech_Colors;  // window-system colours
+
+    int32_t Random_Speech_Check_Interval = 0;  // ms
+
+    // Parallel.
+    std::vector<std::string> Specific_Speech_Identifiers;
+    std::vector<std::string> Specific_Speech_Files;
+
+    // Parallel; centre IDs are stored in lower case.
+    std::vector<std::string> Restricted_Site_Center_IDs;
+    std::vector<std::string> Restricted_Site_Restrictions;
+    TLongintList Restricted_Site_Amounts;
+
+    // By Space_Object_Type 1..19 ([0] unused).
+    std::array<int32_t, 20> Target_Defense_Offsets{};
+    std::array<int32_t, 20> Target_Attack_Offsets{};
+
+    bool Collision_Source_Include_Hull = true;
+    bool Collision_Source_Include_Shields = true;
+    bool Collision_Target_Include_Hull = true;
+    bool Collision_Target_Include_Shields = true;
+    double Collision_Source_Amount_Factor = 1.0;
+    double Collision_Target_Amount_Factor = 1.0;
+
+    std::string Title_Music_Filename;
+    std::string Death_Music_Filename;
+
+    uint16_t Base_Ambient_Lighting_Percent = 5;
+    uint16_t Ambient_Lighting_Percent_Increase = 35;
+    uint16_t Starting_Map_Number = 0;
+    uint16_t Starting_Map_Entrance_ID = 0;
+
+private:
+    std::vector<std::unique_ptr<TClass_Campaign_Map>> maps_;
+};
+
+// The campaign definition callers are working with (set by them).
+extern TClass_Campaign* Current_Class_Campaign;

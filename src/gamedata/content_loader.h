@@ -1,0 +1,78 @@
+#pragma once
+// What the content loaders share: typed field readers over the loader base, numbered keys, the
+// text-to-value walk over an enumeration's texts, and the record access handed to the effect and
+// requirement readers.
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/data_file_loader.h"
+#include "platform/sys/text.h"
+
+// The current record of a loader as the effect-list and requirement readers see it: the field
+// reader (name, value, required) and the unmatched-value report (value, field name).
+struct TData_Record_Access {
+    std::function<bool(std::string_view, std::string&, bool)> Get_Field;
+    std::function<void(std::string_view, std::string_view)> Unknown_Value;
+    // The number of fields the record holds: numbered entries are read up to it at most.
+    int32_t Field_Count = INT32_MAX;
+
+    int32_t Bounded(int32_t count) const { return count < Field_Count ? count : Field_Count; }
+};
+
+// Prefix + the number in decimal + Suffix: Numbered_Key("Race ", 2, " Allies List").
+std::string Numbered_Key(std::string_view prefix, int64_t number, std::string_view suffix);
+
+// Match_Enum_Text (foundation/enum_text_match.h) for a text function given as any callable
+// (Value, std::string&): the last value in Low..High whose text equals Text, exactly or without
+// regard to case; nullopt when none does.
+template <typename To_Str>
+std::optional<int> Match_Text_Exact(std::string_view text, int low, int high, To_Str to_str) {
+    std::optional<int> found;
+    std::string s;
+    for (int v = low; v <= high; ++v) {
+        to_str(v, s);
+        if (s == text) found = v;
+    }
+    return found;
+}
+template <typename To_Str>
+std::optional<int> Match_Text_No_Case(std::string_view text, int low, int high, To_Str to_str) {
+    std::optional<int> found;
+    std::string s;
+    for (int v = low; v <= high; ++v) {
+        to_str(v, s);
+        if (platform::Same_Text(s, text)) found = v;
+    }
+    return found;
+}
+
+// A data-file loader with typed readers. Each reader converts the field when it is present and
+// leaves Target as it was when it is absent (a required field then adds the missing-field line);
+// the result says whether the field was present.
+class TContent_File_Loader : public TData_File_Loader {
+public:
+    using TData_File_Loader::TData_File_Loader;
+
+protected:
+    bool Read_Str(std::string_view key, std::string& target, bool required = true);
+    bool Read_Word(std::string_view key, uint16_t& target, bool required = true);
+    bool Read_Byte(std::string_view key, uint8_t& target, bool required = true);
+    bool Read_Int(std::string_view key, int32_t& target, bool required = true);
+    bool Read_Real(std::string_view key, double& target, bool required = true);
+    bool Read_Bool(std::string_view key, bool& target, bool required = true);
+    bool Read_Color(std::string_view key, uint32_t& target, bool required = true);
+    bool Read_D3DColor(std::string_view key, uint32_t& target, bool required = true);
+
+    // The field reader and unmatched-value report of this loader, for TEffect_List and TRequirements.
+    TData_Record_Access Record_Access();
+
+    // A count read from the record, bounded by the number of fields the record holds: a larger
+    // count is malformed (its entries cannot all have keys), and reading it whole would cost work
+    // and error lines out of all proportion to the file.
+    int32_t Bounded(int32_t count) const { return count < Field_Names().Count() ? count : Field_Names().Count(); }
+};
