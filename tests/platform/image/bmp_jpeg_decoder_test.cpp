@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "image_bytes.h"
+#include "platform/image/decoded_image.h"
+#include "support/temp_folder.h"
+
+using namespace platform::image;
+using namespace image_bytes;
+
+namespace {
+
+// A w x h JPEG of one flat colour, made with libjpeg.
+std::vector<uint8_t> Jpeg(uint32_t width, uint32_t height, uint8_t r, uint8_t g, uint8_t b) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uint8_t> row(width * 3);
+    for (uint32_t x = 0; x < width; ++x) row[3 * x] = r, row[3 * x + 1] = g, row[3 * x + 2] = b;
+    while (info.next_scanline < height) {
+        JSAMPROW p = row.data();
+        jpeg_write_scanlines(&info, &p, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<uint8_t> bytes(out, out + size);
+    jpeg_destroy_compress(&info);
+    free(out);
+    return bytes;
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+        if (d > tolerance || d < -tolerance) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(Decode_BMP, A_Bottom_Up_24_Bit_Bitmap_Comes_Out_Top_Row_First) {
+    const std::vector<uint32_t> pixels = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF123456, 0xFFFFFFFF, 0xFF000000};
+    const auto r = Decode_BMP(Bmp24(3, 2, pixels));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.image.kind, TImage_Kind::Bitmap);
+    EXPECT_EQ(r.image.source_bits, 24);
+    EXPECT_EQ(r.image.pixels, pixels);
+}
+
+TEST(Decode_BMP, An_8_Bit_Bitmap_Uses_Its_Colour_Table) {
+    std::vector<uint8_t> b{'B', 'M'};
+    Put32(b, 0);
+    Put32(b, 0);
+    Put32(b, 54 + 8);
+    Put32(b, 40);
+    Put32(b, 2);
+    Put32(b, static_cast<uint32_t>(-1));  // top down
+    Put16(b, 1);
+    Put16(b, 8);
+    Put32(b, 0);
+    for (int i = 0; i < 3; ++i) Put32(b, 0);
+    Put32(b, 2);  // colours used
+    Put32(b, 0);
+    Put32(b, 0x00FF00FF);  // entry 0: magenta
+    Put32(b, 0x00102030);  // entry 1
+    b.insert(b.end(), {1, 0, 0, 0});
+    const auto r = Decode_BMP(b);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.image.source_bits, 8);
+    EXPECT_EQ(r.image.Pixel(0, 0), 0xFF102030u);
+    EXPECT_EQ(r.image.Pixel(1, 0), 0xFFFF00FFu);
+}
+
+TEST(Decode_BMP, Refuses_Truncated_Or_Unsupported_Bitmaps) {
+    auto good = Bmp24(4, 4, std::vector<uint32_t>(16, 0xFF808080));
+    auto truncated = good;
+    truncated.pop_back();
+    auto rle = good;
+    rle[30] = 1;
+    auto huge = good;
+    huge[18] = 0xFF, huge[19] = 0xFF, huge[20] = 0, huge[21] = 0;
+    auto depth = good;
+    depth[28] = 7;
+    for (const auto& bytes : {truncated, rle, huge, depth, std::vector<uint8_t>{'B', 'M'}})
+        EXPECT_FALSE(Decode_BMP(bytes).ok);
+}
+
+TEST(Decode_JPEG, Decodes_And_Refuses_Garbage) {
+    const auto bytes = Jpeg(16, 8, 200, 40, 90);
+    const auto r = Decode_JPEG(bytes);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.image.width, 16u);
+    EXPECT_EQ(r.image.height, 8u);
+    EXPECT_TRUE(Near(r.image.Pixel(5, 5), 0xFFC8285A, 4));
+
+    auto cut = bytes;
+    cut.resize(cut.size() / 3);
+    std::vector<uint8_t> garbage(100, 0x42);
+    EXPECT_FALSE(Decode_JPEG(garbage).ok);
+    const auto partial = Decode_JPEG(cut);  // libjpeg pads a cut stream; either way no crash
+    if (partial.ok) {
+        EXPECT_EQ(partial.image.pixels.size(), 16u * 8u);
+    }
+}
+
+TEST(Load_Image_File, Chooses_The_Decoder_By_The_Extension_In_Any_Case) {
+    test_support::Temp_Folder folder;
+    const auto jpeg = Jpeg(4, 4, 10, 20, 30);
+    for (const char* name : {"a.JPG", "b.jpeg", "c.Jpg"}) {
+        const std::string path = folder.Path() / name;
+        FILE* f = fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fwrite(jpeg.data(), 1, jpeg.size(), f);
+        fclose(f);
+        const auto r = Load_Image_File(path);
+        EXPECT_TRUE(r.ok) << name << ": " << r.error;
+    }
+    EXPECT_FALSE(Load_Image_File(std::string(folder.Path() / "missing.bmp")).ok);
+    EXPECT_FALSE(Decode_Image("x.png", jpeg).ok);
+    EXPECT_EQ(Lower_File_Ext("Images\\UI\\Back.JPG"), "jpg");
+    EXPECT_EQ(Lower_File_Ext("noext"), "");
+}
