@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/sys/errors.h"
+#include "simulation/explosion.h"
+#include "simulation/shield_hit.h"
 #include "simulation/space_object.h"
 
 namespace {
@@ -31,4 +33,6 @@ TSpace_Object_Creator Register_Space_Object_Class(int32_t class_id, TSpace_Objec
 
 void Register_Space_Object_Classes() {
     // Each concrete class adds its line here: Register_Space_Object_Class(Space_Object_Class::Planet, Creator_Of<TPlanet>);
+    Register_Space_Object_Class(Space_Object_Class::Explosion, Creator_Of<TExplosion>);
+    Register_Space_Object_Class(Space_Object_Class::Shield_Hit, Creator_Of<TShield_Hit>);
 }
