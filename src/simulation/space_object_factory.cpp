@@ -5,6 +5,7 @@
 #include "platform/sys/errors.h"
 #include "simulation/explosion.h"
 #include "simulation/shield_hit.h"
+#include "simulation/ship.h"
 #include "simulation/space_object.h"
 
 namespace {
@@ -35,4 +36,5 @@ void Register_Space_Object_Classes() {
     // Each concrete class adds its line here: Register_Space_Object_Class(Space_Object_Class::Planet, Creator_Of<TPlanet>);
     Register_Space_Object_Class(Space_Object_Class::Explosion, Creator_Of<TExplosion>);
     Register_Space_Object_Class(Space_Object_Class::Shield_Hit, Creator_Of<TShield_Hit>);
+    Register_Space_Object_Class(Space_Object_Class::Ship, Creator_Of<TShip>);
 }
