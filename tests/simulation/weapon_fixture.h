@@ -115,9 +115,10 @@ protected:
         return nullptr;
     }
 
-    // Obj written and read back into a new object, the file read as of Version.
+    // Obj written and read back into a new object, the file read as of Version (which may leave
+    // fields of later versions unread).
     template <typename T>
-    std::unique_ptr<T> Round_Trip(const T& obj, const std::string& version = "1.15") {
+    std::unique_ptr<T> Round_Trip(const T& obj, const std::string& version = "1.15", bool read_all = true) {
         TSave_Writer writer = TSave_Writer::In_Memory();
         Cipher_Begin_Write(writer, 3);
         obj.Save_To_Stream(writer);
@@ -128,7 +129,7 @@ protected:
         auto copy = std::make_unique<T>();
         copy->Load_From_Stream(reader);
         Save_File_Version = previous;
-        EXPECT_TRUE(reader.At_End());
+        EXPECT_EQ(reader.At_End(), read_all);
         return copy;
     }
 
