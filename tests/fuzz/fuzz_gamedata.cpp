@@ -7,12 +7,22 @@
 #include <cstdio>
 #include <string>
 
+#include "gamedata/ai_script.h"
 #include "gamedata/bitmap_effects.h"
 #include "gamedata/campaign_class.h"
+#include "gamedata/character_class.h"
 #include "gamedata/comp_class.h"
+#include "gamedata/comp_config_class.h"
 #include "gamedata/display_text_class.h"
+#include "gamedata/enemy_class.h"
+#include "gamedata/enemy_groups.h"
+#include "gamedata/event_class.h"
+#include "gamedata/job_class.h"
+#include "gamedata/mission_class.h"
 #include "gamedata/quadrant_map_class.h"
+#include "gamedata/ship_class.h"
 #include "gamedata/site_class.h"
+#include "gamedata/speech_class.h"
 #include "gamedata/stellar_types.h"
 #include "gamedata/store_class.h"
 #include "gamedata/system_map_class.h"
@@ -56,6 +66,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TComp_Class_List components;
     std::vector<std::string> errors;
     components.Load(file, &errors, 1.5);
+    Free_AI_Script();
+    Load_AI_Script(file, 2.0);
+    TSpeech_Class speech;
+    speech.Load_File("Race", file);
+    Free_Comp_Configs();
+    Load_Comp_Configs(file);
+    Free_Starting_Player_Ships();
+    Load_Starting_Player_Ships(file);
+    TEnemy_Class_List enemies;
+    enemies.Load(file, &errors);
+    Load_Enemy_Groups(file);
+    Load_Enemy_Appearance_Groups(file);
+    Load_Enemy_Random_Comps_Carried(file);
+    Load_Job_Classes(file);
+    Load_Event_Classes(file);
+    Load_Mission_Classes(file);
+    Load_Character_Class(file);
 
     Free_Stellar_Asteroid_Types();
     Free_Stellar_Nebulae_Types();
@@ -64,5 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Free_Store_Classes();
     Free_Display_Text_Classes();
     Free_Bitmap_Effects();
+    Free_AI_Script();
+    Free_Comp_Configs();
+    Free_Starting_Player_Ships();
+    Free_Enemy_Groups();
+    Free_Enemy_Appearance_Groups();
+    Free_Enemy_Random_Comps_Carried();
+    Free_Job_Classes();
+    Free_Event_Classes();
+    Free_Mission_Classes();
+    Free_Character_Class();
     return 0;
 }

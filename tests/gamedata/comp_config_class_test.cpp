@@ -1,0 +1,104 @@
+#include "gamedata/comp_config_class.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/sys/dialogs.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+std::string Fixture(const char* name) { return test_support::Fixture_Path(std::string("gamedata/") + name).string(); }
+
+class SlotLayouts : public ::testing::Test {
+protected:
+    void SetUp() override { Free_Comp_Configs(); }
+    void TearDown() override { Free_Comp_Configs(); }
+    platform::TRecording_Dialog_Service dialogs_;
+    platform::Scoped_Dialog_Service installed_{dialogs_};
+};
+
+std::vector<uint16_t> Words(const TWordList& list) { return {list.begin(), list.end()}; }
+std::vector<uint8_t> Bytes(const TbyteList& list) { return {list.begin(), list.end()}; }
+
+}  // namespace
+
+TEST_F(SlotLayouts, LoadsTheKeptSlotsOfEveryLayout) {
+    EXPECT_TRUE(Load_Comp_Configs(Fixture("Slots_Player.txt")));
+    EXPECT_TRUE(dialogs_.shown.empty());
+    ASSERT_EQ(Comp_Config_Classes.Count(), 2);
+    const TComp_Config_Class& scout = Comp_Config_Classes[1];
+    EXPECT_EQ(scout.Record_Index, 1);
+    EXPECT_EQ(scout.Layout_Name, "Scout");
+    // Slot 2 has no group name and is dropped: the file's slot 3 is slot 2.
+    ASSERT_EQ(scout.Slot_Count(), 2);
+    EXPECT_EQ(scout.Group_Names, (std::vector<std::string>{"Nose", "Plating"}));
+    EXPECT_EQ(scout.Comp_Types_Allowed, (std::vector<std::string>{"Weapon", "Armor"}));
+    EXPECT_EQ(scout.Comp_Type_Abbreviations, (std::vector<std::string>{"W", "A"}));
+    EXPECT_EQ(Words(scout.X_Positions), (std::vector<uint16_t>{10, 12}));
+    EXPECT_EQ(Words(scout.Y_Positions), (std::vector<uint16_t>{20, 0}));  // 70000 is no word
+    EXPECT_EQ(Bytes(scout.Box_Color_Indexes), (std::vector<uint8_t>{3, 2}));
+    EXPECT_EQ(Bytes(scout.Section_Kinds), (std::vector<uint8_t>{2, 1}));
+    EXPECT_EQ(Bytes(scout.Side_Facings), (std::vector<uint8_t>{1, 4}));
+    EXPECT_EQ(Words(scout.Weapon_Firing_Points), (std::vector<uint16_t>{2, 0}));
+    // 45.5 degrees is 455 tenths; a slot without a firing point keeps arcs 0 whatever its keys say.
+    EXPECT_EQ(Words(scout.Weapon_Arc_Starts), (std::vector<uint16_t>{455, 0}));
+    EXPECT_EQ(Words(scout.Weapon_Arc_Ends), (std::vector<uint16_t>{900, 0}));
+    EXPECT_EQ(Comp_Config_Classes[2].Slot_Count(), 0);
+}
+
+TEST_F(SlotLayouts, PlayerAndEnemyFilesReplaceEachOther) {
+    ASSERT_TRUE(Load_Comp_Configs(Fixture("Slots_Player.txt")));
+    ASSERT_NE(Find_Comp_Config("Hauler"), nullptr);
+    EXPECT_EQ(Find_Comp_Config("Scout")->Group_Names.front(), "Nose");
+    EXPECT_EQ(Find_Comp_Config("scout"), nullptr);  // names compare exactly
+
+    ASSERT_TRUE(Load_Comp_Configs(Fixture("Slots_Enemy.txt")));
+    EXPECT_EQ(Comp_Config_Classes.Count(), 2);
+    EXPECT_EQ(Find_Comp_Config("Hauler"), nullptr);
+    EXPECT_EQ(Find_Comp_Config("Scout")->Group_Names.front(), "Belly");
+    const TComp_Config_Class& raider = *Find_Comp_Config("Raider");
+    EXPECT_EQ(raider.Weapon_Arc_Starts[1], 455);  // 45.56 truncates too
+    EXPECT_EQ(raider.Weapon_Arc_Ends[1], 65535);
+    EXPECT_EQ(raider.Section_Kinds[1], 2);  // "armour" is not "armor"
+    EXPECT_EQ(Find_Comp_Config("Scout")->Section_Kinds[1], 2);
+
+    ASSERT_TRUE(Load_Comp_Configs(Fixture("Slots_Player.txt")));
+    EXPECT_EQ(Find_Comp_Config("Scout")->Group_Names.front(), "Nose");
+}
+
+TEST_F(SlotLayouts, TheSameFileIsReadOnceAndAFailureStaysAFailure) {
+    test_support::Temp_Folder folder;
+    const std::string good = folder.Write("good.txt", "*BEGIN*\n\n\nLayout Name := A\nNumber Of Slots := 0\n*END*\n").string();
+    EXPECT_TRUE(Load_Comp_Configs(good));
+    std::filesystem::remove(good);
+    EXPECT_TRUE(Load_Comp_Configs(good));  // not read again: the file is gone
+    EXPECT_EQ(Comp_Config_Classes.Count(), 1);
+
+    const std::string bad = folder.Write("bad.txt",
+                                         "*BEGIN*\n\n\nLayout Name := B\nNumber Of Slots := 1\nSlot 1 Group Name := G\n*END*\n")
+                                .string();
+    EXPECT_FALSE(Load_Comp_Configs(bad));
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].text, "Component Configuration Slots Class Data File Errors: " + bad);
+    EXPECT_EQ(dialogs_.shown[0].lines.front(), "Could not find field \"Slot 1 Xpos\" in record \"B\".");
+    // The layout read stays; asked again, the load is neither repeated nor shown again.
+    EXPECT_EQ(Find_Comp_Config("B")->Slot_Count(), 1);
+    EXPECT_FALSE(Load_Comp_Configs(bad));
+    EXPECT_EQ(dialogs_.shown.size(), 1u);
+}
+
+TEST_F(SlotLayouts, AnArcBeyondAWordEndsTheLoad) {
+    test_support::Temp_Folder folder;
+    const std::string file = folder.Write("arc.txt",
+                                          "*BEGIN*\n\n\nLayout Name := A\nNumber Of Slots := 0\n\n"
+                                          "Layout Name := B\nNumber Of Slots := 1\nSlot 1 Weapon Firing Point := 1\n"
+                                          "Slot 1 Weapon Arc Start := -1\n\nLayout Name := C\nNumber Of Slots := 0\n*END*\n")
+                                 .string();
+    EXPECT_FALSE(Load_Comp_Configs(file));
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].lines.back(), "Unable to load data file: \"" + file + "\".");
+    EXPECT_EQ(Find_Comp_Config("A")->Layout_Name, "A");
+    EXPECT_EQ(Find_Comp_Config("C"), nullptr);
+}
