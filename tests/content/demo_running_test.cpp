@@ -54,7 +54,10 @@ struct Reloaded_System {
 
 // Reads the file into List and Table, which the singletons must point at.
 void Read_System(const std::string& bytes, TSpace_Object_List& list, TShip_Component_List& components) {
-    const std::string saved_version = Save_File_Version;
+    struct Version_Kept {
+        std::string saved = Save_File_Version;
+        ~Version_Kept() { Save_File_Version = saved; }
+    } version_kept;
     TSave_Reader reader = TSave_Reader::From_Bytes(bytes);
     Cipher_Begin_Read(reader);
     Io_Read_String(reader);
@@ -63,7 +66,6 @@ void Read_System(const std::string& bytes, TSpace_Object_List& list, TShip_Compo
     EXPECT_TRUE(list.Load_From_Stream(reader, "CurrGame\\", nullptr, nullptr));
     EXPECT_TRUE(components.Read(reader));
     EXPECT_TRUE(reader.At_End());
-    Save_File_Version = saved_version;
 }
 
 std::unique_ptr<Reloaded_System> Load_System(const std::string& bytes) {
@@ -142,16 +144,17 @@ void Queue_Arrivals(Demo_World& world, const TClass_Map& map, int32_t m) {
 // A ship of the player's race in the middle of the system, not under AI control, standing in for the
 // player's: the AI ships have someone to look at.
 Object_ID Add_Player_Stand_In(Demo_World& world) {
+    // The first class of the player's race, else the first class.
     const TEnemy_Class* chosen = nullptr;
-    for (uint16_t id = 1; id <= world.enemy_classes.Count(); ++id)
-        if (const TEnemy_Class* e = world.enemy_classes.Get_By_ID(id); e && !chosen)
-            chosen = e;
-    for (uint16_t id = 1; id <= world.enemy_classes.Count(); ++id)
-        if (const TEnemy_Class* e = world.enemy_classes.Get_By_ID(id);
-            e && platform::Same_Text(e->Race_Group, world.campaign.Starting_Player_Race)) {
+    for (uint16_t id = 1; id <= world.enemy_classes.Count(); ++id) {
+        const TEnemy_Class* e = world.enemy_classes.Get_By_ID(id);
+        if (!e) continue;
+        if (!chosen) chosen = e;
+        if (platform::Same_Text(e->Race_Group, world.campaign.Starting_Player_Race)) {
             chosen = e;
             break;
         }
+    }
     if (!chosen) return 0;
     TShip_Creation request;
     request.Enemy_Class_Name = chosen->Name;
