@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/sys/errors.h"
+#include "simulation/ship.h"
 #include "simulation/space_object.h"
 
 namespace {
@@ -31,4 +32,5 @@ TSpace_Object_Creator Register_Space_Object_Class(int32_t class_id, TSpace_Objec
 
 void Register_Space_Object_Classes() {
     // Each concrete class adds its line here: Register_Space_Object_Class(Space_Object_Class::Planet, Creator_Of<TPlanet>);
+    Register_Space_Object_Class(Space_Object_Class::Ship, Creator_Of<TShip>);
 }
