@@ -129,6 +129,53 @@ public:
     void List_Usable_Items(TWordList& ids, TWordList& slots) const;
     void Get_Stern_Point(TD3DVector& point) const;
 
+    // ---- AI (ship_ai*.cpp); the step's think stage calls AI_Step for an AI ship
+    void AI_Step(int32_t elapsed_ms);
+    void Choose_AI_Targets();
+    void Find_AI_Targets(Object_ID& enemy, Object_ID& friend_id) const;
+    void AI_Think();
+    void Lay_Mine_At_Target(int32_t elapsed_ms);
+    void Launch_Fighter_At_Target(int32_t elapsed_ms);
+    // Fires the ready weapons at the AI target (filled in by the weapons).
+    void Fire_At_AI_Target();
+    // Not symmetric: the player's side is judged with its captain's grudges and cargo.
+    bool Is_Hostile_To(const TShip& other) const;
+
+    // ---- items and repair (ship_items.cpp)
+    // Uses the item in Slot; true when something was done (the item then leaves the inventory).
+    bool Use_Item(uint16_t component_id, uint16_t slot);
+    // False, with the limit text in parentheses, when the ship's mounts already hold as many
+    // components of that class as it allows.
+    bool Check_Component_Limit(const TShip_Component& component, std::string& message) const;
+    void Repair_All();
+    // Mode 1 the mounts, crew and energy; mode 2 the cargo; any other mode 0.
+    int32_t Repair_Cost(int32_t mode, int32_t credits, bool& affordable, double damage_price, double energy_price,
+                        double crew_price) const;
+    void Repair_Within_Budget(int32_t mode, int32_t budget, double price);
+    void Repair_By_Points(uint8_t location_kind, double points);
+
+    // ---- mines and carried fighters (ship_fighters.cpp, ship_launches.cpp)
+    // True when a mine was laid (a component without a mesh preset lays none).
+    bool Lay_Mine(const TShip_Component& component);
+    // True when a fighter was launched and joined Launched_Fighters.
+    bool Launch_Fighter(const TShip_Component& component);
+    void Dock_Fighter(Object_ID fighter_id);
+    void Add_Docking_Fighter(Object_ID fighter_id);
+    void Order_Fighters(uint16_t order);
+    void Release_Fighters();
+    int32_t Launched_Fighter_Count() const { return Launched_Fighters.Count(); }
+    // 1-based places; 0 (launched) or -1 (docking) when the ID is not there.
+    int32_t Launched_Fighter_Index(Object_ID id) const;
+    int32_t Docking_Fighter_Index(Object_ID id) const;
+    void Forget_Fighter(Object_ID fighter_id);
+    void Make_Fighter(Object_ID carrier_id, uint16_t component_id);
+    void Release_From_Carrier();
+    void Set_Fighter_Order(uint16_t order) { Fighter_Order = order; }
+    void Set_Fighter_Order_Target(Object_ID id) { Fighter_Order_Target = id; }
+    void Leave_Carrier();
+    // A fighter launched from a carrier and still bound to it.
+    bool Is_Carried_Fighter() const { return Is_Fighter && Carrier_ID != 0; }
+
     // ---- identity and class data
     std::string Enemy_Class_Name;
     std::string Enemy_Group_Name;

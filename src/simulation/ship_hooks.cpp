@@ -20,3 +20,6 @@ void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amoun
                         bool incidental, bool on_target) {
     TSpace_Object::Take_Damage(attacker_id, damage_type, amount, hit_point, incidental, on_target);
 }
+
+// TODO(weapons): an AI ship holds its fire until the weapons land.
+void TShip::Fire_At_AI_Target() {}
