@@ -1,16 +1,8 @@
-// The operations of the ship that its movement, damage and drawing fill in. Until then a ship
-// keeps its step time, stands still, ignores damage and draws nothing of its own.
+// The operations of the ship that its damage and drawing fill in. Until then a ship ignores
+// damage, draws nothing of its own, never regenerates or speaks, and its death ends without
+// explosions or cargo.
 
 #include "simulation/ship.h"
-
-void TShip::Update(int32_t elapsed_ms) {
-    TSpace_Object::Update(elapsed_ms);
-    if (Step_Due()) Reset_Step_Accumulator();
-}
-
-void TShip::Get_Velocity(TD3DVector& v) const {
-    TSpace_Object::Get_Velocity(v);
-}
 
 void TShip::Render() {
     TSpace_Object::Render();
@@ -21,5 +13,11 @@ void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amoun
     TSpace_Object::Take_Damage(attacker_id, damage_type, amount, hit_point, incidental, on_target);
 }
 
-// TODO(weapons): an AI ship holds its fire until the weapons land.
-void TShip::Fire_At_AI_Target() {}
+void TShip::Regenerate() {}
+void TShip::Update_Damage_Smoke() {}
+void TShip::Update_Warp_Flash() {}
+void TShip::Spawn_Death_Explosions() {}
+void TShip::Spawn_Ring_Explosion() {}
+void TShip::Scatter_Cargo() {}
+bool TShip::Pick_Speech(uint16_t, const TShip&, bool, uint32_t) { return false; }
+void TShip::Fire_Beam(const TShip_Component&, Object_ID, bool, const TD3DVector&, const TD3DVector&, uint16_t) {}
