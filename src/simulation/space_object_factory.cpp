@@ -3,7 +3,13 @@
 #include <array>
 
 #include "platform/sys/errors.h"
+#include "simulation/bolt.h"
+#include "simulation/directed_torpedo.h"
+#include "simulation/explosion.h"
+#include "simulation/shield_hit.h"
+#include "simulation/ship.h"
 #include "simulation/space_object.h"
+#include "simulation/torpedo.h"
 
 namespace {
 
@@ -31,4 +37,10 @@ TSpace_Object_Creator Register_Space_Object_Class(int32_t class_id, TSpace_Objec
 
 void Register_Space_Object_Classes() {
     // Each concrete class adds its line here: Register_Space_Object_Class(Space_Object_Class::Planet, Creator_Of<TPlanet>);
+    Register_Space_Object_Class(Space_Object_Class::Torpedo, Creator_Of<TTorpedo>);
+    Register_Space_Object_Class(Space_Object_Class::Directed_Torpedo, Creator_Of<TDirected_Torpedo>);
+    Register_Space_Object_Class(Space_Object_Class::Explosion, Creator_Of<TExplosion>);
+    Register_Space_Object_Class(Space_Object_Class::Bolt, Creator_Of<TBolt>);
+    Register_Space_Object_Class(Space_Object_Class::Shield_Hit, Creator_Of<TShield_Hit>);
+    Register_Space_Object_Class(Space_Object_Class::Ship, Creator_Of<TShip>);
 }

@@ -1,0 +1,37 @@
+#pragma once
+// A ship's place in its AI script: the AI record and state in use, the state's distance band and
+// timers, and the pattern being flown. Owned by its ship and saved inside the ship's record.
+
+#include <cstdint>
+#include <string>
+
+class TSave_Writer;
+class TSave_Reader;
+
+class TAI_Mind {
+public:
+    // Every field 0 or empty; the map size truncated (beyond 32 bits a platform::ERange_Error).
+    TAI_Mind(double width, double height);
+
+    bool Save(TSave_Writer& stream) const;
+    // A behaviour of 256 or more is a platform::ERange_Error.
+    bool Load(TSave_Reader& stream);
+
+    std::string AI_Name;
+    uint16_t AI_Index = 0;  // 1-based in the loaded AI script, 0 = none
+    uint16_t State_Index = 0;
+    int32_t Map_Width = 0;
+    int32_t Map_Height = 0;
+    uint8_t Behaviour = 0;  // 1 Chase .. 9 Hide, 0 none
+    uint16_t Pattern_Index = 0;
+    std::string Pattern_Name;
+    uint16_t Waypoint = 0;
+    double Min_Distance = 0.0;
+    double Max_Distance = 0.0;
+    int32_t State_Time = 0;    // ms left in the state
+    int32_t Random_Timer = 0;  // ms toward the next random destination
+    double Last_Destination_X = 0.0;
+    double Last_Destination_Y = 0.0;
+    double Last_Position_X = 0.0;
+    double Last_Position_Y = 0.0;
+};

@@ -1,0 +1,329 @@
+#pragma once
+// TShip: the space object of every vessel (the player's ship, enemies, bases, fighters,
+// satellites). Almost every number is derived from the components in its mounts
+// (Recalculate_Statistics) over base values that its class or enemy set-up copies in. Other
+// ships are known only by Object_ID; items only by component ID.
+//
+// Movement and the step (Update, Get_Velocity), weapons, AI, damage (Take_Damage) and rendering
+// (Render, the sorted parts) are filled in by their own files: see ship_hooks.cpp.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/typed_lists.h"
+#include "simulation/one_based_array.h"
+#include "simulation/space_object.h"
+#include "simulation/space_object_classes.h"
+
+class TInventory_List;
+class TAI_Mind;
+class TShip_Component;
+
+// Per facing 1..4 (1 ahead, 2 right, 3 behind, 4 left).
+template <typename T>
+using TBy_Facing = TOne_Based_Array<T, 4>;
+
+// The smoke points of a damaged ship.
+struct TDamage_Effect_Points {
+    static constexpr uint16_t Max_Count = 5;
+    bool Active = false;
+    int32_t Timer = 0;
+    uint16_t Count = 0;  // 0..5
+    std::array<TD3DVector, Max_Count> Positions{};
+    std::array<uint16_t, Max_Count> Effects{};
+};
+
+// TODO(meshobj): a ship is a mesh object; its base becomes TXFile_Object once that lands.
+class TShip : public TSpace_Object, public TShip_Facts {
+public:
+    // The cargo positions after the mounts.
+    static constexpr int32_t Cargo_Positions = 108;
+    static constexpr double No_Destination = -99999.0;
+
+    TShip();
+    ~TShip() override;
+
+    // ---- replaced operations of the space object
+    uint8_t Get_Class_ID() const override { return Space_Object_Class::Ship; }
+    uint8_t Get_Space_Object_Type() const override { return Target_Type; }
+    double Get_Rotation_Z() const override { return Heading; }
+    double Get_Rotation_Y() const override { return Bank; }
+    double Get_Rotation_X() const override { return Pitch; }
+    double Get_Speed() const override { return Speed; }
+    bool Can_Be_Hit() const override { return !(Is_Fighter && Launch_Protection > 0); }
+    bool Save_To_Stream(TSave_Writer& stream) const override;
+    bool Load_From_Stream(TSave_Reader& stream) override;
+    void Load_Mesh(const std::string& xfile_name, const std::string& texture_name,
+                   const std::string& transparent_texture_name, bool create) override;
+    void Set_Destination(double x, double y) override;
+    Object_ID Get_Target_ID() const override { return AI_Controlled ? AI_Target_ID : Player_Target_ID; }
+
+    // Hooks of the ship's later parts (ship_hooks.cpp): the step, drawing, damage.
+    void Update(int32_t elapsed_ms) override;
+    void Get_Velocity(TD3DVector& v) const override;
+    void Render() override;
+    void Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amount, const TD3DVector& hit_point,
+                     bool incidental, bool on_target) override;
+
+    // ---- what the list and the grid ask of a ship
+    bool Get_Is_Fighter() const override { return Is_Fighter; }
+    Object_ID Get_Carrier_ID() const override { return Carrier_ID; }
+    uint8_t Get_Fighter_Order() const override { return static_cast<uint8_t>(Fighter_Order > 255 ? 0 : Fighter_Order); }
+    const std::string& Get_Event_ID() const override { return Event_ID; }
+    int32_t Get_Group_Number() const override { return Group_Number; }
+    bool Get_Dying() const override { return Dying; }
+    double Get_Facing_Shield(const TD3DVector& point) const override { return Shields[Get_Hit_Facing(point)]; }
+
+    // ---- single values
+    int32_t Mount_Count() const { return Slot_X.Count(); }
+    int32_t Get_Armor_Max(int32_t facing) const { return Armor_Max[facing]; }
+    double Get_Armor(int32_t facing) const;  // truncated toward zero
+    double Get_Shield(int32_t facing) const { return Shields[facing]; }
+    int32_t Get_Shield_Max(int32_t facing) const { return Shields_Max[facing]; }
+    void Set_Shield_Bonus(int32_t facing, int32_t value) { Shield_Bonus[facing] = value; }
+    // Over the mounted items only (cargo never counts).
+    double Get_Effect_Total(uint8_t effect_type) const;
+    double Get_Facing_Effect_Total(uint8_t effect_type, uint8_t facing) const;
+    void Refill_Crew() { Crew = Crew_Max; }
+    void Refill_Shields();
+    void Refill_Shields_Public() { Refill_Shields(); }
+    void Refill_Energy() { Energy = Energy_Max; }
+    // Raised no higher than the maximum; no lower bound.
+    void Add_Crew(int32_t amount);
+    void Add_Energy(int32_t amount);
+    void Add_Shield(int32_t facing, int32_t amount);
+    void Set_Faction(uint16_t id) { Faction_ID = id; }
+    void Set_Follow_Target(Object_ID id, uint16_t distance) {
+        Leader_ID = id;
+        Leader_Distance = distance;
+    }
+    void Set_Invulnerable(bool flag) { Invulnerable = flag; }
+    // Clamped to 0..255 (it is saved as a byte).
+    void Set_Intelligence_Category(int32_t value);
+    void Release_Engine_Sound();
+    // The quarter of the ship a world point lies in, measured from Heading.
+    uint8_t Get_Hit_Facing(const TD3DVector& point) const;
+    // 2 for phased shields only, else 1.
+    uint8_t Get_Shield_Kind() const;
+
+    // ---- statistics
+    void Recalculate_Statistics();
+    void Apply_Speed_Caps();
+
+    // ---- cargo positions and item queries
+    // Into the first cargo position without a component; false (and nothing changed) when full.
+    bool Add_Cargo_Item(uint16_t component_id);
+    // Registers a copy of Component in Ship_Component_List and puts it into the first free cargo
+    // position; a full hold registers nothing. The new ID, or 0 when refused.
+    uint16_t Add_New_Cargo_Component(const TShip_Component& component);
+    // Registers a copy of Component and installs it in mount Slot (1..N, which must hold no
+    // component), with the mount's facing and section and weapon group 1 for a weapon. The new
+    // ID, or 0 (nothing registered) when the mount is taken or does not exist.
+    uint16_t Add_New_Mount_Component(const TShip_Component& component, int32_t slot);
+    int32_t Free_Cargo_Positions() const;
+    bool Count_Components_With_Event_ID(int32_t event_id, int32_t count) const;
+    void Remove_Components_With_Event_ID(int32_t event_id);
+    void List_Usable_Items(TWordList& ids, TWordList& slots) const;
+    void Get_Stern_Point(TD3DVector& point) const;
+
+    // ---- identity and class data
+    std::string Enemy_Class_Name;
+    std::string Enemy_Group_Name;
+    std::string Short_Description;
+    std::string Descriptive_Class_Name;
+    std::string Size_Name;
+    std::string Portrait_Bitmap;
+    std::string Shield_Layout_Bitmap;
+    std::string Side_View_Portrait;
+    uint16_t Level = 0;
+    bool AI_Controlled = false;
+    uint8_t Target_Type = Space_Object_Type::Ship;
+    uint8_t Platform_Type = 0;  // 0 none (moves), 1 rotating, 2 tracking
+    int32_t Buy_Value = 0;
+    int32_t Sell_Value = 0;
+    Object_ID Player_Target_ID = 0;
+    std::string Class_XFile_Name;
+    std::string Engine_Sound;
+    TOne_Based_Array<uint16_t, 5> View_Distances;
+    std::string Event_ID;
+    uint16_t Intelligence_Category = 0;
+    std::string Race_Name;
+    bool Attacks_Player = false;
+    uint16_t Faction_ID = 0;
+    Object_ID Leader_ID = 0;
+    uint16_t Leader_Distance = 0;
+    int32_t Appearance_Value = 0;
+    int32_t Group_Number = 0;
+    double Response_Range = 0.0;
+    std::string AI_Script_Outside;
+    std::string AI_Script_Within;
+    std::string Appearance_Location;  // lower case
+    std::string Store_ID;
+    std::string Talk_Group;
+
+    // ---- tonnage, structure and energy sums
+    int32_t Hull_Tonnage = 0;
+    int32_t Cargo_Hold_Tonnage = 0;
+    int32_t Base_Hull_Tonnage = 0;
+    int32_t Base_Cargo_Hold_Tonnage = 0;
+    int32_t Armor_Mount_Tonnage = 0;
+    int32_t Shield_Mount_Tonnage = 0;
+    int32_t Weapon_Mount_Tonnage = 0;
+    int32_t Engine_Mount_Tonnage = 0;
+    int32_t Other_Mount_Tonnage = 0;
+    int32_t Installed_Tonnage = 0;
+    int32_t Cargo_Tonnage_Used = 0;
+    int32_t Installed_Structure = 0;
+    double Weapon_Energy_Per_Second = 0.0;
+    double Mounted_Energy_Regeneration = 0.0;
+    TBy_Facing<int32_t> Armor_Max;
+    TBy_Facing<double> Armor;
+    double Hull = 0.0;
+    int32_t Hull_Max = 0;
+
+    // ---- crew, shields, energy and base values
+    double Crew = 0.0;
+    int32_t Crew_Max = 0;
+    TBy_Facing<double> Shields;
+    TBy_Facing<int32_t> Shields_Max;
+    double Energy = 0.0;
+    int32_t Energy_Max = 0;
+    int32_t Base_Crew = 0;
+    int32_t Base_Hull = 0;
+    int32_t Base_Energy = 0;
+    TBy_Facing<int32_t> Shield_Bonus;
+
+    // ---- movement (per 20 ms step at x1)
+    double Destination_X = No_Destination;
+    double Destination_Y = No_Destination;
+    double Waypoint_X = 0.0;  // not saved
+    double Waypoint_Y = 0.0;  // not saved
+    double Turn_Rate = 0.04;
+    double Acceleration = 0.005;
+    double Speed = 0.0;
+    double Max_Speed = 0.5;
+    double Wanted_Speed = 0.0;
+    double Wanted_Heading = 0.0;
+    double Max_Speed_Cap = 0.5;
+    double Base_Acceleration = 0.005;
+    double Base_Turn_Rate = 0.04;
+    double Goal_Heading = 0.0;
+    double Heading = 0.0;
+    double Bank = 0.0;
+    double Pitch = 0.0;
+    bool Speed_Limited = false;
+    double Speed_Reduction = 0.0;  // percent of Max_Speed taken away
+    int32_t Engine_Sound_Handle = 0;      // not saved
+    TD3DVector Engine_Sound_Position{};  // not saved
+
+    // ---- derived ratings and rates
+    int32_t Attack_Rating = 0;
+    int32_t Defense_Rating = 0;
+    int32_t Reduce_Target_Attack = 0;
+    int32_t Reduce_Target_Defense = 0;
+    int32_t Negotiation = 0;
+    double Scan_Distance = 0.0;
+    double Hull_Regeneration = 0.0;  // the five rates are per second
+    double Armor_Regeneration = 0.0;
+    double Shield_Regeneration = 0.0;
+    double Energy_Regeneration = 0.0;
+    double Crew_Regeneration = 0.0;
+    double Crew_Death_Rate = 0.0;
+    double Radar_Range = 0.0;
+    double Base_Radar_Range = 0.0;
+    double Shields_From_Damage = 0.0;
+    double Energy_From_Damage = 0.0;
+    double Base_Attack = 0.0;
+    double Base_Defense = 0.0;
+    double Base_Hull_Regeneration = 0.0;
+    double Base_Armor_Regeneration = 0.0;
+    double Base_Shield_Regeneration = 0.0;
+    double Base_Energy_Regeneration = 0.0;
+    double Base_Crew_Regeneration = 0.0;
+    double Base_Crew_Death_Rate = 0.0;
+    // Shield piercing, armour piercing, crew toxins, energy absorption, psychic, speed reduction.
+    TOne_Based_Array<uint8_t, 6> Resistances;
+    uint8_t Damage_Resistance = 0;
+    TOne_Based_Array<uint8_t, 6> Base_Resistances;
+
+    // ---- abilities
+    bool Has_System_Map = false;
+    bool Has_Galaxy_Map = false;
+    bool Has_Target_Readout = false;
+    bool Has_Self_Readout = false;
+    bool Has_Radar = false;
+    bool Lays_Mines = false;
+    bool Target_Readout_Damaged = false;
+    bool Self_Readout_Damaged = false;
+    bool Radar_Damaged = false;
+    bool Carries_Illegal_Cargo = false;
+    bool Invulnerable = false;
+    uint16_t Fighter_Capacity = 0;
+
+    // ---- mount layout, one entry per mount (1-based); the count of Slot_X is the mount count
+    TWordList Slot_X;
+    TWordList Slot_Y;
+    std::vector<std::string> Slot_Group_Names;
+    std::vector<std::string> Slot_Allowed_Types;  // "armor", "engine", "shield", "weapon (light)", ...
+    std::vector<std::string> Slot_Abbreviations;
+    TbyteList Slot_Box_Colors;
+    TbyteList Slot_Sections;  // 1 armour, 2 hull
+    TbyteList Slot_Facings;   // 1..4, 0 when absent
+    TWordList Slot_Firing_Points;
+    std::unique_ptr<TInventory_List> Inventory;
+
+    // ---- dying, damage effects, warp flash
+    bool Dying = false;
+    int32_t Death_Countdown = 0;
+    int32_t Death_Blast_Timer = 0;
+    double Death_Heading = 0.0;
+    double Spin_Z = 0.0;
+    double Spin_Y = 0.0;
+    double Spin_X = 0.0;
+    int32_t Regeneration_Timer = 0;
+    uint16_t Engine_Glow_Effect = 0;
+    TDamage_Effect_Points Damage_Effect_Points;
+    int32_t Warp_Cooldown = 0;
+    uint8_t Warp_Flash = 0;  // 0 none, 1 exit, 2 enter
+    int32_t Warp_Flash_Timer = 0;
+    uint16_t Warp_Flash_Effect = 0;
+    double Warp_Flash_Size = 0.0;
+    int32_t Blink_State = 0;          // not saved
+    int32_t Yellow_Light_Effect = 0;  // not saved
+
+    // ---- AI, fighters and timers
+    std::unique_ptr<TAI_Mind> AI_Mind;
+    Object_ID AI_Target_ID = 0;
+    Object_ID AI_Secondary_Target_ID = 0;
+    double Patrol_X = -999.0;  // at or below -999 means none
+    double Patrol_Y = -999.0;
+    TWordList Launched_Fighters;
+    TWordList Docking_Fighters;
+    bool Is_Fighter = false;
+    Object_ID Carrier_ID = 0;
+    uint16_t Fighter_Component_ID = 0;
+    uint16_t Fighter_Order = 0;  // 0 none, 1 return and dock, 2 attack, 3 escort
+    Object_ID Fighter_Order_Target = 0;
+    int32_t Launch_Protection = 0;
+    TD3DVector Carrier_Position{};  // not saved; the timers below neither
+    int32_t Think_Timer = 0;
+    int32_t Mine_Timer = 0;
+    int32_t Attack_Timer = 0;
+    int32_t Proximity_Timer = 0;
+    int32_t Replan_Timer = 0;
+    int32_t Autofire_Timer = 0;
+    int32_t Speech_Timer = 0;
+
+    // Written and read in the record, used by nothing else.
+    uint16_t Reserved_Word = 0;
+    std::array<TWordList, 2> Reserved_Lists;
+
+private:
+    void Sum_Mounts();
+};
+
+// The player's starting ship: a ship in every way.
+class TWriteable_Ship : public TShip {};

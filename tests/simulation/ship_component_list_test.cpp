@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "foundation/typed_lists.h"
+#include "platform/stream/stream_errors.h"
+#include "ship_test_support.h"
+
+using ship_test::Make_Component;
+
+namespace {
+
+// A table of slots 1..Count, each holding a component named after its slot.
+void Fill(TShip_Component_List& table, int count) {
+    for (int i = 1; i <= count; ++i) table.Add(Make_Component("C" + std::to_string(i), static_cast<uint16_t>(i)));
+}
+
+TEST(Ship_Component_List, Add_Reuses_The_Lowest_Hole) {
+    TShip_Component_List table;
+    Fill(table, 5);
+    table.Remove(3);
+    EXPECT_EQ(table.Get(3), nullptr);
+    EXPECT_EQ(table.Count(), 5);
+    const TShip_Component temp = Make_Component("New", 1);
+    EXPECT_EQ(table.Add(temp), 3);
+    EXPECT_EQ(table.Get(3)->ID, 3);
+    EXPECT_EQ(temp.ID, 0);  // the caller's component stays its own
+    EXPECT_EQ(table.Add(temp), 6);
+    EXPECT_EQ(table.Count(), 6);
+}
+
+TEST(Ship_Component_List, Get_And_Remove_Outside_The_Slots) {
+    TShip_Component_List table;
+    Fill(table, 2);
+    EXPECT_EQ(table.Get(0), nullptr);
+    EXPECT_EQ(table.Get(3), nullptr);
+    EXPECT_EQ(table.Get(-1), nullptr);
+    table.Remove(0);
+    table.Remove(9);
+    EXPECT_EQ(table.Count(), 2);
+    EXPECT_NE(table.Get(1), nullptr);
+}
+
+TEST(Ship_Component_List, Add_At_Replaces_Or_Appends) {
+    TShip_Component_List table;
+    Fill(table, 2);
+    EXPECT_EQ(table.Add_At(Make_Component("X", 1), 2), 2);
+    EXPECT_EQ(table.Get(2)->Class_Name, "X");
+    EXPECT_EQ(table.Add_At(Make_Component("Y", 1), 0), 3);
+    EXPECT_THROW(table.Add_At(Make_Component("Z", 1), 9), EList_Error);
+}
+
+TEST(Ship_Component_List, Record_Keeps_Holes_And_IDs) {
+    ship_test::World world;
+    TShip_Component_List table;
+    Fill(table, 4);
+    table.Remove(2);
+    TSave_Writer w = ship_test::Begin_Write();
+    table.Write(w);
+
+    TShip_Component_List back;
+    Fill(back, 9);
+    TSave_Reader r = ship_test::Begin_Read(w);
+    EXPECT_TRUE(back.Read(r));
+    EXPECT_EQ(back.Count(), 4);
+    EXPECT_EQ(back.Get(2), nullptr);
+    for (int id : {1, 3, 4}) {
+        ASSERT_NE(back.Get(id), nullptr);
+        EXPECT_EQ(back.Get(id)->ID, id);
+        EXPECT_EQ(back.Get(id)->Class_Name, "C" + std::to_string(id));
+    }
+}
+
+TEST(Ship_Component_List, A_Truncated_Record_Leaves_The_Table_As_It_Was) {
+    ship_test::World world;
+    TShip_Component_List table;
+    Fill(table, 3);
+    TSave_Writer w = ship_test::Begin_Write();
+    table.Write(w);
+    std::string bytes = w.Bytes();
+    bytes.resize(bytes.size() / 2);
+
+    TShip_Component_List back;
+    Fill(back, 1);
+    TSave_Reader r = TSave_Reader::From_Bytes(bytes);
+    Cipher_Begin_Read(r);
+    EXPECT_THROW(back.Read(r), platform::EStream_Error);
+    EXPECT_EQ(back.Count(), 1);
+    EXPECT_NE(back.Get(1), nullptr);
+}
+
+}  // namespace
