@@ -7,6 +7,7 @@
 #include "simulation/directed_torpedo.h"
 #include "simulation/ember.h"
 #include "simulation/explosion.h"
+#include "simulation/mine.h"
 #include "simulation/ring_explosion.h"
 #include "simulation/shield_hit.h"
 #include "simulation/ship.h"
@@ -49,4 +50,5 @@ void Register_Space_Object_Classes() {
     Register_Space_Object_Class(Space_Object_Class::Ring_Explosion, Creator_Of<TRing_Explosion>);
     Register_Space_Object_Class(Space_Object_Class::Smoke, Creator_Of<TSmoke>);
     Register_Space_Object_Class(Space_Object_Class::Ember, Creator_Of<TEmber>);
+    Register_Space_Object_Class(Space_Object_Class::Mine, Creator_Of<TMine>);
 }
