@@ -4,6 +4,7 @@
 
 #include "platform/sys/errors.h"
 #include "simulation/bolt.h"
+#include "simulation/cargo.h"
 #include "simulation/directed_torpedo.h"
 #include "simulation/ember.h"
 #include "simulation/explosion.h"
@@ -51,4 +52,5 @@ void Register_Space_Object_Classes() {
     Register_Space_Object_Class(Space_Object_Class::Smoke, Creator_Of<TSmoke>);
     Register_Space_Object_Class(Space_Object_Class::Ember, Creator_Of<TEmber>);
     Register_Space_Object_Class(Space_Object_Class::Mine, Creator_Of<TMine>);
+    Register_Space_Object_Class(Space_Object_Class::Cargo, Creator_Of<TCargo>);
 }
