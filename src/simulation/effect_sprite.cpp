@@ -1,11 +1,13 @@
 #include "simulation/effect_sprite.h"
 
+#include "engine/device/mesh_device.h"
 #include "foundation/game_singletons.h"
-#include "foundation/services/directx_services.h"
 #include "foundation/services/display_services.h"
 #include "foundation/services/texture_list_services.h"
 #include "gamedata/bitmap_effects.h"
 #include "platform/math/d3d_math.h"
+#include "platform/video/d3d_device.h"
+#include "simulation/device_access.h"
 
 using platform::video::TD3DPrimitiveType;
 using platform::video::TD3DTransformState;
@@ -52,8 +54,9 @@ void Build_Sprite_Quad(TSprite_Quad& quad, const std::array<TD3DVector, 4>& corn
 }
 
 void Draw_Sprite_Quad(TWDirectX* directx, const TBitmap_Effect& effect, const TSprite_Quad& quad) {
-    if (directx == nullptr || Display_Object == nullptr) return;
-    auto& device = directx->D3DDevice();
+    TMesh_Device* mesh_device = Mesh_Device_Of(directx);
+    if (mesh_device == nullptr || Display_Object == nullptr) return;
+    auto& device = mesh_device->D3DDevice();
     TTexture_Key key = 0;
     if (Texture_List != nullptr) Texture_List->Get_Texture_Key(effect.Texture_Slot, key);
     device.SetTexture(0, platform::video::TTexture_Handle{key});
@@ -65,8 +68,9 @@ bool Draw_Billboard_Sprite(TWDirectX* directx, const TBitmap_Effect* effect, int
                            float half_w, float half_h, bool sphere_test, float radius, bool lighting,
                            TSprite_Quad& quad) {
     const TBitmap_Effect_Frame* f = Sprite_Frame(effect, frame);
-    if (f == nullptr || directx == nullptr || Display_Object == nullptr) return false;
-    auto& device = directx->D3DDevice();
+    TMesh_Device* mesh_device = Mesh_Device_Of(directx);
+    if (f == nullptr || mesh_device == nullptr || Display_Object == nullptr) return false;
+    auto& device = mesh_device->D3DDevice();
     TD3DMatrix saved;
     device.GetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, saved);
     Set_Sprite_Render_States(lighting);

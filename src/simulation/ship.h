@@ -129,6 +129,60 @@ public:
     void List_Usable_Items(TWordList& ids, TWordList& slots) const;
     void Get_Stern_Point(TD3DVector& point) const;
 
+    // ---- movement and the step (ship_movement.cpp, ship_step.cpp)
+    // Clamped to 0..Max_Speed, then the speed caps.
+    void Set_Wanted_Speed(double speed);
+    // Wrapped into [0, 2 pi).
+    void Set_Wanted_Heading(double heading);
+    void Wrap_Heading();
+    void Steer();
+    void Turn_Toward(double x, double y);
+    void Control_Speed();
+    void Bank_Into_Turn();
+    void Move();
+    void Update_Engine_Sound();
+    void Check_Player_Proximity(int32_t elapsed);
+    void Speech_Tick(int32_t ms);
+    // A speech line of that event about the target, when the ship may speak now.
+    void Try_Speech(uint16_t event, Object_ID target_id);
+    void Autofire(int32_t ms);
+    void Check_Collision_Damage();
+    void Dying_Tick();
+
+    // ---- weapons (ship_weapons.cpp)
+    void Set_Target(Object_ID id) { Player_Target_ID = id; }
+    void Fire_Weapon_Group(uint16_t group);
+    bool Group_Has_Ready_Weapon(uint16_t group) const;
+    // The firing point serving inventory item Item (1-based); 1 when its slot has no entry.
+    uint16_t Get_Item_Firing_Point(int32_t item) const;
+    bool Is_Weapon_Ready(const TShip_Component* component, int32_t item, Object_ID target_id) const;
+    bool Is_Target_In_Arc(const TSpace_Object& target, uint16_t firing_point) const;
+    // Whether the bearing from the firing point (Fx, Fy) to (Tx, Ty) lies within the arc from
+    // Arc_Start to Arc_End (tenths of a degree, clockwise from the bow) of a ship at Heading.
+    static bool Is_Bearing_In_Arc(double heading, double fx, double fy, uint16_t arc_start, uint16_t arc_end,
+                                  double tx, double ty);
+    Object_ID Find_Weapon_Target(const std::array<bool, 20>& target_flags, double range) const;
+    void Fire_Weapon(const TShip_Component& component, Object_ID target_id, uint16_t firing_point);
+    int32_t Hit_Chance(Object_ID target_id) const;
+    void Fire_At_AI_Target();
+
+    // ---- what later parts fill in (ship_hooks.cpp): AI, regeneration and damage smoke, warp
+    // flash, death, carried fighters, speech lines and beams
+    void AI_Think(int32_t elapsed);
+    bool Is_Hostile_To(const TShip& other) const;
+    void Regenerate();
+    void Update_Damage_Smoke();
+    void Update_Warp_Flash();
+    void Spawn_Death_Explosions();
+    void Spawn_Ring_Explosion();
+    void Scatter_Cargo();
+    void Dock_Fighter(Object_ID fighter_id);
+    void Add_Docking_Fighter(Object_ID fighter_id);
+    // Shows a line of the speech table; true when one was said.
+    bool Pick_Speech(uint16_t event, const TShip& target, bool is_friend, uint32_t colour);
+    void Fire_Beam(const TShip_Component& component, Object_ID target_id, bool hit, const TD3DVector& world_point,
+                   const TD3DVector& model_point, uint16_t firing_point);
+
     // ---- identity and class data
     std::string Enemy_Class_Name;
     std::string Enemy_Group_Name;

@@ -1,16 +1,8 @@
-// The operations of the ship that its movement, damage and drawing fill in. Until then a ship
-// keeps its step time, stands still, ignores damage and draws nothing of its own.
+// The operations of the ship that its AI, damage, fighters and drawing fill in. Until then a ship
+// ignores damage, draws nothing of its own, never thinks, regenerates or speaks, and its death
+// ends without explosions or cargo.
 
 #include "simulation/ship.h"
-
-void TShip::Update(int32_t elapsed_ms) {
-    TSpace_Object::Update(elapsed_ms);
-    if (Step_Due()) Reset_Step_Accumulator();
-}
-
-void TShip::Get_Velocity(TD3DVector& v) const {
-    TSpace_Object::Get_Velocity(v);
-}
 
 void TShip::Render() {
     TSpace_Object::Render();
@@ -20,3 +12,16 @@ void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amoun
                         bool incidental, bool on_target) {
     TSpace_Object::Take_Damage(attacker_id, damage_type, amount, hit_point, incidental, on_target);
 }
+
+void TShip::AI_Think(int32_t) {}
+bool TShip::Is_Hostile_To(const TShip&) const { return false; }
+void TShip::Regenerate() {}
+void TShip::Update_Damage_Smoke() {}
+void TShip::Update_Warp_Flash() {}
+void TShip::Spawn_Death_Explosions() {}
+void TShip::Spawn_Ring_Explosion() {}
+void TShip::Scatter_Cargo() {}
+void TShip::Dock_Fighter(Object_ID) {}
+void TShip::Add_Docking_Fighter(Object_ID) {}
+bool TShip::Pick_Speech(uint16_t, const TShip&, bool, uint32_t) { return false; }
+void TShip::Fire_Beam(const TShip_Component&, Object_ID, bool, const TD3DVector&, const TD3DVector&, uint16_t) {}

@@ -3,18 +3,23 @@
 #include <array>
 
 #include "platform/sys/errors.h"
+#include "simulation/asteroid.h"
 #include "simulation/bolt.h"
 #include "simulation/cargo.h"
 #include "simulation/directed_torpedo.h"
 #include "simulation/ember.h"
 #include "simulation/explosion.h"
 #include "simulation/mine.h"
+#include "simulation/nebulae.h"
+#include "simulation/planet.h"
 #include "simulation/ring_explosion.h"
 #include "simulation/shield_hit.h"
 #include "simulation/ship.h"
 #include "simulation/smoke.h"
 #include "simulation/space_object.h"
+#include "simulation/star.h"
 #include "simulation/torpedo.h"
+#include "simulation/warp_point.h"
 
 namespace {
 
@@ -41,7 +46,12 @@ TSpace_Object_Creator Register_Space_Object_Class(int32_t class_id, TSpace_Objec
 }
 
 void Register_Space_Object_Classes() {
-    // Each concrete class adds its line here: Register_Space_Object_Class(Space_Object_Class::Planet, Creator_Of<TPlanet>);
+    // Each concrete class adds its line here.
+    Register_Space_Object_Class(Space_Object_Class::Planet, Creator_Of<TPlanet>);
+    Register_Space_Object_Class(Space_Object_Class::Asteroid, Creator_Of<TAsteroid>);
+    Register_Space_Object_Class(Space_Object_Class::Nebulae, Creator_Of<TNebulae>);
+    Register_Space_Object_Class(Space_Object_Class::Warp_Point, Creator_Of<TWarp_Point>);
+    Register_Space_Object_Class(Space_Object_Class::Star, Creator_Of<TStar>);
     Register_Space_Object_Class(Space_Object_Class::Torpedo, Creator_Of<TTorpedo>);
     Register_Space_Object_Class(Space_Object_Class::Directed_Torpedo, Creator_Of<TDirected_Torpedo>);
     Register_Space_Object_Class(Space_Object_Class::Explosion, Creator_Of<TExplosion>);

@@ -49,7 +49,7 @@ protected:
               const std::string& effect = "") {
         auto shot = std::make_unique<T>();
         shot->Set_Position(from.x, from.y, from.z);
-        shot->Set_DirectX(&directx);
+        shot->Set_DirectX(directx.Component());
         const TShip_Component* c = components.Get(weapon);
         shot->Set_Effect(!effect.empty() ? effect : c != nullptr ? c->Display_Effect_Name : std::string("Red Torpedo"));
         shot->Launch(shooter, target, weapon);

@@ -13,9 +13,10 @@
 #include "foundation/game_singletons.h"
 #include "foundation/program_strings.h"
 #include "foundation/save_stream.h"
-#include "foundation/services/directx_services.h"
+#include "engine/device/fake_mesh_device.h"
 #include "gamedata/bitmap_effects.h"
 #include "platform/sys/random.h"
+#include "simulation/device_access.h"
 #include "simulation/space_object_list.h"
 #include "support/fakes/fake_display.h"
 #include "support/fakes/fake_game_options.h"
@@ -26,10 +27,12 @@
 
 namespace weapon_test {
 
-class Fake_DirectX : public TWDirectX {
-public:
-    test_support::Recording_D3D_Device Device;
-    platform::video::TD3DDevice& D3DDevice() override { return Device; }
+// The objects are handed the address of this device as their device component.
+struct Fake_DirectX {
+    test_support::Fake_Mesh_Device Mesh;
+    test_support::Recording_D3D_Device& Device = Mesh.d3d;
+    TWDirectX* Component() { return reinterpret_cast<TWDirectX*>(this); }
+    static TMesh_Device* Resolve(TWDirectX* directx) { return &reinterpret_cast<Fake_DirectX*>(directx)->Mesh; }
 };
 
 // A ship that records the damage it takes and reports a velocity of its own.
@@ -84,7 +87,7 @@ protected:
     template <typename T>
     T& Add(std::unique_ptr<T> obj) {
         T& ref = *obj;
-        obj->Set_DirectX(&directx);
+        obj->Set_DirectX(directx.Component());
         list.Add(std::move(obj));
         return ref;
     }
@@ -146,6 +149,7 @@ protected:
     test_fakes::Recording_Sound sound;
     Scoped_Singleton<TSound_Services> sound_singleton{Sound_System, &sound};
     Fake_DirectX directx;
+    Scoped_Mesh_Device_Resolver resolver{&Fake_DirectX::Resolve};
 };
 
 }  // namespace weapon_test
