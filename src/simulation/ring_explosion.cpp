@@ -5,11 +5,12 @@
 #include "foundation/game_singletons.h"
 #include "foundation/save_stream.h"
 #include "foundation/save_version.h"
-#include "foundation/services/directx_services.h"
+#include "engine/device/mesh_device.h"
 #include "foundation/services/display_services.h"
 #include "foundation/services/sound_services.h"
 #include "gamedata/bitmap_effects.h"
 #include "platform/math/d3d_math.h"
+#include "simulation/device_access.h"
 #include "simulation/effect_colour.h"
 #include "simulation/space_object_list.h"
 #include "simulation/time_rate.h"
@@ -64,8 +65,9 @@ void TRing_Explosion::Update(int32_t elapsed_ms) {
 }
 
 void TRing_Explosion::Render() {
-    if (Delay > 0.0 || DirectX == nullptr || Display_Object == nullptr || Max_Radius <= 0.0) return;
-    auto& device = DirectX->D3DDevice();
+    TMesh_Device* mesh_device = Mesh_Device_Of(DirectX);
+    if (Delay > 0.0 || mesh_device == nullptr || Display_Object == nullptr || Max_Radius <= 0.0) return;
+    auto& device = mesh_device->D3DDevice();
     TD3DMatrix saved;
     device.GetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, saved);
     Set_Sprite_Render_States(true);

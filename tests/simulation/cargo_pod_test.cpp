@@ -47,7 +47,7 @@ protected:
         return ref;
     }
     TCargo& Pod_At(const TD3DVector& p, uint8_t colour = 2) {
-        const Object_ID id = DisplayInv_Put_Down_In_Space(*components.Get(item_id), nullptr, p, colour, &directx, nullptr);
+        const Object_ID id = DisplayInv_Put_Down_In_Space(*components.Get(item_id), nullptr, p, colour, directx.Component(), nullptr);
         return *static_cast<TCargo*>(list.Find_By_ID(id));
     }
     int Cargo_Items(const TShip& ship) const { return TShip::Cargo_Positions - ship.Free_Cargo_Positions(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -295,7 +296,7 @@ TEST_F(Death_Effects_Test, EmberDrawsFrameOneLitByItsTintAndNothingWithoutAnEffe
     machine.Brightness = 10;
     Scoped_Singleton<TMachine_Options> machine_guard(Machine_Options, &machine);
     TEmber ember;
-    ember.Set_DirectX(&directx);
+    ember.Set_DirectX(directx.Component());
     ember.Colour = 0xC86400;
     ember.Life = 50.0;
     ember.Render();
@@ -328,6 +329,12 @@ TEST_F(Death_Effects_Test, EmberRecordRoundTrips) {
 }
 
 TEST(Death_Effects_Factory, TheLoadFactoryMakesEachEffectByItsClassID) {
+    // The registrations of the whole game, for this test only.
+    std::array<TSpace_Object_Creator, Space_Object_Class::Last + 1> saved{};
+    for (int32_t id = 1; id <= Space_Object_Class::Last; ++id) {
+        saved[id] = Register_Space_Object_Class(id, nullptr);
+        Register_Space_Object_Class(id, saved[id]);
+    }
     Register_Space_Object_Classes();
     struct Case {
         int32_t class_id;
@@ -340,6 +347,7 @@ TEST(Death_Effects_Factory, TheLoadFactoryMakesEachEffectByItsClassID) {
         EXPECT_EQ(obj->Get_Space_Object_Type(), c.type);
         EXPECT_TRUE(obj->Is_Depth_Sorted());
     }
+    for (int32_t id = 1; id <= Space_Object_Class::Last; ++id) Register_Space_Object_Class(id, saved[id]);
 }
 
 }  // namespace
