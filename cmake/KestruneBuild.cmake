@@ -10,6 +10,15 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "" FORCE)
 endif()
 
+# The staged program folder: build/game/ for the release build, <build dir>/game/ otherwise.
+if(NOT DEFINED KESTRUNE_GAME_DIR)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" AND CMAKE_BINARY_DIR STREQUAL "${PROJECT_SOURCE_DIR}/build/release")
+    set(KESTRUNE_GAME_DIR ${PROJECT_SOURCE_DIR}/build/game)
+  else()
+    set(KESTRUNE_GAME_DIR ${CMAKE_BINARY_DIR}/game)
+  endif()
+endif()
+
 add_library(kestrune_options INTERFACE)
 target_compile_options(kestrune_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
 target_include_directories(kestrune_options INTERFACE ${PROJECT_SOURCE_DIR}/src)

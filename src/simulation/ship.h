@@ -258,6 +258,9 @@ public:
     std::string Appearance_Location;  // lower case
     std::string Store_ID;
     std::string Talk_Group;
+    // The ship's own name (shown in quotes in its status) and its captain's; not saved.
+    std::string Ship_Name;
+    std::string Captain_Name;
 
     // ---- tonnage, structure and energy sums
     int32_t Hull_Tonnage = 0;

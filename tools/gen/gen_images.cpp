@@ -1,0 +1,419 @@
+// Textures, effect sprite sheets, sky boxes and clouds, portraits, landscapes and component icons.
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "image_writer.h"
+#include "paint.h"
+
+namespace gen {
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+// Paints a hull texture: panel lines over mottled plating in the race's colours.
+Image Hull_Texture(Rgb base, Rgb trim, uint32_t seed) {
+  Image img(256, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const double n = Fractal(x / 32.0, y / 32.0, seed, 4, 8);
+      Rgb c = Mix(Scale(base, 0.7), base, n);
+      if (x % 64 == 0 || y % 32 == 0) c = Scale(c, 0.55);
+      if ((x / 64 + y / 32) % 5 == 0 && y % 32 > 24) c = trim;
+      img.Set(x, y, c);
+    }
+  return img;
+}
+
+// An equirectangular planet surface; kind picks the palette.
+Image Planet_Texture(int kind, uint32_t seed) {
+  Image img(256, 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const double lat = std::fabs(y - 63.5) / 64.0;
+      const double n = Fractal(x / 32.0, y / 32.0, seed, 5, 8);
+      Rgb c;
+      switch (kind) {
+        case 0:  // temperate: seas, land, ice caps
+          c = n < 0.5 ? Mix(Rgb{0.02, 0.1, 0.35}, Rgb{0.1, 0.3, 0.6}, n * 2)
+                      : Mix(Rgb{0.15, 0.45, 0.12}, Rgb{0.5, 0.4, 0.25}, (n - 0.5) * 2);
+          if (lat > 0.85 - 0.1 * n) c = {0.9, 0.92, 0.95};
+          break;
+        case 1:  // desert
+          c = Mix(Rgb{0.75, 0.55, 0.3}, Rgb{0.45, 0.28, 0.15}, n);
+          break;
+        case 2:  // ice
+          c = Mix(Rgb{0.7, 0.8, 0.9}, Rgb{0.95, 0.97, 1.0}, n);
+          break;
+        case 3: {  // gas giant bands
+          const double band = 0.5 + 0.5 * std::sin(y / 5.0 + 4 * n);
+          c = Mix(Rgb{0.8, 0.6, 0.4}, Rgb{0.55, 0.35, 0.25}, band);
+          break;
+        }
+        default:  // lava
+          c = n > 0.55 ? Mix(Rgb{0.9, 0.3, 0.05}, Rgb{1.0, 0.8, 0.2}, (n - 0.55) * 2) : Rgb{0.12 * n, 0.08 * n, 0.06 * n};
+          break;
+      }
+      img.Set(x, y, c);
+    }
+  return img;
+}
+
+Image Star_Texture(Rgb colour, uint32_t seed) {
+  Image img(256, 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const double n = Fractal(x / 16.0, y / 16.0, seed, 4, 16);
+      img.Set(x, y, Mix(Scale(colour, 0.75), Rgb{1, 1, 0.9}, n * n));
+    }
+  return img;
+}
+
+Image Rock_Texture(Rgb colour, uint32_t seed) {
+  Image img(128, 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const double n = Fractal(x / 16.0, y / 16.0, seed, 5, 8);
+      img.Set(x, y, Scale(colour, 0.4 + 0.8 * n));
+    }
+  return img;
+}
+
+// A sheet of cols x rows frames of size px; paint(img, cx, cy, px, t) draws frame t in 0..1.
+using Painter = std::function<void(Image&, double, double, double, double)>;
+
+void Sheet(const std::string& path, int cols, int rows, int px, const Painter& paint) {
+  Image img(cols * px, rows * px);
+  const int n = cols * rows;
+  for (int i = 0; i < n; ++i) {
+    const double t = n > 1 ? double(i) / (n - 1) : 0.0;
+    paint(img, (i % cols) * px + px / 2.0, (i / cols) * px + px / 2.0, px, t);
+  }
+  Write_Bmp(path, img);
+}
+
+Painter Fireball(Rgb hot, Rgb cool, uint32_t seed) {
+  return [=](Image& img, double cx, double cy, double px, double t) {
+    const double r = px * (0.2 + 0.28 * std::sqrt(t));
+    const double fade = 1.0 - t;
+    for (int y = int(cy - px / 2); y < int(cy + px / 2); ++y)
+      for (int x = int(cx - px / 2); x < int(cx + px / 2); ++x) {
+        const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / r;
+        const double n = Fractal(x / 8.0, y / 8.0, seed + uint32_t(t * 16), 3);
+        const double v = (1.0 - d) + 0.4 * (n - 0.5);
+        if (v <= 0) continue;
+        img.Add(x, y, Scale(Mix(cool, hot, std::min(1.0, v * 1.5) * fade), std::min(1.0, v * 2) * (0.3 + 0.7 * fade)));
+      }
+  };
+}
+
+void Generate_Effect_Sheets(const std::string& dir) {
+  Sheet(dir + "Explosion_Fire.bmp", 4, 4, 64, Fireball({1, 0.95, 0.6}, {0.7, 0.2, 0.02}, 11));
+  Sheet(dir + "Explosion_Plasma.bmp", 4, 4, 64, Fireball({0.8, 0.95, 1}, {0.2, 0.25, 0.8}, 12));
+  Sheet(dir + "Explosion_Small.bmp", 4, 4, 32, Fireball({1, 1, 0.8}, {0.8, 0.4, 0.1}, 13));
+  Sheet(dir + "Ring_Explosion.bmp", 4, 4, 64, [](Image& img, double cx, double cy, double px, double t) {
+    const double r = px * (0.1 + 0.38 * t), w = px * 0.06;
+    for (int y = int(cy - px / 2); y < int(cy + px / 2); ++y)
+      for (int x = int(cx - px / 2); x < int(cx + px / 2); ++x) {
+        const double d = std::fabs(std::hypot(x + 0.5 - cx, y + 0.5 - cy) - r) / w;
+        if (d < 1) img.Add(x, y, Scale(Rgb{0.6, 0.8, 1.0}, (1 - d) * (1 - 0.8 * t)));
+      }
+  });
+  Sheet(dir + "Ring_Center.bmp", 4, 4, 64, [](Image& img, double cx, double cy, double px, double t) {
+    Glow(img, cx, cy, px * (0.2 + 0.28 * t), Scale(Rgb{1, 1, 0.9}, 1 - t), 1.5);
+  });
+  Sheet(dir + "Smoke.bmp", 4, 4, 64, [](Image& img, double cx, double cy, double px, double t) {
+    const double r = px * (0.25 + 0.22 * t);
+    for (int y = int(cy - px / 2); y < int(cy + px / 2); ++y)
+      for (int x = int(cx - px / 2); x < int(cx + px / 2); ++x) {
+        const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / r;
+        const double n = Fractal(x / 10.0, y / 10.0, 21, 3);
+        const double v = (1 - d) * (0.5 + n) * (1 - 0.85 * t);
+        if (v > 0) img.Add(x, y, Scale(Rgb{0.45, 0.43, 0.4}, v));
+      }
+  });
+  Sheet(dir + "Engine_Glow.bmp", 1, 1, 64, [](Image& img, double cx, double cy, double px, double) {
+    Glow(img, cx, cy, px / 2, {0.5, 0.7, 1.0}, 2.0);
+    Glow(img, cx, cy, px / 6, {0.6, 0.6, 0.5}, 1.0);
+  });
+  Sheet(dir + "Star_Glow.bmp", 1, 1, 128, [](Image& img, double cx, double cy, double px, double) {
+    Glow(img, cx, cy, px / 2, {1.0, 0.9, 0.6}, 2.5);
+    for (int k = 0; k < 4; ++k) {
+      const double a = k * Pi / 4;
+      for (double s = -px / 2; s < px / 2; s += 0.5)
+        img.Add(int(cx + s * std::cos(a)), int(cy + s * std::sin(a)), Scale(Rgb{0.3, 0.28, 0.2}, 1 - std::fabs(s) / (px / 2)));
+    }
+  });
+  Sheet(dir + "Firing_Flare.bmp", 2, 2, 64, [](Image& img, double cx, double cy, double px, double t) {
+    Glow(img, cx, cy, px * (0.5 - 0.2 * t), Scale(Rgb{1.0, 0.9, 0.6}, 1 - 0.6 * t), 3.0);
+  });
+  Sheet(dir + "Spark.bmp", 2, 2, 32, [](Image& img, double cx, double cy, double px, double t) {
+    Glow(img, cx, cy, px * 0.45, Scale(Rgb{1.0, 0.8, 0.4}, 1 - 0.7 * t), 4.0);
+  });
+  Sheet(dir + "Shield_Hit.bmp", 4, 2, 64, [](Image& img, double cx, double cy, double px, double t) {
+    const double r = px * (0.15 + 0.3 * t);
+    for (int y = int(cy - px / 2); y < int(cy + px / 2); ++y)
+      for (int x = int(cx - px / 2); x < int(cx + px / 2); ++x) {
+        const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d = std::hypot(dx, dy);
+        const double hex = 0.5 + 0.5 * std::cos(dx * 0.8) * std::cos((dx * 0.5 + dy * 0.87) * 0.8);
+        const double v = (d < r ? d / r : std::max(0.0, 1 - (d - r) / 4)) * (0.6 + 0.4 * hex) * (1 - t);
+        if (v > 0) img.Add(x, y, Scale(Rgb{0.3, 0.7, 1.0}, v));
+      }
+  });
+  {
+    // Four blinking lights, one colour a row (red, blue, green, yellow): lit, then dim.
+    const Rgb colours[4] = {{1, 0.15, 0.1}, {0.2, 0.4, 1}, {0.2, 1, 0.3}, {1, 0.9, 0.2}};
+    Image img(64, 128);
+    for (int row = 0; row < 4; ++row)
+      for (int col = 0; col < 2; ++col)
+        Glow(img, col * 32 + 16, row * 32 + 16, 15, Scale(colours[row], col == 0 ? 1.0 : 0.35), 1.8);
+    Write_Bmp(dir + "Blinking_Lights.bmp", img);
+  }
+  Sheet(dir + "Weapon_Torpedo.bmp", 2, 2, 32, [](Image& img, double cx, double cy, double px, double t) {
+    Glow(img, cx, cy, px * (0.42 + 0.06 * std::sin(t * 2 * Pi)), {1.0, 0.55, 0.15}, 2.0);
+    Glow(img, cx, cy, px * 0.15, {0.5, 0.5, 0.4}, 1.0);
+  });
+  Sheet(dir + "Weapon_Seeker.bmp", 2, 2, 32, [](Image& img, double cx, double cy, double px, double t) {
+    Glow(img, cx, cy, px * (0.4 + 0.08 * std::cos(t * 2 * Pi)), {0.3, 1.0, 0.4}, 2.0);
+    Glow(img, cx, cy, px * 0.12, {0.6, 0.6, 0.6}, 1.0);
+  });
+  Sheet(dir + "Weapon_Bolt.bmp", 2, 2, 32, [](Image& img, double cx, double cy, double px, double t) {
+    for (double s = -px * 0.45; s < px * 0.45; s += 0.5)
+      Glow(img, cx, cy + s, px * 0.12, Scale(Rgb{0.3, 0.9, 1.0}, 0.08 * (1 - std::fabs(s) / (px * 0.45))), 1.0);
+    Glow(img, cx, cy - px * 0.2 * (1 - t), px * 0.2, {0.6, 0.9, 1.0}, 2.0);
+  });
+  Sheet(dir + "Weapon_Beam.bmp", 1, 4, 32, [](Image& img, double cx, double cy, double px, double t) {
+    for (int y = int(cy - px / 2); y < int(cy + px / 2); ++y) {
+      const double d = std::fabs(y + 0.5 - cy) / (px / 2);
+      for (int x = int(cx - px / 2); x < int(cx + px / 2); ++x)
+        img.Set(x, y, Scale(Rgb{1.0, 0.35 + 0.3 * t, 0.5}, std::pow(std::max(0.0, 1 - d), 1.5) * (0.8 + 0.2 * std::sin(x * 0.4 + t * 6))));
+    }
+  });
+  Sheet(dir + "Weapon_Mine.bmp", 1, 1, 32, [](Image& img, double cx, double cy, double px, double) {
+    Glow(img, cx, cy, px * 0.45, {1.0, 0.9, 0.2}, 2.0);
+  });
+  Sheet(dir + "Warp_Flash.bmp", 1, 1, 128, [](Image& img, double cx, double cy, double px, double) {
+    Glow(img, cx, cy, px / 2, {0.7, 0.85, 1.0}, 1.5);
+    Glow(img, cx, cy, px / 5, {0.5, 0.5, 0.5}, 1.0);
+  });
+  Sheet(dir + "Waypoint.bmp", 1, 1, 64, [](Image& img, double cx, double cy, double px, double) {
+    for (int y = 0; y < int(px); ++y)
+      for (int x = 0; x < int(px); ++x) {
+        const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+        if (std::fabs(d - px * 0.4) < 2.0 || (std::fabs(x + 0.5 - cx) < 1.5 && std::fabs(y + 0.5 - cy) < px * 0.15) ||
+            (std::fabs(y + 0.5 - cy) < 1.5 && std::fabs(x + 0.5 - cx) < px * 0.15))
+          img.Set(x, y, {0.3, 1.0, 0.4});
+      }
+  });
+}
+
+// Six sky box faces with a faint nebula wash that varies across the faces.
+void Sky_Box(const std::string& dir, const std::string& name, Rgb wash, uint32_t seed) {
+  const char* faces[6] = {"Left", "Right", "Top", "Bottom", "Front", "Back"};
+  for (int f = 0; f < 6; ++f) {
+    Image img(256, 256);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x) {
+        const double n = Fractal(x / 64.0 + f * 4, y / 64.0, seed, 4);
+        img.Set(x, y, Scale(wash, std::pow(n, 3.0) * 0.8));
+      }
+    Stars(img, seed * 7 + uint32_t(f), 260, 0.9);
+    Write_Bmp(dir + "Sky_" + name + "_" + faces[f] + ".bmp", img);
+  }
+}
+
+// Four cloud pictures in a 2 x 2 grid.
+void Clouds(const std::string& path, Rgb a, Rgb b, uint32_t seed) {
+  Image img(256, 256);
+  for (int q = 0; q < 4; ++q) {
+    const int ox = (q % 2) * 128, oy = (q / 2) * 128;
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) {
+        const double d = std::hypot(x - 63.5, y - 63.5) / 64.0;
+        const double n = Fractal(x / 24.0 + q * 10, y / 24.0, seed, 4);
+        const double v = std::max(0.0, (1 - d) * (n * 1.6 - 0.3));
+        img.Set(ox + x, oy + y, Scale(Mix(a, b, n), v));
+      }
+  }
+  Write_Bmp(path, img);
+}
+
+Image Portrait(Rgb colour, int shape, uint32_t seed) {
+  Image img(128, 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) img.Set(x, y, Scale(Rgb{0.05, 0.07, 0.12}, 0.6 + 0.6 * Fractal(x / 32.0, y / 32.0, seed, 3)));
+  Stars(img, seed, 40, 0.7);
+  switch (shape) {
+    case 0:  // a ship seen from above
+      for (int y = 20; y < 110; ++y) {
+        const double w = 6 + (y - 20) * 0.25;
+        img.Fill_Rect(int(64 - w), y, int(64 + w), y + 1, Scale(colour, 0.5 + 0.5 * (y - 20) / 90.0));
+      }
+      img.Fill_Rect(24, 80, 104, 92, Scale(colour, 0.7));
+      Glow(img, 64, 112, 10, {0.4, 0.6, 1.0});
+      break;
+    case 1:  // a planet
+      for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+          const double d = std::hypot(x - 64.0, y - 70.0) / 48.0;
+          if (d < 1) img.Set(x, y, Scale(colour, (0.4 + 0.6 * Fractal(x / 12.0, y / 12.0, seed + 3, 3)) * (1.1 - d * 0.7)));
+        }
+      break;
+    default:  // a face in a helmet
+      Glow(img, 64, 60, 40, Scale(colour, 0.8), 0.6);
+      img.Fill_Rect(44, 48, 84, 56, {0.05, 0.05, 0.05});
+      img.Fill_Rect(30, 100, 98, 128, Scale(colour, 0.5));
+      break;
+  }
+  img.Frame_Rect(0, 0, 128, 128, {0.6, 0.6, 0.7});
+  return img;
+}
+
+Image Landscape(Rgb sky, Rgb ground, uint32_t seed) {
+  Image img(400, 240);
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 400; ++x) img.Set(x, y, Mix(Scale(sky, 0.3), sky, y / 160.0));
+  for (int x = 0; x < 400; ++x) {
+    const int h = 130 + int(60 * Fractal(x / 60.0, 0.5, seed, 4));
+    for (int y = h; y < 240; ++y)
+      img.Set(x, y, Scale(ground, 0.5 + 0.5 * Fractal(x / 20.0, y / 20.0, seed + 1, 3) * (1 - (y - h) / 300.0)));
+  }
+  for (int b = 0; b < 9; ++b) {  // a settlement
+    const int x = 60 + b * 34, w = 14 + (b * 7) % 12, h = 30 + (b * 23) % 60;
+    img.Fill_Rect(x, 200 - h, x + w, 200, {0.25, 0.27, 0.3});
+    for (int wy = 200 - h + 4; wy < 196; wy += 8) img.Fill_Rect(x + 3, wy, x + 6, wy + 3, {1.0, 0.85, 0.4});
+  }
+  return img;
+}
+
+}  // namespace
+
+void Generate_Textures(const std::string& root) {
+  const std::string dir = root + "Images/";
+  Make_Folder(dir);
+  Write_Bmp(dir + "Hull_Union.bmp", Hull_Texture({0.7, 0.72, 0.78}, {0.2, 0.4, 0.9}, 1));
+  Write_Tga(dir + "Hull_Vaskar.tga", Hull_Texture({0.45, 0.25, 0.22}, {0.9, 0.6, 0.1}, 2));
+  Write_Bmp(dir + "Hull_Myrrhan.bmp", Hull_Texture({0.6, 0.55, 0.4}, {0.2, 0.6, 0.5}, 3));
+  Write_Tga(dir + "Hull_Kelvoid.tga", Rock_Texture({0.35, 0.5, 0.3}, 4));
+  Write_Bmp(dir + "Hull_Station.bmp", Hull_Texture({0.55, 0.58, 0.6}, {0.8, 0.8, 0.2}, 5));
+  Write_Bmp(dir + "Planet_Terran.bmp", Planet_Texture(0, 31));
+  Write_Bmp(dir + "Planet_Desert.bmp", Planet_Texture(1, 32));
+  Write_Tga(dir + "Planet_Ice.tga", Planet_Texture(2, 33));
+  Write_Bmp(dir + "Planet_Gas.bmp", Planet_Texture(3, 34));
+  Write_Jpeg(dir + "Planet_Lava.jpg", Planet_Texture(4, 35), 90);
+  {
+    Image rings(256, 16);
+    for (int x = 0; x < 256; ++x)
+      for (int y = 0; y < 16; ++y) rings.Set(x, y, Scale(Rgb{0.8, 0.75, 0.6}, 0.3 + 0.7 * Value_Noise(x / 6.0, 0, 36)));
+    Write_Bmp(dir + "Planet_Rings.bmp", rings);
+  }
+  Write_Bmp(dir + "Star_Yellow.bmp", Star_Texture({1.0, 0.8, 0.3}, 41));
+  Write_Bmp(dir + "Star_Red.bmp", Star_Texture({1.0, 0.35, 0.15}, 42));
+  Write_Bmp(dir + "Star_Blue.bmp", Star_Texture({0.5, 0.7, 1.0}, 43));
+  Write_Bmp(dir + "Rock_Grey.bmp", Rock_Texture({0.55, 0.53, 0.5}, 51));
+  Write_Tga(dir + "Rock_Rust.tga", Rock_Texture({0.6, 0.4, 0.3}, 52));
+  {
+    Image cargo = Hull_Texture({0.5, 0.45, 0.2}, {0.9, 0.1, 0.1}, 53);
+    Write_Bmp(dir + "Cargo.bmp", cargo);
+    Write_Bmp(dir + "Mine.bmp", Hull_Texture({0.3, 0.3, 0.3}, {0.9, 0.8, 0.1}, 54));
+  }
+}
+
+void Generate_Effects(const std::string& root) {
+  const std::string dir = root + "Images/Effects/";
+  Make_Folder(dir);
+  Generate_Effect_Sheets(dir);
+}
+
+void Generate_Stellar(const std::string& root) {
+  const std::string dir = root + "Images/Stellar/";
+  Make_Folder(dir);
+  Sky_Box(dir, "Blue", {0.2, 0.35, 0.8}, 61);
+  Sky_Box(dir, "Red", {0.7, 0.2, 0.15}, 62);
+  Sky_Box(dir, "Green", {0.15, 0.6, 0.35}, 63);
+  Sky_Box(dir, "Violet", {0.5, 0.2, 0.7}, 64);
+  {
+    Image empty(256, 256);
+    Stars(empty, 65, 200, 0.8);
+    Write_Bmp(dir + "SkyboxEmptySpace.bmp", empty);
+    Image stars(256, 256);
+    Stars(stars, 66, 120, 1.0);
+    Write_Bmp(dir + "BackgroundStars.bmp", stars);
+  }
+  Clouds(dir + "Nebula_Violet.bmp", {0.5, 0.2, 0.8}, {0.9, 0.5, 0.9}, 71);
+  Clouds(dir + "Nebula_Amber.bmp", {0.8, 0.45, 0.1}, {1.0, 0.85, 0.4}, 72);
+  Clouds(dir + "Nebula_Teal.bmp", {0.1, 0.5, 0.5}, {0.5, 0.95, 0.85}, 73);
+  Clouds(dir + "Warp_Clouds.bmp", {0.2, 0.4, 1.0}, {0.8, 0.9, 1.0}, 74);
+  {
+    Image centre(256, 256);
+    for (int q = 0; q < 4; ++q) {
+      const double cx = (q % 2) * 128 + 64, cy = (q / 2) * 128 + 64;
+      Glow(centre, cx, cy, 60, {0.3, 0.5, 1.0}, 1.5);
+      for (int arm = 0; arm < 3; ++arm)
+        for (double s = 0; s < 55; s += 0.5) {
+          const double a = arm * 2 * Pi / 3 + q * Pi / 6 + s / 18.0;
+          Glow(centre, cx + s * std::cos(a), cy + s * std::sin(a), 4, Scale(Rgb{0.5, 0.7, 1.0}, 0.06), 1.0);
+        }
+    }
+    Write_Bmp(dir + "Warp_Center.bmp", centre);
+  }
+}
+
+void Generate_Pictures(const std::string& root) {
+  const std::string portraits = root + "Images/Portraits/";
+  const std::string landscapes = root + "Images/Landscapes/";
+  Make_Folder(portraits);
+  Make_Folder(landscapes);
+  struct Pic {
+    const char* name;
+    Rgb colour;
+    int shape;
+  };
+  const Pic pics[] = {
+      {"Ship_Union_Fighter.bmp", {0.7, 0.75, 0.85}, 0}, {"Ship_Union_Corvette.bmp", {0.6, 0.7, 0.9}, 0},
+      {"Ship_Union_Carrier.bmp", {0.55, 0.6, 0.8}, 0},  {"Ship_Vaskar_Fighter.bmp", {0.8, 0.35, 0.25}, 0},
+      {"Ship_Vaskar_Raider.bmp", {0.7, 0.3, 0.2}, 0},   {"Ship_Vaskar_Cruiser.bmp", {0.6, 0.25, 0.2}, 0},
+      {"Ship_Myrrhan_Trader.bmp", {0.8, 0.7, 0.45}, 0}, {"Ship_Kelvoid_Drone.bmp", {0.4, 0.8, 0.4}, 0},
+      {"Ship_Station.bmp", {0.7, 0.7, 0.7}, 0},         {"Ship_Satellite.bmp", {0.5, 0.6, 0.9}, 0},
+      {"Shields_Small.bmp", {0.3, 0.7, 1.0}, 0},        {"Shields_Large.bmp", {0.3, 0.9, 0.8}, 0},
+      {"System_Halvard.bmp", {0.2, 0.5, 0.9}, 1},       {"System_Corra.bmp", {0.8, 0.6, 0.3}, 1},
+      {"System_Ostrel.bmp", {0.7, 0.85, 0.95}, 1},      {"System_Verrin.bmp", {0.8, 0.3, 0.15}, 1},
+      {"System_Tamsk.bmp", {0.6, 0.4, 0.8}, 1},         {"System_Quill.bmp", {0.3, 0.8, 0.6}, 1},
+      {"System_Nadir.bmp", {0.5, 0.5, 0.5}, 1},         {"System_Brink.bmp", {0.9, 0.8, 0.4}, 1},
+      {"Face_Commander.bmp", {0.75, 0.6, 0.5}, 2},      {"Face_Trader.bmp", {0.7, 0.65, 0.4}, 2},
+      {"Face_Vaskar.bmp", {0.7, 0.35, 0.3}, 2},         {"Face_Scientist.bmp", {0.5, 0.7, 0.8}, 2},
+  };
+  uint32_t seed = 80;
+  for (const Pic& p : pics) Write_Bmp(portraits + p.name, Portrait(p.colour, p.shape, seed++));
+  Write_Jpeg(landscapes + "Land_Meridian.jpg", Landscape({0.4, 0.6, 0.9}, {0.25, 0.45, 0.2}, 91), 88);
+  Write_Jpeg(landscapes + "Land_Dustfall.jpg", Landscape({0.9, 0.6, 0.35}, {0.6, 0.4, 0.2}, 92), 88);
+  Write_Jpeg(landscapes + "Land_Glasswind.jpg", Landscape({0.7, 0.8, 0.95}, {0.85, 0.9, 0.95}, 93), 88);
+  Write_Bmp(landscapes + "Land_Station.bmp", Landscape({0.05, 0.05, 0.12}, {0.4, 0.42, 0.45}, 94));
+  Write_Bmp(landscapes + "Land_Cinder.bmp", Landscape({0.3, 0.1, 0.05}, {0.3, 0.15, 0.1}, 95));
+}
+
+void Generate_Component_Pictures(const std::string& root) {
+  // Component pictures: 40 x 40 each, 10 a row; the icon numbers are the components' "Picture Index".
+  const std::string dir = root + "Images/Components/";
+  Make_Folder(dir);
+  Image icons(400, 240);
+  icons.Fill({1, 0, 1});
+  for (int i = 0; i < 60; ++i) {
+    const int x = (i % 10) * 40, y = (i / 10) * 40;
+    const Rgb hue{0.4 + 0.5 * Value_Noise(i * 1.7, 0, 7), 0.4 + 0.5 * Value_Noise(i * 1.7, 3, 7), 0.4 + 0.5 * Value_Noise(i * 1.7, 6, 7)};
+    icons.Fill_Rect(x + 2, y + 2, x + 38, y + 38, Scale(hue, 0.35));
+    switch (i % 4) {
+      case 0: Glow(icons, x + 20, y + 20, 14, hue, 1.0); break;
+      case 1: icons.Fill_Rect(x + 10, y + 8, x + 30, y + 32, hue); break;
+      case 2: for (int k = 0; k < 16; ++k) icons.Fill_Rect(x + 8 + k, y + 30 - k, x + 12 + k, y + 34 - k, hue); break;
+      default: icons.Fill_Rect(x + 6, y + 16, x + 34, y + 24, hue); icons.Fill_Rect(x + 16, y + 6, x + 24, y + 34, hue); break;
+    }
+    icons.Frame_Rect(x + 1, y + 1, x + 39, y + 39, {0.7, 0.7, 0.75});
+  }
+  Write_Bmp(dir + "Components.bmp", icons);
+}
+
+}  // namespace gen
