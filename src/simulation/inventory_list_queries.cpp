@@ -63,7 +63,8 @@ int32_t TInventory_List::Longest_Weapon_Range(int32_t n) const {
     int32_t longest = 0;
     For_Mounted(items_, n, [&](const TInventory_Item&, const TShip_Component& c) {
         if (c.Is_Destroyed()) return;
-        longest = std::max(longest, static_cast<int32_t>(std::clamp(std::trunc(c.Max_Range), -2147483648.0, 2147483647.0)));
+        if (!(c.Max_Range > longest)) return;  // not a number either
+        longest = static_cast<int32_t>(std::trunc(std::min(c.Max_Range, 2147483647.0)));
     });
     return longest;
 }

@@ -49,7 +49,7 @@ TShip::~TShip() {
 
 void TShip::Load_Mesh(const std::string& xfile_name, const std::string& texture_name,
                       const std::string& transparent_texture_name, bool create) {
-    TSpace_Object::Load_Mesh(xfile_name, texture_name, transparent_texture_name, create);
+    TXFile_Object::Load_Mesh(xfile_name, texture_name, transparent_texture_name, create);
     if (!create) return;
     if (const uint16_t glow = Find_Bitmap_Effect(5, "Engine Glow Standard", "Engine Glow Standard"); glow != 0)
         Engine_Glow_Effect = glow;
@@ -60,7 +60,7 @@ void TShip::Load_Mesh(const std::string& xfile_name, const std::string& texture_
 }
 
 void TShip::Set_Destination(double x, double y) {
-    TSpace_Object::Set_Destination(x, y);
+    TXFile_Object::Set_Destination(x, y);
     if (Dying) return;
     Destination_X = x;
     Destination_Y = y;

@@ -11,12 +11,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/typed_lists.h"
 #include "simulation/one_based_array.h"
-#include "simulation/space_object.h"
 #include "simulation/space_object_classes.h"
+#include "simulation/xfile_object.h"
 
 class TInventory_List;
 class TAI_Mind;
@@ -36,8 +37,7 @@ struct TDamage_Effect_Points {
     std::array<uint16_t, Max_Count> Effects{};
 };
 
-// TODO(meshobj): a ship is a mesh object; its base becomes TXFile_Object once that lands.
-class TShip : public TSpace_Object, public TShip_Facts {
+class TShip : public TXFile_Object, public TShip_Facts {
 public:
     // The cargo positions after the mounts.
     static constexpr int32_t Cargo_Positions = 108;
@@ -421,6 +421,8 @@ public:
 
 private:
     void Sum_Mounts();
+    // The mount tonnage sum of a mount's allowed type (whole text, any case).
+    int32_t& Mount_Tonnage_Of(std::string_view type);
 };
 
 // The player's starting ship: a ship in every way.

@@ -1,5 +1,6 @@
 #include "simulation/ship_component.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/enum_tables.h"
@@ -12,9 +13,11 @@
 
 namespace {
 
-// Damage only ever counts in whole points.
+// Damage only ever counts in whole points. A value no game action makes (not a number, or beyond
+// any structure) from a damaged save file is held within bounds.
 int64_t Whole_Damage(double damage) {
-    return static_cast<int64_t>(std::trunc(damage));
+    if (std::isnan(damage)) return 0;
+    return static_cast<int64_t>(std::trunc(std::clamp(damage, -1.0e9, 1.0e9)));
 }
 
 }  // namespace
@@ -36,7 +39,7 @@ std::string TShip_Component::Damage_Percent_Text() const {
 
 uint16_t TShip_Component::Remaining_Structure() const {
     if (Is_Destroyed()) return 0;
-    return static_cast<uint16_t>(Structure - Whole_Damage(Damage));
+    return static_cast<uint16_t>(std::min<int64_t>(Structure - Whole_Damage(Damage), Structure));
 }
 
 double TShip_Component::Repair_Points(double points) {

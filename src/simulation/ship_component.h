@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "foundation/save_version.h"
 #include "gamedata/effect_list.h"
 #include "gamedata/requirements.h"
 #include "platform/math/d3d_types.h"
@@ -98,3 +100,8 @@ public:
     void Set_Sold_As_Commodity(bool flag) { Sold_As_Commodity = flag; }
     void Set_Repair_Priority(uint8_t priority) { Repair_Priority = priority; }
 };
+
+// Writes the record as a file of version As_Version would hold it: without the rows added after
+// it. The game always writes the current version; older layouts serve the tests of the reader.
+void Write_Component_Record(const TShip_Component& component, TSave_Writer& stream,
+                            std::string_view as_version = Save_Version_Current);

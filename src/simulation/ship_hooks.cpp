@@ -5,12 +5,12 @@
 #include "simulation/ship.h"
 
 void TShip::Render() {
-    TSpace_Object::Render();
+    TXFile_Object::Render();
 }
 
 void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amount, const TD3DVector& hit_point,
                         bool incidental, bool on_target) {
-    TSpace_Object::Take_Damage(attacker_id, damage_type, amount, hit_point, incidental, on_target);
+    TXFile_Object::Take_Damage(attacker_id, damage_type, amount, hit_point, incidental, on_target);
 }
 
 void TShip::Regenerate() {}

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "foundation/game_singletons.h"
 #include "foundation/services/character_services.h"
@@ -31,6 +32,15 @@ uint8_t Percent_0_95(int64_t v) {
 
 }  // namespace
 
+int32_t& TShip::Mount_Tonnage_Of(std::string_view type) {
+    using platform::Same_Text;
+    if (Same_Text(type, "armor")) return Armor_Mount_Tonnage;
+    if (Same_Text(type, "engine")) return Engine_Mount_Tonnage;
+    if (Same_Text(type, "shield")) return Shield_Mount_Tonnage;
+    if (Same_Text(type, "weapon (light)") || Same_Text(type, "weapon (heavy)")) return Weapon_Mount_Tonnage;
+    return Other_Mount_Tonnage;
+}
+
 void TShip::Sum_Mounts() {
     Armor_Mount_Tonnage = Shield_Mount_Tonnage = Weapon_Mount_Tonnage = Engine_Mount_Tonnage = 0;
     Other_Mount_Tonnage = Installed_Tonnage = Cargo_Tonnage_Used = Installed_Structure = 0;
@@ -58,16 +68,11 @@ void TShip::Sum_Mounts() {
         }
         Weapon_Energy_Per_Second += c->Energy_Per_Second();
         Mounted_Energy_Regeneration += c->Effect_Amount(Effect::Energy_Regeneration);
-        // A mount beyond the layout's types counts as "other".
-        const std::string type = item.Slot >= 1 && item.Slot <= Slot_Allowed_Types.size()
-                                     ? platform::Lower_Case(Slot_Allowed_Types[item.Slot - 1u])
-                                     : std::string();
-        int32_t& sum = type == "armor"                                    ? Armor_Mount_Tonnage
-                       : type == "engine"                                 ? Engine_Mount_Tonnage
-                       : type == "shield"                                 ? Shield_Mount_Tonnage
-                       : type == "weapon (light)" || type == "weapon (heavy)" ? Weapon_Mount_Tonnage
-                                                                          : Other_Mount_Tonnage;
-        sum = Sum32(sum, c->Tonnage);
+        // Whole texts without regard to case; a mount beyond the layout's types counts as "other".
+        const std::string_view type = item.Slot >= 1 && item.Slot <= Slot_Allowed_Types.size()
+                                          ? std::string_view(Slot_Allowed_Types[item.Slot - 1u])
+                                          : std::string_view();
+        Mount_Tonnage_Of(type) = Sum32(Mount_Tonnage_Of(type), c->Tonnage);
     }
 }
 

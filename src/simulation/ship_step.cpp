@@ -54,7 +54,7 @@ double Shield_Sum(const TShip& ship) {
 }  // namespace
 
 void TShip::Update(int32_t elapsed_ms) {
-    TSpace_Object::Update(elapsed_ms);
+    TXFile_Object::Update(elapsed_ms);
     if (!Step_Due()) return;
     const int32_t gathered = Step_Accumulator;
 

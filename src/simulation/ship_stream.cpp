@@ -7,58 +7,11 @@
 #include "platform/sys/text.h"
 #include "simulation/ai_mind.h"
 #include "simulation/inventory_list.h"
+#include "simulation/record_io.h"
 #include "simulation/ship.h"
 #include "simulation/ship_record.h"
 
 namespace {
-
-class Record_Writer {
-public:
-    Record_Writer(TSave_Writer& s, std::string_view version) : s_(s), version_(version) {}
-    static constexpr bool Reading = false;
-    // A row added in that version: written unless the layout is older.
-    bool Since(std::string_view version) const { return version_ >= version; }
-    void Str(const std::string& v) { Io_Write_String(s_, v); }
-    void Bool(const bool& v) { Io_Write_Boolean(s_, v); }
-    void Byte(const uint8_t& v) { Io_Write_Byte(s_, v); }
-    void Byte16(const uint16_t& v) { Io_Write_Byte(s_, v); }  // out of 0..255 a range error
-    void Word(const uint16_t& v) { Io_Write_Word(s_, v); }
-    void DWord(const int32_t& v) { Io_Write_DWord(s_, v); }
-    void Real(const double& v) { Io_Write_Real(s_, v); }
-    void Vector(const TD3DVector& v) { Io_Write_Vector(s_, v); }
-    void Words(const TWordList& v) { Io_Write_Word_List(s_, v); }
-    void Bytes(const TbyteList& v) { Io_Write_Byte_List(s_, v); }
-    void Strs(const std::vector<std::string>& v) { Io_Write_String_List(s_, v); }
-    void Inventory(const TInventory_List& v) { v.Save(s_); }
-    void Mind(const TAI_Mind& v) { v.Save(s_); }
-
-private:
-    TSave_Writer& s_;
-    std::string_view version_;
-};
-
-class Record_Reader {
-public:
-    explicit Record_Reader(TSave_Reader& s) : s_(s) {}
-    static constexpr bool Reading = true;
-    bool Since(std::string_view version) const { return Save_Version_At_Least(version); }
-    void Str(std::string& v) { v = Io_Read_String(s_); }
-    void Bool(bool& v) { v = Io_Read_Boolean(s_); }
-    void Byte(uint8_t& v) { v = Io_Read_Byte(s_); }
-    void Byte16(uint16_t& v) { v = Io_Read_Byte(s_); }
-    void Word(uint16_t& v) { v = Io_Read_Word(s_); }
-    void DWord(int32_t& v) { v = static_cast<int32_t>(Io_Read_DWord(s_)); }
-    void Real(double& v) { v = Io_Read_Real(s_); }
-    void Vector(TD3DVector& v) { v = Io_Read_Vector(s_); }
-    void Words(TWordList& v) { Io_Read_Word_List(s_, v); }
-    void Bytes(TbyteList& v) { Io_Read_Byte_List(s_, v); }
-    void Strs(std::vector<std::string>& v) { Io_Read_String_List(s_, v); }
-    void Inventory(TInventory_List& v) { v.Load(s_); }
-    void Mind(TAI_Mind& v) { v.Load(s_); }
-
-private:
-    TSave_Reader& s_;
-};
 
 // Ship is TShip for reading and const TShip for writing.
 template <typename Ship, typename IO>
@@ -155,7 +108,7 @@ void Ship_Record(Ship& sh, IO& io) {
     io.Bytes(sh.Slot_Sections);
     io.Bytes(sh.Slot_Facings);
     io.Words(sh.Slot_Firing_Points);
-    io.Inventory(*sh.Inventory);
+    io.Sub(*sh.Inventory);
     io.Bool(sh.Dying);
     io.DWord(sh.Death_Countdown);
     io.DWord(sh.Death_Blast_Timer);
@@ -185,7 +138,7 @@ void Ship_Record(Ship& sh, IO& io) {
     io.DWord(sh.Warp_Flash_Timer);
     io.Word(sh.Warp_Flash_Effect);
     io.Real(sh.Warp_Flash_Size);
-    io.Mind(*sh.AI_Mind);
+    io.Sub(*sh.AI_Mind);
     io.Word(sh.AI_Target_ID);
     io.Word(sh.AI_Secondary_Target_ID);
     io.Bool(sh.Speed_Limited);
@@ -201,19 +154,19 @@ void Ship_Record(Ship& sh, IO& io) {
 }  // namespace
 
 void Write_Ship_Record(const TShip& ship, TSave_Writer& stream, std::string_view as_version) {
-    Record_Writer io(stream, as_version);
+    record_io::Record_Writer io(stream, as_version);
     Ship_Record(ship, io);
 }
 
 bool TShip::Save_To_Stream(TSave_Writer& stream) const {
-    TSpace_Object::Save_To_Stream(stream);
+    TXFile_Object::Save_To_Stream(stream);
     Write_Ship_Record(*this, stream);
     return true;
 }
 
 bool TShip::Load_From_Stream(TSave_Reader& stream) {
-    TSpace_Object::Load_From_Stream(stream);
-    Record_Reader io(stream);
+    TXFile_Object::Load_From_Stream(stream);
+    record_io::Record_Reader io(stream);
     Ship_Record(*this, io);
     return true;
 }

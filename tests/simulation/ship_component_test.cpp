@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/sys/errors.h"
 #include "ship_test_support.h"
 #include "simulation/effect_types.h"
@@ -24,6 +26,8 @@ TEST(Ship_Component, Damage_Counts_In_Whole_Points) {
         {50, 0.0, false, 0, 50},   {50, 0.9, false, 0, 50},    {50, 49.9, false, 98, 1},
         {50, 50.0, true, 100, 0},  {50, 75.0, true, 100, 0},   {0, 0.0, true, 0, 0},
         {3, 1.0, false, 33, 2},
+        {10, -5.0, false, -50, 10},  // never made by play: no more structure than the component has
+        {10, std::nan(""), false, 0, 10},
     };
     for (const auto& c : cases) {
         TShip_Component comp = Make_Component("Hull", c.structure);
@@ -184,6 +188,50 @@ TEST(Ship_Component, Draw_Icon_Draws_Its_Picture) {
     c.Draw_Icon(5, 6, 0);
     ASSERT_EQ(display.Calls.size(), 1u);
     EXPECT_EQ(display.Calls[0], "Draw_Component_Picture=12");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Ship_Component, Old_Files_Leave_The_Later_Rows_At_Their_Defaults) {
+    ship_test::World world;
+    TShip_Component c = Make_Weapon(750, 3);
+    c.Sold_As_Commodity = true;
+    c.Uses_Levels = false;
+    c.Is_Commodity = true;
+    c.Restriction_Type = 1;
+    c.Restriction_Value = 2;
+    c.Beam_Duration = 400;
+    c.Weapon_Structure = 9;
+    c.Mine_Activation_Time = 1.5;
+    struct Case {
+        const char* version;
+        bool restriction, beam, commodity;
+    } cases[] = {
+        {"1.01", false, false, false},
+        {"1.02", true, false, false},
+        {"1.10", true, true, false},
+        {"1.12", true, true, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.version);
+        TSave_Writer w = ship_test::Begin_Write();
+        Write_Component_Record(c, w, k.version);
+        Save_File_Version = k.version;
+        TSave_Reader r = ship_test::Begin_Read(w);
+        TShip_Component back;
+        back.Read(r);
+        EXPECT_TRUE(r.At_End());
+        EXPECT_EQ(back.Restriction_Type, k.restriction ? 1 : 0);
+        EXPECT_EQ(back.Restriction_Value, k.restriction ? 2 : 0);
+        EXPECT_EQ(back.Beam_Duration, k.beam ? 400 : 0);
+        EXPECT_EQ(back.Weapon_Structure, k.beam ? 9 : 0);
+        EXPECT_EQ(back.Sold_As_Commodity, k.commodity);
+        EXPECT_EQ(back.Uses_Levels, !k.commodity);  // True by default
+        EXPECT_EQ(back.Is_Commodity, k.commodity);
+        EXPECT_EQ(back.Mine_Activation_Time, 1.5);
+    }
 }
 
 }  // namespace

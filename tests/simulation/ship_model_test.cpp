@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
+#include "gamedata/bitmap_effects.h"
 #include "platform/stream/stream_errors.h"
+#include "platform/sys/dialogs.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/random.h"
 #include "ship_test_support.h"
@@ -316,7 +320,9 @@ TEST_F(Ship_Model, Record_Round_Trip_Field_For_Field) {
     TSave_Writer w = ship_test::Begin_Write();
     ship.Save_To_Stream(w);
 
-    Scoped_Space_Object_Class restore(Space_Object_Class::Ship, nullptr);
+    std::vector<std::unique_ptr<Scoped_Space_Object_Class>> restore;  // every class as it was
+    for (int32_t id = 1; id <= Space_Object_Class::Last; ++id)
+        restore.push_back(std::make_unique<Scoped_Space_Object_Class>(id, nullptr));
     Register_Space_Object_Classes();
     auto back = Create_Space_Object_By_Class_ID(Space_Object_Class::Ship);
     ASSERT_NE(back, nullptr) << "the ship is not registered";
@@ -371,7 +377,7 @@ TEST_F(Ship_Model, Old_Files_Leave_The_Later_Rows_At_Their_Defaults) {
         TShip ship;
         Fill_Ship(ship);
         TSave_Writer w = ship_test::Begin_Write();
-        ship.TSpace_Object::Save_To_Stream(w);
+        ship.TXFile_Object::Save_To_Stream(w);
         Write_Ship_Record(ship, w, c.version);
 
         Save_File_Version = c.version;
@@ -408,6 +414,47 @@ TEST_F(Ship_Model, A_Truncated_Record_Fails_With_A_Stream_Error) {
         TShip back;
         EXPECT_THROW(back.Load_From_Stream(r), platform::EStream_Error);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ship_Model, Load_Mesh_Finds_Its_Effects_Or_Says_So) {
+    platform::TRecording_Dialog_Service dialogs;
+    platform::Scoped_Dialog_Service installed(dialogs);
+    TShip ship;
+    ship.Load_Mesh("none.x", "", "", true);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Error");
+    EXPECT_EQ(dialogs.shown[0].text, "Unable to find Engine Glow Effect \"Engine Glow Standard\".");
+    EXPECT_EQ(ship.Engine_Glow_Effect, 0);
+    EXPECT_EQ(ship.Blink_State, 1);
+
+    Bitmap_Effects.resize(1);  // entry 0 is never filled
+    auto add = [](uint8_t type, const char* specific, const char* name) {
+        auto e = std::make_unique<TBitmap_Effect>();
+        e->Index = static_cast<uint16_t>(Bitmap_Effects.size());
+        e->Effect_Type = type;
+        e->Specific_Type = specific;
+        e->Effect_Name = name;
+        Bitmap_Effects.push_back(std::move(e));
+        Bitmap_Effect_Count = static_cast<uint16_t>(Bitmap_Effects.size() - 1);
+    };
+    add(1, "Blinking Light Standard", "Red Blinking Light");
+    add(1, "Blinking Light Standard", "Yellow Blinking Light");
+    add(5, "Engine Glow Standard", "Engine Glow Standard");
+    TShip again;
+    again.Load_Mesh("none.x", "", "", true);
+    Free_Bitmap_Effects();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(again.Engine_Glow_Effect, 3);
+    EXPECT_EQ(again.Yellow_Light_Effect, 2);
+
+    TShip quiet;
+    quiet.Load_Mesh("none.x", "", "", false);  // no effects looked up without a mesh created
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(quiet.Blink_State, 0);
 }
 
 }  // namespace

@@ -225,8 +225,9 @@ TD3DResult TGL_D3D_Device::SetTexture(uint32_t stage, TTexture_Handle texture) {
     texture_ = texture;
     if (texture) {
         glBindTexture(GL_TEXTURE_2D, GL_Texture_Name(texture));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        // Point sampling and wrapping: the device's defaults, which the game never changes.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         glEnable(GL_TEXTURE_2D);

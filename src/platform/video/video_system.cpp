@@ -38,4 +38,10 @@ bool Write_BMP_File(const std::string& path, const std::vector<uint32_t>& pixels
     return std::fclose(f) == 0 && ok;
 }
 
+bool Capture_Back_Buffer(TVideo_System& video, const std::string& path) {
+    std::vector<uint32_t> pixels;
+    uint32_t width = 0, height = 0;
+    return video.Read_Back_Buffer(pixels, width, height) && Write_BMP_File(path, pixels, width, height);
+}
+
 }  // namespace platform::video

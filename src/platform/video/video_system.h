@@ -99,4 +99,7 @@ public:
 // Writes 0xFFRRGGBB pixels, top row first, as a 24-bit BMP file; false on any write failure.
 bool Write_BMP_File(const std::string& path, const std::vector<uint32_t>& pixels, uint32_t width, uint32_t height);
 
+// Writes the back buffer of Video to Path as a BMP file; false when there is none or on a write failure.
+bool Capture_Back_Buffer(TVideo_System& video, const std::string& path);
+
 }  // namespace platform::video

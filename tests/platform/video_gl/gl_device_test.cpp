@@ -160,10 +160,8 @@ TEST_F(GL_Display, Draws_3D_And_2D_Into_One_Back_Buffer) {
     EXPECT_LT(mesh.b, 90);
     // The sprite: transparent left half, opaque cyan right half.
     EXPECT_EQ(At(278, 384) & 0xFFFFFF, Background);
-    const RGB opaque = Split(At(345, 384));
-    EXPECT_LT(opaque.r, 8);
-    EXPECT_GT(opaque.g, 248);
-    EXPECT_GT(opaque.b, 240);
+    EXPECT_EQ(At(345, 384) & 0xFFFFFF, 0x00FFFFu);
+    EXPECT_EQ(At(378, 384) & 0xFFFFFF, 0x00FFFFu);
     // The pre-lit quad: 0x80 ambient x (1, 0.5, 0.25).
     const RGB ambient = Split(At(1024 - 312, 384));
     EXPECT_NEAR(ambient.r, 128, 3);
@@ -187,7 +185,7 @@ TEST_F(GL_Display, Draws_3D_And_2D_Into_One_Back_Buffer) {
     // The capture as a file reads back the same.
     test_support::Temp_Folder folder;
     const std::string file = folder.Path() / "capture.bmp";
-    ASSERT_TRUE(Write_BMP_File(file, pixels, 1024, 768));
+    ASSERT_TRUE(Capture_Back_Buffer(video, file));
     const auto loaded = platform::image::Load_Image_File(file);
     ASSERT_TRUE(loaded.ok) << loaded.error;
     EXPECT_EQ(loaded.image.Pixel(18, 28), pixels[28 * 1024 + 18]);

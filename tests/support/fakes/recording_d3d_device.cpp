@@ -33,8 +33,14 @@ std::vector<const Recorded_D3D_Call*> Recording_D3D_Device::Calls_Of(Kind kind) 
 
 size_t Recording_D3D_Device::Count_Of(Kind kind) const { return Calls_Of(kind).size(); }
 
+Recorded_D3D_Call& Recording_D3D_Device::Record(Kind kind) {
+    calls.emplace_back();
+    calls.back().kind = kind;
+    return calls.back();
+}
+
 TD3DResult Recording_D3D_Device::BeginScene() {
-    calls.push_back({.kind = Kind::BeginScene});
+    Record(Kind::BeginScene);
     if (begin_scene_result != D3D_OK) return begin_scene_result;
     if (in_scene) return D3DERR_SCENE_IN_SCENE;
     in_scene = true;
@@ -42,14 +48,16 @@ TD3DResult Recording_D3D_Device::BeginScene() {
 }
 
 TD3DResult Recording_D3D_Device::EndScene() {
-    calls.push_back({.kind = Kind::EndScene});
+    Record(Kind::EndScene);
     if (!in_scene) return D3DERR_SCENE_NOT_IN_SCENE;
     in_scene = false;
     return D3D_OK;
 }
 
 TD3DResult Recording_D3D_Device::SetTransform(TD3DTransformState state, const TD3DMatrix& matrix) {
-    calls.push_back({.kind = Kind::SetTransform, .transform = state, .matrix = matrix});
+    Recorded_D3D_Call& call = Record(Kind::SetTransform);
+    call.transform = state;
+    call.matrix = matrix;
     transforms[state] = matrix;
     return D3D_OK;
 }
@@ -62,7 +70,9 @@ TD3DResult Recording_D3D_Device::GetTransform(TD3DTransformState state, TD3DMatr
 }
 
 TD3DResult Recording_D3D_Device::SetRenderState(TD3DRenderStateType state, uint32_t value) {
-    calls.push_back({.kind = Kind::SetRenderState, .state = state, .value = value});
+    Recorded_D3D_Call& call = Record(Kind::SetRenderState);
+    call.state = state;
+    call.value = value;
     render_states[state] = value;
     return D3D_OK;
 }
@@ -74,14 +84,17 @@ TD3DResult Recording_D3D_Device::GetRenderState(TD3DRenderStateType state, uint3
 }
 
 TD3DResult Recording_D3D_Device::SetTexture(uint32_t stage, TTexture_Handle handle) {
-    calls.push_back({.kind = Kind::SetTexture, .value = stage, .texture = handle});
+    Recorded_D3D_Call& call = Record(Kind::SetTexture);
+    call.value = stage;
+    call.texture = handle;
     if (stage != 0) return D3DERR_INVALIDPARAMS;
     texture = handle;
     return D3D_OK;
 }
 
 TD3DResult Recording_D3D_Device::SetMaterial(const TD3DMaterial7& value) {
-    calls.push_back({.kind = Kind::SetMaterial, .material = value});
+    Recorded_D3D_Call& call = Record(Kind::SetMaterial);
+    call.material = value;
     material = value;
     return D3D_OK;
 }
@@ -92,19 +105,24 @@ TD3DResult Recording_D3D_Device::GetMaterial(TD3DMaterial7& value) {
 }
 
 TD3DResult Recording_D3D_Device::SetLight(uint32_t index, const TD3DLight7& light) {
-    calls.push_back({.kind = Kind::SetLight, .value = index, .light = light});
+    Recorded_D3D_Call& call = Record(Kind::SetLight);
+    call.value = index;
+    call.light = light;
     lights[index] = light;
     return D3D_OK;
 }
 
 TD3DResult Recording_D3D_Device::LightEnable(uint32_t index, bool enable) {
-    calls.push_back({.kind = Kind::LightEnable, .value = index, .enable = enable});
+    Recorded_D3D_Call& call = Record(Kind::LightEnable);
+    call.value = index;
+    call.enable = enable;
     lights_enabled[index] = enable;
     return D3D_OK;
 }
 
 TD3DResult Recording_D3D_Device::SetViewport(const TD3DViewport7& value) {
-    calls.push_back({.kind = Kind::SetViewport, .viewport = value});
+    Recorded_D3D_Call& call = Record(Kind::SetViewport);
+    call.viewport = value;
     viewport = value;
     return D3D_OK;
 }
@@ -115,39 +133,43 @@ TD3DResult Recording_D3D_Device::GetViewport(TD3DViewport7& value) {
 }
 
 TD3DResult Recording_D3D_Device::DrawPrimitive(TD3DPrimitiveType type, std::span<const TD3DVertex> vertices) {
-    Recorded_D3D_Call call{.kind = Kind::DrawPrimitive, .texture = texture, .primitive = type,
-                           .vertex_format = D3DFVF_VERTEX};
+    Recorded_D3D_Call& call = Record(Kind::DrawPrimitive);
+    call.texture = texture;
+    call.primitive = type;
+    call.vertex_format = D3DFVF_VERTEX;
     call.vertices.assign(vertices.begin(), vertices.end());
-    calls.push_back(std::move(call));
     return draw_result;
 }
 
 TD3DResult Recording_D3D_Device::DrawPrimitive(TD3DPrimitiveType type, std::span<const TD3DLVertex> vertices) {
-    Recorded_D3D_Call call{.kind = Kind::DrawPrimitive, .texture = texture, .primitive = type,
-                           .vertex_format = D3DFVF_LVERTEX};
+    Recorded_D3D_Call& call = Record(Kind::DrawPrimitive);
+    call.texture = texture;
+    call.primitive = type;
+    call.vertex_format = D3DFVF_LVERTEX;
     call.lit_vertices.assign(vertices.begin(), vertices.end());
-    calls.push_back(std::move(call));
     return draw_result;
 }
 
 TD3DResult Recording_D3D_Device::DrawIndexedPrimitive(TD3DPrimitiveType type, std::span<const TD3DVertex> vertices,
                                                       std::span<const uint16_t> indices) {
-    Recorded_D3D_Call call{.kind = Kind::DrawIndexedPrimitive, .texture = texture, .primitive = type,
-                           .vertex_format = D3DFVF_VERTEX};
+    Recorded_D3D_Call& call = Record(Kind::DrawIndexedPrimitive);
+    call.texture = texture;
+    call.primitive = type;
+    call.vertex_format = D3DFVF_VERTEX;
     call.vertices.assign(vertices.begin(), vertices.end());
     call.indices.assign(indices.begin(), indices.end());
-    calls.push_back(std::move(call));
     if (!Indices_In_Range(vertices.size(), indices)) return D3DERR_INVALIDPARAMS;
     return draw_result;
 }
 
 TD3DResult Recording_D3D_Device::DrawIndexedPrimitive(TD3DPrimitiveType type, std::span<const TD3DLVertex> vertices,
                                                       std::span<const uint16_t> indices) {
-    Recorded_D3D_Call call{.kind = Kind::DrawIndexedPrimitive, .texture = texture, .primitive = type,
-                           .vertex_format = D3DFVF_LVERTEX};
+    Recorded_D3D_Call& call = Record(Kind::DrawIndexedPrimitive);
+    call.texture = texture;
+    call.primitive = type;
+    call.vertex_format = D3DFVF_LVERTEX;
     call.lit_vertices.assign(vertices.begin(), vertices.end());
     call.indices.assign(indices.begin(), indices.end());
-    calls.push_back(std::move(call));
     if (!Indices_In_Range(vertices.size(), indices)) return D3DERR_INVALIDPARAMS;
     return draw_result;
 }
@@ -155,10 +177,10 @@ TD3DResult Recording_D3D_Device::DrawIndexedPrimitive(TD3DPrimitiveType type, st
 TD3DResult Recording_D3D_Device::ComputeSphereVisibility(std::span<const TD3DVector> centers,
                                                          std::span<const float> radii, uint32_t flags,
                                                          std::span<uint32_t> results) {
-    Recorded_D3D_Call call{.kind = Kind::ComputeSphereVisibility, .value = flags};
+    Recorded_D3D_Call& call = Record(Kind::ComputeSphereVisibility);
+    call.value = flags;
     call.centers.assign(centers.begin(), centers.end());
     call.radii.assign(radii.begin(), radii.end());
-    calls.push_back(std::move(call));
     if (centers.size() != radii.size() || results.size() < centers.size()) return D3DERR_INVALIDPARAMS;
     if (sphere_visibility_result != D3D_OK) return sphere_visibility_result;
     for (size_t i = 0; i < centers.size(); ++i) results[i] = sphere_visibility;

@@ -87,6 +87,9 @@ public:
                                     std::span<const uint16_t> indices) override;
     TD3DResult ComputeSphereVisibility(std::span<const TD3DVector> centers, std::span<const float> radii,
                                        uint32_t flags, std::span<uint32_t> results) override;
+
+private:
+    Recorded_D3D_Call& Record(Kind kind);
 };
 
 }  // namespace test_support

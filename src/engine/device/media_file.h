@@ -1,0 +1,19 @@
+#pragma once
+// Finding an image or mesh named the Windows way ("Images\UI\Back.jpg") on a file system that
+// tells case apart.
+
+#include <optional>
+#include <string>
+
+namespace engine::device {
+
+// The existing file a Windows-style path names, each component matched without regard to case;
+// relative paths start at Base (a folder ending in '/'). None when there is no such file.
+std::optional<std::string> Resolve_File(const std::string& path, const std::string& base);
+
+// The media search: AltPath + Name, Path + Name, Name, then the program folder + Path + Name.
+// There are no program resources on this platform.
+std::optional<std::string> Find_Media_File(const std::string& name, const std::string& path,
+                                           const std::string& alt_path, const std::string& program_folder);
+
+}  // namespace engine::device

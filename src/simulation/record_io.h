@@ -1,0 +1,70 @@
+#pragma once
+// The two walkers of a saved record kept as one list of rows: the same function walks the
+// record with a writer (rows of later versions included unless an older layout is asked for) or
+// with a reader (rows of later versions read only from files of that version on).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/save_stream.h"
+#include "foundation/typed_lists.h"
+
+namespace record_io {
+
+class Record_Writer {
+public:
+    Record_Writer(TSave_Writer& s, std::string_view version) : s_(s), version_(version) {}
+    static constexpr bool Reading = false;
+    // A row added in that version: written unless the layout is older.
+    bool Since(std::string_view version) const { return version_ >= version; }
+    void Str(const std::string& v) { Io_Write_String(s_, v); }
+    void Bool(const bool& v) { Io_Write_Boolean(s_, v); }
+    void Byte(const uint8_t& v) { Io_Write_Byte(s_, v); }
+    void Byte16(const uint16_t& v) { Io_Write_Byte(s_, v); }  // out of 0..255 a range error
+    void Word(const uint16_t& v) { Io_Write_Word(s_, v); }
+    void DWord(const int32_t& v) { Io_Write_DWord(s_, v); }
+    void Real(const double& v) { Io_Write_Real(s_, v); }
+    void Vector(const TD3DVector& v) { Io_Write_Vector(s_, v); }
+    void Words(const TWordList& v) { Io_Write_Word_List(s_, v); }
+    void Bytes(const TbyteList& v) { Io_Write_Byte_List(s_, v); }
+    void Strs(const std::vector<std::string>& v) { Io_Write_String_List(s_, v); }
+    void D3DColor(const TD3DColor& v) { Io_Write_D3DColor(s_, v); }
+    // A record of its own (inventory, AI mind, requirements, effects).
+    template <typename T>
+    void Sub(const T& v) {
+        v.Save(s_);
+    }
+
+private:
+    TSave_Writer& s_;
+    std::string_view version_;
+};
+
+class Record_Reader {
+public:
+    explicit Record_Reader(TSave_Reader& s) : s_(s) {}
+    static constexpr bool Reading = true;
+    bool Since(std::string_view version) const { return Save_Version_At_Least(version); }
+    void Str(std::string& v) { v = Io_Read_String(s_); }
+    void Bool(bool& v) { v = Io_Read_Boolean(s_); }
+    void Byte(uint8_t& v) { v = Io_Read_Byte(s_); }
+    void Byte16(uint16_t& v) { v = Io_Read_Byte(s_); }
+    void Word(uint16_t& v) { v = Io_Read_Word(s_); }
+    void DWord(int32_t& v) { v = static_cast<int32_t>(Io_Read_DWord(s_)); }
+    void Real(double& v) { v = Io_Read_Real(s_); }
+    void Vector(TD3DVector& v) { v = Io_Read_Vector(s_); }
+    void Words(TWordList& v) { Io_Read_Word_List(s_, v); }
+    void Bytes(TbyteList& v) { Io_Read_Byte_List(s_, v); }
+    void Strs(std::vector<std::string>& v) { Io_Read_String_List(s_, v); }
+    void D3DColor(TD3DColor& v) { v = Io_Read_D3DColor(s_); }
+    template <typename T>
+    void Sub(T& v) {
+        v.Load(s_);
+    }
+
+private:
+    TSave_Reader& s_;
+};
+
+}  // namespace record_io

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "engine/device/media_file.h"
+#include "engine/device/palette_clipper.h"
+#include "engine/device/surface_components.h"
+#include "engine/device/wdirectx.h"
+#include "fake_video_system.h"
+#include "support/temp_folder.h"
+
+using namespace engine::device;
+using namespace device_test;
+
+namespace {
+
+// Writes a w x h 24-bit BMP of Colour (0xRRGGBB), with the first pixel of the top row in Corner.
+void Write_Bmp(const std::filesystem::path& path, uint32_t w, uint32_t h, uint32_t colour, uint32_t corner) {
+    const uint32_t stride = (w * 3 + 3) / 4 * 4;
+    std::vector<uint8_t> b{'B', 'M'};
+    auto put = [&](uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    };
+    put(54 + stride * h, 4), put(0, 4), put(54, 4), put(40, 4), put(w, 4), put(h, 4), put(1, 2), put(24, 2);
+    for (int i = 0; i < 6; ++i) put(0, 4);
+    for (uint32_t r = 0; r < h; ++r) {
+        for (uint32_t x = 0; x < w; ++x) put(r == h - 1 && x == 0 ? corner : colour, 3);
+        for (uint32_t k = w * 3; k < stride; ++k) b.push_back(0);
+    }
+    std::filesystem::create_directories(path.parent_path());
+    FILE* f = fopen(path.c_str(), "wb");
+    fwrite(b.data(), 1, b.size(), f);
+    fclose(f);
+}
+
+struct Started {
+    test_support::Temp_Folder folder;
+    TComponent_Owner owner;
+    Fake_Video_System video;
+    std::unique_ptr<TWDirectX> dx;
+
+    Started() {
+        Write_Bmp(folder.Path() / "Images" / "UI" / "Back.bmp", 64, 32, 0xFF00FF, 0x00FF00);
+        Write_Bmp(folder.Path() / "Images" / "Stone.bmp", 100, 60, 0x000000, 0x808080);
+        dx = std::make_unique<TWDirectX>(&owner, video);
+        dx->Program_Folder = folder.Path().string() + "/";
+        dx->PathImages = dx->AltImagePath = "Images\\";
+        dx->DisableDirect3D = false;
+        dx->Loaded();
+        dx->StartAll();
+    }
+};
+
+}  // namespace
+
+TEST(Find_Media_File, Matches_Each_Part_Without_Regard_To_Case) {
+    test_support::Temp_Folder folder;
+    folder.Write("Images/UI/Back.JPG", "x");
+    const std::string base = folder.Path().string() + "/";
+    const auto found = Find_Media_File("ui\\back.jpg", "images\\", "campaign\\images\\", base);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, (folder.Path() / "Images" / "UI" / "Back.JPG").string());
+    EXPECT_FALSE(Find_Media_File("ui\\front.jpg", "images\\", "images\\", base));
+    folder.Write("Campaign/Images/UI/back.jpg", "y");
+    EXPECT_EQ(*Find_Media_File("UI\\Back.jpg", "Images\\", "Campaign\\Images\\", base),
+              (folder.Path() / "Campaign" / "Images" / "UI" / "back.jpg").string());
+}
+
+TEST(CreateNewSurface, A_Name_Already_Loaded_Is_Shared_And_Counted) {
+    Started s;
+    const int a = s.dx->CreateNewSurface("UI\\Back.bmp", 0, false, 0, TdxSurfaceType::dxstImage,
+                                         TddSurfaceDimension::sdFromFile, TdxMemoryType::dxmtAuto, 0, 0xFF00FF, 0, 0, 0);
+    ASSERT_GE(a, 0) << s.dx->LastError();
+    const int b = s.dx->CreateNewSurface("ui\\back.BMP", 0, false, 0, TdxSurfaceType::dxstImage,
+                                         TddSurfaceDimension::sdFromFile, TdxMemoryType::dxmtAuto, 0, 0xFF00FF, 0, 0, 0);
+    EXPECT_EQ(a, b);
+    const int c = s.dx->CreateNewSurface("UI\\Back.bmp", 0, true, 0, TdxSurfaceType::dxstImage,
+                                         TddSurfaceDimension::sdFromFile, TdxMemoryType::dxmtAuto, 0, 0xFF00FF, 0, 0, 0);
+    EXPECT_GT(c, a);
+    EXPECT_EQ(s.dx->IndexOfSurface("UI\\BACK.bmp"), c);
+
+    // The first user's release leaves it for the second.
+    s.dx->DestroySurface(a);
+    ASSERT_NE(s.dx->GetSurfaceInfo(a), nullptr);
+    s.dx->DestroySurface(a);
+    EXPECT_EQ(s.dx->GetSurfaceInfo(a), nullptr);
+    const int d = s.dx->CreateNewSurface("", 0, true, 0, TdxSurfaceType::dxstEmptyImage,
+                                         TddSurfaceDimension::sdExact, TdxMemoryType::dxmtAuto, 0, 0, 0, 10, 10);
+    EXPECT_EQ(d, c + 1);  // never the emptied slot
+}
+
+TEST(CreateNewSurface, A_Missing_File_Is_Reported_And_The_Device_Keeps_Running) {
+    Started s;
+    const int index = s.dx->CreateNewSurface("Nothing.bmp", 0, false, 0, TdxSurfaceType::dxstImage,
+                                             TddSurfaceDimension::sdFromFile, TdxMemoryType::dxmtAuto, 0, 0, 0, 0, 0);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(s.dx->LastError(), "TDirectX.CreateNewSurface Nothing.bmp (0x0x0) File not found\rOther");
+    EXPECT_TRUE(s.dx->Active());
+}
+
+TEST(CreateNewSurface, Textures_Are_Rounded_And_Transparent_Black_Gets_Alpha) {
+    Started s;
+    const int index = s.dx->CreateNewSurface("Stone.bmp", d3dTRANSPARENTBLACK, false, 0, TdxSurfaceType::dxstTexture,
+                                             TddSurfaceDimension::sdFromFile, TdxMemoryType::dxmtAuto, 0, 0, 0, 0, 0);
+    ASSERT_GE(index, 0) << s.dx->LastError();
+    TWDirectDrawBasicSurface* surface = s.dx->GetSurfaceInterface(index);
+    EXPECT_EQ(surface->Width(), 128);
+    EXPECT_EQ(surface->Height(), 128);
+    EXPECT_TRUE(surface->HasAlpha());
+    EXPECT_EQ(surface->Memory()->Pixel(0, 0), 0xFF808080u);
+    EXPECT_EQ(surface->Memory()->Pixel(64, 64), 0x00000000u);
+    EXPECT_TRUE(s.dx->GetTextureByName("stone.bmp"));
+}
+
+TEST(TWDirectDrawSurface, Empty_Surfaces_Are_Numbered_And_Pictures_Blit_With_Their_Key) {
+    Started s;
+    TWDirectDrawSurface first(&s.owner), second(&s.owner);
+    first.SurfaceDimension = second.SurfaceDimension = TddSurfaceDimension::sdExact;
+    first.Width = second.Width = 8;
+    first.Height = second.Height = 8;
+    first.Start(*s.dx);
+    second.Start(*s.dx);
+    EXPECT_EQ(s.dx->GetSurfaceInfo(first.SurfaceIndex())->name, "Empty-0");
+    EXPECT_EQ(s.dx->GetSurfaceInfo(second.SurfaceIndex())->name, "Empty-1");
+
+    TWDirectDrawSurface picture(&s.owner);
+    picture.UseFile = true;
+    picture.Image = "UI\\Back.bmp";
+    picture.SurfaceDimension = TddSurfaceDimension::sdFromFile;
+    picture.SetColorKey(0xFF00FF);
+    picture.Start(*s.dx);
+    ASSERT_TRUE(picture.Active()) << s.dx->LastError();
+    EXPECT_EQ(picture.Width, 64);
+    EXPECT_EQ(picture.Height, 32);
+
+    TWDirectDrawBasicSurface& back = s.dx->BackSurface();
+    back.Fill(back.RGBToPixel(0, 0, 64));
+    back.Draw(10, 20, *picture.DDBS());
+    const auto& memory = *s.video.back;
+    EXPECT_EQ(memory.Pixel(10, 20) & 0xFFFFFF, 0x00FF00u);  // the picture's corner
+    EXPECT_EQ(memory.Pixel(11, 20) & 0xFFFFFF, 0x000040u);  // key: the back buffer shows through
+    EXPECT_EQ(memory.Pixel(73, 51) & 0xFFFFFF, 0x000040u);
+    uint32_t* address = nullptr;
+    EXPECT_FALSE(picture.DDBS()->LockPixel(64, 0, address));
+    EXPECT_EQ(picture.DDBS()->FormatText(), "64 x 32 x 32");
+    EXPECT_EQ(picture.DDBS()->MaskText(), "R:00ff0000 G:0000ff00 B:000000ff A:00000000 ");
+    picture.Stop();
+    EXPECT_EQ(picture.DDBS(), nullptr);
+}
+
+TEST(TWDirectDrawSurface, Surfaces_Keep_Their_Pictures_Across_Deactivation) {
+    Started s;
+    TWDirectDrawSurface picture(&s.owner);
+    picture.UseFile = true;
+    picture.Image = "UI\\Back.bmp";
+    picture.SurfaceDimension = TddSurfaceDimension::sdFromFile;
+    picture.Start(*s.dx);
+    s.dx->AppDeactivate();
+    s.dx->ActivateAll();
+    s.dx->AppActivate();
+    EXPECT_EQ(picture.DDBS()->Memory()->Pixel(0, 0) & 0xFFFFFF, 0x00FF00u);
+}
+
+TEST(Palette_And_Clipper, Start_Once_And_The_Grey_Ramp) {
+    Started s;
+    TWDirectDrawPalette palette(&s.owner);
+    EXPECT_EQ(palette.Palette_Entries[128].red, 128);
+    EXPECT_EQ(palette.Palette_Entries[128].blue, 128);
+    EXPECT_EQ(palette.Palette_Entries[128].flags, 0);
+    TWDirectDrawClipper clipper(&s.owner);
+    int window = 0;
+    clipper.SetHWnd(&window);
+    EXPECT_EQ(clipper.Window(), nullptr);  // inactive: nothing
+    clipper.Start(*s.dx);
+    clipper.Start(*s.dx);
+    EXPECT_TRUE(clipper.Active());
+    clipper.SetHWnd(&window);
+    EXPECT_EQ(clipper.Window(), &window);
+    s.dx->StopAll();
+    s.dx->StartAll();
+    EXPECT_TRUE(palette.Active());  // started with the device's owner
+}
+
+TEST(TWDirect3DTexture, A_Missing_Texture_Stays_Inactive_And_The_Device_Runs_On) {
+    Started s;
+    TWDirect3DTexture missing(&s.owner), stone(&s.owner);
+    missing.Image = "Gone.bmp";
+    stone.Image = "stone.BMP";
+    stone.Flags = d3dTRANSPARENTBLACK;
+    missing.Start(*s.dx);
+    stone.Start(*s.dx);
+    EXPECT_FALSE(missing.Active());
+    EXPECT_TRUE(s.dx->Active());
+    ASSERT_TRUE(stone.Active()) << s.dx->LastError();
+    EXPECT_EQ(stone.GetSurface(), s.dx->GetSurfaceInterface(stone.SurfaceIndex()));
+    const int index = stone.SurfaceIndex();
+    stone.Stop();
+    EXPECT_EQ(s.dx->GetSurfaceInfo(index), nullptr);
+}
