@@ -215,6 +215,15 @@ public:
     // death, speech lines and beams
     void Regenerate();
     void Update_Damage_Smoke();
+    // ---- damage and death (ship_damage.cpp, ship_death.cpp)
+    // Each returns what no component took of Amount.
+    double Armor_Absorb_Damage(uint8_t facing, double amount);
+    double Hull_Absorb_Damage(uint8_t facing, double amount);
+    // The experience for destroying this ship that Attacker earns (0 without an attacker).
+    int32_t Kill_Experience(const TShip* attacker) const;
+    // Count 0..5 smoke sources; 0 (or a dying ship) puts the smoke out.
+    void Set_Damage_Smoke_Count(int32_t count);
+    void Emit_Damage_Smoke();
     void Update_Warp_Flash();
     void Spawn_Death_Explosions();
     void Spawn_Ring_Explosion();
