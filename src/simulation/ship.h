@@ -225,6 +225,14 @@ public:
     void Set_Damage_Smoke_Count(int32_t count);
     void Emit_Damage_Smoke();
     void Update_Warp_Flash();
+    // ---- drawing and the warp flash (ship_render.cpp)
+    // Engine point I (1..count) and firing point I (1..count) as sorted parts.
+    void Render_Engine_Glow(int32_t i);
+    void Render_Firing_Point_Marker(int32_t i);
+    void Render_Warp_Flash();
+    // 1 exit (shrinking from 20), 2 enter (growing from 0), 0 none.
+    void Set_Warp_Flash(uint8_t kind);
+    bool Not_Warping() const { return Warp_Flash == 0; }
     void Spawn_Death_Explosions();
     void Spawn_Ring_Explosion();
     void Scatter_Cargo();
