@@ -11,6 +11,7 @@
 #include "foundation/services/campaign_services.h"
 #include "foundation/services/character_services.h"
 #include "foundation/utilities.h"
+#include "platform/math/d3d_math.h"
 #include "platform/sys/checked.h"
 #include "simulation/bolt.h"
 #include "simulation/directed_torpedo.h"
@@ -21,7 +22,6 @@
 #include "simulation/ship_component.h"
 #include "simulation/space_object_list.h"
 #include "simulation/torpedo.h"
-#include "simulation/xfile_object.h"
 
 namespace {
 
@@ -60,9 +60,11 @@ double Into_Turn(double a) {
 
 }  // namespace
 
-// The mesh of the ship, when it has one, holds the firing points.
-static const TXFile_Object* Mesh_Of(const TShip& ship) {
-    return dynamic_cast<const TXFile_Object*>(static_cast<const TSpace_Object*>(&ship));
+void TShip::Firing_Point_To_World(const TD3DVector& model, TD3DVector& world) const {
+    if (Root_Frame() != nullptr)
+        Transform_Point(model, world);
+    else
+        world = Position + model;  // no mesh to place it: about the centre, unturned
 }
 
 uint16_t TShip::Get_Item_Firing_Point(int32_t item) const {
@@ -86,12 +88,11 @@ bool TShip::Is_Bearing_In_Arc(double heading, double fx, double fy, uint16_t arc
 
 bool TShip::Is_Target_In_Arc(const TSpace_Object& target, uint16_t firing_point) const {
     if (firing_point == 0) return true;
-    const TXFile_Object* mesh = Mesh_Of(*this);
-    if (mesh == nullptr || firing_point > mesh->Get_Firing_Point_Count()) return false;
+    if (firing_point > Get_Firing_Point_Count()) return false;
     TD3DVector model, world;
     uint16_t arc_start = 0, arc_end = 0;
-    mesh->Get_Firing_Point(firing_point, model, arc_start, arc_end);
-    mesh->Transform_Point(model, world);
+    Get_Firing_Point(firing_point, model, arc_start, arc_end);
+    Firing_Point_To_World(model, world);
     return Is_Bearing_In_Arc(Heading, world.x, world.y, arc_start, arc_end, target.Position.x, target.Position.y);
 }
 
@@ -178,14 +179,12 @@ Object_ID TShip::Find_Weapon_Target(const std::array<bool, 20>& target_flags, do
 
 void TShip::Fire_Weapon(const TShip_Component& component, Object_ID target_id, uint16_t firing_point) {
     if (Find(target_id) == nullptr || Space_Object_List == nullptr) return;
-    TD3DVector model;
-    TD3DVector world = Position;
-    const TXFile_Object* mesh = Mesh_Of(*this);
-    if (mesh != nullptr && firing_point >= 1 && firing_point <= mesh->Get_Firing_Point_Count()) {
+    TD3DVector model, world;
+    if (firing_point >= 1 && firing_point <= Get_Firing_Point_Count()) {
         uint16_t arc_start = 0, arc_end = 0;
-        mesh->Get_Firing_Point(firing_point, model, arc_start, arc_end);
+        Get_Firing_Point(firing_point, model, arc_start, arc_end);
     }
-    if (mesh != nullptr) mesh->Transform_Point(model, world);
+    Firing_Point_To_World(model, world);
 
     auto launch = [&](std::unique_ptr<TProjectile> shot) {
         shot->Set_Position(world.x, world.y, world.z);
