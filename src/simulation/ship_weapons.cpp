@@ -184,8 +184,8 @@ void TShip::Fire_Weapon(const TShip_Component& component, Object_ID target_id, u
     if (mesh != nullptr && firing_point >= 1 && firing_point <= mesh->Get_Firing_Point_Count()) {
         uint16_t arc_start = 0, arc_end = 0;
         mesh->Get_Firing_Point(firing_point, model, arc_start, arc_end);
+        mesh->Transform_Point(model, world);
     }
-    if (mesh != nullptr) mesh->Transform_Point(model, world);
 
     auto launch = [&](std::unique_ptr<TProjectile> shot) {
         shot->Set_Position(world.x, world.y, world.z);
