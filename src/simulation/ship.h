@@ -227,7 +227,24 @@ public:
     // death, speech lines and beams
     void Regenerate();
     void Update_Damage_Smoke();
+    // ---- damage and death (ship_damage.cpp, ship_death.cpp)
+    // Each returns what no component took of Amount.
+    double Armor_Absorb_Damage(uint8_t facing, double amount);
+    double Hull_Absorb_Damage(uint8_t facing, double amount);
+    // The experience for destroying this ship that Attacker earns (0 without an attacker).
+    int32_t Kill_Experience(const TShip* attacker) const;
+    // Count 0..5 smoke sources; 0 (or a dying ship) puts the smoke out.
+    void Set_Damage_Smoke_Count(int32_t count);
+    void Emit_Damage_Smoke();
     void Update_Warp_Flash();
+    // ---- drawing and the warp flash (ship_render.cpp)
+    // Engine point I (1..count) and firing point I (1..count) as sorted parts.
+    void Render_Engine_Glow(int32_t i);
+    void Render_Firing_Point_Marker(int32_t i);
+    void Render_Warp_Flash();
+    // 1 exit (shrinking from 20), 2 enter (growing from 0), 0 none.
+    void Set_Warp_Flash(uint8_t kind);
+    bool Not_Warping() const { return Warp_Flash == 0; }
     void Spawn_Death_Explosions();
     void Spawn_Ring_Explosion();
     void Scatter_Cargo();
