@@ -175,14 +175,12 @@ public:
     bool Is_Carried_Fighter() const { return Is_Fighter && Carrier_ID != 0; }
 
     // ---- the sorted parts (ship_sorted_parts.cpp): engine glows, then firing point markers
-    // while the options show them; drawn by Render_Engine_Glow and Render_Firing_Point_Marker
+    // while the options show them (drawn by the ship's rendering)
     bool Is_Depth_Sorted() const override { return true; }
     bool Has_Sorted_Parts() const override;
     int32_t Get_Sorted_Part_Count() const override;
     double Get_Sorted_Part_Distance(int32_t i) const override;
     void Render_Sorted_Part(int32_t i) override;
-    void Render_Engine_Glow(int32_t index);
-    void Render_Firing_Point_Marker(int32_t index);
     // A triangle pointing along Heading, coloured by the ship's standing with the player.
     void Draw_Marker();
 

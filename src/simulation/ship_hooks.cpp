@@ -4,5 +4,3 @@
 
 bool TShip::Pick_Speech(uint16_t, const TShip&, bool, uint32_t) { return false; }
 void TShip::Fire_Beam(const TShip_Component&, Object_ID, bool, const TD3DVector&, const TD3DVector&, uint16_t) {}
-void TShip::Render_Engine_Glow(int32_t) {}
-void TShip::Render_Firing_Point_Marker(int32_t) {}
