@@ -174,6 +174,16 @@ public:
     // A fighter launched from a carrier and still bound to it.
     bool Is_Carried_Fighter() const { return Is_Fighter && Carrier_ID != 0; }
 
+    // ---- the sorted parts (ship_sorted_parts.cpp): engine glows, then firing point markers
+    // while the options show them (drawn by the ship's rendering)
+    bool Is_Depth_Sorted() const override { return true; }
+    bool Has_Sorted_Parts() const override;
+    int32_t Get_Sorted_Part_Count() const override;
+    double Get_Sorted_Part_Distance(int32_t i) const override;
+    void Render_Sorted_Part(int32_t i) override;
+    // A triangle pointing along Heading, coloured by the ship's standing with the player.
+    void Draw_Marker();
+
     // ---- movement and the step (ship_movement.cpp, ship_step.cpp)
     // Clamped to 0..Max_Speed, then the speed caps.
     void Set_Wanted_Speed(double speed);

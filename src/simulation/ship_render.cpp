@@ -52,6 +52,7 @@ void TShip::Render() {
     }
     TXFile_Object::Render();
     if (Warp_Flash_Effect > 0) Render_Warp_Flash();
+    if (Display_Object != nullptr && Display_Object->System_Map_Open) Draw_Marker();
 }
 
 void TShip::Render_Engine_Glow(int32_t i) {

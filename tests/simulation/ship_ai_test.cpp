@@ -256,7 +256,7 @@ TEST_F(Mine_Laying, Only_With_The_Target_20_To_100_Behind_And_Once_Every_Two_Sec
         layer.Lay_Mine_At_Target(20);
         EXPECT_EQ(layer.Mine_Timer, c.tried ? 0 : 2020) << c.x << ", " << c.y;
     }
-    // Laying fails until mines can be put into space: the mine stays in the hold.
+    // The mine names no mesh preset: nothing is laid and it stays in the hold.
     EXPECT_EQ(layer.Inventory->Count(), 1);
 }
 

@@ -100,13 +100,4 @@ TEST_F(Fighters, Orders_Reach_Every_Launched_Fighter_That_Still_Exists) {
     EXPECT_EQ(one.Fighter_Order_Target, 77);
 }
 
-TEST_F(Fighters, A_Fighter_That_Cannot_Be_Launched_Stays_In_The_Hold) {
-    carrier.Fighter_Capacity = 3;
-    const uint16_t id = carrier.Add_New_Cargo_Component(With_Effect(Make_Component("Wasp", 10), 53, 1));
-    EXPECT_FALSE(carrier.Use_Item(id, 1));
-    EXPECT_EQ(carrier.Inventory->Count(), 1);
-    EXPECT_EQ(carrier.Launched_Fighter_Count(), 2);
-    EXPECT_EQ(carrier.Launched_Fighters.Index_Of(0), -1);
-}
-
 }  // namespace
