@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -126,21 +127,22 @@ struct Battle {
 void Run_Battle(benchmark::State& state, bool moving) {
     const auto n = static_cast<int32_t>(state.range(0));
     int64_t objects = 0;
+    double seconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto battle = std::make_unique<Battle>(n, moving);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         for (int32_t s = 0; s < Steps; ++s) battle->Step();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         objects = battle->list.Count();
         battle.reset();
         state.ResumeTiming();
     }
     const double steps = static_cast<double>(Steps) * static_cast<double>(state.iterations());
-    state.counters["us_per_step"] =
-        benchmark::Counter(steps * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["ns_per_ship_step"] =
-        benchmark::Counter(steps * n * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_step"] = seconds * 1e6 / steps;
+    state.counters["ns_per_ship_step"] = seconds * 1e9 / (steps * n);
     state.counters["objects_at_end"] = static_cast<double>(objects);
 }
 
