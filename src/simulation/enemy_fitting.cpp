@@ -49,7 +49,7 @@ void Set_Resistances(TShip& ship, int32_t l) {
     int64_t bonus = static_cast<int64_t>(general.Base_Resist) + static_cast<int64_t>(general.Resist_Per_Level) * l +
                     static_cast<int64_t>(general.Resist_Per_Level_By_Difficulty[slot]) * l;
     if (bonus > general.Resist_Maximum_By_Difficulty[slot]) bonus = general.Resist_Maximum_By_Difficulty[slot];
-    if (bonus < -1000) bonus = -1000;
+    if (bonus < -255) bonus = -255;  // any lower clamps every resistance to 0 alike
     for (int32_t k = 1; k <= 5; ++k)
         ship.Base_Resistances[k] = Clamp_Byte(ship.Resistances[k] + static_cast<int32_t>(bonus), 0, 95);
 }
@@ -107,13 +107,12 @@ void Fit_Facings(TShip& ship, const TComp_Config_Class& layout, const std::strin
     for (uint8_t k = 1; k <= 4; ++k) {
         double budget = share / 100.0 * tonnage_budget * ratios[k - 1];
         for (;;) {
-            const std::string class_name = Find_Largest_Comp_Class(*Comp_Class_List, fragment, vehicle_type, budget);
-            if (class_name.empty()) break;
+            const TComp_Class* c = Largest_Comp_Class(*Comp_Class_List, fragment, vehicle_type, budget);
+            if (!c) break;
             const std::string location = Find_Free_Slot_By_Group(ship, group, k);
             if (location.empty()) break;
-            const TComp_Class* c = Comp_Class_List->Find_Comp_Class(class_name);
-            const int32_t tonnage = c ? c->Tonnage : 0;
-            if (!Install_Component_In_Slot(ship, class_name, level_lo, level_hi, location, layout, vehicle_type,
+            const int32_t tonnage = c->Tonnage;
+            if (!Install_Component_In_Slot(ship, c->Class_Name, level_lo, level_hi, location, layout, vehicle_type,
                                            tonnage_left, energy))
                 break;
             budget -= tonnage;
@@ -246,12 +245,10 @@ void Fit_Reactors(TShip& ship, const TEnemy_Race_Settings& race, uint16_t level_
     const std::string picked = Pick_Choice(race.Reactors, d, l);
     if (picked.empty()) return;
     const uint8_t vehicle_type = ship.Target_Type;
-    const std::string class_name = Find_Smallest_Comp_Class(*Comp_Class_List, picked, vehicle_type);
-    double output = 0.0;
-    if (!class_name.empty())
-        if (const TComp_Class* c = Comp_Class_List->Find_Comp_Class(class_name))
-            output = c->Effects.Total_Amount(Effect_Energy_Regeneration, level_lo, 0);
+    const TComp_Class* reactor = Smallest_Comp_Class(*Comp_Class_List, picked, vehicle_type);
+    const double output = reactor ? reactor->Effects.Total_Amount(Effect_Energy_Regeneration, level_lo, 0) : 0.0;
     if (output <= 0.0) return;
+    const std::string class_name = reactor->Class_Name;
     while (energy_production < energy_consumption) {
         std::string location = Find_Free_Slot_By_Group(ship, "Inner Hull", 0);
         if (location.empty()) location = Find_Free_Slot_By_Group(ship, "Outer Hull", 0);

@@ -95,6 +95,18 @@ std::string Find_Weapon_Slot(const TMount_View& mounts, const std::string& place
 
 std::string Find_Largest_Comp_Class(const TComp_Class_List& classes, const std::string& text,
                                     uint8_t vehicle_type, double budget) {
+    const TComp_Class* c = Largest_Comp_Class(classes, text, vehicle_type, budget);
+    return c ? c->Class_Name : "";
+}
+
+std::string Find_Smallest_Comp_Class(const TComp_Class_List& classes, const std::string& text,
+                                     uint8_t vehicle_type) {
+    const TComp_Class* c = Smallest_Comp_Class(classes, text, vehicle_type);
+    return c ? c->Class_Name : "";
+}
+
+const TComp_Class* Largest_Comp_Class(const TComp_Class_List& classes, const std::string& text, uint8_t vehicle_type,
+                                      double budget) {
     const std::string wanted = platform::Lower_Case(text);
     const TComp_Class* best = nullptr;
     int32_t best_tonnage = 0;
@@ -106,11 +118,11 @@ std::string Find_Largest_Comp_Class(const TComp_Class_List& classes, const std::
         best = c;
         best_tonnage = c->Tonnage;
     }
-    return best ? best->Class_Name : "";
+    return best;
 }
 
-std::string Find_Smallest_Comp_Class(const TComp_Class_List& classes, const std::string& text,
-                                     uint8_t vehicle_type) {
+const TComp_Class* Smallest_Comp_Class(const TComp_Class_List& classes, const std::string& text,
+                                       uint8_t vehicle_type) {
     const std::string wanted = platform::Lower_Case(text);
     const TComp_Class* best = nullptr;
     int32_t best_tonnage = 9999999;
@@ -122,5 +134,5 @@ std::string Find_Smallest_Comp_Class(const TComp_Class_List& classes, const std:
         best = c;
         best_tonnage = c->Tonnage;
     }
-    return best ? best->Class_Name : "";
+    return best;
 }

@@ -11,6 +11,7 @@
 #include "foundation/typed_lists.h"
 
 struct TEnemy_Choice_List;
+class TComp_Class;
 class TComp_Class_List;
 
 // A ship's mounts as the searches see them: mount S (1..Count) has group name Group_Names[S - 1],
@@ -53,3 +54,8 @@ std::string Find_Largest_Comp_Class(const TComp_Class_List& classes, const std::
                                     uint8_t vehicle_type, double budget);
 std::string Find_Smallest_Comp_Class(const TComp_Class_List& classes, const std::string& text,
                                      uint8_t vehicle_type);
+// The same searches giving the class itself (nullptr when none), without a look-up by name.
+const TComp_Class* Largest_Comp_Class(const TComp_Class_List& classes, const std::string& text, uint8_t vehicle_type,
+                                      double budget);
+const TComp_Class* Smallest_Comp_Class(const TComp_Class_List& classes, const std::string& text,
+                                       uint8_t vehicle_type);

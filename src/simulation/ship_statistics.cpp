@@ -83,10 +83,11 @@ void TShip::Recalculate_Statistics() {
     auto Has = [&](uint8_t type, bool include_destroyed) { return Inventory->Has_Effect(type, n, include_destroyed); };
 
     // 1. Resistances.
-    const double all = E(Effect::Resist_All) - E(Effect::Reduce_Resist_All);
+    const double resist_all = E(Effect::Resist_All);
+    const double reduce_all = E(Effect::Reduce_Resist_All);
     for (int32_t k = 1; k <= 6; ++k) {
         const uint8_t type = static_cast<uint8_t>(Effect::Resist_Shield_Piercing + k - 1);
-        Resistances[k] = Percent_0_95(static_cast<int64_t>(Trunc32(E(type) + all)) + Base_Resistances[k]);
+        Resistances[k] = Percent_0_95(static_cast<int64_t>(Trunc32(E(type) + resist_all - reduce_all)) + Base_Resistances[k]);
     }
     Damage_Resistance = Percent_0_95(Trunc32(E(Effect::Damage_Resistance)));
 

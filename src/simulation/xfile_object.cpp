@@ -10,6 +10,7 @@
 #include "foundation/save_stream.h"
 #include "foundation/services/display_services.h"
 #include "foundation/services/game_options_services.h"
+#include "foundation/typed_lists.h"
 #include "foundation/utilities.h"
 #include "platform/math/d3d_math.h"
 #include "platform/sys/errors.h"

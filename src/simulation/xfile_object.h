@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/typed_lists.h"
 #include "platform/math/d3d_types.h"
 #include "simulation/space_object.h"
 
 class TWDirect3DxFile;
 class TCD3DFileObject;
+class TWordList;
 
 class TXFile_Object : public TSpace_Object {
 public:

@@ -187,3 +187,22 @@ TEST_F(Inventory_List, Delay_Random_Weapon_Picks_A_Weapon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Inventory_List_Record, A_Truncated_Record_Leaves_The_List_As_It_Was) {
+    ship_test::World world;
+    TInventory_List inv;
+    for (uint16_t i = 1; i <= 3; ++i) inv.Add_Item(i, i, 0, 0, 0, 0);
+    TSave_Writer w = ship_test::Begin_Write();
+    inv.Save(w);
+    TSave_Reader r = TSave_Reader::From_Bytes(w.Bytes().substr(0, w.Bytes().size() - 2));
+    Cipher_Begin_Read(r);
+    TInventory_List back;
+    back.Add_Item(9, 9, 0, 0, 0, 0);
+    EXPECT_THROW(back.Load(r), std::exception);
+    ASSERT_EQ(back.Count(), 1);
+    EXPECT_EQ(back.Get_Component_ID(1), 9);
+}
+
+}  // namespace

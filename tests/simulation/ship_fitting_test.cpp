@@ -82,4 +82,19 @@ TEST_F(Ship_Fitting_Test, AFailedLayoutFileStillRecalculatesTheShip) {
     EXPECT_EQ(ship.Crew, ship.Crew_Max);
 }
 
+TEST(Ship_Fitting_Files, ThePlayersShipLoadsItsLayoutsAndComponents) {
+    building_test::Building_Setup setup;
+    ASSERT_TRUE(Load_Starting_Player_Ships(setup.campaign.Purchase_Ships_Enemy_Filename));
+    const TClass_Starting_Player_Ship* c = Starting_Player_Ship_Classes.Find("Starter Hull");
+    ASSERT_NE(c, nullptr);
+    std::vector<std::string> errors;
+    TShip ship;
+    Setup_Ship_From_Class(*c, ship, setup.campaign, true, setup.campaign.Components_Filename, true,
+                          setup.campaign.Comp_Config_Slots_Enemy_Filename, "Krell", &errors);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(ship.Slot_Group_Names.size(), 11u);
+    EXPECT_EQ(setup.Mounted(ship)[1], "Ion Engine");
+    EXPECT_EQ(ship.Faction_ID, 1);
+}
+
 }  // namespace

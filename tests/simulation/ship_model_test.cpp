@@ -458,3 +458,46 @@ TEST_F(Ship_Model, Load_Mesh_Finds_Its_Effects_Or_Says_So) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AI_Mind, Record_And_Its_Bounds) {
+    ship_test::World world;
+    TAI_Mind mind(1000.9, 800.2);
+    EXPECT_EQ(mind.Map_Width, 1000);
+    EXPECT_EQ(mind.Map_Height, 800);
+    EXPECT_THROW(TAI_Mind(1e12, 1), platform::ERange_Error);
+
+    mind.AI_Name = "Hunter";
+    mind.State_Index = 3;
+    mind.Behaviour = 9;
+    mind.Waypoint = 4;
+    mind.Min_Distance = 20;
+    mind.State_Time = 1200;
+    mind.Random_Timer = -5;
+    mind.Last_Destination_X = 7.5;
+    TSave_Writer w = ship_test::Begin_Write();
+    mind.Save(w);
+    TAI_Mind back(0, 0);
+    TSave_Reader r = ship_test::Begin_Read(w);
+    back.Load(r);
+    EXPECT_EQ(back.AI_Name, "Hunter");
+    EXPECT_EQ(back.Map_Width, 1000);
+    EXPECT_EQ(back.Behaviour, 9);
+    EXPECT_EQ(back.Waypoint, 4);
+    EXPECT_EQ(back.Random_Timer, -5);
+    EXPECT_EQ(back.Last_Destination_X, 7.5);
+
+    // A behaviour stored as a word of 256 or more does not fit.
+    TSave_Writer bad = ship_test::Begin_Write();
+    Io_Write_String(bad, "X");
+    Io_Write_Word(bad, 0);
+    Io_Write_Word(bad, 0);
+    Io_Write_DWord(bad, 0);
+    Io_Write_DWord(bad, 0);
+    Io_Write_Word(bad, 256);
+    TSave_Reader bad_reader = ship_test::Begin_Read(bad);
+    EXPECT_THROW(back.Load(bad_reader), platform::ERange_Error);
+}
+
+}  // namespace

@@ -390,6 +390,8 @@ TEST_F(Space_Object_List_Stream_Test, ABadRecordFailsAsAWholeAndKeepsTheList) {
 TEST_F(Space_Object_List_Stream_Test, FactoryKnowsOnlyRegisteredClassIDs) {
     EXPECT_EQ(Create_Space_Object_By_Class_ID(0), nullptr);
     EXPECT_EQ(Create_Space_Object_By_Class_ID(18), nullptr);
+    // Other tests may have registered every class: take the star's creator away for this check.
+    const Scoped_Space_Object_Class no_star(Space_Object_Class::Star, nullptr);
     EXPECT_EQ(Create_Space_Object_By_Class_ID(Space_Object_Class::Star), nullptr);
     EXPECT_NE(Create_Space_Object_By_Class_ID(Space_Object_Class::Planet), nullptr);
     EXPECT_THROW(Register_Space_Object_Class(18, Creator_Of<Test_Object>), platform::ERange_Error);

@@ -11,9 +11,12 @@
 #include "platform/sys/dialogs.h"
 #include "simulation/asteroid.h"
 #include "simulation/mesh_test_setup.h"
+#include "simulation/nebulae.h"
 #include "simulation/planet.h"
 #include "simulation/space_object_factory.h"
+#include "simulation/space_object_list.h"
 #include "simulation/star.h"
+#include "simulation/warp_point.h"
 
 namespace {
 
@@ -23,6 +26,19 @@ using Kind = test_support::Recorded_D3D_Call::Kind;
 void Step(TSpace_Object& object, int steps = 1) {
     for (int i = 0; i < steps; ++i) object.Update(TSpace_Object::Step_Ms);
 }
+
+// Every class registered for the lifetime of this guard; the factory is left as it was.
+class Registered_Classes {
+public:
+    Registered_Classes() {
+        for (int32_t id = 1; id <= Space_Object_Class::Last; ++id)
+            guards_.push_back(std::make_unique<Scoped_Space_Object_Class>(id, nullptr));
+        Register_Space_Object_Classes();
+    }
+
+private:
+    std::vector<std::unique_ptr<Scoped_Space_Object_Class>> guards_;
+};
 
 // ---- planets
 
@@ -88,7 +104,7 @@ TEST(Planet, SavesItsColonyTextsAndAngles) {
 }
 
 TEST(Planet, TheFactoryMakesEveryClassOfThisFamily) {
-    Register_Space_Object_Classes();
+    Registered_Classes classes;
     const std::pair<uint8_t, uint8_t> expected[] = {{1, 6}, {2, 7}, {3, 8}, {13, 13}, {14, 14}};
     for (const auto& [class_id, type] : expected) {
         auto object = Create_Space_Object_By_Class_ID(class_id);
@@ -310,6 +326,69 @@ TEST_F(StarTest, DrawsItsGlowFacingTheCameraInItsGlowColour) {
     EXPECT_EQ(setup.display.Ambient_Color, 0xFF306090u);
     EXPECT_NE(std::find(setup.display.Calls.begin(), setup.display.Calls.end(), "Dest_Blend=2"),
               setup.display.Calls.end());
+}
+
+}  // namespace
+
+// ---- through the object list
+
+namespace {
+
+TEST(StellarList, ASavedSystemComesBackWithItsMeshesReloaded) {
+    mesh_test::Mesh_Test_Setup setup;
+    Registered_Classes classes;
+    TSpace_Object_List list;
+    Scoped_Singleton<TSpace_Object_List> list_guard(Space_Object_List, &list);
+    auto planet = std::make_unique<TPlanet>();
+    planet->Starting_Scale_X = planet->Starting_Scale_Y = planet->Starting_Scale_Z = 2.0;
+    planet->Set_DirectX(setup.DirectX());
+    planet->Load_Mesh("point_pair.x", "", "", true);
+    planet->Set_Position(30, 40, 0);
+    planet->Update_World_Matrix();
+    const TD3DMatrix world = planet->World_Matrix;
+    list.Add(std::move(planet));
+    auto nebula = std::make_unique<TNebulae>();
+    nebula->Set_Cloud_Parameters(5, 2, 0.2, 0.002);
+    nebula->Build_Clouds(4);
+    list.Add(std::move(nebula));
+    list.Add(std::make_unique<TWarp_Point>());
+
+    TSave_Writer writer = TSave_Writer::In_Memory();
+    Cipher_Begin_Write(writer, 3);
+    list.Save_To_Stream(writer);
+    TSpace_Object_List loaded;
+    TSave_Reader reader = TSave_Reader::From_Bytes(writer.Bytes());
+    Cipher_Begin_Read(reader);
+    ASSERT_TRUE(loaded.Load_From_Stream(reader, "", setup.DirectX(), nullptr));
+    ASSERT_EQ(loaded.Count(), 3);
+    auto* again = dynamic_cast<TPlanet*>(loaded.Get_By_Index(1));
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->Root_Frame(), nullptr);
+    EXPECT_FLOAT_EQ(static_cast<float>(again->Radius), 4.0f);  // the vertex (2, 0, 0) scaled by 2
+    again->Update_World_Matrix();
+    EXPECT_EQ(again->World_Matrix, world);
+    auto* clouds = dynamic_cast<TNebulae*>(loaded.Get_By_Index(2));
+    ASSERT_NE(clouds, nullptr);
+    EXPECT_EQ(clouds->Cloud_Count, 4);
+    EXPECT_NE(dynamic_cast<TWarp_Point*>(loaded.Get_By_Index(3)), nullptr);
+}
+
+TEST(StellarList, TheDebugMarkerDrawsThreeBlueLines) {
+    mesh_test::Mesh_Test_Setup setup;
+    setup.options.Show_Debug_Markers = true;
+    TPlanet planet;
+    planet.Set_DirectX(setup.DirectX());
+    planet.Set_Position(1, 2, 3);
+    planet.Render();  // no mesh: only the marker
+    const auto lines = setup.device.d3d.Calls_Of(Kind::DrawPrimitive);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->primitive, platform::video::TD3DPrimitiveType::D3DPT_LINELIST);
+    ASSERT_EQ(lines[0]->lit_vertices.size(), 6u);
+    EXPECT_EQ(lines[0]->lit_vertices[1].x, 6.0f);
+    EXPECT_EQ(lines[0]->lit_vertices[3].y, 7.0f);
+    EXPECT_EQ(lines[0]->lit_vertices[5].z, 8.0f);
+    EXPECT_EQ(lines[0]->lit_vertices[0].color & 0xFFFFFF, 0x0000C8u);
+    EXPECT_FALSE(setup.device.d3d.texture);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/device/d3d_xfile.h"
 #include "foundation/matrix_routines.h"
+#include "foundation/typed_lists.h"
 #include "platform/math/d3d_math.h"
 #include "platform/sys/errors.h"
 #include "simulation/space_object_classes.h"

@@ -1,4 +1,5 @@
 #include "engine/device/d3d_xfile.h"
+#include "engine/device/media_file.h"
 
 #include <cmath>
 
@@ -119,13 +120,7 @@ void For_Frames(TCD3DFileObject* frame, F&& f) {
 }  // namespace
 
 std::optional<std::string> Find_Mesh_File(const std::string& name, const std::string& path, const std::string& alt_path) {
-    if (name.empty()) return std::nullopt;
-    const std::string candidates[] = {alt_path.empty() ? std::string() : alt_path + name,
-                                      path.empty() ? std::string() : path + name, name,
-                                      platform::Program_Directory() + path + name};
-    for (const auto& candidate : candidates)
-        if (!candidate.empty() && platform::File_Exists(candidate)) return platform::Resolve_Path(candidate);
-    return std::nullopt;
+    return engine::device::Find_Media_File(name, path, alt_path, platform::Program_Directory());
 }
 
 TWDirect3DxFile::TWDirect3DxFile() = default;

@@ -11,7 +11,7 @@ namespace engine::device {
 // relative paths start at Base (a folder ending in '/'). None when there is no such file.
 std::optional<std::string> Resolve_File(const std::string& path, const std::string& base);
 
-// The media search: AltPath + Name, Path + Name, Name, then the program folder + Path + Name.
+// The media search: AltPath + Name, Path + Name, then Name; relative paths start at the program folder.
 // There are no program resources on this platform.
 std::optional<std::string> Find_Media_File(const std::string& name, const std::string& path,
                                            const std::string& alt_path, const std::string& program_folder);

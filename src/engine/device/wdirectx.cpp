@@ -2,6 +2,7 @@
 // undoes it, switching in and out of full screen, and the reporting of faults.
 
 #include "engine/device/wdirectx.h"
+#include "platform/sys/paths.h"
 
 #include <unistd.h>
 
@@ -31,13 +32,6 @@ private:
     uint32_t w_, h_;
 };
 
-std::string Program_Folder_Of_Executable() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "./";
-    return exe.parent_path().string() + "/";
-}
-
 }  // namespace
 
 TSurfaceInfo::TSurfaceInfo() = default;
@@ -46,7 +40,7 @@ TSurfaceInfo::TSurfaceInfo(TSurfaceInfo&&) noexcept = default;
 TSurfaceInfo& TSurfaceInfo::operator=(TSurfaceInfo&&) noexcept = default;
 
 TWDirectX::TWDirectX(TComponent_Owner* owner, TVideo_System& video) : owner_(owner), video_(video) {
-    Program_Folder = Program_Folder_Of_Executable();
+    Program_Folder = platform::Program_Directory();
     if (owner_ && owner_->DirectX) {
         refused_ = true;
         if (Message_Box) Message_Box("You only need one instance of\r the TWDirectX component...", "Creating TWDirectX");
