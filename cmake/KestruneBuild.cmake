@@ -6,6 +6,15 @@ if(KESTRUNE_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${KESTRUNE_CCACHE})
 endif()
 
+# Unity builds: every folder's sources compiled in batches, several times faster on few cores.
+# File-local names must therefore be unique within a folder.
+if(NOT DEFINED CMAKE_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+endif()
+if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+endif()
+
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "" FORCE)
 endif()

@@ -10,7 +10,7 @@
 namespace {
 
 // Owner of the settings Debug_Settings points at.
-std::unique_ptr<TDebug_Settings> owned_settings;
+std::unique_ptr<TDebug_Settings> owned_debug_settings;
 
 class TDebug_Settings_Data_File_Loader : public TData_File_Loader {
 public:
@@ -55,8 +55,8 @@ bool TDebug_Settings::Section_On(int category) const {
 
 bool Load_Debug_Settings(const std::string& file_name) {
     Free_Debug_Settings();
-    owned_settings = std::make_unique<TDebug_Settings>();
-    Debug_Settings = owned_settings.get();
+    owned_debug_settings = std::make_unique<TDebug_Settings>();
+    Debug_Settings = owned_debug_settings.get();
     if (!platform::File_Exists(file_name)) return true;
     TDebug_Settings_Data_File_Loader loader(file_name);
     loader.Load();
@@ -64,6 +64,6 @@ bool Load_Debug_Settings(const std::string& file_name) {
 }
 
 void Free_Debug_Settings() {
-    owned_settings.reset();
+    owned_debug_settings.reset();
     Debug_Settings = nullptr;
 }

@@ -11,7 +11,7 @@
 namespace {
 
 // Owner of the settings HUD_Settings points at.
-std::unique_ptr<THUD_Settings> owned_settings;
+std::unique_ptr<THUD_Settings> owned_hud_settings;
 
 class THUD_Settings_Data_File_Loader : public TData_File_Loader {
 public:
@@ -76,8 +76,8 @@ private:
 
 bool Load_HUD_Settings(const std::string& file_name) {
     Free_HUD_Settings();
-    owned_settings = std::make_unique<THUD_Settings>();
-    HUD_Settings = owned_settings.get();
+    owned_hud_settings = std::make_unique<THUD_Settings>();
+    HUD_Settings = owned_hud_settings.get();
     if (!platform::File_Exists(file_name)) return true;
     THUD_Settings_Data_File_Loader loader(file_name);
     loader.Load();
@@ -85,6 +85,6 @@ bool Load_HUD_Settings(const std::string& file_name) {
 }
 
 void Free_HUD_Settings() {
-    owned_settings.reset();
+    owned_hud_settings.reset();
     HUD_Settings = nullptr;
 }

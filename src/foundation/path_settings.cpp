@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/game_singletons.h"
 #include "foundation/program_strings.h"
 #include "platform/sys/paths.h"
 
@@ -39,3 +40,7 @@ std::string TPath_Settings::Get_Savegame_Slot_Path(int32_t slot) const {
 }
 
 std::string TPath_Settings::Get_Images_Path() const { return Exe_Directory + "Images\\"; }
+
+std::string Campaign_File_Path(std::string_view file_name) {
+    return Path_Settings ? Path_Settings->Get_Campaign_File(file_name) : std::string(file_name);
+}

@@ -108,3 +108,6 @@ private:
 
     std::string campaign_directory_;
 };
+
+// The campaign file path of File_Name, or File_Name itself while there are no path settings.
+std::string Campaign_File_Path(std::string_view file_name);

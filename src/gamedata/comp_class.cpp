@@ -12,7 +12,7 @@
 
 namespace {
 
-std::unique_ptr<TComp_Class_List> owned_list;
+std::unique_ptr<TComp_Class_List> owned_comp_classes;
 std::string ensured_file;
 
 std::string Space_Object_Type_Name(int type) {
@@ -164,8 +164,8 @@ bool TComp_Class_List::Load(const std::string& file_name, std::vector<std::strin
 
 bool Ensure_Comp_Classes(const std::string& file_name, std::vector<std::string>* errors, double weapon_scale) {
     if (!Comp_Class_List) {
-        owned_list = std::make_unique<TComp_Class_List>();
-        Comp_Class_List = owned_list.get();
+        owned_comp_classes = std::make_unique<TComp_Class_List>();
+        Comp_Class_List = owned_comp_classes.get();
     } else if (!ensured_file.empty() && file_name == ensured_file) {
         return true;
     }
@@ -177,7 +177,7 @@ bool Ensure_Comp_Classes(const std::string& file_name, std::vector<std::string>*
 }
 
 void Free_Comp_Classes() {
-    if (Comp_Class_List == owned_list.get()) Comp_Class_List = nullptr;
-    owned_list.reset();
+    if (Comp_Class_List == owned_comp_classes.get()) Comp_Class_List = nullptr;
+    owned_comp_classes.reset();
     ensured_file.clear();
 }

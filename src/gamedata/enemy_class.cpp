@@ -13,7 +13,7 @@ std::string Enemy_Class_File_Name;
 namespace {
 
 // The list Ensure_Enemy_Classes created, when it did.
-std::unique_ptr<TEnemy_Class_List> owned_list;
+std::unique_ptr<TEnemy_Class_List> owned_enemy_classes;
 
 }  // namespace
 
@@ -84,8 +84,8 @@ TEnemy_Class* TEnemy_Class_List::Find_Enemy_Class(std::string_view name) const {
 
 bool Ensure_Enemy_Classes(const std::string& file_name) {
     if (!Enemy_Class_List) {
-        owned_list = std::make_unique<TEnemy_Class_List>();
-        Enemy_Class_List = owned_list.get();
+        owned_enemy_classes = std::make_unique<TEnemy_Class_List>();
+        Enemy_Class_List = owned_enemy_classes.get();
     } else if (file_name == Enemy_Class_File_Name) {
         return true;
     }
@@ -99,8 +99,8 @@ bool Ensure_Enemy_Classes(const std::string& file_name) {
 }
 
 void Free_Enemy_Classes() {
-    if (Enemy_Class_List == owned_list.get()) Enemy_Class_List = nullptr;
-    owned_list.reset();
+    if (Enemy_Class_List == owned_enemy_classes.get()) Enemy_Class_List = nullptr;
+    owned_enemy_classes.reset();
     Enemy_Class_File_Name.clear();
 }
 

@@ -26,10 +26,6 @@
 
 namespace {
 
-std::string Campaign_Path(const std::string& file_name) {
-    return Path_Settings ? Path_Settings->Get_Campaign_File(file_name) : file_name;
-}
-
 TShip* Ship_Of(TSpace_Object* obj) { return dynamic_cast<TShip*>(obj); }
 
 // The last appearance group whose name matches (any case); 0 when none.
@@ -74,15 +70,15 @@ void Clear_Fitting(TShip& ship) {
 bool Load_Enemy_Data(TCampaign_Services& campaign) {
     // Errors of the component file are not shown here.
     std::vector<std::string> discarded;
-    return Load_Enemy_Groups(Campaign_Path(campaign.Master_Enemy_Groups_Filename)) &&
-           Load_Enemy_Appearance_Groups(Campaign_Path(campaign.Master_Enemy_Appearance_Filename)) &&
-           Ensure_Enemy_Classes(Campaign_Path(campaign.Master_Enemies_Filename)) &&
-           Load_Starting_Player_Ships(Campaign_Path(campaign.Purchase_Ships_Enemy_Filename)) &&
-           Load_Comp_Configs(Campaign_Path(campaign.Comp_Config_Slots_Enemy_Filename)) &&
-           Ensure_Comp_Classes(Campaign_Path(campaign.Components_Filename), &discarded,
+    return Load_Enemy_Groups(Campaign_File_Path(campaign.Master_Enemy_Groups_Filename)) &&
+           Load_Enemy_Appearance_Groups(Campaign_File_Path(campaign.Master_Enemy_Appearance_Filename)) &&
+           Ensure_Enemy_Classes(Campaign_File_Path(campaign.Master_Enemies_Filename)) &&
+           Load_Starting_Player_Ships(Campaign_File_Path(campaign.Purchase_Ships_Enemy_Filename)) &&
+           Load_Comp_Configs(Campaign_File_Path(campaign.Comp_Config_Slots_Enemy_Filename)) &&
+           Ensure_Comp_Classes(Campaign_File_Path(campaign.Components_Filename), &discarded,
                                campaign.Weapon_Scaling_Factor) &&
-           Ensure_XFile_Classes(Campaign_Path(campaign.Master_Space_Objects_XFile_Filename)) &&
-           Load_Enemy_Random_Comps_Carried(Campaign_Path(campaign.Master_Enemy_Random_Comps_Carried_Filename));
+           Ensure_XFile_Classes(Campaign_File_Path(campaign.Master_Space_Objects_XFile_Filename)) &&
+           Load_Enemy_Random_Comps_Carried(Campaign_File_Path(campaign.Master_Enemy_Random_Comps_Carried_Filename));
 }
 
 void Free_Enemy_Data() {

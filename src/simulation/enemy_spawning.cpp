@@ -28,10 +28,6 @@
 
 namespace {
 
-std::string Campaign_Path(const std::string& file_name) {
-    return Path_Settings ? Path_Settings->Get_Campaign_File(file_name) : file_name;
-}
-
 int32_t Player_Level() { return Character ? Character->Level : 1; }
 
 double Map_Scale(const TCampaign_Services& campaign) { return campaign.Map_Scaling_Factor; }
@@ -61,7 +57,7 @@ std::string Unique_Ship_Name(const std::string& enemy_class_name, const TCampaig
     if (!c || !c->Gets_Unique_Ship_Name) return "";
     const std::string file = campaign.Get_Race_Ship_Names_File(c->Race_Group);
     if (file.empty()) return "";
-    const std::string path = Campaign_Path(file);
+    const std::string path = Campaign_File_Path(file);
     if (!platform::File_Exists(path)) return "";
     std::vector<std::string> lines;
     try {
@@ -203,12 +199,12 @@ Object_ID Spawn_Fighter(TWDirectX* directx, TMain_Window_Services* owner, double
     TCampaign_Services& campaign = *Campaign;
     // Errors of the enemy class and component files are not shown here.
     std::vector<std::string> discarded;
-    if (!Ensure_Enemy_Classes(Campaign_Path(campaign.Master_Enemies_Filename))) return 0;
-    if (!Load_Starting_Player_Ships(Campaign_Path(campaign.Purchase_Ships_Enemy_Filename))) return 0;
-    if (!Load_Comp_Configs(Campaign_Path(campaign.Comp_Config_Slots_Enemy_Filename))) return 0;
-    if (!Ensure_Comp_Classes(Campaign_Path(campaign.Components_Filename), &discarded, campaign.Weapon_Scaling_Factor))
+    if (!Ensure_Enemy_Classes(Campaign_File_Path(campaign.Master_Enemies_Filename))) return 0;
+    if (!Load_Starting_Player_Ships(Campaign_File_Path(campaign.Purchase_Ships_Enemy_Filename))) return 0;
+    if (!Load_Comp_Configs(Campaign_File_Path(campaign.Comp_Config_Slots_Enemy_Filename))) return 0;
+    if (!Ensure_Comp_Classes(Campaign_File_Path(campaign.Components_Filename), &discarded, campaign.Weapon_Scaling_Factor))
         return 0;
-    if (!Ensure_XFile_Classes(Campaign_Path(campaign.Master_Space_Objects_XFile_Filename))) return 0;
+    if (!Ensure_XFile_Classes(Campaign_File_Path(campaign.Master_Space_Objects_XFile_Filename))) return 0;
     TShip_Creation r;
     r.DirectX = directx;
     r.Owner = owner;

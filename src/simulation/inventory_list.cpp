@@ -10,10 +10,6 @@
 
 namespace {
 
-TShip_Component* Table_Get(uint16_t id) {
-    return Ship_Component_List != nullptr ? Ship_Component_List->Get(id) : nullptr;
-}
-
 }  // namespace
 
 const TInventory_Item* TInventory_List::Item(int32_t i) const {
@@ -39,7 +35,7 @@ void TInventory_List::Delete_Index(int32_t i) {
 
 TShip_Component* TInventory_List::Component_In_Slot(int32_t slot) const {
     const int32_t i = Last_Index_Of_Slot(slot);
-    return i < 0 ? nullptr : Table_Get(items_[static_cast<size_t>(i)].Component_ID);
+    return i < 0 ? nullptr : Find_Ship_Component(items_[static_cast<size_t>(i)].Component_ID);
 }
 
 void TInventory_List::Delete_Slot(int32_t slot) {
@@ -49,7 +45,7 @@ void TInventory_List::Delete_Slot(int32_t slot) {
 
 TShip_Component* TInventory_List::Get_Component(int32_t i) const {
     const TInventory_Item* item = Item(i);
-    return item ? Table_Get(item->Component_ID) : nullptr;
+    return item ? Find_Ship_Component(item->Component_ID) : nullptr;
 }
 
 uint16_t TInventory_List::Get_Component_ID(int32_t i) const {

@@ -14,16 +14,12 @@
 
 namespace {
 
-TShip_Component* Table_Get(uint16_t id) {
-    return Ship_Component_List != nullptr ? Ship_Component_List->Get(id) : nullptr;
-}
-
 // Calls Visit(item, component) for every record in places 1..N whose component exists.
 template <typename Visit>
 void For_Mounted(const std::vector<TInventory_Item>& items, int32_t n, Visit&& visit) {
     for (const auto& item : items) {
         if (item.Slot > n) continue;
-        if (TShip_Component* c = Table_Get(item.Component_ID)) visit(item, *c);
+        if (TShip_Component* c = Find_Ship_Component(item.Component_ID)) visit(item, *c);
     }
 }
 
@@ -71,7 +67,7 @@ int32_t TInventory_List::Longest_Weapon_Range(int32_t n) const {
 
 bool TInventory_List::Has_Illegal_Cargo() const {
     return std::any_of(items_.begin(), items_.end(), [](const TInventory_Item& item) {
-        const TShip_Component* c = Table_Get(item.Component_ID);
+        const TShip_Component* c = Find_Ship_Component(item.Component_ID);
         return c != nullptr && c->Illegal_Cargo;
     });
 }
@@ -79,7 +75,7 @@ bool TInventory_List::Has_Illegal_Cargo() const {
 bool TInventory_List::Has_Event_Components(int32_t event_id, int32_t n) const {
     int32_t count = 0;
     for (const auto& item : items_) {
-        const TShip_Component* c = Table_Get(item.Component_ID);
+        const TShip_Component* c = Find_Ship_Component(item.Component_ID);
         if (c != nullptr && c->Event_ID == event_id) ++count;
     }
     return count >= n;
@@ -87,14 +83,14 @@ bool TInventory_List::Has_Event_Components(int32_t event_id, int32_t n) const {
 
 void TInventory_List::Remove_Event_Components(int32_t event_id) {
     for (int32_t i = Count() - 1; i >= 0; --i) {
-        const TShip_Component* c = Table_Get(items_[static_cast<size_t>(i)].Component_ID);
+        const TShip_Component* c = Find_Ship_Component(items_[static_cast<size_t>(i)].Component_ID);
         if (c != nullptr && c->Event_ID == event_id) items_.erase(items_.begin() + i);
     }
 }
 
 void TInventory_List::Clear_Store_Stock_Flags() {
     for (const auto& item : items_)
-        if (TShip_Component* c = Table_Get(item.Component_ID)) c->Set_Store_Stock(false);
+        if (TShip_Component* c = Find_Ship_Component(item.Component_ID)) c->Set_Store_Stock(false);
 }
 
 bool TInventory_List::Group_Reload_State(uint16_t group, double& shortest_timer, double& longest_reload) const {
@@ -103,7 +99,7 @@ bool TInventory_List::Group_Reload_State(uint16_t group, double& shortest_timer,
     bool counted = false;
     for (const auto& item : items_) {
         if (item.Weapon_Group != group) continue;
-        const TShip_Component* c = Table_Get(item.Component_ID);
+        const TShip_Component* c = Find_Ship_Component(item.Component_ID);
         if (c == nullptr || c->Is_Destroyed()) continue;  // a record whose component is gone counts for nothing
         shortest_timer = std::min(shortest_timer, item.Timer);
         longest_reload = std::max(longest_reload, static_cast<double>(c->Reload_Time()));
@@ -117,7 +113,7 @@ void TInventory_List::Update_Weapon_Timers(int32_t elapsed, double& energy) {
     const double t = Game_Options != nullptr ? Game_Options->Scale_By_Time_Rate(elapsed) : elapsed;
     for (auto& item : items_) {
         if (!(item.Timer > 0.0)) continue;
-        const TShip_Component* c = Table_Get(item.Component_ID);
+        const TShip_Component* c = Find_Ship_Component(item.Component_ID);
         if (c == nullptr) continue;  // its component is gone: nothing to reload
         const int32_t reload = c->Reload_Time();
         const double cost = reload > 0 ? t / reload * c->Energy : 0.0;
@@ -131,7 +127,7 @@ void TInventory_List::Delay_Random_Weapon(int32_t ms) {
     int32_t candidates = 0;
     auto is_weapon = [](const TInventory_Item& item) {
         if (item.Weapon_Group == 0) return false;
-        const TShip_Component* c = Table_Get(item.Component_ID);
+        const TShip_Component* c = Find_Ship_Component(item.Component_ID);
         return c != nullptr && c->Weapon_Type > 0;
     };
     for (const auto& item : items_)

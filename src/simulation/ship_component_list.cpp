@@ -1,5 +1,6 @@
 #include "simulation/ship_component_list.h"
 
+#include "foundation/game_singletons.h"
 #include "foundation/save_stream.h"
 #include "foundation/typed_lists.h"
 #include "platform/sys/errors.h"
@@ -74,4 +75,8 @@ bool TShip_Component_List::Read(TSave_Reader& stream) {
     }
     slots_ = std::move(slots);
     return true;
+}
+
+TShip_Component* Find_Ship_Component(int32_t id) {
+    return Ship_Component_List != nullptr ? Ship_Component_List->Get(id) : nullptr;
 }

@@ -40,3 +40,6 @@ public:
 private:
     std::vector<std::unique_ptr<TShip_Component>> slots_;  // slot N is slots_[N - 1]
 };
+
+// The component of that ID in the Ship_Component_List singleton; nullptr without a table.
+TShip_Component* Find_Ship_Component(int32_t id);

@@ -15,10 +15,6 @@
 
 namespace {
 
-std::string Campaign_Path(const std::string& file_name) {
-    return Path_Settings ? Path_Settings->Get_Campaign_File(file_name) : file_name;
-}
-
 void Copy_Class_Data(const TClass_Starting_Player_Ship& c, TShip& ship, TCampaign_Services& campaign,
                      const std::string& race) {
     ship.AI_Controlled = false;
@@ -118,11 +114,11 @@ void Setup_Ship_From_Class(const TClass_Starting_Player_Ship& ship_class, TShip&
                            const std::string& layout_file, const std::string& race,
                            std::vector<std::string>* errors) {
     Copy_Class_Data(ship_class, ship, campaign, race);
-    bool ok = !load_layouts || Load_Comp_Configs(Campaign_Path(layout_file));
+    bool ok = !load_layouts || Load_Comp_Configs(Campaign_File_Path(layout_file));
     if (ok) {
         if (const TComp_Config_Class* layout = Find_Comp_Config(ship_class.Layout_Name)) Copy_Slot_Layout(ship, *layout);
         ok = !load_component_classes ||
-             Ensure_Comp_Classes(Campaign_Path(component_file), errors, campaign.Weapon_Scaling_Factor);
+             Ensure_Comp_Classes(Campaign_File_Path(component_file), errors, campaign.Weapon_Scaling_Factor);
         if (ok) Install_Starting_Components(ship_class, ship);
     }
     ship.Recalculate_Statistics();

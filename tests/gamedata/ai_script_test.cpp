@@ -8,17 +8,16 @@
 #include "platform/sys/errors.h"
 #include "platform/sys/random.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
-
-std::string Fixture(const char* name) { return test_support::Fixture_Path(std::string("gamedata/") + name).string(); }
 
 class AIScript : public ::testing::Test {
 protected:
     void SetUp() override { Free_AI_Script(); }
     void TearDown() override { Free_AI_Script(); }
     const TAI_Script& Load(double scale = 1.0) {
-        Load_AI_Script(Fixture("AIScript_Basic.txt"), scale);
+        Load_AI_Script(Gamedata_Fixture("AIScript_Basic.txt"), scale);
         return *Current_AI_Script;
     }
     platform::TRecording_Dialog_Service dialogs_;
@@ -33,7 +32,7 @@ protected:
 }  // namespace
 
 TEST_F(AIScript, LoadsPatternsAndAIRecords) {
-    EXPECT_FALSE(Load_AI_Script(Fixture("AIScript_Basic.txt"), 2.0));
+    EXPECT_FALSE(Load_AI_Script(Gamedata_Fixture("AIScript_Basic.txt"), 2.0));
     ASSERT_NE(Current_AI_Script, nullptr);
     const TAI_Script& s = *Current_AI_Script;
     ASSERT_EQ(s.Pattern_Count(), 3);
@@ -65,7 +64,7 @@ TEST_F(AIScript, LoadsPatternsAndAIRecords) {
     EXPECT_TRUE(s.AIs[1].States.empty());
 
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "Ai Script Errors:" + Fixture("AIScript_Basic.txt"));
+    EXPECT_EQ(dialogs_.shown[0].text, "Ai Script Errors:" + Gamedata_Fixture("AIScript_Basic.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines,
               std::vector<std::string>{"Too few values in field \"Pattern 2 YOffset\" in record \"AI Script\"."});
 }

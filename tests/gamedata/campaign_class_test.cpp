@@ -5,10 +5,9 @@
 #include "platform/sys/dialogs.h"
 #include "platform/sys/errors.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
-
-std::string Fixture() { return test_support::Fixture_Path("gamedata/CampaignData.txt").string(); }
 
 class CampaignClass : public ::testing::Test {
 protected:
@@ -20,7 +19,7 @@ protected:
 }  // namespace
 
 TEST_F(CampaignClass, ReadsTheCampaignRecord) {
-    EXPECT_FALSE(campaign_.Load(Fixture()));
+    EXPECT_FALSE(campaign_.Load(Gamedata_Fixture("CampaignData.txt")));
     EXPECT_EQ(campaign_.Name, "Test Campaign");
     EXPECT_EQ(campaign_.Description, "v2.txt");
     EXPECT_EQ(campaign_.Components_Filename, "v8.txt");
@@ -46,7 +45,7 @@ TEST_F(CampaignClass, ReadsTheCampaignRecord) {
     EXPECT_EQ(campaign_.Starting_Map_Entrance_ID, 2);
 
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "Map Class Data File Errors: " + Fixture());
+    EXPECT_EQ(dialogs_.shown[0].text, "Map Class Data File Errors: " + Gamedata_Fixture("CampaignData.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines, (std::vector<std::string>{
                                            "Could not find field \"Race 2 Allies List\" in record 1.",
                                            "Could not find field \"Restricted Site 2 Site Center ID\" in record 1.",
@@ -54,7 +53,7 @@ TEST_F(CampaignClass, ReadsTheCampaignRecord) {
 }
 
 TEST_F(CampaignClass, MissingNumberedKeysKeepTheListsParallel) {
-    campaign_.Load(Fixture());
+    campaign_.Load(Gamedata_Fixture("CampaignData.txt"));
     EXPECT_EQ(campaign_.Race_Names, (std::vector<std::string>{"Humans", "Krell", "Vosk"}));
     // Race 2's allies are missing: an empty entry, so race 3's list stays with race 3.
     EXPECT_EQ(campaign_.Race_Allies_Lists, (std::vector<std::string>{"allies of Humans", "", "allies of Vosk"}));
@@ -66,7 +65,7 @@ TEST_F(CampaignClass, MissingNumberedKeysKeepTheListsParallel) {
 }
 
 TEST_F(CampaignClass, MapsAndTheirConnections) {
-    campaign_.Load(Fixture());
+    campaign_.Load(Gamedata_Fixture("CampaignData.txt"));
     ASSERT_EQ(campaign_.Map_Count(), 2);
     const TClass_Campaign_Map& sol = campaign_.Map(1);
     EXPECT_EQ(sol.Map_ID, 10);
@@ -88,7 +87,7 @@ TEST_F(CampaignClass, MapsAndTheirConnections) {
 TEST_F(CampaignClass, OnlyTheCampaignRecordAndClear) {
     test_support::Temp_Folder folder;
     const std::string file = folder.Write("c.txt", "*BEGIN*\n\n\nName := Lonely\n*END*\n").string();
-    campaign_.Load(Fixture());
+    campaign_.Load(Gamedata_Fixture("CampaignData.txt"));
     EXPECT_FALSE(campaign_.Load(file));  // every other required key is missing
     EXPECT_EQ(campaign_.Name, "Lonely");
     EXPECT_EQ(campaign_.Map_Count(), 0);

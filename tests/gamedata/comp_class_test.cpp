@@ -10,10 +10,9 @@
 #include "platform/sys/errors.h"
 #include "platform/sys/random.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
-
-std::string Fixture() { return test_support::Fixture_Path("gamedata/Components.txt").string(); }
 
 // The fields Init_Component_From_Class fills.
 struct Component {
@@ -33,7 +32,7 @@ struct Component {
 
 class CompClasses : public ::testing::Test {
 protected:
-    void SetUp() override { errors_ok_ = list_.Load(Fixture(), &errors_, 2.0); }
+    void SetUp() override { errors_ok_ = list_.Load(Gamedata_Fixture("Components.txt"), &errors_, 2.0); }
     void TearDown() override { Free_Comp_Classes(); }
 
     TComp_Class_List list_;
@@ -101,11 +100,11 @@ TEST_F(CompClasses, ReadsEveryKindOfRecord) {
 
 TEST_F(CompClasses, ErrorsWithoutAListGoToTheWindow) {
     TComp_Class_List list;
-    EXPECT_FALSE(list.Load(Fixture(), nullptr, 1.0));
+    EXPECT_FALSE(list.Load(Gamedata_Fixture("Components.txt"), nullptr, 1.0));
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "Item Class Data File Errors: " + Fixture());
+    EXPECT_EQ(dialogs_.shown[0].text, "Item Class Data File Errors: " + Gamedata_Fixture("Components.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines.size(), 3u);
-    EXPECT_EQ(list.File_Name(), Fixture());
+    EXPECT_EQ(list.File_Name(), Gamedata_Fixture("Components.txt"));
 }
 
 TEST_F(CompClasses, MissingEnumerationKeysGiveBothLines) {
@@ -194,7 +193,7 @@ TEST_F(CompClasses, EnsureLoadsOnlyForANewFileName) {
     EXPECT_TRUE(Ensure_Comp_Classes(file, nullptr, 3.0));  // same name, other scale: no reload
     EXPECT_EQ(Comp_Class_List->Count(), 1);
     std::vector<std::string> errors;
-    EXPECT_FALSE(Ensure_Comp_Classes(Fixture(), &errors, 1.0));
+    EXPECT_FALSE(Ensure_Comp_Classes(Gamedata_Fixture("Components.txt"), &errors, 1.0));
     EXPECT_EQ(Comp_Class_List->Count(), 4);
     // The failed load replaced the classes: asking for the first file again loads it again.
     EXPECT_TRUE(Ensure_Comp_Classes(file, nullptr, 1.0));

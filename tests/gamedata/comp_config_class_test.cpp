@@ -6,10 +6,9 @@
 
 #include "platform/sys/dialogs.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
-
-std::string Fixture(const char* name) { return test_support::Fixture_Path(std::string("gamedata/") + name).string(); }
 
 class SlotLayouts : public ::testing::Test {
 protected:
@@ -19,13 +18,10 @@ protected:
     platform::Scoped_Dialog_Service installed_{dialogs_};
 };
 
-std::vector<uint16_t> Words(const TWordList& list) { return {list.begin(), list.end()}; }
-std::vector<uint8_t> Bytes(const TbyteList& list) { return {list.begin(), list.end()}; }
-
 }  // namespace
 
 TEST_F(SlotLayouts, LoadsTheKeptSlotsOfEveryLayout) {
-    EXPECT_TRUE(Load_Comp_Configs(Fixture("Slots_Player.txt")));
+    EXPECT_TRUE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));
     EXPECT_TRUE(dialogs_.shown.empty());
     ASSERT_EQ(Comp_Config_Classes.Count(), 2);
     const TComp_Config_Class& scout = Comp_Config_Classes[1];
@@ -49,12 +45,12 @@ TEST_F(SlotLayouts, LoadsTheKeptSlotsOfEveryLayout) {
 }
 
 TEST_F(SlotLayouts, PlayerAndEnemyFilesReplaceEachOther) {
-    ASSERT_TRUE(Load_Comp_Configs(Fixture("Slots_Player.txt")));
+    ASSERT_TRUE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));
     ASSERT_NE(Find_Comp_Config("Hauler"), nullptr);
     EXPECT_EQ(Find_Comp_Config("Scout")->Group_Names.front(), "Nose");
     EXPECT_EQ(Find_Comp_Config("scout"), nullptr);  // names compare exactly
 
-    ASSERT_TRUE(Load_Comp_Configs(Fixture("Slots_Enemy.txt")));
+    ASSERT_TRUE(Load_Comp_Configs(Gamedata_Fixture("Slots_Enemy.txt")));
     EXPECT_EQ(Comp_Config_Classes.Count(), 2);
     EXPECT_EQ(Find_Comp_Config("Hauler"), nullptr);
     EXPECT_EQ(Find_Comp_Config("Scout")->Group_Names.front(), "Belly");
@@ -64,7 +60,7 @@ TEST_F(SlotLayouts, PlayerAndEnemyFilesReplaceEachOther) {
     EXPECT_EQ(raider.Section_Kinds[1], 2);  // "armour" is not "armor"
     EXPECT_EQ(Find_Comp_Config("Scout")->Section_Kinds[1], 2);
 
-    ASSERT_TRUE(Load_Comp_Configs(Fixture("Slots_Player.txt")));
+    ASSERT_TRUE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));
     EXPECT_EQ(Find_Comp_Config("Scout")->Group_Names.front(), "Nose");
 }
 

@@ -11,12 +11,9 @@
 #include "platform/sys/errors.h"
 #include "platform/sys/random.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
-
-std::string Fixture(const char* name) { return test_support::Fixture_Path(std::string("gamedata/") + name).string(); }
-
-std::vector<uint16_t> Words(const TWordList& list) { return {list.begin(), list.end()}; }
 
 class EnemyClasses : public ::testing::Test {
 protected:
@@ -35,9 +32,9 @@ const std::string General = "*BEGIN*\n\n\nEnemy Base Resist All Start := 1\n";
 TEST_F(EnemyClasses, GeneralInfoKeysIncludingTheDoubleBlank) {
     TEnemy_Class_List list;
     std::vector<std::string> errors{"old"};
-    EXPECT_FALSE(list.Load(Fixture("Enemies.txt"), &errors));
+    EXPECT_FALSE(list.Load(Gamedata_Fixture("Enemies.txt"), &errors));
     EXPECT_TRUE(dialogs_.shown.empty());  // handed over, not shown
-    EXPECT_EQ(list.File_Name, Fixture("Enemies.txt"));
+    EXPECT_EQ(list.File_Name, Gamedata_Fixture("Enemies.txt"));
     EXPECT_EQ(list.Base_Resist, 5);
     EXPECT_EQ(list.Resist_Per_Level, 2);
     EXPECT_EQ(list.Resist_Per_Level_By_Difficulty, (std::array<int32_t, 4>{1, 2, 3, 4}));
@@ -64,7 +61,7 @@ TEST_F(EnemyClasses, GeneralInfoKeysIncludingTheDoubleBlank) {
 TEST_F(EnemyClasses, RaceSettingsAndWantedPartsWithTheirCargo) {
     TEnemy_Class_List list;
     std::vector<std::string> errors;
-    list.Load(Fixture("Enemies.txt"), &errors);
+    list.Load(Gamedata_Fixture("Enemies.txt"), &errors);
     ASSERT_EQ(list.Race_Count(), 1);
     const TEnemy_Race_Settings& r = list.Races[0];
     EXPECT_EQ(r.Name, "Krell");
@@ -111,7 +108,7 @@ TEST_F(EnemyClasses, RaceSettingsAndWantedPartsWithTheirCargo) {
 TEST_F(EnemyClasses, EnemyClassRecords) {
     TEnemy_Class_List list;
     std::vector<std::string> errors;
-    list.Load(Fixture("Enemies.txt"), &errors);
+    list.Load(Gamedata_Fixture("Enemies.txt"), &errors);
     ASSERT_EQ(list.Count(), 2);
     const TEnemy_Class& e = *list.Get_By_ID(1);
     EXPECT_EQ(e.ID, 1);
@@ -173,7 +170,7 @@ TEST_F(EnemyClasses, ZeroRacesAndAMissingCategory) {
 TEST_F(EnemyClasses, FindEnemyClassDrawsAmongNamesThatDifferOnlyInCase) {
     TEnemy_Class_List list;
     std::vector<std::string> errors;
-    list.Load(Fixture("Enemies.txt"), &errors);
+    list.Load(Gamedata_Fixture("Enemies.txt"), &errors);
     platform::Random_Source source(3), twin(3);
     platform::Scoped_Random random(source);
     bool first = false, second = false;
@@ -249,8 +246,8 @@ TEST_F(EnemyClasses, EnsureLoadsOncePerNameAndFindsThePurchaseShip) {
     EXPECT_EQ(Enemy_Class_File_Name, "");
     EXPECT_EQ(dialogs_.shown.size(), 3u);
 
-    ASSERT_TRUE(Load_Starting_Player_Ships(Fixture("Ships_Enemy.txt")));
-    Enemy_Class_List->Load(Fixture("Enemies.txt"), nullptr);
+    ASSERT_TRUE(Load_Starting_Player_Ships(Gamedata_Fixture("Ships_Enemy.txt")));
+    Enemy_Class_List->Load(Gamedata_Fixture("Enemies.txt"), nullptr);
     const TEnemy_Class& raider = *Enemy_Class_List->Get_By_ID(1);
     ASSERT_NE(Find_Enemy_Purchase_Ship_Class(raider), nullptr);
     EXPECT_EQ(Find_Enemy_Purchase_Ship_Class(raider)->Buy_Value, 1);

@@ -4,10 +4,9 @@
 
 #include "platform/sys/dialogs.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
-
-std::string Fixture(const char* name) { return test_support::Fixture_Path(std::string("gamedata/") + name).string(); }
 
 class EnemyGroupFiles : public ::testing::Test {
 protected:
@@ -23,7 +22,7 @@ protected:
 }  // namespace
 
 TEST_F(EnemyGroupFiles, GroupsWithMembersAndModifiers) {
-    EXPECT_TRUE(Load_Enemy_Groups(Fixture("EnemyGroups.txt")));
+    EXPECT_TRUE(Load_Enemy_Groups(Gamedata_Fixture("EnemyGroups.txt")));
     ASSERT_EQ(Enemy_Groups.Count(), 2);
     const TCampaign_Enemy_Group& g = Enemy_Groups[1];
     EXPECT_EQ(g.Name, "Raid Party");
@@ -38,12 +37,12 @@ TEST_F(EnemyGroupFiles, GroupsWithMembersAndModifiers) {
     EXPECT_FALSE(g.Members[1].Is_Leader);
     EXPECT_EQ(Enemy_Groups[2].Member_Count(), 0);
     // Every call reads the file again.
-    EXPECT_TRUE(Load_Enemy_Groups(Fixture("EnemyGroups.txt")));
+    EXPECT_TRUE(Load_Enemy_Groups(Gamedata_Fixture("EnemyGroups.txt")));
     EXPECT_EQ(Enemy_Groups.Count(), 2);
 }
 
 TEST_F(EnemyGroupFiles, AppearanceSettingsAndGroups) {
-    EXPECT_FALSE(Load_Enemy_Appearance_Groups(Fixture("EnemyAppearance.txt")));
+    EXPECT_FALSE(Load_Enemy_Appearance_Groups(Gamedata_Fixture("EnemyAppearance.txt")));
     ASSERT_NE(Enemy_Appearance_Settings, nullptr);
     EXPECT_EQ(Enemy_Appearance_Settings->Chance_For_Modifier_Percent, 15);
     EXPECT_EQ(Enemy_Appearance_Settings->Difficulty_Increment_Percent, 5);
@@ -67,7 +66,7 @@ TEST_F(EnemyGroupFiles, AppearanceSettingsAndGroups) {
     // The missing group count is reported and reads as 0.
     EXPECT_EQ(Enemy_Appearance_Groups[2].Group_Count(), 0);
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "Enemy Appearance Groups Data File Errors: " + Fixture("EnemyAppearance.txt"));
+    EXPECT_EQ(dialogs_.shown[0].text, "Enemy Appearance Groups Data File Errors: " + Gamedata_Fixture("EnemyAppearance.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines,
               (std::vector<std::string>{"Could not find field \"Ship 1 Variation 2 Name\" in record \"Frontier\".",
                                         "Could not find field \"Number Of Possible Enemy Groups\" in record \"Core\"."}));
@@ -88,7 +87,7 @@ TEST_F(EnemyGroupFiles, ASingleRecordAppearanceFileHasOnlyTheSettings) {
 }
 
 TEST_F(EnemyGroupFiles, RandomComponentsCarriedAndTheirLookUp) {
-    EXPECT_TRUE(Load_Enemy_Random_Comps_Carried(Fixture("EnemyRandComps.txt")));
+    EXPECT_TRUE(Load_Enemy_Random_Comps_Carried(Gamedata_Fixture("EnemyRandComps.txt")));
     ASSERT_EQ(Enemy_Rand_Comps_Carried.Count(), 3);
     const TCampaign_Enemy_Rand_Comps_Carried& loot = Enemy_Rand_Comps_Carried[1];
     ASSERT_EQ(loot.Section_Count(), 2);

@@ -6,10 +6,9 @@
 
 #include "platform/sys/dialogs.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
-
-std::string Fixture(const char* name) { return test_support::Fixture_Path(std::string("gamedata/") + name).string(); }
 
 class EventClasses : public ::testing::Test {
 protected:
@@ -21,7 +20,7 @@ protected:
 }  // namespace
 
 TEST_F(EventClasses, TriggersAndResultsWithTheirParameters) {
-    EXPECT_FALSE(Load_Event_Classes(Fixture("Events.txt")));
+    EXPECT_FALSE(Load_Event_Classes(Gamedata_Fixture("Events.txt")));
     ASSERT_EQ(Event_Classes.Count(), 2);
     const TEvent_Class& e = Event_Classes[1];
     EXPECT_EQ(e.Name, "Bounty");
@@ -54,7 +53,7 @@ TEST_F(EventClasses, TriggersAndResultsWithTheirParameters) {
     EXPECT_EQ(quiet.Results[0].Type, 5);
 
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "Event Class Data File Errors: " + Fixture("Events.txt"));
+    EXPECT_EQ(dialogs_.shown[0].text, "Event Class Data File Errors: " + Gamedata_Fixture("Events.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines,
               (std::vector<std::string>{"Unknown value \"ship killed\" for Trigger 2 Type in record \"Bounty\".",
                                         "Unknown value \"\" for Trigger 3 Type in record \"Bounty\".",

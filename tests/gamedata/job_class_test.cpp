@@ -6,12 +6,9 @@
 #include "platform/sys/dialogs.h"
 #include "support/fakes/fake_campaign.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
-
-std::string Fixture(const char* name) { return test_support::Fixture_Path(std::string("gamedata/") + name).string(); }
-
-std::vector<uint16_t> Words(const TWordList& list) { return {list.begin(), list.end()}; }
 
 class JobClasses : public ::testing::Test {
 protected:
@@ -34,7 +31,7 @@ protected:
 }  // namespace
 
 TEST_F(JobClasses, TemplateFieldsRequirementsDescriptionsAndPay) {
-    EXPECT_FALSE(Load_Job_Classes(Fixture("Jobs.txt")));
+    EXPECT_FALSE(Load_Job_Classes(Gamedata_Fixture("Jobs.txt")));
     ASSERT_EQ(Job_Classes.Count(), 2);
     const TJob_Class& j = Job_Classes[1];
     EXPECT_EQ(j.Site_Center_IDs, "JC1 JC2");
@@ -78,7 +75,7 @@ TEST_F(JobClasses, TemplateFieldsRequirementsDescriptionsAndPay) {
     EXPECT_TRUE(idle.Appearance_Types.empty());
 
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "Job Class Data File Errors: " + Fixture("Jobs.txt"));
+    EXPECT_EQ(dialogs_.shown[0].text, "Job Class Data File Errors: " + Gamedata_Fixture("Jobs.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines,
               (std::vector<std::string>{"Could not find field \"Job Param 1 Var 2 Component Class Name\" in record \"Courier\".",
                                         "Could not find field \"Job Param 3 Must Have Site\" in record \"Courier\".",
@@ -88,7 +85,7 @@ TEST_F(JobClasses, TemplateFieldsRequirementsDescriptionsAndPay) {
 }
 
 TEST_F(JobClasses, TheSevenParameterKinds) {
-    Load_Job_Classes(Fixture("Jobs.txt"));
+    Load_Job_Classes(Gamedata_Fixture("Jobs.txt"));
     const TJob_Class& j = Job_Classes[1];
     ASSERT_EQ(j.Parameter_Count(), 8);
     EXPECT_EQ(j.Parameter_Types, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 0}));

@@ -4,14 +4,13 @@
 
 #include "platform/sys/dialogs.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
 
-std::string Fixture() { return test_support::Fixture_Path("gamedata/QuadrantMap.txt").string(); }
-
 class QuadrantMap : public ::testing::Test {
 protected:
-    void SetUp() override { loaded_ = Load_Quadrant_Map_Class(Fixture()); }
+    void SetUp() override { loaded_ = Load_Quadrant_Map_Class(Gamedata_Fixture("QuadrantMap.txt")); }
     void TearDown() override { Free_Quadrant_Map_Class(); }
     platform::TRecording_Dialog_Service dialogs_;
     platform::Scoped_Dialog_Service installed_{dialogs_};
@@ -56,7 +55,7 @@ TEST_F(QuadrantMap, SystemsWithOffsetsLinksAndColours) {
 
     EXPECT_FALSE(loaded_);
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "Quadrant Map Data File Errors: " + Fixture());
+    EXPECT_EQ(dialogs_.shown[0].text, "Quadrant Map Data File Errors: " + Gamedata_Fixture("QuadrantMap.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines, (std::vector<std::string>{
                                            "Could not find field \"Legend 2 Description\" in record 1.",
                                            "Unknown value \"Pink\" for Legend 3 System Type in record \"1\".",

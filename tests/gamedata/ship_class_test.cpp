@@ -6,10 +6,9 @@
 
 #include "platform/sys/dialogs.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
-
-std::string Fixture(const char* name) { return test_support::Fixture_Path(std::string("gamedata/") + name).string(); }
 
 class ShipClasses : public ::testing::Test {
 protected:
@@ -22,7 +21,7 @@ protected:
 }  // namespace
 
 TEST_F(ShipClasses, LoadsEveryFieldOfEachRecord) {
-    EXPECT_FALSE(Load_Starting_Player_Ships(Fixture("Ships_Player.txt")));
+    EXPECT_FALSE(Load_Starting_Player_Ships(Gamedata_Fixture("Ships_Player.txt")));
     ASSERT_EQ(Starting_Player_Ship_Classes.Count(), 3);
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(Starting_Player_Ship_Classes.Get(n)->Record_Index, n);
     const TClass_Starting_Player_Ship& a = *Starting_Player_Ship_Classes.Get(1);
@@ -77,7 +76,7 @@ TEST_F(ShipClasses, LoadsEveryFieldOfEachRecord) {
     EXPECT_EQ(Starting_Player_Ship_Classes.Get(3)->Stationary_Platform_Type, 2);
 
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "Starting Player Ships Data File Errors: " + Fixture("Ships_Player.txt"));
+    EXPECT_EQ(dialogs_.shown[0].text, "Starting Player Ships Data File Errors: " + Gamedata_Fixture("Ships_Player.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines,
               (std::vector<std::string>{"Unknown value \"ship\" for Target Type in record \"Mule\".",
                                         "Could not find field \"Config Slot 1 Location\" in record \"Mule\".",
@@ -85,20 +84,20 @@ TEST_F(ShipClasses, LoadsEveryFieldOfEachRecord) {
 }
 
 TEST_F(ShipClasses, PlayerAndEnemyFilesReplaceEachOtherAndAFailureIsRemembered) {
-    EXPECT_FALSE(Load_Starting_Player_Ships(Fixture("Ships_Player.txt")));
+    EXPECT_FALSE(Load_Starting_Player_Ships(Gamedata_Fixture("Ships_Player.txt")));
     EXPECT_EQ(Starting_Player_Ship_Classes.Find("Arrow")->Buy_Value, 1000);
     // Asked again, the failed file is not reloaded, not shown again, and still a failure.
-    EXPECT_FALSE(Load_Starting_Player_Ships(Fixture("Ships_Player.txt")));
+    EXPECT_FALSE(Load_Starting_Player_Ships(Gamedata_Fixture("Ships_Player.txt")));
     EXPECT_EQ(dialogs_.shown.size(), 1u);
 
-    EXPECT_TRUE(Load_Starting_Player_Ships(Fixture("Ships_Enemy.txt")));
+    EXPECT_TRUE(Load_Starting_Player_Ships(Gamedata_Fixture("Ships_Enemy.txt")));
     EXPECT_EQ(Starting_Player_Ship_Classes.Count(), 2);
     EXPECT_EQ(Starting_Player_Ship_Classes.Find("Mule"), nullptr);
     EXPECT_EQ(Starting_Player_Ship_Classes.Find("Arrow")->Hull, 77);
     EXPECT_EQ(Starting_Player_Ship_Classes.Find("arrow"), nullptr);
-    EXPECT_TRUE(Load_Starting_Player_Ships(Fixture("Ships_Enemy.txt")));
+    EXPECT_TRUE(Load_Starting_Player_Ships(Gamedata_Fixture("Ships_Enemy.txt")));
 
-    EXPECT_FALSE(Load_Starting_Player_Ships(Fixture("Ships_Player.txt")));
+    EXPECT_FALSE(Load_Starting_Player_Ships(Gamedata_Fixture("Ships_Player.txt")));
     EXPECT_EQ(Starting_Player_Ship_Classes.Find("Arrow")->Hull, 50);
     EXPECT_EQ(dialogs_.shown.size(), 2u);
 }

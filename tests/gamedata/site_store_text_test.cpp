@@ -5,10 +5,9 @@
 #include "gamedata/store_class.h"
 #include "platform/sys/dialogs.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
-
-std::string Fixture(const char* name) { return test_support::Fixture_Path(std::string("gamedata/") + name).string(); }
 
 class SiteStoreText : public ::testing::Test {
 protected:
@@ -24,7 +23,7 @@ protected:
 }  // namespace
 
 TEST_F(SiteStoreText, SitesKeepOnlyMatchedSections) {
-    EXPECT_FALSE(Load_Site_Classes(Fixture("Sites.txt")));
+    EXPECT_FALSE(Load_Site_Classes(Gamedata_Fixture("Sites.txt")));
     ASSERT_EQ(Site_Classes.Count(), 1);
     const TSite_Class& site = Site_Classes[1];
     EXPECT_EQ(site.Site_Name, "Earth Dock");
@@ -36,13 +35,13 @@ TEST_F(SiteStoreText, SitesKeepOnlyMatchedSections) {
     EXPECT_EQ(site.Section_Types[2], 6);
     EXPECT_EQ(site.Section_Center_IDs, (std::vector<std::string>{"earth yard", "earth market"}));
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "Site Class Data File Errors: " + Fixture("Sites.txt"));
+    EXPECT_EQ(dialogs_.shown[0].text, "Site Class Data File Errors: " + Gamedata_Fixture("Sites.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines,
               std::vector<std::string>{"Unknown value \"job center\" for Section 2 Type in record \"Earth Dock\"."});
 }
 
 TEST_F(SiteStoreText, StoresWithStockGroups) {
-    EXPECT_FALSE(Load_Store_Classes(Fixture("Stores.txt")));
+    EXPECT_FALSE(Load_Store_Classes(Gamedata_Fixture("Stores.txt")));
     ASSERT_EQ(Store_Classes.Count(), 2);
     const TStore_Class& general = Store_Classes[1];
     EXPECT_EQ(general.Store_Number, 1);
@@ -92,7 +91,7 @@ TEST_F(SiteStoreText, AChanceAbove255EndsTheLoad) {
 }
 
 TEST_F(SiteStoreText, DisplayTextsWithPages) {
-    EXPECT_TRUE(Load_Display_Text_Classes(Fixture("DisplayTexts.txt")));
+    EXPECT_TRUE(Load_Display_Text_Classes(Gamedata_Fixture("DisplayTexts.txt")));
     ASSERT_EQ(Display_Text_Classes.Count(), 2);
     const TDisplay_Text_Class& intro = Display_Text_Classes[1];
     EXPECT_EQ(intro.Text_Name, "Intro");

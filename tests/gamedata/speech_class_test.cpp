@@ -10,14 +10,13 @@
 #include "support/fakes/fake_campaign.h"
 #include "support/fakes/fake_main_window.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
 
-std::string Fixture(const char* name) { return test_support::Fixture_Path(std::string("gamedata/") + name).string(); }
-
 class Speech : public ::testing::Test {
 protected:
-    void SetUp() override { table_.Load_File("KRELL", Fixture("Speech_Krell.txt")); }
+    void SetUp() override { table_.Load_File("KRELL", Gamedata_Fixture("Speech_Krell.txt")); }
 
     void Add_Row(const std::string& text, uint16_t friend_type, uint16_t chance, const std::string& speaker = "Krell") {
         table_.Speakers.push_back(speaker);
@@ -63,7 +62,7 @@ TEST_F(Speech, LoadsTheRowsThatQualifyAndReportsUnknownNames) {
     EXPECT_EQ(table_.Texts[2], "Remember me in [%SystemName%].");
 
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "Speech Class Data File Errors: " + Fixture("Speech_Krell.txt"));
+    EXPECT_EQ(dialogs_.shown[0].text, "Speech Class Data File Errors: " + Gamedata_Fixture("Speech_Krell.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines,
               (std::vector<std::string>{"Unknown value \"Flying\" for Speech 3 Event in record \"Enemy\".",
                                         "Unknown value \"Buddy\" for Friend Type in record \"Buddy\"."}));

@@ -4,10 +4,9 @@
 
 #include "platform/sys/dialogs.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
-
-std::string Fixture(const char* name) { return test_support::Fixture_Path(std::string("gamedata/") + name).string(); }
 
 class StellarTypes : public ::testing::Test {
 protected:
@@ -22,7 +21,7 @@ protected:
 }  // namespace
 
 TEST_F(StellarTypes, AsteroidTypes) {
-    EXPECT_FALSE(Load_Stellar_Asteroid_Types(Fixture("StellarAsteroids.txt")));
+    EXPECT_FALSE(Load_Stellar_Asteroid_Types(Gamedata_Fixture("StellarAsteroids.txt")));
     ASSERT_EQ(Stellar_Asteroid_Types.Count(), 3);
     const TStellarObjType_Asteroids& dense = Stellar_Asteroid_Types[1];
     EXPECT_EQ(dense.Name, "dense rocks");
@@ -36,13 +35,13 @@ TEST_F(StellarTypes, AsteroidTypes) {
     EXPECT_EQ(Find_Stellar_Asteroid_Type("missing"), 0);
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].text,
-              "Stellar Object Type - Asteroids Class Data File Errors: " + Fixture("StellarAsteroids.txt"));
+              "Stellar Object Type - Asteroids Class Data File Errors: " + Gamedata_Fixture("StellarAsteroids.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines,
               std::vector<std::string>{"Could not find field \"Field Space Object XFile 1 Name\" in record \"Sparse\"."});
 }
 
 TEST_F(StellarTypes, NebulaTypes) {
-    EXPECT_TRUE(Load_Stellar_Nebulae_Types(Fixture("StellarNebulae.txt")));
+    EXPECT_TRUE(Load_Stellar_Nebulae_Types(Gamedata_Fixture("StellarNebulae.txt")));
     ASSERT_EQ(Stellar_Nebulae_Types.Count(), 1);
     const TStellarObjType_Nebulae& haze = Stellar_Nebulae_Types[1];
     EXPECT_EQ(haze.Name, "red haze");
@@ -56,6 +55,6 @@ TEST_F(StellarTypes, NebulaTypes) {
     EXPECT_EQ(Find_Stellar_Nebulae_Type("Red Haze"), 0);  // map objects pass lower case
     EXPECT_TRUE(dialogs_.shown.empty());
 
-    EXPECT_TRUE(Load_Stellar_Nebulae_Types(Fixture("StellarNebulae.txt")));  // replaces, does not add
+    EXPECT_TRUE(Load_Stellar_Nebulae_Types(Gamedata_Fixture("StellarNebulae.txt")));  // replaces, does not add
     EXPECT_EQ(Stellar_Nebulae_Types.Count(), 1);
 }

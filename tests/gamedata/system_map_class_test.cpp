@@ -5,14 +5,13 @@
 #include "platform/sys/dialogs.h"
 #include "platform/sys/errors.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
 
-std::string Fixture() { return test_support::Fixture_Path("gamedata/SystemMap.txt").string(); }
-
 class SystemMapClass : public ::testing::Test {
 protected:
-    void SetUp() override { loaded_ = map_.Load(Fixture(), 2.0); }
+    void SetUp() override { loaded_ = map_.Load(Gamedata_Fixture("SystemMap.txt"), 2.0); }
     platform::TRecording_Dialog_Service dialogs_;
     platform::Scoped_Dialog_Service installed_{dialogs_};
     TClass_Map map_;
@@ -76,7 +75,7 @@ TEST_F(SystemMapClass, ObjectsReadTheirTypesKeys) {
     // The warp point misses its centre file.
     EXPECT_FALSE(loaded_);
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "Map Class Data File Errors: " + Fixture());
+    EXPECT_EQ(dialogs_.shown[0].text, "Map Class Data File Errors: " + Gamedata_Fixture("SystemMap.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines,
               std::vector<std::string>{"Could not find field \"Warp Point Center Filename\" in record 5."});
     EXPECT_EQ(map_.Get_Object(6), nullptr);

@@ -7,10 +7,9 @@
 #include "platform/sys/dialogs.h"
 #include "platform/sys/errors.h"
 #include "support/temp_folder.h"
+#include "gamedata_fixtures.h"
 
 namespace {
-
-std::string Fixture(const char* name) { return test_support::Fixture_Path(std::string("gamedata/") + name).string(); }
 
 class XFileClasses : public ::testing::Test {
 protected:
@@ -23,11 +22,11 @@ protected:
 
 TEST_F(XFileClasses, LoadsEveryFieldAndReportsMissingKeys) {
     TClass_XFile_List list;
-    EXPECT_FALSE(list.Load_From_File(Fixture("XFiles.txt")));
+    EXPECT_FALSE(list.Load_From_File(Gamedata_Fixture("XFiles.txt")));
     ASSERT_EQ(list.Count(), 3);
     // The second record has no "Number Of Firing Points": one line, no firing points.
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "XFile Class Data File Errors: " + Fixture("XFiles.txt"));
+    EXPECT_EQ(dialogs_.shown[0].text, "XFile Class Data File Errors: " + Gamedata_Fixture("XFiles.txt"));
     EXPECT_EQ(dialogs_.shown[0].lines,
               std::vector<std::string>{"Could not find field \"Number Of Firing Points\" in record 2."});
     EXPECT_EQ(list.Get(2)->Firing_Point_Count(), 0);
@@ -65,7 +64,7 @@ TEST_F(XFileClasses, LoadsEveryFieldAndReportsMissingKeys) {
 
 TEST_F(XFileClasses, FindByNameTakesTheLastExactMatch) {
     TClass_XFile_List list;
-    list.Load_From_File(Fixture("XFiles.txt"));
+    list.Load_From_File(Gamedata_Fixture("XFiles.txt"));
     ASSERT_NE(list.Find_By_Name("Rock"), nullptr);
     EXPECT_EQ(list.Find_By_Name("Rock")->XFile, "rock_b.x");
     EXPECT_EQ(list.Find_By_Name("rock"), nullptr);
@@ -87,7 +86,7 @@ TEST_F(XFileClasses, ArcOutsideAWordEndsTheLoad) {
 
 TEST_F(XFileClasses, EnsureLoadsOncePerFileName) {
     ASSERT_EQ(Class_XFile_List, nullptr);
-    EXPECT_FALSE(Ensure_XFile_Classes(Fixture("XFiles.txt")));  // the file has an error line
+    EXPECT_FALSE(Ensure_XFile_Classes(Gamedata_Fixture("XFiles.txt")));  // the file has an error line
     ASSERT_NE(Class_XFile_List, nullptr);
     EXPECT_EQ(Loaded_XFile_Class_File, "");
     test_support::Temp_Folder folder;
@@ -119,7 +118,7 @@ TEST_F(XFileClasses, EnsureLoadsOncePerFileName) {
 
 TEST_F(XFileClasses, StreamRecordRoundTrips) {
     TClass_XFile_List list;
-    list.Load_From_File(Fixture("XFiles.txt"));
+    list.Load_From_File(Gamedata_Fixture("XFiles.txt"));
     const TClass_XFile& original = *list.Get(1);
     TSave_Writer writer = TSave_Writer::In_Memory();
     Cipher_Begin_Write(writer);

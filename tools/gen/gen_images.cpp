@@ -1,5 +1,6 @@
 // Textures, effect sprite sheets, sky boxes and clouds, portraits, landscapes and component icons.
 
+#include <numbers>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -12,7 +13,6 @@
 namespace gen {
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 
 // Paints a hull texture: panel lines over mottled plating in the race's colours.
 Image Hull_Texture(Rgb base, Rgb trim, uint32_t seed) {
@@ -142,7 +142,7 @@ void Generate_Effect_Sheets(const std::string& dir) {
   Sheet(dir + "Star_Glow.bmp", 1, 1, 128, [](Image& img, double cx, double cy, double px, double) {
     Glow(img, cx, cy, px / 2, {1.0, 0.9, 0.6}, 2.5);
     for (int k = 0; k < 4; ++k) {
-      const double a = k * Pi / 4;
+      const double a = k * std::numbers::pi / 4;
       for (double s = -px / 2; s < px / 2; s += 0.5)
         img.Add(int(cx + s * std::cos(a)), int(cy + s * std::sin(a)), Scale(Rgb{0.3, 0.28, 0.2}, 1 - std::fabs(s) / (px / 2)));
     }
@@ -173,11 +173,11 @@ void Generate_Effect_Sheets(const std::string& dir) {
     Write_Bmp(dir + "Blinking_Lights.bmp", img);
   }
   Sheet(dir + "Weapon_Torpedo.bmp", 2, 2, 32, [](Image& img, double cx, double cy, double px, double t) {
-    Glow(img, cx, cy, px * (0.42 + 0.06 * std::sin(t * 2 * Pi)), {1.0, 0.55, 0.15}, 2.0);
+    Glow(img, cx, cy, px * (0.42 + 0.06 * std::sin(t * 2 * std::numbers::pi)), {1.0, 0.55, 0.15}, 2.0);
     Glow(img, cx, cy, px * 0.15, {0.5, 0.5, 0.4}, 1.0);
   });
   Sheet(dir + "Weapon_Seeker.bmp", 2, 2, 32, [](Image& img, double cx, double cy, double px, double t) {
-    Glow(img, cx, cy, px * (0.4 + 0.08 * std::cos(t * 2 * Pi)), {0.3, 1.0, 0.4}, 2.0);
+    Glow(img, cx, cy, px * (0.4 + 0.08 * std::cos(t * 2 * std::numbers::pi)), {0.3, 1.0, 0.4}, 2.0);
     Glow(img, cx, cy, px * 0.12, {0.6, 0.6, 0.6}, 1.0);
   });
   Sheet(dir + "Weapon_Bolt.bmp", 2, 2, 32, [](Image& img, double cx, double cy, double px, double t) {
@@ -354,7 +354,7 @@ void Generate_Stellar(const std::string& root) {
       Glow(centre, cx, cy, 60, {0.3, 0.5, 1.0}, 1.5);
       for (int arm = 0; arm < 3; ++arm)
         for (double s = 0; s < 55; s += 0.5) {
-          const double a = arm * 2 * Pi / 3 + q * Pi / 6 + s / 18.0;
+          const double a = arm * 2 * std::numbers::pi / 3 + q * std::numbers::pi / 6 + s / 18.0;
           Glow(centre, cx + s * std::cos(a), cy + s * std::sin(a), 4, Scale(Rgb{0.5, 0.7, 1.0}, 0.06), 1.0);
         }
     }

@@ -2,6 +2,7 @@
 // HUD overlay, static and report window. Plain panels in the game's steel-blue style; the cells
 // sit where the drawing kit cuts them.
 
+#include <numbers>
 #include <cmath>
 #include <string>
 
@@ -12,7 +13,6 @@
 namespace gen {
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 const Rgb Key{1, 0, 1};  // the transparent colour of every interface sheet
 const Rgb Steel{0.22, 0.27, 0.34};
 const Rgb Edge_Light{0.55, 0.62, 0.72};
@@ -52,7 +52,7 @@ Image Button_Sheet(int cell_w, int cell_h, int columns) {
       const double light = state == 1 ? 1.25 : state == 2 ? 0.8 : state == 3 ? 0.55 : 1.0;
       for (int y = 0; y < cell_h; ++y)
         for (int x = 0; x < cell_w; ++x) {
-          const double shade = 0.75 + 0.35 * std::sin(Pi * (y + 0.5) / cell_h);
+          const double shade = 0.75 + 0.35 * std::sin(std::numbers::pi * (y + 0.5) / cell_h);
           Rgb col = Scale(Rgb{0.45, 0.5, 0.58}, shade * light);
           if (state == 3) col = Mix(col, Rgb{0.3, 0.3, 0.3}, 0.6);
           img.Set(x0 + x, y0 + y, col);
@@ -61,7 +61,7 @@ Image Button_Sheet(int cell_w, int cell_h, int columns) {
       // A small mark per column so images can be told apart.
       const double hue = double(c) / std::max(1, columns);
       Glow(img, x0 + cell_w / 2.0, y0 + cell_h / 2.0, std::min(cell_w, cell_h) * 0.22,
-           Scale(Rgb{0.3 + 0.7 * hue, 0.9 - 0.5 * hue, 0.4 + 0.4 * std::sin(hue * Pi)}, state == 3 ? 0.2 : 0.5), 1.5);
+           Scale(Rgb{0.3 + 0.7 * hue, 0.9 - 0.5 * hue, 0.4 + 0.4 * std::sin(hue * std::numbers::pi)}, state == 3 ? 0.2 : 0.5), 1.5);
     }
   return img;
 }
@@ -112,7 +112,7 @@ Image Misc_Sheet() {
   const double dir_angle[8] = {0, 270, 180, 90, 45, 315, 225, 135};  // degrees of each column, 0 = up
   for (int r = 0; r < 4; ++r)
     for (int d = 0; d < 8; ++d) {
-      const double a = dir_angle[d] * Pi / 180;
+      const double a = dir_angle[d] * std::numbers::pi / 180;
       for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 9; ++x) {
           const double px = x - 4.0, py = y - 5.0;
@@ -135,12 +135,12 @@ Image Misc_Sheet() {
     for (int q = 0; q < 4; ++q) {
       const int x0 = 24 * q, y0 = 148 + 24 * quarter;
       img.Fill_Rect(x0, y0, x0 + 24, y0 + 24, Key);
-      const double a0 = (quarter * 90 + q * 22.5) * Pi / 180, a1 = a0 + 22.5 * Pi / 180;
+      const double a0 = (quarter * 90 + q * 22.5) * std::numbers::pi / 180, a1 = a0 + 22.5 * std::numbers::pi / 180;
       for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 24; ++x) {
           const double px = x - 11.5, py = y - 11.5, r = std::hypot(px, py);
           double a = std::atan2(px, -py);
-          if (a < 0) a += 2 * Pi;
+          if (a < 0) a += 2 * std::numbers::pi;
           if (r > 4 && r < 11 && a >= a0 && a < a1) img.Set(x0 + x, y0 + y, {0.3, 1, 0.4});
         }
     }

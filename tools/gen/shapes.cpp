@@ -1,17 +1,17 @@
 #include "shapes.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "wave_writer.h"
 
 namespace gen {
 namespace {
-constexpr double Pi = 3.141592653589793;
 }
 
 void Add_Loft(Mesh& m, const std::vector<Section>& s, int sides, int material, Vec3 o) {
   auto at = [&](size_t i, int k) {
-    const double a = 2 * Pi * (k + 0.5) / sides;
+    const double a = 2 * std::numbers::pi * (k + 0.5) / sides;
     return Vec3{o.x + s[i].half_width * std::cos(a), o.y + s[i].y, o.z + s[i].half_height * std::sin(a)};
   };
   for (size_t i = 0; i + 1 < s.size(); ++i)
@@ -56,7 +56,7 @@ void Add_Cylinder(Mesh& m, Vec3 c, double r, double hl, int axis, int sides, int
     }
   };
   for (int k = 0; k < sides; ++k) {
-    const double a0 = 2 * Pi * k / sides, a1 = 2 * Pi * (k + 1) / sides;
+    const double a0 = 2 * std::numbers::pi * k / sides, a1 = 2 * std::numbers::pi * (k + 1) / sides;
     const Vec3 p0 = place(r * std::cos(a0), r * std::sin(a0), -hl), p1 = place(r * std::cos(a1), r * std::sin(a1), -hl);
     const Vec3 q0 = place(r * std::cos(a0), r * std::sin(a0), hl), q1 = place(r * std::cos(a1), r * std::sin(a1), hl);
     const Vec3 mid = place(r * std::cos((a0 + a1) / 2), r * std::sin((a0 + a1) / 2), 0) - place(0, 0, 0);
@@ -90,9 +90,9 @@ void Add_Cylinder(Mesh& m, Vec3 c, double r, double hl, int axis, int sides, int
 void Add_Sphere(Mesh& m, Vec3 c, double r, int slices, int stacks, int material) {
   const int base = int(m.positions.size());
   for (int j = 0; j <= stacks; ++j) {
-    const double v = double(j) / stacks, theta = Pi * v;
+    const double v = double(j) / stacks, theta = std::numbers::pi * v;
     for (int i = 0; i <= slices; ++i) {
-      const double u = double(i) / slices, phi = 2 * Pi * u;
+      const double u = double(i) / slices, phi = 2 * std::numbers::pi * u;
       const Vec3 n{std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi), std::cos(theta)};
       m.Add_Vertex(c + n * r, n, u, v);
     }
@@ -116,9 +116,9 @@ void Add_Rock(Mesh& m, double radius, uint32_t seed, int material) {
   std::vector<double> bumps(slices);
   for (double& b : bumps) b = noise.Next();
   for (int j = 0; j <= stacks; ++j) {
-    const double theta = Pi * j / stacks;
+    const double theta = std::numbers::pi * j / stacks;
     for (int i = 0; i < slices; ++i) {
-      const double phi = 2 * Pi * i / slices;
+      const double phi = 2 * std::numbers::pi * i / slices;
       double k = 1.0 + 0.22 * noise.Next() + 0.12 * bumps[i] * std::sin(theta);
       if (j == 0) k = polar_bump[0];
       if (j == stacks) k = polar_bump[1];
@@ -140,7 +140,7 @@ void Add_Rock(Mesh& m, double radius, uint32_t seed, int material) {
 
 void Add_Ring(Mesh& m, double inner, double outer, double hh, int segments, int material) {
   for (int k = 0; k < segments; ++k) {
-    const double a0 = 2 * Pi * k / segments, a1 = 2 * Pi * (k + 1) / segments;
+    const double a0 = 2 * std::numbers::pi * k / segments, a1 = 2 * std::numbers::pi * (k + 1) / segments;
     auto pt = [&](double r, double a, double z) { return Vec3{r * std::cos(a), r * std::sin(a), z}; };
     const double u0 = double(k) / segments, u1 = double(k + 1) / segments;
     m.Add_Quad(pt(inner, a0, hh), pt(outer, a0, hh), pt(outer, a1, hh), pt(inner, a1, hh), material, u0, 0, u1, 1);

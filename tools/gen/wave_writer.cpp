@@ -4,20 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include "bytes.h"
 
 namespace gen {
 namespace {
 
 constexpr double Two_Pi = 6.283185307179586;
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(v & 0xFF);
-  out.push_back((v >> 8) & 0xFF);
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
 
 double Envelope(double t, double length, double attack) {
   if (attack > 0 && t < attack) return t / attack;

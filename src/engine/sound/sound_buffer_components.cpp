@@ -4,16 +4,12 @@
 
 #include "platform/audio/riff_file.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/little_endian.h"
 
 using namespace platform::audio;
 
 namespace {
 
-uint32_t Get_U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
-uint16_t Get_U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 constexpr uint32_t Component_Flags = DSBCAPS_STATIC | DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME;
 
@@ -31,8 +27,8 @@ bool TWDirectSoundBasicBuffer::ReadWaveHeader(TRiff_File* stream) {
     stream->Seek(0);
     uint8_t header[12];
     if (stream->Read(header, sizeof header) != sizeof header) return false;
-    if (Get_U32(header) != FOURCC_RIFF || Get_U32(header + 4) != stream->Size() - 8 ||
-        Get_U32(header + 8) != Make_FourCC('W', 'A', 'V', 'E'))
+    if (platform::Get_LE32(header) != FOURCC_RIFF || platform::Get_LE32(header + 4) != stream->Size() - 8 ||
+        platform::Get_LE32(header + 8) != Make_FourCC('W', 'A', 'V', 'E'))
         return false;
 
     bool have_format = false;
@@ -41,8 +37,8 @@ bool TWDirectSoundBasicBuffer::ReadWaveHeader(TRiff_File* stream) {
     while (stream->Remaining() >= 8) {
         uint8_t chunk[8];
         stream->Read(chunk, sizeof chunk);
-        const FOURCC id = Get_U32(chunk);
-        const uint32_t size = Get_U32(chunk + 4);
+        const FOURCC id = platform::Get_LE32(chunk);
+        const uint32_t size = platform::Get_LE32(chunk + 4);
         const uint64_t next = stream->Position() + size;
         if (id == Make_FourCC('d', 'a', 't', 'a')) {
             // Only the samples the file holds.
@@ -55,8 +51,8 @@ bool TWDirectSoundBasicBuffer::ReadWaveHeader(TRiff_File* stream) {
             uint8_t f[18] = {};
             const size_t wanted = std::min<uint32_t>(size, 18);
             if (stream->Read(f, wanted) != wanted) return false;
-            format_ = TWave_Format{Get_U16(f),      Get_U16(f + 2),  Get_U32(f + 4), Get_U32(f + 8),
-                                   Get_U16(f + 12), Get_U16(f + 14), Get_U16(f + 16)};
+            format_ = TWave_Format{platform::Get_LE16(f),      platform::Get_LE16(f + 2),  platform::Get_LE32(f + 4), platform::Get_LE32(f + 8),
+                                   platform::Get_LE16(f + 12), platform::Get_LE16(f + 14), platform::Get_LE16(f + 16)};
             have_format = true;
         }
         if (!stream->Seek(next)) break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include "platform/sys/little_endian.h"
 
 using platform::audio::Make_FourCC;
 using platform::audio::TChunk_Info;
@@ -10,11 +11,6 @@ using platform::audio::TRiff_File;
 
 namespace {
 
-uint16_t Get_U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t Get_U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
 
 int32_t Fail(int32_t code, TWave_Handle& handle, TWave_Format_Ptr& format) {
     format.reset();
@@ -52,18 +48,18 @@ int32_t WaveOpenStream(TWave_Handle file, TWave_Handle& handle, TWave_Format_Ptr
     uint8_t pcm[16];
     if (h->Read(pcm, sizeof pcm) != sizeof pcm) return Fail(WAVE_ERR_CANNOT_READ, h, format);
     platform::audio::TWave_Format f;
-    f.wFormatTag = Get_U16(pcm);
-    f.nChannels = Get_U16(pcm + 2);
-    f.nSamplesPerSec = Get_U32(pcm + 4);
-    f.nAvgBytesPerSec = Get_U32(pcm + 8);
-    f.nBlockAlign = Get_U16(pcm + 12);
-    f.wBitsPerSample = Get_U16(pcm + 14);
+    f.wFormatTag = platform::Get_LE16(pcm);
+    f.nChannels = platform::Get_LE16(pcm + 2);
+    f.nSamplesPerSec = platform::Get_LE32(pcm + 4);
+    f.nAvgBytesPerSec = platform::Get_LE32(pcm + 8);
+    f.nBlockAlign = platform::Get_LE16(pcm + 12);
+    f.wBitsPerSample = platform::Get_LE16(pcm + 14);
 
     uint16_t extra_size = 0;
     if (f.wFormatTag != platform::audio::WAVE_FORMAT_PCM) {
         uint8_t b[2];
         if (h->Read(b, 2) != 2) return Fail(WAVE_ERR_CANNOT_READ, h, format);
-        extra_size = Get_U16(b);
+        extra_size = platform::Get_LE16(b);
     }
 
     // The extra bytes can be no more than the file holds.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include "platform/sys/little_endian.h"
 
 namespace platform::audio {
 
@@ -23,8 +24,7 @@ TRiff_File::TRiff_File(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
 bool TRiff_File::Read_U32(uint32_t& value) {
     uint8_t b[4];
     if (Read(b, 4) != 4) return false;
-    value = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
-            (static_cast<uint32_t>(b[3]) << 24);
+    value = platform::Get_LE32(b);
     return true;
 }
 

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-TDialog_Service* installed = nullptr;
+TDialog_Service* installed_service = nullptr;
 
 }  // namespace
 
@@ -44,13 +44,13 @@ bool Is_Headless() {
 
 TDialog_Service& Dialog_Service() {
     static TLogging_Dialog_Service logger;
-    return installed ? *installed : logger;
+    return installed_service ? *installed_service : logger;
 }
 
-void Set_Dialog_Service(TDialog_Service* service) { installed = service; }
+void Set_Dialog_Service(TDialog_Service* service) { installed_service = service; }
 
-Scoped_Dialog_Service::Scoped_Dialog_Service(TDialog_Service& service) : previous_(installed) { installed = &service; }
+Scoped_Dialog_Service::Scoped_Dialog_Service(TDialog_Service& service) : previous_(installed_service) { installed_service = &service; }
 
-Scoped_Dialog_Service::~Scoped_Dialog_Service() { installed = previous_; }
+Scoped_Dialog_Service::~Scoped_Dialog_Service() { installed_service = previous_; }
 
 }  // namespace platform

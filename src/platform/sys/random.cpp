@@ -13,7 +13,7 @@ uint64_t Split_Mix(uint64_t& x) {
 constexpr uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 Random_Source process_source(1);
-Random_Source* installed = &process_source;
+Random_Source* installed_random = &process_source;
 
 }  // namespace
 
@@ -54,12 +54,12 @@ int32_t Random_Source::Next(int32_t n) {
 
 double Random_Source::Next_Real() { return static_cast<double>(Next_Bits() >> 11) * 0x1.0p-53; }
 
-Random_Source& Current_Random() { return *installed; }
-void Randomize(uint64_t seed) { installed->Seed(seed); }
-int32_t Random(int32_t n) { return installed->Next(n); }
-double Random_Real() { return installed->Next_Real(); }
+Random_Source& Current_Random() { return *installed_random; }
+void Randomize(uint64_t seed) { installed_random->Seed(seed); }
+int32_t Random(int32_t n) { return installed_random->Next(n); }
+double Random_Real() { return installed_random->Next_Real(); }
 
-Scoped_Random::Scoped_Random(Random_Source& source) : previous_(installed) { installed = &source; }
-Scoped_Random::~Scoped_Random() { installed = previous_; }
+Scoped_Random::Scoped_Random(Random_Source& source) : previous_(installed_random) { installed_random = &source; }
+Scoped_Random::~Scoped_Random() { installed_random = previous_; }
 
 }  // namespace platform
