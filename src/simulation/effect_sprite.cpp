@@ -14,13 +14,13 @@ using platform::video::TD3DTransformState;
 
 namespace {
 
-constexpr uint32_t Blend_One = 2;
-constexpr uint32_t Alpha_Reference = 8;
-constexpr uint32_t Compare_Greater_Equal = 7;
-constexpr TD3DColor White = 0xFFFFFFFFu;
+constexpr uint32_t Sprite_Blend_One = 2;
+constexpr uint32_t Sprite_Alpha_Reference = 8;
+constexpr uint32_t Sprite_Compare_Greater_Equal = 7;
+constexpr TD3DColor Sprite_White = 0xFFFFFFFFu;
 
 // V divided by its length when that is above 0.
-TD3DVector Unit_Or_Zero(const TD3DVector& v) {
+TD3DVector Sprite_Unit_Or_Zero(const TD3DVector& v) {
     const float length = Vector_Length(v);
     return length > 0.0f ? v / length : v;
 }
@@ -37,11 +37,11 @@ void Set_Sprite_Render_States(bool lighting) {
     Display_Object->Set_ZWrite(false);
     Display_Object->Set_Texture_Perspective(false);
     Display_Object->Set_Alpha_Blend(true);
-    Display_Object->Set_Src_Blend(Blend_One);
-    Display_Object->Set_Dest_Blend(Blend_One);
+    Display_Object->Set_Src_Blend(Sprite_Blend_One);
+    Display_Object->Set_Dest_Blend(Sprite_Blend_One);
     Display_Object->Set_Alpha_Test(true);
-    Display_Object->Set_Alpha_Ref(Alpha_Reference);
-    Display_Object->Set_Alpha_Func(Compare_Greater_Equal);
+    Display_Object->Set_Alpha_Ref(Sprite_Alpha_Reference);
+    Display_Object->Set_Alpha_Func(Sprite_Compare_Greater_Equal);
 }
 
 void Build_Sprite_Quad(TSprite_Quad& quad, const std::array<TD3DVector, 4>& corners, const TBitmap_Effect_Frame& f) {
@@ -50,7 +50,7 @@ void Build_Sprite_Quad(TSprite_Quad& quad, const std::array<TD3DVector, 4>& corn
     const float tu[4] = {tu1, tu1, tu2, tu2};
     const float tv[4] = {tv2, tv1, tv1, tv2};
     for (int i = 0; i < 4; ++i)
-        quad[i] = Make_D3DLVertex(corners[i].x, corners[i].y, corners[i].z, White, 0, tu[i], tv[i]);
+        quad[i] = Make_D3DLVertex(corners[i].x, corners[i].y, corners[i].z, Sprite_White, 0, tu[i], tv[i]);
 }
 
 void Draw_Sprite_Quad(TWDirectX* directx, const TBitmap_Effect& effect, const TSprite_Quad& quad) {
@@ -95,8 +95,8 @@ bool Draw_Billboard_Sprite(TWDirectX* directx, const TBitmap_Effect* effect, int
 std::array<TD3DVector, 4> Stretched_Quad_Corners(const TD3DVector& p, const TD3DVector& dir, float half_along,
                                                  float half_across) {
     const TD3DVector to_camera = Display_Object != nullptr ? Display_Object->Camera_Position - p : TD3DVector{};
-    const TD3DVector side = Unit_Or_Zero(Vector_Cross(dir, to_camera)) * half_across;
-    const TD3DVector along = Unit_Or_Zero(dir) * half_along;
+    const TD3DVector side = Sprite_Unit_Or_Zero(Vector_Cross(dir, to_camera)) * half_across;
+    const TD3DVector along = Sprite_Unit_Or_Zero(dir) * half_along;
     const TD3DVector front = p + along;
     const TD3DVector back = p - along;
     return {front + side, front - side, back - side, back + side};

@@ -13,18 +13,18 @@
 #include "simulation/time_rate.h"
 
 namespace {
-constexpr uint8_t Effect_Type_Explosion = 3;
+constexpr uint8_t Explosion_Effect_Type = 3;
 }
 
 TExplosion::TExplosion() {
-    Effect_Index = Find_Random_Bitmap_Effect(Effect_Type_Explosion, "Ship Explosion");
+    Effect_Index = Find_Random_Bitmap_Effect(Explosion_Effect_Type, "Ship Explosion");
     Update_Radius();
 }
 
 const TBitmap_Effect* TExplosion::Effect() const { return Get_Bitmap_Effect(Effect_Index); }
 
 void TExplosion::Set_Effect(const std::string& specific_type) {
-    Effect_Index = Find_Random_Bitmap_Effect(Effect_Type_Explosion, specific_type);
+    Effect_Index = Find_Random_Bitmap_Effect(Explosion_Effect_Type, specific_type);
     Update_Radius();
 }
 

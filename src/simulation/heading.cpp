@@ -4,20 +4,20 @@
 #include <numbers>
 
 namespace {
-constexpr double Two_Pi = 2.0 * std::numbers::pi;
+constexpr double Heading_Two_Pi = 2.0 * std::numbers::pi;
 }
 
 double Wrap_Heading(double h) {
     if (!std::isfinite(h)) return 0.0;
-    if (h < 0.0 || h >= Two_Pi) h -= Two_Pi * std::floor(h / Two_Pi);
+    if (h < 0.0 || h >= Heading_Two_Pi) h -= Heading_Two_Pi * std::floor(h / Heading_Two_Pi);
     // Rounding can land exactly on a whole turn.
-    if (h >= Two_Pi || h < 0.0) h = 0.0;
+    if (h >= Heading_Two_Pi || h < 0.0) h = 0.0;
     return h;
 }
 
 double Short_Heading_Difference(double heading, double goal) {
     double d = goal - heading;
-    if (std::fabs(d) > std::numbers::pi) d = (Two_Pi - std::fabs(d)) * (d > 0.0 ? -1.0 : 1.0);
+    if (std::fabs(d) > std::numbers::pi) d = (Heading_Two_Pi - std::fabs(d)) * (d > 0.0 ? -1.0 : 1.0);
     return d;
 }
 

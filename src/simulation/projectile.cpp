@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr uint8_t Effect_Type_Weapon = 4;
-constexpr uint8_t Log_Ships = 6;
+constexpr uint8_t Weapon_Effect_Type = 4;
+constexpr uint8_t Projectile_Log_Category = 6;
 
 bool Is_Projectile_Class(uint8_t class_id) {
     return class_id == Space_Object_Class::Torpedo || class_id == Space_Object_Class::Directed_Torpedo ||
@@ -44,7 +44,7 @@ const TShip_Component* TProjectile::Weapon() const {
 void TProjectile::Set_Effect(const std::string& effect_name) {
     std::string specific;
     Weapon_Type_To_Str(Weapon_Kind(), specific);
-    Effect_Index = Find_Bitmap_Effect(Effect_Type_Weapon, specific, effect_name);
+    Effect_Index = Find_Bitmap_Effect(Weapon_Effect_Type, specific, effect_name);
     Apply_Effect();
 }
 
@@ -124,7 +124,7 @@ void TProjectile::Update(int32_t elapsed_ms) {
     }
     const TBitmap_Effect* effect = Effect();
     if (effect == nullptr || Speed <= 0.0) {
-        Write_Log(Log_Ships, "Projectile " + platform::Int_To_Str(ID) + " has no weapon effect; removed");
+        Write_Log(Projectile_Log_Category, "Projectile " + platform::Int_To_Str(ID) + " has no weapon effect; removed");
         End_Flight(false);
         return;
     }

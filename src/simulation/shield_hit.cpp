@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr uint8_t Effect_Type_Shield_Hit = 10;
+constexpr uint8_t Shield_Hit_Effect_Type = 10;
 
-TSpace_Object* Find(Object_ID id) { return Space_Object_List != nullptr ? Space_Object_List->Find_By_ID(id) : nullptr; }
+TSpace_Object* Flash_Find(Object_ID id) { return Space_Object_List != nullptr ? Space_Object_List->Find_By_ID(id) : nullptr; }
 
-bool Is_Ship(const TSpace_Object* obj) { return obj != nullptr && obj->Get_Class_ID() == Space_Object_Class::Ship; }
+bool Flash_Is_Ship(const TSpace_Object* obj) { return obj != nullptr && obj->Get_Class_ID() == Space_Object_Class::Ship; }
 
 }  // namespace
 
@@ -30,20 +30,20 @@ void TShield_Hit::Setup(Object_ID source_id, Object_ID target_id, const TD3DVect
     Colour = colour;
     Looping = looping;
     Following = following;
-    const TSpace_Object* target = Find(Target_ID);
-    if (Is_Ship(target)) {
-        Effect_Index = Find_Bitmap_Effect(Effect_Type_Shield_Hit, "Shield Hit Standard", "Shield Hit 1");
+    const TSpace_Object* target = Flash_Find(Target_ID);
+    if (Flash_Is_Ship(target)) {
+        Effect_Index = Find_Bitmap_Effect(Shield_Hit_Effect_Type, "Shield Hit Standard", "Shield Hit 1");
         Radius = std::max(target->Radius / 4.0, 1.0);
     }
     Place();
 }
 
 void TShield_Hit::Place() {
-    const TSpace_Object* target = Find(Target_ID);
+    const TSpace_Object* target = Flash_Find(Target_ID);
     if (target == nullptr) return;
     Source_Point = Hit_Point;
     if (Source_ID > 0) {
-        if (const TSpace_Object* source = Find(Source_ID)) source->Transform_Point(Hit_Point, Source_Point);
+        if (const TSpace_Object* source = Flash_Find(Source_ID)) source->Transform_Point(Hit_Point, Source_Point);
     }
     TD3DVector d = target->Position - Source_Point;
     const float length = Vector_Length(d);
@@ -89,7 +89,7 @@ void TShield_Hit::Render() {
     if (!Display_Object->Is_Sphere_Visible(Surface_Point, static_cast<float>(Radius))) return;
     const TBitmap_Effect* effect = Get_Bitmap_Effect(Effect_Index);
     const TBitmap_Effect_Frame* f = Sprite_Frame(effect, Frame);
-    if (f == nullptr || !Is_Ship(Find(Target_ID))) return;
+    if (f == nullptr || !Flash_Is_Ship(Flash_Find(Target_ID))) return;
     const auto r = static_cast<float>(Radius);
     const TD3DVector inward = Surface_Point - Source_Point;
     TD3DVector side = Vector_Cross(inward, Display_Object->Camera_Up);

@@ -217,6 +217,8 @@ public:
     static bool Is_Bearing_In_Arc(double heading, double fx, double fy, uint16_t arc_start, uint16_t arc_end,
                                   double tx, double ty);
     Object_ID Find_Weapon_Target(const std::array<bool, 20>& target_flags, double range) const;
+    // A model-space point of the mesh in the world (a ship without a mesh: its position plus the point).
+    void Firing_Point_To_World(const TD3DVector& model, TD3DVector& world) const;
     void Fire_Weapon(const TShip_Component& component, Object_ID target_id, uint16_t firing_point);
     int32_t Hit_Chance(Object_ID target_id) const;
     void Fire_At_AI_Target();

@@ -23,10 +23,10 @@ constexpr double Max_Bank = std::numbers::pi / 4.0;
 constexpr double Bank_Hold_Band = -0.01;
 constexpr double Never_Arrives = 999999.0;
 
-bool Has_Destination(double x, double y) { return x != TShip::No_Destination && y != TShip::No_Destination; }
+bool Movement_Has_Destination(double x, double y) { return x != TShip::No_Destination && y != TShip::No_Destination; }
 
 // Value moved toward 0 by Step, exactly 0 once within it.
-double Unwind(double value, double step) {
+double Bank_Unwind(double value, double step) {
     if (std::fabs(value) <= step) return 0.0;
     return value > 0.0 ? value - step : value + step;
 }
@@ -77,7 +77,7 @@ void TShip::Steer() {
             break;
     }
     double x = Destination_X, y = Destination_Y;
-    if (AI_Controlled && Has_Destination(Destination_X, Destination_Y)) {
+    if (AI_Controlled && Movement_Has_Destination(Destination_X, Destination_Y)) {
         const double period =
             Max_Speed > 0.0 ? TOccupancy_Grid::Cell_Width / Max_Speed * TSpace_Object::Step_Ms / 2.0 : 100.0;
         Replan_Timer += TSpace_Object::Step_Ms;
@@ -113,7 +113,7 @@ void TShip::Control_Speed() {
         if (Position.x < 0.0 || Position.x > w || Position.y < 0.0 || Position.y > h) target = crawl;
     }
     double dd = 0.0;
-    if (Has_Destination(Destination_X, Destination_Y))
+    if (Movement_Has_Destination(Destination_X, Destination_Y))
         dd = TDisplay_Services::Distance_2D(Position.x, Position.y, Destination_X, Destination_Y);
     if (!AI_Controlled) dd = dw = Never_Arrives;
     const double dh = Short_Heading_Difference(Heading, Goal_Heading);
@@ -146,7 +146,7 @@ void TShip::Bank_Into_Turn() {
     const double dh = Short_Heading_Difference(Heading, Goal_Heading);
     const double step = Time_Scale(Turn_Rate);
     if (dh == 0.0) {
-        Bank = Unwind(Bank, step);
+        Bank = Bank_Unwind(Bank, step);
     } else {
         const double t = std::fabs(dh) / (step != 0.0 ? step : 0.00001);
         const double m = t * step - std::fabs(Bank);
@@ -155,7 +155,7 @@ void TShip::Bank_Into_Turn() {
         } else if (m > 0.0) {
             Bank += dh > 0.0 ? step : -step;
         } else {
-            Bank = Unwind(Bank, step);
+            Bank = Bank_Unwind(Bank, step);
         }
     }
     Bank = std::clamp(Bank, -Max_Bank, Max_Bank);

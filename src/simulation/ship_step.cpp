@@ -36,16 +36,16 @@ constexpr uint16_t Speech_Nearby = 1;
 constexpr uint16_t Speech_Almost_Dead = 5;
 constexpr uint16_t Speech_Death_Spin = 6;
 
-TSpace_Object* Find(Object_ID id) {
+TSpace_Object* Step_Find(Object_ID id) {
     return Space_Object_List != nullptr && id != 0 ? Space_Object_List->Find_By_ID(id) : nullptr;
 }
 
-TShip* Find_Ship(Object_ID id) {
-    TSpace_Object* obj = Find(id);
+TShip* Step_Find_Ship(Object_ID id) {
+    TSpace_Object* obj = Step_Find(id);
     return obj != nullptr && obj->Get_Class_ID() == Space_Object_Class::Ship ? static_cast<TShip*>(obj) : nullptr;
 }
 
-double Shield_Sum(const TShip& ship) {
+double Step_Shield_Sum(const TShip& ship) {
     double sum = 0.0;
     for (int32_t facing = 1; facing <= 4; ++facing) sum += ship.Shields[facing];
     return sum;
@@ -60,7 +60,7 @@ void TShip::Update(int32_t elapsed_ms) {
 
     TShip* carrier = nullptr;
     if (Is_Fighter && Fighter_Order == 1) {
-        carrier = Find_Ship(Carrier_ID);
+        carrier = Step_Find_Ship(Carrier_ID);
         if (carrier != nullptr) Carrier_Position = carrier->Position;
     }
     if (Inventory != nullptr) Inventory->Update_Weapon_Timers(gathered, Energy);
@@ -122,7 +122,7 @@ void TShip::Check_Player_Proximity(int32_t elapsed) {
     TWordList ids;
     Space_Object_List->Collect_IDs_In_Box(*this, ids, Proximity_Half_Size);
     for (int32_t i = 1; i <= ids.Count(); ++i) {
-        const TSpace_Object* obj = Find(ids[i]);
+        const TSpace_Object* obj = Step_Find(ids[i]);
         if (obj == nullptr) continue;
         Campaign->Events().Event_Player_Within_Range_Of_Space_Obj(
             Campaign->Current_Map_Name, obj->Name, static_cast<int32_t>(std::trunc(Distance_To_Object(obj))));
@@ -133,8 +133,8 @@ void TShip::Speech_Tick(int32_t ms) {
     if (Campaign == nullptr) return;
     Speech_Timer += ms;
     if (Speech_Timer <= Campaign->Random_Speech_Check_Interval) return;
-    const TSpace_Object* target = Find(AI_Target_ID);
-    const TSpace_Object* secondary = Find(AI_Secondary_Target_ID);
+    const TSpace_Object* target = Step_Find(AI_Target_ID);
+    const TSpace_Object* secondary = Step_Find(AI_Secondary_Target_ID);
     if (!Dying && Hull <= 0.25 * Hull_Max) Try_Speech(Speech_Almost_Dead, AI_Target_ID);
     if (Dying) Try_Speech(Speech_Death_Spin, AI_Target_ID);
     if (target != nullptr && Distance_To_Object(target) <= Response_Range) Try_Speech(Speech_Nearby, AI_Target_ID);
@@ -144,9 +144,9 @@ void TShip::Speech_Tick(int32_t ms) {
 
 void TShip::Try_Speech(uint16_t event, Object_ID target_id) {
     if (!AI_Controlled || Campaign == nullptr) return;
-    const TSpace_Object* target = Find(target_id);
+    const TSpace_Object* target = Step_Find(target_id);
     if (target == nullptr || Speech_Timer <= Campaign->Random_Speech_Check_Interval) return;
-    const TSpace_Object* player = Find(Player_Ship_ID);
+    const TSpace_Object* player = Step_Find(Player_Ship_ID);
     if (player == nullptr || Distance_To_Object(player) > Response_Range) return;
     std::string speech_file;
     uint32_t colour = 0xFFFFFF;
@@ -177,7 +177,7 @@ void TShip::Autofire(int32_t ms) {
     const int32_t item = candidates[Random_Range(1, count) - 1];
     const TShip_Component* c = Inventory->Get_Component(item);
     const Object_ID target_id = Find_Weapon_Target(c->Target_Flags, c->Max_Range);
-    const TSpace_Object* target = Find(target_id);
+    const TSpace_Object* target = Step_Find(target_id);
     if (target == nullptr || c->Damage_At_Distance(Distance_To_Object(target)) < 1 ||
         !Is_Weapon_Ready(c, item, target_id))
         return;
@@ -192,7 +192,7 @@ void TShip::Check_Collision_Damage() {
     TD3DVector hit_point;
     bool shield = false;
     if (!Find_Collision(hit_id, hit_point, shield, false, ignore)) return;
-    TSpace_Object* other = Find(hit_id);
+    TSpace_Object* other = Step_Find(hit_id);
     if (other == nullptr) return;
 
     auto explosion = std::make_unique<TExplosion>();
@@ -213,12 +213,12 @@ void TShip::Check_Collision_Damage() {
     TShip* other_ship = other->Get_Class_ID() == Space_Object_Class::Ship ? static_cast<TShip*>(other) : nullptr;
     double to_this = Hard_Object_Damage;
     if (other_ship != nullptr)
-        to_this = (target_hull ? other_ship->Hull : 0.0) + (target_shields ? Shield_Sum(*other_ship) : 0.0);
+        to_this = (target_hull ? other_ship->Hull : 0.0) + (target_shields ? Step_Shield_Sum(*other_ship) : 0.0);
     to_this *= target_factor;
-    const double to_other = ((source_hull ? Hull : 0.0) + (source_shields ? Shield_Sum(*this) : 0.0)) * source_factor;
+    const double to_other = ((source_hull ? Hull : 0.0) + (source_shields ? Step_Shield_Sum(*this) : 0.0)) * source_factor;
     const TD3DVector other_position = other->Position;
     Take_Damage(hit_id, 1, to_this, other_position, true, true);
-    if (other_ship != nullptr && Find(hit_id) == other)
+    if (other_ship != nullptr && Step_Find(hit_id) == other)
         other_ship->Take_Damage(ID, 1, to_other, Position, true, true);
 }
 

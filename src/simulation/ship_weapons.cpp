@@ -11,6 +11,7 @@
 #include "foundation/services/campaign_services.h"
 #include "foundation/services/character_services.h"
 #include "foundation/utilities.h"
+#include "platform/math/d3d_math.h"
 #include "platform/sys/checked.h"
 #include "simulation/bolt.h"
 #include "simulation/directed_torpedo.h"
@@ -21,12 +22,11 @@
 #include "simulation/ship_component.h"
 #include "simulation/space_object_list.h"
 #include "simulation/torpedo.h"
-#include "simulation/xfile_object.h"
 
 namespace {
 
-constexpr double Two_Pi = 2.0 * std::numbers::pi;
-constexpr double Radians_Per_Degree = 0.017453292519943295;
+constexpr double Weapons_Two_Pi = 2.0 * std::numbers::pi;
+constexpr double Arc_Radians_Per_Degree = 0.017453292519943295;
 
 constexpr uint8_t Torpedo_Weapon = 1;
 constexpr uint8_t Directed_Torpedo_Weapon = 2;
@@ -43,26 +43,28 @@ constexpr int32_t AI_Fire_Chance = 20;
 constexpr uint8_t Attack_Rating_Versus_Fighters = 32;
 constexpr uint8_t Attack_Rating_Versus_Satellites = 42;
 
-TSpace_Object* Find(Object_ID id) {
+TSpace_Object* Weapons_Find(Object_ID id) {
     return Space_Object_List != nullptr && id != 0 ? Space_Object_List->Find_By_ID(id) : nullptr;
 }
 
-const TShip* As_Ship(const TSpace_Object* obj) {
+const TShip* Weapons_As_Ship(const TSpace_Object* obj) {
     return obj != nullptr && obj->Get_Class_ID() == Space_Object_Class::Ship ? static_cast<const TShip*>(obj) : nullptr;
 }
 
 // Brought into [0, 2 pi) by whole turns, added or taken one at a time.
 double Into_Turn(double a) {
-    while (a < 0.0) a += Two_Pi;
-    while (a >= Two_Pi) a -= Two_Pi;
+    while (a < 0.0) a += Weapons_Two_Pi;
+    while (a >= Weapons_Two_Pi) a -= Weapons_Two_Pi;
     return a;
 }
 
 }  // namespace
 
-// The mesh of the ship, when it has one, holds the firing points.
-static const TXFile_Object* Mesh_Of(const TShip& ship) {
-    return dynamic_cast<const TXFile_Object*>(static_cast<const TSpace_Object*>(&ship));
+void TShip::Firing_Point_To_World(const TD3DVector& model, TD3DVector& world) const {
+    if (Root_Frame() != nullptr)
+        Transform_Point(model, world);
+    else
+        world = Position + model;  // no mesh to place it: about the centre, unturned
 }
 
 uint16_t TShip::Get_Item_Firing_Point(int32_t item) const {
@@ -73,12 +75,12 @@ uint16_t TShip::Get_Item_Firing_Point(int32_t item) const {
 
 bool TShip::Is_Bearing_In_Arc(double heading, double fx, double fy, uint16_t arc_start, uint16_t arc_end, double tx,
                               double ty) {
-    const double a = arc_start / 10.0 * Radians_Per_Degree;
-    const double b = arc_end / 10.0 * Radians_Per_Degree;
-    const double lo = Into_Turn(Two_Pi - b + heading);
-    const double hi = Into_Turn(Two_Pi - a + heading);
+    const double a = arc_start / 10.0 * Arc_Radians_Per_Degree;
+    const double b = arc_end / 10.0 * Arc_Radians_Per_Degree;
+    const double lo = Into_Turn(Weapons_Two_Pi - b + heading);
+    const double hi = Into_Turn(Weapons_Two_Pi - a + heading);
     double c = std::atan2((ty - fy) / 10.0, (tx - fx) / 10.0);
-    if (c < 0.0) c += Two_Pi;
+    if (c < 0.0) c += Weapons_Two_Pi;
     c = Into_Turn(c - std::numbers::pi / 2.0);
     if (hi >= lo) return lo <= c && c <= hi;
     return c >= lo || c <= hi;
@@ -86,23 +88,22 @@ bool TShip::Is_Bearing_In_Arc(double heading, double fx, double fy, uint16_t arc
 
 bool TShip::Is_Target_In_Arc(const TSpace_Object& target, uint16_t firing_point) const {
     if (firing_point == 0) return true;
-    const TXFile_Object* mesh = Mesh_Of(*this);
-    if (mesh == nullptr || firing_point > mesh->Get_Firing_Point_Count()) return false;
+    if (firing_point > Get_Firing_Point_Count()) return false;
     TD3DVector model, world;
     uint16_t arc_start = 0, arc_end = 0;
-    mesh->Get_Firing_Point(firing_point, model, arc_start, arc_end);
-    mesh->Transform_Point(model, world);
+    Get_Firing_Point(firing_point, model, arc_start, arc_end);
+    Firing_Point_To_World(model, world);
     return Is_Bearing_In_Arc(Heading, world.x, world.y, arc_start, arc_end, target.Position.x, target.Position.y);
 }
 
 bool TShip::Is_Weapon_Ready(const TShip_Component* component, int32_t item, Object_ID target_id) const {
-    const TSpace_Object* target = Find(target_id);
+    const TSpace_Object* target = Weapons_Find(target_id);
     if (target == nullptr) return false;
     if (component == nullptr || component->Weapon_Type == 0) return false;
     if (Inventory == nullptr || Inventory->Get_Timer(item) != 0.0) return false;
     const uint8_t type = target->Get_Space_Object_Type();
     if (type < 1 || type > 19 || !component->Can_Target_Type(type)) return false;
-    if (const TShip* ship = As_Ship(target); ship != nullptr && ship->Dying) return false;
+    if (const TShip* ship = Weapons_As_Ship(target); ship != nullptr && ship->Dying) return false;
     if (component->Damage_At_Distance(Distance_To_Object(target)) <= 0) return false;
     return Is_Target_In_Arc(*target, Get_Item_Firing_Point(item));
 }
@@ -151,13 +152,13 @@ Object_ID TShip::Find_Weapon_Target(const std::array<bool, 20>& target_flags, do
     Object_ID best = 0;
     double best_distance = 999999.0;
     for (int32_t k = 1; k <= found; ++k) {
-        const TSpace_Object* obj = Find(ids[k]);
+        const TSpace_Object* obj = Weapons_Find(ids[k]);
         if (obj == nullptr || obj == this) continue;
         const double d = Distance_To_Object(obj);
         if (!flags.Has(obj->Get_Space_Object_Type())) continue;
         switch (obj->Get_Class_ID()) {
             case Space_Object_Class::Ship: {
-                const TShip* ship = As_Ship(obj);
+                const TShip* ship = Weapons_As_Ship(obj);
                 if (ship->Dying || !Is_Hostile_To(*ship)) continue;
                 break;
             }
@@ -177,15 +178,13 @@ Object_ID TShip::Find_Weapon_Target(const std::array<bool, 20>& target_flags, do
 }
 
 void TShip::Fire_Weapon(const TShip_Component& component, Object_ID target_id, uint16_t firing_point) {
-    if (Find(target_id) == nullptr || Space_Object_List == nullptr) return;
-    TD3DVector model;
-    TD3DVector world = Position;
-    const TXFile_Object* mesh = Mesh_Of(*this);
-    if (mesh != nullptr && firing_point >= 1 && firing_point <= mesh->Get_Firing_Point_Count()) {
+    if (Weapons_Find(target_id) == nullptr || Space_Object_List == nullptr) return;
+    TD3DVector model, world;
+    if (firing_point >= 1 && firing_point <= Get_Firing_Point_Count()) {
         uint16_t arc_start = 0, arc_end = 0;
-        mesh->Get_Firing_Point(firing_point, model, arc_start, arc_end);
-        mesh->Transform_Point(model, world);
+        Get_Firing_Point(firing_point, model, arc_start, arc_end);
     }
+    Firing_Point_To_World(model, world);
 
     auto launch = [&](std::unique_ptr<TProjectile> shot) {
         shot->Set_Position(world.x, world.y, world.z);
@@ -220,7 +219,7 @@ void TShip::Fire_Weapon(const TShip_Component& component, Object_ID target_id, u
 }
 
 int32_t TShip::Hit_Chance(Object_ID target_id) const {
-    const TShip* target = As_Ship(Find(target_id));
+    const TShip* target = Weapons_As_Ship(Weapons_Find(target_id));
     if (target == nullptr) return 0;
     const double d = Distance_To_Object(target);
     // A level of 0 counts as 1.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -78,6 +79,23 @@ TEST_F(Ship_Movement_Test, AnAIShipFliesToItsDestination) {
     EXPECT_NEAR(ship.Position.x, 160, 1.5);
     EXPECT_NEAR(ship.Position.y, 180, 1.5);
     EXPECT_EQ(ship.Speed, 0.0);
+}
+
+TEST_F(Ship_Movement_Test, AnAIShipFliesAroundAPlanetInItsWay) {
+    auto planet = test_objects::Make(Space_Object_Class::Planet, Space_Object_Type::Planet, 100, 200, 30);
+    const TSpace_Object& rock = *planet;
+    list.Add(std::move(planet));
+    Recording_Ship& ship = Make_Ship(100, 100);
+    ship.Set_Destination(100, 300);
+    double closest = 1e9;
+    for (int i = 0; i < 3000 && ship.Destination_X != TShip::No_Destination; ++i) {
+        Step();
+        closest = std::min(closest, ship.Distance_To_Object(&rock));
+    }
+    EXPECT_EQ(ship.Destination_X, TShip::No_Destination) << "arrived";
+    EXPECT_NEAR(ship.Position.y, 300, 1.5);
+    EXPECT_GT(closest, 30.0) << "never through the planet";
+    EXPECT_TRUE(ship.Damages.empty());
 }
 
 TEST_F(Ship_Movement_Test, ThePlayersShipCrawlsOutsideTheMap) {

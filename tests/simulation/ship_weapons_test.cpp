@@ -54,6 +54,28 @@ TEST_F(Ship_Weapons_Test, FiringPointsComeFromTheMountsAndZeroCoversEveryDirecti
     EXPECT_FALSE(ship.Is_Weapon_Ready(components.Get(ship.Inventory->Get_Component_ID(2)), 2, target.ID));
 }
 
+TEST_F(Ship_Weapons_Test, MeshFiringPointsPlaceTheShotAndLimitTheArc) {
+    Recording_Ship& ship = Make_Ship(100, 100, false, 1);
+    Recording_Ship& target = Make_Ship(100, 250);
+    ship.Add_Firing_Point(TD3DVector{2, 3, 0}, 3300, 300);  // the 60 degrees around the bow
+    ship.Slot_Firing_Points = TWordList();
+    ship.Slot_Firing_Points.Add(1);
+    Arm(ship, 4, 1);
+    ship.Update_World_Matrix();
+    EXPECT_TRUE(ship.Is_Target_In_Arc(target, 1));
+    ship.Set_Target(target.ID);
+    ship.Fire_Weapon_Group(1);
+    auto* shot = dynamic_cast<TBolt*>(First_Of(Space_Object_Class::Bolt));
+    ASSERT_NE(shot, nullptr);
+    EXPECT_NEAR(shot->Position.x, 102, 1e-4);
+    EXPECT_NEAR(shot->Position.y, 103, 1e-4);
+    target.Set_Position(250, 100, 0);  // abeam
+    EXPECT_FALSE(ship.Is_Target_In_Arc(target, 1));
+    ship.Heading = -std::acos(0.0) + 2 * std::acos(-1.0);  // turned to face +x
+    ship.Update_World_Matrix();
+    EXPECT_TRUE(ship.Is_Target_In_Arc(target, 1));
+}
+
 TEST_F(Ship_Weapons_Test, ABankFiresEveryReadyWeaponOfItsGroupAtThePlayersTarget) {
     Recording_Ship& ship = Make_Ship(100, 100, false, 3);
     Recording_Ship& target = Make_Ship(100, 250);
@@ -62,6 +84,7 @@ TEST_F(Ship_Weapons_Test, ABankFiresEveryReadyWeaponOfItsGroupAtThePlayersTarget
     Arm(ship, 4, 3, 2);  // another bank
     EXPECT_FALSE(ship.Group_Has_Ready_Weapon(1)) << "no target yet";
     ship.Set_Target(target.ID);
+    ship.Update_World_Matrix();
     EXPECT_TRUE(ship.Group_Has_Ready_Weapon(1));
     ship.Fire_Weapon_Group(1);
     EXPECT_EQ(Count_Of(Space_Object_Class::Bolt), 1);

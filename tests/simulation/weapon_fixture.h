@@ -98,12 +98,13 @@ protected:
         return Add(std::move(ship));
     }
 
-    // One frame of 20 ms: grid rebuild, update walk, purge.
+    // One frame of 20 ms: grid rebuild, update walk, purge, world matrices.
     void Step(int n = 1) {
         for (int i = 0; i < n; ++i) {
             list.Build_Occupancy_Grid();
             list.Update_All(20);
             list.Purge_Removed();
+            list.Update_All_World_Matrices();
         }
     }
     // The objects of one class in the list.
