@@ -4,6 +4,7 @@
 
 #include "platform/sys/errors.h"
 #include "simulation/asteroid.h"
+#include "simulation/beam.h"
 #include "simulation/bolt.h"
 #include "simulation/cargo.h"
 #include "simulation/directed_torpedo.h"
@@ -63,4 +64,5 @@ void Register_Space_Object_Classes() {
     Register_Space_Object_Class(Space_Object_Class::Ember, Creator_Of<TEmber>);
     Register_Space_Object_Class(Space_Object_Class::Mine, Creator_Of<TMine>);
     Register_Space_Object_Class(Space_Object_Class::Cargo, Creator_Of<TCargo>);
+    Register_Space_Object_Class(Space_Object_Class::Beam, Creator_Of<TBeam>);
 }
