@@ -23,7 +23,7 @@ constexpr double Regeneration_Share = 0.2;  // a fifth of the per-second rates
 constexpr uint8_t Effect_Type_Smoke = 6;
 constexpr float Smoke_Drift = 0.05f;
 
-bool Is_Player_Ship(const TSpace_Object& obj) { return Player_Ship_ID != 0 && obj.ID == Player_Ship_ID; }
+bool Is_Regenerating_Player_Ship(const TSpace_Object& obj) { return Player_Ship_ID != 0 && obj.ID == Player_Ship_ID; }
 }  // namespace
 
 void TShip::Regenerate() {
@@ -31,7 +31,7 @@ void TShip::Regenerate() {
     if (Dying || Regeneration_Timer < Regeneration_Interval_Ms) return;
     Regeneration_Timer = 0;
     const double k = Regeneration_Share;
-    const bool player = Is_Player_Ship(*this);
+    const bool player = Is_Regenerating_Player_Ship(*this);
     if (player && Character != nullptr) Character->Count_Down_Race_Hostility(Regeneration_Interval_Ms);
     if (Hull_Max > Hull) Repair_By_Points(Location_Kind::Hull, Hull_Regeneration * k);
     for (int32_t f = 1; f <= 4; ++f) {
