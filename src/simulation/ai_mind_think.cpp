@@ -7,14 +7,14 @@
 
 namespace {
 
-namespace Behaviour_Kind {
+namespace Mind_Behaviour {
 constexpr uint8_t Chase = 1;
 constexpr uint8_t Evade = 2;
 constexpr uint8_t Random = 3;
 constexpr uint8_t Pattern = 4;
-}  // namespace Behaviour_Kind
+}  // namespace Mind_Behaviour
 
-double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+double Sign_Of_Difference(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void TAI_Mind::Choose_State(double self_x, double self_y, double target_x, doubl
     script->Select_State(AI_Index, State_Index, Behaviour, d);
     State_Time = script->Random_State_Time(AI_Index, State_Index);
     script->Get_State_Distances(AI_Index, State_Index, Min_Distance, Max_Distance);
-    if (Behaviour == Behaviour_Kind::Pattern) {
+    if (Behaviour == Mind_Behaviour::Pattern) {
         script->Select_Pattern(AI_Index, State_Index, Pattern_Name, Pattern_Index);
         Waypoint = script->Nearest_Waypoint(Pattern_Index, self_x, self_y, target_x, target_y);
     }
@@ -49,17 +49,17 @@ void TAI_Mind::Update(Object_ID /*ship_id*/, int32_t elapsed, double self_x, dou
                       double target_y, double self_radius, double target_radius, double& dest_x, double& dest_y) {
     const double d = AI_Distance_2D(self_x, self_y, target_x, target_y);
     switch (Behaviour) {
-    case Behaviour_Kind::Chase:
+    case Mind_Behaviour::Chase:
         if (d > self_radius + target_radius) {
             dest_x = target_x;
             dest_y = target_y;
         }
         break;
-    case Behaviour_Kind::Evade:
-        if (self_x != target_x) dest_x = self_x + Sign(self_x - target_x) * 5.0 * self_radius;
-        if (self_y != target_y) dest_y = self_y + Sign(self_y - target_y) * 5.0 * self_radius;
+    case Mind_Behaviour::Evade:
+        if (self_x != target_x) dest_x = self_x + Sign_Of_Difference(self_x - target_x) * 5.0 * self_radius;
+        if (self_y != target_y) dest_y = self_y + Sign_Of_Difference(self_y - target_y) * 5.0 * self_radius;
         break;
-    case Behaviour_Kind::Random:
+    case Mind_Behaviour::Random:
         Random_Timer = platform::Checked_Add(Random_Timer, elapsed);
         if (Random_Timer > 1000) {
             Random_Timer = 0;
@@ -67,7 +67,7 @@ void TAI_Mind::Update(Object_ID /*ship_id*/, int32_t elapsed, double self_x, dou
             dest_y = Random_Range(1, Map_Height);
         }
         break;
-    case Behaviour_Kind::Pattern:
+    case Mind_Behaviour::Pattern:
         if (Current_AI_Script)
             Current_AI_Script->Next_Waypoint(Pattern_Index, Waypoint, self_x, self_y, target_x, target_y, self_radius,
                                              Last_Destination_X, Last_Destination_Y, Last_Position_X,
@@ -80,7 +80,7 @@ void TAI_Mind::Update(Object_ID /*ship_id*/, int32_t elapsed, double self_x, dou
     if (dest_x > Map_Width) dest_x = Map_Width;
     if (dest_y < 0.0) dest_y = 0.0;
     if (dest_y > Map_Height) dest_y = Map_Height;
-    if (Behaviour == Behaviour_Kind::Pattern) {
+    if (Behaviour == Mind_Behaviour::Pattern) {
         Last_Destination_X = dest_x;
         Last_Destination_Y = dest_y;
     } else {

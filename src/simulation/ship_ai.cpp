@@ -8,30 +8,25 @@
 #include "platform/sys/errors.h"
 #include "simulation/ai_mind.h"
 #include "simulation/effect_types.h"
+#include "simulation/fighter_orders.h"
 #include "simulation/inventory_list.h"
 #include "simulation/ship_component.h"
 #include "simulation/ship_lookup.h"
 
 namespace {
 
-constexpr int32_t Think_Period_Ms = 300;
-constexpr double Fighter_Order_Range = 120.0;
+constexpr int32_t Think_Period_Step_Ms = 300;
+constexpr double Fighter_Attack_Range = 120.0;
 constexpr double Mine_Range_Near = 20.0;
 constexpr double Mine_Range_Far = 100.0;
-constexpr int32_t Launch_Period_Ms = 2000;
+constexpr int32_t Mine_And_Launch_Period_Ms = 2000;
 
-namespace Order {
-constexpr uint16_t Return = 1;
-constexpr uint16_t Attack = 2;
-constexpr uint16_t Escort = 3;
-}  // namespace Order
-
-TSpace_Object* Find_Object(Object_ID id) {
+TSpace_Object* Find_AI_Object(Object_ID id) {
     return id != 0 && Space_Object_List != nullptr ? Space_Object_List->Find_By_ID(id) : nullptr;
 }
 
-bool Is_Attacking_Fighter(const TShip& ship) {
-    return ship.Is_Carried_Fighter() && ship.Fighter_Order == Order::Attack;
+bool Is_Fighter_On_Attack(const TShip& ship) {
+    return ship.Is_Carried_Fighter() && ship.Fighter_Order == Fighter_Orders::Attack;
 }
 
 }  // namespace
@@ -41,16 +36,16 @@ void TShip::AI_Step(int32_t elapsed_ms) {
     if (Dying) return;
     const int32_t scaled = Game_Options != nullptr ? Game_Options->Scale_Int_By_Time_Rate(elapsed_ms) : elapsed_ms;
     Think_Timer = platform::Checked_Add(Think_Timer, scaled);
-    if (Think_Timer >= Think_Period_Ms) {
+    if (Think_Timer >= Think_Period_Step_Ms) {
         Think_Timer = 0;
         Choose_AI_Targets();
         AI_Think();
         if (Launched_Fighter_Count() > 0) {
-            const TSpace_Object* target = Find_Object(AI_Target_ID);
-            if (target != nullptr && Distance_To_Object(target) <= Fighter_Order_Range)
-                Order_Fighters(Order::Attack);
+            const TSpace_Object* target = Find_AI_Object(AI_Target_ID);
+            if (target != nullptr && Distance_To_Object(target) <= Fighter_Attack_Range)
+                Order_Fighters(Fighter_Orders::Attack);
             else
-                Order_Fighters(Order::Escort);
+                Order_Fighters(Fighter_Orders::Escort);
         }
     }
     Fire_At_AI_Target();
@@ -62,7 +57,7 @@ void TShip::Choose_AI_Targets() {
     Find_AI_Targets(AI_Target_ID, AI_Secondary_Target_ID);
     if (Game_Options != nullptr && Game_Options->All_Target_Player && Player_Ship_ID != Carrier_ID)
         AI_Target_ID = Player_Ship_ID;
-    if (Is_Attacking_Fighter(*this)) AI_Target_ID = Fighter_Order_Target;
+    if (Is_Fighter_On_Attack(*this)) AI_Target_ID = Fighter_Order_Target;
 }
 
 void TShip::Find_AI_Targets(Object_ID& enemy, Object_ID& friend_id) const {
@@ -102,8 +97,8 @@ void TShip::Find_AI_Targets(Object_ID& enemy, Object_ID& friend_id) const {
 
 void TShip::Lay_Mine_At_Target(int32_t elapsed_ms) {
     Mine_Timer = platform::Checked_Add(Mine_Timer, elapsed_ms);
-    if (Mine_Timer <= Launch_Period_Ms) return;
-    const TSpace_Object* target = Find_Object(AI_Target_ID);
+    if (Mine_Timer <= Mine_And_Launch_Period_Ms) return;
+    const TSpace_Object* target = Find_AI_Object(AI_Target_ID);
     if (target == nullptr) return;
     const double d = Distance_To_Object(target);
     if (Get_Hit_Facing(target->Position) != 3 || d < Mine_Range_Near || d > Mine_Range_Far) return;
@@ -119,9 +114,9 @@ void TShip::Lay_Mine_At_Target(int32_t elapsed_ms) {
 
 void TShip::Launch_Fighter_At_Target(int32_t elapsed_ms) {
     Attack_Timer = platform::Checked_Add(Attack_Timer, elapsed_ms);
-    if (Attack_Timer <= Launch_Period_Ms) return;
-    const TSpace_Object* target = Find_Object(AI_Target_ID);
-    if (target == nullptr || Distance_To_Object(target) > Fighter_Order_Range) return;
+    if (Attack_Timer <= Mine_And_Launch_Period_Ms) return;
+    const TSpace_Object* target = Find_AI_Object(AI_Target_ID);
+    if (target == nullptr || Distance_To_Object(target) > Fighter_Attack_Range) return;
     Attack_Timer = 0;
     for (int32_t i = 1; i <= Inventory->Count(); ++i) {
         const TShip_Component* c = Inventory->Get_Component(i);

@@ -6,23 +6,18 @@
 #include "foundation/services/campaign_services.h"
 #include "foundation/utilities.h"
 #include "simulation/ai_mind.h"
+#include "simulation/fighter_orders.h"
 #include "simulation/ship_lookup.h"
 
 namespace {
 
-constexpr int32_t Think_Period_Ms = 300;
-constexpr double No_Target_Distance = 999999.0;
-constexpr double No_Patrol_Point = -999.0;
-constexpr double Patrol_Arrival = 80.0;
+constexpr int32_t Think_Period_Mind_Ms = 300;
+constexpr double Think_No_Target_Distance = 999999.0;
+constexpr double No_Patrol_Coordinate = -999.0;
+constexpr double Patrol_Arrival_Distance = 80.0;
 constexpr double Docking_Queue_Spacing = 30.0;
 constexpr double Formation_Radius = 50.0;
 constexpr double Circuit_Margin = 50.0;
-
-namespace Order {
-constexpr uint16_t Return = 1;
-constexpr uint16_t Attack = 2;
-constexpr uint16_t Escort = 3;
-}  // namespace Order
 
 // Degrees clockwise from the carrier's bow of fighter R (column) of N launched (row). With ten
 // the last three places repeat the first three.
@@ -45,7 +40,7 @@ double Formation_Angle(int32_t r, int32_t n) {
 }
 
 // The point Distance from the ship along angle A (the heading convention: 0 faces +y).
-void Point_Along(const TSpace_Object& ship, double a, double distance, double& x, double& y) {
+void Point_Behind_Or_Around(const TSpace_Object& ship, double a, double distance, double& x, double& y) {
     x = ship.Position.x - std::sin(a) * distance;
     y = ship.Position.y + std::cos(a) * distance;
 }
@@ -54,14 +49,14 @@ void Point_Along(const TSpace_Object& ship, double a, double distance, double& x
 bool Fighter_Destination(const TShip& fighter, double& x, double& y) {
     const TShip* carrier = Find_Ship(fighter.Carrier_ID);
     if (carrier == nullptr) return false;
-    if (fighter.Fighter_Order == Order::Return) {
+    if (fighter.Fighter_Order == Fighter_Orders::Return) {
         // The fighters queue behind the carrier, 30 apart, and land one at a time.
         const int32_t q = carrier->Docking_Fighter_Index(fighter.ID);
         if (q == 1 || q == -1) {
             x = carrier->Position.x;
             y = carrier->Position.y;
         } else {
-            Point_Along(*carrier, carrier->Heading + std::numbers::pi, (q - 1) * Docking_Queue_Spacing, x, y);
+            Point_Behind_Or_Around(*carrier, carrier->Heading + std::numbers::pi, (q - 1) * Docking_Queue_Spacing, x, y);
         }
         return true;
     }
@@ -70,7 +65,7 @@ bool Fighter_Destination(const TShip& fighter, double& x, double& y) {
     const int32_t r = carrier->Launched_Fighter_Index(fighter.ID);
     if (r < 1) return false;
     const double angle = Formation_Angle(r, carrier->Launched_Fighter_Count());
-    Point_Along(*carrier, 2.0 * std::numbers::pi - angle * std::numbers::pi / 180.0 + carrier->Heading,
+    Point_Behind_Or_Around(*carrier, 2.0 * std::numbers::pi - angle * std::numbers::pi / 180.0 + carrier->Heading,
                 Formation_Radius, x, y);
     return true;
 }
@@ -101,15 +96,15 @@ bool Pick_Patrol_Point(const std::string& mode, double& x, double& y) {
 void TShip::AI_Think() {
     const TSpace_Object* target =
         AI_Target_ID != 0 && Space_Object_List != nullptr ? Space_Object_List->Find_By_ID(AI_Target_ID) : nullptr;
-    const double dist = target != nullptr ? Distance_To_Object(target) : No_Target_Distance;
-    const bool attacking = Is_Carried_Fighter() && Fighter_Order == Order::Attack;
+    const double dist = target != nullptr ? Distance_To_Object(target) : Think_No_Target_Distance;
+    const bool attacking = Is_Carried_Fighter() && Fighter_Order == Fighter_Orders::Attack;
     double x = 0.0;
     double y = 0.0;
     bool decided = false;
     bool by_script = false;
 
     // 1. A carried fighter under orders to return or escort.
-    if (Is_Carried_Fighter() && (Fighter_Order == Order::Return || Fighter_Order == Order::Escort)) {
+    if (Is_Carried_Fighter() && (Fighter_Order == Fighter_Orders::Return || Fighter_Order == Fighter_Orders::Escort)) {
         decided = Fighter_Destination(*this, x, y);
         by_script = !decided;
     } else if (attacking) {
@@ -128,14 +123,14 @@ void TShip::AI_Think() {
     }
     // 3. A patrol while nothing is within reach.
     if (!decided && !by_script && !Appearance_Location.empty() && Appearance_Value == 0 && dist > Response_Range) {
-        if (Patrol_X > No_Patrol_Point && Patrol_Y > No_Patrol_Point) {
+        if (Patrol_X > No_Patrol_Coordinate && Patrol_Y > No_Patrol_Coordinate) {
             const TD3DVector point{static_cast<float>(Patrol_X), static_cast<float>(Patrol_Y), 0.0f};
-            if (Distance_To_Point(point) <= Patrol_Arrival) {
-                Patrol_X = No_Patrol_Point;
-                Patrol_Y = No_Patrol_Point;
+            if (Distance_To_Point(point) <= Patrol_Arrival_Distance) {
+                Patrol_X = No_Patrol_Coordinate;
+                Patrol_Y = No_Patrol_Coordinate;
             }
         }
-        if (Patrol_X <= No_Patrol_Point || Patrol_Y <= No_Patrol_Point) {
+        if (Patrol_X <= No_Patrol_Coordinate || Patrol_Y <= No_Patrol_Coordinate) {
             double px = 0.0;
             double py = 0.0;
             if (Pick_Patrol_Point(Appearance_Location, px, py)) {
@@ -143,7 +138,7 @@ void TShip::AI_Think() {
                 Patrol_Y = py;
             }
         }
-        if (Patrol_X > No_Patrol_Point && Patrol_Y > No_Patrol_Point) {
+        if (Patrol_X > No_Patrol_Coordinate && Patrol_Y > No_Patrol_Coordinate) {
             x = Patrol_X;
             y = Patrol_Y;
             decided = true;
@@ -159,7 +154,7 @@ void TShip::AI_Think() {
         const double tx = target != nullptr ? target->Position.x : 0.0;
         const double ty = target != nullptr ? target->Position.y : 0.0;
         const double tr = target != nullptr ? target->Get_Radius() : 0.0;
-        AI_Mind->Update(ID, Think_Period_Ms, Position.x, Position.y, tx, ty, Get_Radius(), tr, x, y);
+        AI_Mind->Update(ID, Think_Period_Mind_Ms, Position.x, Position.y, tx, ty, Get_Radius(), tr, x, y);
     }
     Set_Destination(x, y);
 }

@@ -2,15 +2,15 @@
 // and release, and the fighter's own bond to its carrier.
 
 #include "foundation/services/sound_services.h"
+#include "simulation/fighter_orders.h"
 #include "simulation/ship_lookup.h"
 
 namespace {
 
 constexpr int32_t Launch_Protection_Ms = 3000;
 constexpr uint16_t Carrier_Follow_Distance = 80;
-constexpr uint16_t Attack_Order = 2;
 
-void Remove_ID(TWordList& list, Object_ID id) {
+void Remove_Fighter_ID(TWordList& list, Object_ID id) {
     const int32_t i = list.Index_Of(id);
     if (i > 0) list.Delete(i);
 }
@@ -24,9 +24,9 @@ void TShip::Dock_Fighter(Object_ID fighter_id) {
     // With a full hold the fighter stays out.
     if (!Add_Cargo_Item(fighter->Fighter_Component_ID)) return;
     Space_Object_List->Remove_By_ID(fighter_id);
-    Remove_ID(Launched_Fighters, fighter_id);
+    Remove_Fighter_ID(Launched_Fighters, fighter_id);
     Play_Sound_At_Position("Pick Up Item From Space", 0, Position.x, Position.y, Position.z);
-    Remove_ID(Docking_Fighters, fighter_id);
+    Remove_Fighter_ID(Docking_Fighters, fighter_id);
 }
 
 void TShip::Add_Docking_Fighter(Object_ID fighter_id) {
@@ -38,7 +38,7 @@ void TShip::Order_Fighters(uint16_t order) {
         TShip* fighter = Find_Ship(id);
         if (fighter == nullptr) continue;
         fighter->Set_Fighter_Order(order);
-        if (order == Attack_Order) fighter->Set_Fighter_Order_Target(Get_Target_ID());
+        if (order == Fighter_Orders::Attack) fighter->Set_Fighter_Order_Target(Get_Target_ID());
     }
 }
 
@@ -61,8 +61,8 @@ int32_t TShip::Docking_Fighter_Index(Object_ID id) const { return Docking_Fighte
 
 void TShip::Forget_Fighter(Object_ID fighter_id) {
     if (Launched_Fighter_Count() == 0) return;
-    Remove_ID(Launched_Fighters, fighter_id);
-    Remove_ID(Docking_Fighters, fighter_id);
+    Remove_Fighter_ID(Launched_Fighters, fighter_id);
+    Remove_Fighter_ID(Docking_Fighters, fighter_id);
 }
 
 void TShip::Make_Fighter(Object_ID carrier_id, uint16_t component_id) {

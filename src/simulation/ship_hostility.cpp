@@ -8,11 +8,11 @@
 
 namespace {
 
-bool Allied(uint16_t a, uint16_t b) { return Campaign != nullptr && Campaign->Get_Race_Relation(a, b) == 1; }
+bool Races_Allied(uint16_t a, uint16_t b) { return Campaign != nullptr && Campaign->Get_Race_Relation(a, b) == 1; }
 
-bool Grudge_Against_Player(uint16_t race) { return Character != nullptr && Character->Race_Hostility_Active(race); }
+bool Race_Holds_Grudge(uint16_t race) { return Character != nullptr && Character->Race_Hostility_Active(race); }
 
-const TShip* Player_Ship() {
+const TShip* Player_Ship_For_Hostility() {
     if (Space_Object_List == nullptr || Player_Ship_ID == 0) return nullptr;
     return dynamic_cast<const TShip*>(Space_Object_List->Find_By_ID(Player_Ship_ID));
 }
@@ -26,20 +26,20 @@ bool TShip::Is_Hostile_To(const TShip& other) const {
         if (Carrier_ID == Player_Ship_ID) {
             // The player's fighters side with the player's race. Without the player's ship they
             // judge by their own race, as every other ship does.
-            if (const TShip* player = Player_Ship()) return !Allied(player->Faction_ID, other.Faction_ID);
-            return !Allied(Faction_ID, other.Faction_ID);
+            if (const TShip* player = Player_Ship_For_Hostility()) return !Races_Allied(player->Faction_ID, other.Faction_ID);
+            return !Races_Allied(Faction_ID, other.Faction_ID);
         }
     } else if (other.Is_Carried_Fighter() && other.Carrier_ID == ID) {
         return false;
     }
     if (other.Is_Carried_Fighter() && other.Carrier_ID == Player_Ship_ID) {
-        if (const TShip* player = Player_Ship())
-            return !Allied(Faction_ID, player->Faction_ID) || Grudge_Against_Player(Faction_ID) ||
+        if (const TShip* player = Player_Ship_For_Hostility())
+            return !Races_Allied(Faction_ID, player->Faction_ID) || Race_Holds_Grudge(Faction_ID) ||
                    player->Carries_Illegal_Cargo;
-        return !Allied(Faction_ID, other.Faction_ID);
+        return !Races_Allied(Faction_ID, other.Faction_ID);
     }
     if (!other.AI_Controlled)
-        return !Allied(Faction_ID, other.Faction_ID) || Grudge_Against_Player(Faction_ID) ||
+        return !Races_Allied(Faction_ID, other.Faction_ID) || Race_Holds_Grudge(Faction_ID) ||
                other.Carries_Illegal_Cargo;
-    return !Allied(Faction_ID, other.Faction_ID);
+    return !Races_Allied(Faction_ID, other.Faction_ID);
 }

@@ -12,18 +12,18 @@
 
 namespace {
 
-namespace Amount {
+namespace Item_Amount {
 constexpr uint8_t Crew = 1;
 constexpr uint8_t Armor = 24;
 constexpr uint8_t Shields = 25;
 constexpr uint8_t Energy = 26;
 constexpr uint8_t Hull = 35;
-}  // namespace Amount
+}  // namespace Item_Amount
 
-constexpr uint8_t Lowest_Priority = 9;
-constexpr uint8_t Budget_Passes = 10;  // the last pass takes every priority
+constexpr uint8_t Lowest_Repair_Priority = 9;
+constexpr uint8_t Repair_Budget_Passes = 10;  // the last pass takes every priority
 
-bool Is_Mounted(uint8_t location) { return location == Location_Kind::Armor || location == Location_Kind::Hull; }
+bool Is_Mounted_Location(uint8_t location) { return location == Location_Kind::Armor || location == Location_Kind::Hull; }
 
 // Hands out Points one at a time over the facings below their maximum, 1, 2, 3, 4, 1, ...
 void Charge_Shields(TShip& ship, int32_t points) {
@@ -41,10 +41,10 @@ void Charge_Shields(TShip& ship, int32_t points) {
 
 // The UI sound of a used item, by the first amount effect it has.
 const char* Use_Sound(const TShip_Component& c) {
-    if (c.Effects.Has_Effect(Amount::Armor) || c.Effects.Has_Effect(Amount::Hull)) return "Use Armor Plating";
-    if (c.Effects.Has_Effect(Amount::Energy)) return "Use Energy Core";
-    if (c.Effects.Has_Effect(Amount::Shields)) return "Use Shield Capacitor";
-    if (c.Effects.Has_Effect(Amount::Crew)) return "Use Armor Plating";
+    if (c.Effects.Has_Effect(Item_Amount::Armor) || c.Effects.Has_Effect(Item_Amount::Hull)) return "Use Armor Plating";
+    if (c.Effects.Has_Effect(Item_Amount::Energy)) return "Use Energy Core";
+    if (c.Effects.Has_Effect(Item_Amount::Shields)) return "Use Shield Capacitor";
+    if (c.Effects.Has_Effect(Item_Amount::Crew)) return "Use Armor Plating";
     return nullptr;
 }
 
@@ -68,11 +68,11 @@ bool TShip::Use_Item(uint16_t component_id, uint16_t slot) {
     for (int32_t i = 1; i <= c->Effects.Count(); ++i) {
         const int32_t a = platform::Range_Checked_Trunc<int32_t>(c->Effects.Get_Amount(i, c->Level, damage_percent));
         switch (c->Effects.Get_Type(i)) {
-        case Amount::Energy: Add_Energy(a); break;
-        case Amount::Hull: Repair_By_Points(Location_Kind::Hull, a); break;
-        case Amount::Shields: Charge_Shields(*this, a); break;
-        case Amount::Crew: Add_Crew(a); break;
-        case Amount::Armor: Repair_By_Points(Location_Kind::Armor, a); break;
+        case Item_Amount::Energy: Add_Energy(a); break;
+        case Item_Amount::Hull: Repair_By_Points(Location_Kind::Hull, a); break;
+        case Item_Amount::Shields: Charge_Shields(*this, a); break;
+        case Item_Amount::Crew: Add_Crew(a); break;
+        case Item_Amount::Armor: Repair_By_Points(Location_Kind::Armor, a); break;
         default: continue;
         }
         used = true;
@@ -97,7 +97,7 @@ void TShip::Repair_All() {
     Refill_Crew();
     Refill_Energy();
     for (int32_t i = 1; i <= Inventory->Count(); ++i)
-        if (Is_Mounted(Inventory->Get_Location(i)))
+        if (Is_Mounted_Location(Inventory->Get_Location(i)))
             if (TShip_Component* c = Inventory->Get_Component(i)) c->Repair();
     Recalculate_Statistics();
 }
@@ -108,7 +108,7 @@ int32_t TShip::Repair_Cost(int32_t mode, int32_t credits, bool& affordable, doub
     if (mode == 1 || mode == 2) {
         for (int32_t i = 1; i <= Inventory->Count(); ++i) {
             const TShip_Component* c = Inventory->Get_Component(i);
-            if (c == nullptr || Is_Mounted(Inventory->Get_Location(i)) != (mode == 1)) continue;
+            if (c == nullptr || Is_Mounted_Location(Inventory->Get_Location(i)) != (mode == 1)) continue;
             total = platform::Checked_Add(total, platform::Range_Checked_Trunc<int32_t>(damage_price * c->Damage));
         }
     }
@@ -128,14 +128,14 @@ void TShip::Repair_Within_Budget(int32_t mode, int32_t budget, double price) {
         Refill_Crew();
         Refill_Energy();
     }
-    for (uint8_t p = 1; p <= Budget_Passes; ++p) {
+    for (uint8_t p = 1; p <= Repair_Budget_Passes; ++p) {
         for (int32_t i = 1; i <= Inventory->Count(); ++i) {
             if (budget <= 0) break;
             TShip_Component* c = Inventory->Get_Component(i);
             if (c == nullptr) continue;
-            const bool mounted = Is_Mounted(Inventory->Get_Location(i));
+            const bool mounted = Is_Mounted_Location(Inventory->Get_Location(i));
             if ((mode == 1 && !mounted) || (mode == 2 && mounted) || (mode != 1 && mode != 2)) continue;
-            if (p < Budget_Passes && c->Repair_Priority != p) continue;
+            if (p < Repair_Budget_Passes && c->Repair_Priority != p) continue;
             if (c->Damage <= 0.0) continue;
             const int32_t cost = platform::Range_Checked_Trunc<int32_t>(price * c->Damage);
             // A repair that costs more than is left is passed over; a cheaper one later may still fit.
@@ -152,7 +152,7 @@ void TShip::Repair_By_Points(uint8_t location_kind, double points) {
     if (points <= 0.0) return;
     // Priority by priority, the points go round the damaged components one at a time, so they
     // spread evenly over the most urgent ones first.
-    for (uint8_t p = 1; p <= Lowest_Priority && points > 0.0; ++p) {
+    for (uint8_t p = 1; p <= Lowest_Repair_Priority && points > 0.0; ++p) {
         bool damaged = true;
         while (damaged && points > 0.0) {
             damaged = false;

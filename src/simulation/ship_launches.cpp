@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr uint8_t Ships_Log = 6;
+constexpr uint8_t Launch_Log_Category = 6;
 
 }  // namespace
 
 bool TShip::Lay_Mine(const TShip_Component& component) {
     if (Campaign == nullptr || Campaign->Presets().Find_By_Name(component.XFile_Name) == 0) {
-        Write_Log(Ships_Log, "Mine \"" + component.Name + "\" not laid: no mesh preset \"" + component.XFile_Name + "\"");
+        Write_Log(Launch_Log_Category, "Mine \"" + component.Name + "\" not laid: no mesh preset \"" + component.XFile_Name + "\"");
         return false;
     }
     return ::Lay_Mine(*this, component) != 0;
@@ -30,7 +30,7 @@ bool TShip::Launch_Fighter(const TShip_Component& component) {
     const Object_ID id = Spawn_Fighter(DirectX, Owner, Position.x, Position.y, Position.z, component.XFile_Name, name,
                                        component.Level, Race_Name);
     if (id == 0) {
-        Write_Log(Ships_Log, "Fighter \"" + component.XFile_Name + "\" could not be launched");
+        Write_Log(Launch_Log_Category, "Fighter \"" + component.XFile_Name + "\" could not be launched");
         return false;
     }
     Launched_Fighters.Add(id);

@@ -18,7 +18,7 @@ using platform::video::TTexture_Handle;
 
 namespace {
 
-bool Firing_Points_Shown() { return Game_Options != nullptr && Game_Options->Show_Firing_Points; }
+bool Sorted_Firing_Points_Shown() { return Game_Options != nullptr && Game_Options->Show_Firing_Points; }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ bool TShip::Has_Sorted_Parts() const {
 }
 
 int32_t TShip::Get_Sorted_Part_Count() const {
-    return Get_Engine_Point_Count() + (Firing_Points_Shown() ? Get_Firing_Point_Count() : 0);
+    return Get_Engine_Point_Count() + (Sorted_Firing_Points_Shown() ? Get_Firing_Point_Count() : 0);
 }
 
 double TShip::Get_Sorted_Part_Distance(int32_t i) const {
@@ -38,7 +38,7 @@ double TShip::Get_Sorted_Part_Distance(int32_t i) const {
         TD3DColor colour = 0;
         double radius = 0.0;
         Get_Engine_Point(static_cast<uint16_t>(i), model, offset, colour, radius);
-    } else if (Firing_Points_Shown()) {
+    } else if (Sorted_Firing_Points_Shown()) {
         uint16_t arc_start = 0;
         uint16_t arc_end = 0;
         Get_Firing_Point(static_cast<uint16_t>(i - engines), model, arc_start, arc_end);
@@ -56,7 +56,7 @@ void TShip::Render_Sorted_Part(int32_t i) {
     const int32_t engines = Get_Engine_Point_Count();
     if (i <= engines)
         Render_Engine_Glow(i);
-    else if (Firing_Points_Shown())
+    else if (Sorted_Firing_Points_Shown())
         Render_Firing_Point_Marker(i - engines);
 }
 

@@ -33,6 +33,9 @@ protected:
         campaign.Comp_Config_Slots_Enemy_Filename = Fixture("Slots.txt");
         campaign.Components_Filename = Fixture("Components.txt");
         campaign.Master_Space_Objects_XFile_Filename = Fixture("XFiles.txt");
+        // Rams do no harm here: the ships die by fire.
+        campaign.Collision_Source_Amount_Factor = 0.0;
+        campaign.Collision_Target_Amount_Factor = 0.0;
         campaign.Races = {{"Terran", "", "", 0, {}}, {"Vossk", "", "", 0, {}}, {"Krell", "", "", 0, {}}};
         // Every record chases its target from any distance.
         auto script = std::make_unique<TAI_Script>();
@@ -44,6 +47,7 @@ protected:
         Add_Effect(5, "Engine Glow Standard", "Engine Glow Standard", 0, 2, 2, 1);
     }
     ~AI_Battle() override {
+        Player_Ship_ID = saved_player_;
         Current_AI_Script.reset();
         Free_Comp_Configs();
         Free_Starting_Player_Ships();
@@ -52,18 +56,27 @@ protected:
         Free_XFile_Classes();
     }
 
-    // A ship of Race with a bolt gun and Hull points of hull.
-    TShip& Warship(double x, double y, uint16_t race, bool ai, double hull, int mounts = 2) {
+    // An engine giving that top speed.
+    TShip_Component Engine(double speed) {
+        return ship_test::With_Effect(ship_test::Make_Component("Engine", 10), Effect::Propulsion_Bonus, speed);
+    }
+
+    // A ship of Race with a bolt gun (mount 1), an engine (2), Hull points of hull (the last
+    // mount) and Shield points on every facing. The ships have no mesh: only a shield stops a
+    // shot, and what it lets through hits the hull.
+    TShip& Warship(double x, double y, uint16_t race, bool ai, double hull, int32_t shield, int mounts = 3) {
         auto ship = std::make_unique<TShip>();
         ship->AI_Controlled = ai;
         ship->Faction_ID = race;
         ship->Level = 1;
+        ship->Base_Crew = 10;
+        ship->Base_Energy = 1000;
+        ship->Race_Name = campaign.Races[race - 1].Name;
         ship->Response_Range = 400;
         ship->AI_Script_Outside = "Idle";
         ship->AI_Script_Within = "Fight";
         ship->Set_Position(x, y, 0);
         ship->Radius = 5;
-        ship->Max_Speed = ship->Max_Speed_Cap = 0.5;
         for (int m = 1; m <= mounts; ++m) {
             ship->Slot_X.Add(0);
             ship->Slot_Y.Add(0);
@@ -76,11 +89,16 @@ protected:
         TShip_Component& c = *components.Get(gun);
         c.Target_Flags[Space_Object_Type::Ship] = true;
         c.Target_Flags[Space_Object_Type::Fighter] = true;
+        c.Damage_Type = 1;  // shields, then armour, then the hull
         s.Inventory->Add_Item(gun, 1, 1, 0, 1, Location_Kind::Hull);
         TShip_Component plate = ship_test::Make_Component("Hull Plate", static_cast<uint16_t>(hull));
+        s.Add_New_Mount_Component(Engine(0.5), 2);
         s.Add_New_Mount_Component(plate, mounts);
+        for (int32_t f = 1; f <= 4; ++f) s.Set_Shield_Bonus(f, shield);
         s.Recalculate_Statistics();
-        s.Max_Speed = 0.5;
+        s.Refill_Shields();
+        s.Refill_Crew();
+        s.Refill_Energy();
         return s;
     }
 
@@ -93,7 +111,7 @@ protected:
 
     Battle_Log Fight() {
         Battle_Log log;
-        TShip& carrier = Warship(300, 500, 1, false, 400, 3);
+        TShip& carrier = Warship(300, 500, 1, false, 400, 300, 4);
         Player_Ship_ID = carrier.ID;
         for (int i = 0; i < 3; ++i) {
             TShip_Component wing = ship_test::With_Effect(ship_test::Make_Component("Scout Wing", 10), Effect::Is_Unit, 1);
@@ -101,14 +119,14 @@ protected:
             carrier.Add_New_Cargo_Component(wing);
         }
         TShip_Component bay = ship_test::With_Effect(ship_test::Make_Component("Launch Bay", 50), Effect::Launches_Fighters, 3);
-        carrier.Add_New_Mount_Component(bay, 2);
+        carrier.Add_New_Mount_Component(bay, 3);
         const Object_ID carrier_id = carrier.ID;
-        Warship(320, 460, 1, true, 60);
-        Warship(320, 540, 1, true, 60);
-        TShip& first_enemy = Warship(560, 500, 3, true, 40);
-        Warship(580, 440, 3, true, 40);
-        Warship(580, 560, 3, true, 40);
-        Warship(620, 500, 3, true, 40);
+        Warship(320, 460, 1, true, 60, 150);
+        Warship(320, 540, 1, true, 60, 150);
+        TShip& first_enemy = Warship(560, 500, 3, true, 40, 10);
+        Warship(580, 440, 3, true, 40, 10);
+        Warship(580, 560, 3, true, 40, 10);
+        Warship(620, 500, 3, true, 40, 10);
         const Object_ID enemy_id = first_enemy.ID;
         const int32_t ships_at_start = Count_Of(Space_Object_Class::Ship);
 
@@ -120,7 +138,15 @@ protected:
                 if (frame % 50 == 0 && frame <= 150) {
                     TWordList ids, slots;
                     player->List_Usable_Items(ids, slots);
-                    if (ids.Count() > 0) player->Use_Item(ids[1], slots[1]);
+                    if (ids.Count() > 0 && player->Use_Item(ids[1], slots[1])) {
+                        // The test fighters' class has no engine, and no mesh to give them a size.
+                        TShip& fighter = *dynamic_cast<TShip*>(list.Find_By_ID(
+                            player->Launched_Fighters[player->Launched_Fighter_Count()]));
+                        fighter.Max_Speed_Cap = 1.0;
+                        fighter.Radius = 3;
+                        fighter.Inventory->Add_Item(components.Add(Engine(1.0)), 1, 0, 0, 1, Location_Kind::Hull);
+                        fighter.Recalculate_Statistics();
+                    }
                 }
                 if (frame == 200) {
                     player->Player_Target_ID = enemy_id;
@@ -131,9 +157,10 @@ protected:
             }
             Frame();
             log.Bolts_Seen += Count_Of(Space_Object_Class::Bolt);
-            for (int32_t i = 1; i <= list.Count(); ++i)
-                if (const auto* s = dynamic_cast<const TShip*>(list.Get_By_Index(i)); s && s->AI_Controlled && s->AI_Target_ID)
-                    ++log.Targets_Chosen;
+            for (int32_t i = 1; i <= list.Count(); ++i) {
+                const auto* s = dynamic_cast<const TShip*>(list.Get_By_Index(i));
+                if (s != nullptr && s->AI_Controlled && s->AI_Target_ID != 0) ++log.Targets_Chosen;
+            }
         }
         if (const auto* player = dynamic_cast<const TShip*>(list.Find_By_ID(carrier_id))) {
             for (int32_t i = 1; i <= player->Inventory->Count(); ++i)
@@ -169,6 +196,7 @@ TEST_F(AI_Battle, Ships_Fight_Launch_And_Recall_Fighters_The_Same_Way_On_Every_R
     EXPECT_GT(first.Bolts_Seen, 0);
     EXPECT_EQ(first.Most_Fighters_Out, 3);
     EXPECT_EQ(first.Fighters_Docked, 3);
+    EXPECT_GT(first.Ships_Lost, 0);
 
     list.Clear();
     source.Seed(7);
@@ -176,7 +204,6 @@ TEST_F(AI_Battle, Ships_Fight_Launch_And_Recall_Fighters_The_Same_Way_On_Every_R
     EXPECT_EQ(second.Digest, first.Digest);
     EXPECT_EQ(second.Bolts_Seen, first.Bolts_Seen);
     EXPECT_EQ(second.Fighters_Docked, first.Fighters_Docked);
-    Player_Ship_ID = saved_player_;
 }
 
 }  // namespace

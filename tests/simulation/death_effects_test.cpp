@@ -19,7 +19,7 @@ namespace {
 using Kind = test_support::Recorded_D3D_Call::Kind;
 using platform::video::TD3DTransformState;
 
-constexpr uint8_t Explosion_Type = 3;
+constexpr uint8_t Death_Explosion_Type = 3;
 constexpr uint8_t Smoke_Type = 6;
 
 class Death_Effects_Test : public weapon_test::Weapon_Fixture {
@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(Death_Effects_Test, RingOfSize30From10LivesEightyTwoStepsAndSoundsOnce) {
-    Add_Effect(Explosion_Type, "Ring Explosion", "Big Ring", 0, 64, 64, 1, "Ring.wav");
-    Add_Effect(Explosion_Type, "Ring Explosion Center", "Ring Explosion Center", 0, 16, 16, 1);
+    Add_Effect(Death_Explosion_Type, "Ring Explosion", "Big Ring", 0, 64, 64, 1, "Ring.wav");
+    Add_Effect(Death_Explosion_Type, "Ring Explosion Center", "Ring Explosion Center", 0, 16, 16, 1);
     TRing_Explosion& ring = Add_Ring(30, 10);
     EXPECT_EQ(ring.Max_Radius, 55.0);
     EXPECT_EQ(ring.Radius, 10.0);
@@ -63,8 +63,8 @@ TEST_F(Death_Effects_Test, RingOfSize30From10LivesEightyTwoStepsAndSoundsOnce) {
 }
 
 TEST_F(Death_Effects_Test, RingGreyFollowsItsRadiusAndTheCentreFadesAfterAQuarter) {
-    Add_Effect(Explosion_Type, "Ring Explosion", "Big Ring", 0, 64, 64, 1);
-    Add_Effect(Explosion_Type, "Ring Explosion Center", "Ring Explosion Center", 0, 16, 16, 1);
+    Add_Effect(Death_Explosion_Type, "Ring Explosion", "Big Ring", 0, 64, 64, 1);
+    Add_Effect(Death_Explosion_Type, "Ring Explosion Center", "Ring Explosion Center", 0, 16, 16, 1);
     TRing_Explosion& ring = Add_Ring(30, 10, 0xC86400);
     struct Case {
         double radius;
@@ -86,8 +86,8 @@ TEST_F(Death_Effects_Test, RingGreyFollowsItsRadiusAndTheCentreFadesAfterAQuarte
 }
 
 TEST_F(Death_Effects_Test, RingLiesFlatAtItsPositionAndTheCentreFacesTheCamera) {
-    Add_Effect(Explosion_Type, "Ring Explosion", "Big Ring", 0, 64, 64, 1);
-    Add_Effect(Explosion_Type, "Ring Explosion Center", "Ring Explosion Center", 0, 16, 16, 1);
+    Add_Effect(Death_Explosion_Type, "Ring Explosion", "Big Ring", 0, 64, 64, 1);
+    Add_Effect(Death_Explosion_Type, "Ring Explosion Center", "Ring Explosion Center", 0, 16, 16, 1);
     display.Billboard_Matrix = Identity_Matrix();
     Matrix_Rotate_X_Pos(display.Billboard_Matrix, 1.0);
     TRing_Explosion& ring = Add_Ring(30, 10);
@@ -108,7 +108,7 @@ TEST_F(Death_Effects_Test, RingLiesFlatAtItsPositionAndTheCentreFacesTheCamera) 
 }
 
 TEST_F(Death_Effects_Test, RingWaitsOutItsDelayAndAZeroSizeRingEndsAtOnce) {
-    Add_Effect(Explosion_Type, "Ring Explosion", "Big Ring", 0, 64, 64, 1);
+    Add_Effect(Death_Explosion_Type, "Ring Explosion", "Big Ring", 0, 64, 64, 1);
     TRing_Explosion& waiting = Add_Ring(30, 10);
     waiting.Set_Delay(30);
     Step();

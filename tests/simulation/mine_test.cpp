@@ -24,8 +24,8 @@
 namespace {
 
 using Kind = test_support::Recorded_D3D_Call::Kind;
-constexpr uint8_t Light_Type = 1;
-constexpr uint8_t Explosion_Type = 3;
+constexpr uint8_t Mine_Light_Type = 1;
+constexpr uint8_t Mine_Explosion_Type = 3;
 
 class Mine_Test : public weapon_test::Weapon_Fixture {
 protected:
@@ -36,9 +36,9 @@ protected:
         definition.Starting_Scale = {1, 2, 3};
         definition.Lights = {{2, 0, 0}, {0, 1, 0}};
         campaign.Preset_List.Presets.push_back({"Mine 1", &definition, &mesh});
-        Add_Effect(Light_Type, "Blinking Light Standard", "Yellow Blinking Light", 0, 4, 6, 1);
-        Add_Effect(Explosion_Type, "Mine Explosion", "Mine Blast", 0, 10, 10, 3);
-        Add_Effect(Explosion_Type, "Big Blast", "Big", 0, 10, 10, 3);
+        Add_Effect(Mine_Light_Type, "Blinking Light Standard", "Yellow Blinking Light", 0, 4, 6, 1);
+        Add_Effect(Mine_Explosion_Type, "Mine Explosion", "Mine Blast", 0, 10, 10, 3);
+        Add_Effect(Mine_Explosion_Type, "Big Blast", "Big", 0, 10, 10, 3);
         Add_Effect(10, "Shield Hit Standard", "Shield Hit 1", 0, 8, 8, 8);
     }
     void Load_Mesh() {
