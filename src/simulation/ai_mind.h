@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/game_types.h"
+
 class TSave_Writer;
 class TSave_Reader;
 
@@ -16,6 +18,16 @@ public:
     bool Save(TSave_Writer& stream) const;
     // A behaviour of 256 or more is a platform::ERange_Error.
     bool Load(TSave_Reader& stream);
+
+    // Switches to the AI record named Name (exactly) of Current_AI_Script and picks a state for it;
+    // the same name again changes nothing. An unknown name gives AI_Index 0.
+    void Set_AI(const std::string& name);
+    // Picks a state for the distance between the two points, with its time, band and pattern.
+    void Choose_State(double self_x, double self_y, double target_x, double target_y);
+    // One think of the mind: moves (Dest_X, Dest_Y) by the state's behaviour, kept inside the map,
+    // and picks a new state when the state's time is up or the target left its band.
+    void Update(Object_ID ship_id, int32_t elapsed, double self_x, double self_y, double target_x, double target_y,
+                double self_radius, double target_radius, double& dest_x, double& dest_y);
 
     std::string AI_Name;
     uint16_t AI_Index = 0;  // 1-based in the loaded AI script, 0 = none

@@ -129,6 +129,61 @@ public:
     void List_Usable_Items(TWordList& ids, TWordList& slots) const;
     void Get_Stern_Point(TD3DVector& point) const;
 
+    // ---- AI (ship_ai*.cpp); the step's think stage calls AI_Step for an AI ship
+    void AI_Step(int32_t elapsed_ms);
+    void Choose_AI_Targets();
+    void Find_AI_Targets(Object_ID& enemy, Object_ID& friend_id) const;
+    void AI_Think();
+    void Lay_Mine_At_Target(int32_t elapsed_ms);
+    void Launch_Fighter_At_Target(int32_t elapsed_ms);
+    // Not symmetric: the player's side is judged with its captain's grudges and cargo.
+    bool Is_Hostile_To(const TShip& other) const;
+
+    // ---- items and repair (ship_items.cpp)
+    // Uses the item in Slot; true when something was done (the item then leaves the inventory).
+    bool Use_Item(uint16_t component_id, uint16_t slot);
+    // False, with the limit text in parentheses, when the ship's mounts already hold as many
+    // components of that class as it allows.
+    bool Check_Component_Limit(const TShip_Component& component, std::string& message) const;
+    void Repair_All();
+    // Mode 1 the mounts, crew and energy; mode 2 the cargo; any other mode 0.
+    int32_t Repair_Cost(int32_t mode, int32_t credits, bool& affordable, double damage_price, double energy_price,
+                        double crew_price) const;
+    void Repair_Within_Budget(int32_t mode, int32_t budget, double price);
+    void Repair_By_Points(uint8_t location_kind, double points);
+
+    // ---- mines and carried fighters (ship_fighters.cpp, ship_launches.cpp)
+    // True when a mine was laid (a component without a mesh preset lays none).
+    bool Lay_Mine(const TShip_Component& component);
+    // True when a fighter was launched and joined Launched_Fighters.
+    bool Launch_Fighter(const TShip_Component& component);
+    void Dock_Fighter(Object_ID fighter_id);
+    void Add_Docking_Fighter(Object_ID fighter_id);
+    void Order_Fighters(uint16_t order);
+    void Release_Fighters();
+    int32_t Launched_Fighter_Count() const { return Launched_Fighters.Count(); }
+    // 1-based places; 0 (launched) or -1 (docking) when the ID is not there.
+    int32_t Launched_Fighter_Index(Object_ID id) const;
+    int32_t Docking_Fighter_Index(Object_ID id) const;
+    void Forget_Fighter(Object_ID fighter_id);
+    void Make_Fighter(Object_ID carrier_id, uint16_t component_id);
+    void Release_From_Carrier();
+    void Set_Fighter_Order(uint16_t order) { Fighter_Order = order; }
+    void Set_Fighter_Order_Target(Object_ID id) { Fighter_Order_Target = id; }
+    void Leave_Carrier();
+    // A fighter launched from a carrier and still bound to it.
+    bool Is_Carried_Fighter() const { return Is_Fighter && Carrier_ID != 0; }
+
+    // ---- the sorted parts (ship_sorted_parts.cpp): engine glows, then firing point markers
+    // while the options show them (drawn by the ship's rendering)
+    bool Is_Depth_Sorted() const override { return true; }
+    bool Has_Sorted_Parts() const override;
+    int32_t Get_Sorted_Part_Count() const override;
+    double Get_Sorted_Part_Distance(int32_t i) const override;
+    void Render_Sorted_Part(int32_t i) override;
+    // A triangle pointing along Heading, coloured by the ship's standing with the player.
+    void Draw_Marker();
+
     // ---- movement and the step (ship_movement.cpp, ship_step.cpp)
     // Clamped to 0..Max_Speed, then the speed caps.
     void Set_Wanted_Speed(double speed);
@@ -168,18 +223,31 @@ public:
     int32_t Hit_Chance(Object_ID target_id) const;
     void Fire_At_AI_Target();
 
-    // ---- what later parts fill in (ship_hooks.cpp): AI, regeneration and damage smoke, warp
-    // flash, death, carried fighters, speech lines and beams
-    void AI_Think(int32_t elapsed);
-    bool Is_Hostile_To(const TShip& other) const;
+    // ---- what later parts fill in (ship_hooks.cpp): regeneration and damage smoke, warp flash,
+    // death, speech lines and beams
     void Regenerate();
     void Update_Damage_Smoke();
+    // ---- damage and death (ship_damage.cpp, ship_death.cpp)
+    // Each returns what no component took of Amount.
+    double Armor_Absorb_Damage(uint8_t facing, double amount);
+    double Hull_Absorb_Damage(uint8_t facing, double amount);
+    // The experience for destroying this ship that Attacker earns (0 without an attacker).
+    int32_t Kill_Experience(const TShip* attacker) const;
+    // Count 0..5 smoke sources; 0 (or a dying ship) puts the smoke out.
+    void Set_Damage_Smoke_Count(int32_t count);
+    void Emit_Damage_Smoke();
     void Update_Warp_Flash();
+    // ---- drawing and the warp flash (ship_render.cpp)
+    // Engine point I (1..count) and firing point I (1..count) as sorted parts.
+    void Render_Engine_Glow(int32_t i);
+    void Render_Firing_Point_Marker(int32_t i);
+    void Render_Warp_Flash();
+    // 1 exit (shrinking from 20), 2 enter (growing from 0), 0 none.
+    void Set_Warp_Flash(uint8_t kind);
+    bool Not_Warping() const { return Warp_Flash == 0; }
     void Spawn_Death_Explosions();
     void Spawn_Ring_Explosion();
     void Scatter_Cargo();
-    void Dock_Fighter(Object_ID fighter_id);
-    void Add_Docking_Fighter(Object_ID fighter_id);
     // Shows a line of the speech table; true when one was said.
     bool Pick_Speech(uint16_t event, const TShip& target, bool is_friend, uint32_t colour);
     void Fire_Beam(const TShip_Component& component, Object_ID target_id, bool hit, const TD3DVector& world_point,

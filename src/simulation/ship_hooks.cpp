@@ -1,27 +1,5 @@
-// The operations of the ship that its AI, damage, fighters and drawing fill in. Until then a ship
-// ignores damage, draws nothing of its own, never thinks, regenerates or speaks, and its death
-// ends without explosions or cargo.
+// The operations of the ship that its speech fills in. Until then a ship never speaks.
 
 #include "simulation/ship.h"
 
-void TShip::Render() {
-    TXFile_Object::Render();
-}
-
-void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amount, const TD3DVector& hit_point,
-                        bool incidental, bool on_target) {
-    TXFile_Object::Take_Damage(attacker_id, damage_type, amount, hit_point, incidental, on_target);
-}
-
-void TShip::AI_Think(int32_t) {}
-bool TShip::Is_Hostile_To(const TShip&) const { return false; }
-void TShip::Regenerate() {}
-void TShip::Update_Damage_Smoke() {}
-void TShip::Update_Warp_Flash() {}
-void TShip::Spawn_Death_Explosions() {}
-void TShip::Spawn_Ring_Explosion() {}
-void TShip::Scatter_Cargo() {}
-void TShip::Dock_Fighter(Object_ID) {}
-void TShip::Add_Docking_Fighter(Object_ID) {}
 bool TShip::Pick_Speech(uint16_t, const TShip&, bool, uint32_t) { return false; }
-void TShip::Fire_Beam(const TShip_Component&, Object_ID, bool, const TD3DVector&, const TD3DVector&, uint16_t) {}

@@ -76,7 +76,7 @@ void TShip::Update(int32_t elapsed_ms) {
     }
     const bool ai_halt = Game_Options != nullptr && Game_Options->AI_Halt;
     const bool movement_halt = Game_Options != nullptr && Game_Options->AI_Movement_Halt;
-    if (AI_Controlled && !ai_halt) AI_Think(gathered);
+    if (AI_Controlled && !ai_halt) AI_Step(gathered);
     if (!Dying) Autofire(Step_Ms);
     Wrap_Heading();
     if (!(AI_Controlled && (ai_halt || movement_halt))) {

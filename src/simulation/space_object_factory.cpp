@@ -4,13 +4,19 @@
 
 #include "platform/sys/errors.h"
 #include "simulation/asteroid.h"
+#include "simulation/beam.h"
 #include "simulation/bolt.h"
+#include "simulation/cargo.h"
 #include "simulation/directed_torpedo.h"
+#include "simulation/ember.h"
 #include "simulation/explosion.h"
+#include "simulation/mine.h"
 #include "simulation/nebulae.h"
 #include "simulation/planet.h"
+#include "simulation/ring_explosion.h"
 #include "simulation/shield_hit.h"
 #include "simulation/ship.h"
+#include "simulation/smoke.h"
 #include "simulation/space_object.h"
 #include "simulation/star.h"
 #include "simulation/torpedo.h"
@@ -53,4 +59,10 @@ void Register_Space_Object_Classes() {
     Register_Space_Object_Class(Space_Object_Class::Bolt, Creator_Of<TBolt>);
     Register_Space_Object_Class(Space_Object_Class::Shield_Hit, Creator_Of<TShield_Hit>);
     Register_Space_Object_Class(Space_Object_Class::Ship, Creator_Of<TShip>);
+    Register_Space_Object_Class(Space_Object_Class::Ring_Explosion, Creator_Of<TRing_Explosion>);
+    Register_Space_Object_Class(Space_Object_Class::Smoke, Creator_Of<TSmoke>);
+    Register_Space_Object_Class(Space_Object_Class::Ember, Creator_Of<TEmber>);
+    Register_Space_Object_Class(Space_Object_Class::Mine, Creator_Of<TMine>);
+    Register_Space_Object_Class(Space_Object_Class::Cargo, Creator_Of<TCargo>);
+    Register_Space_Object_Class(Space_Object_Class::Beam, Creator_Of<TBeam>);
 }
