@@ -32,17 +32,17 @@ using platform::video::TD3DTransformState;
 
 namespace {
 
-constexpr uint8_t Effect_Type_Weapon = 4;
-constexpr uint8_t Effect_Type_Firing_Flare = 2;
-constexpr uint8_t Log_Ships = 6;
-constexpr uint8_t Weapon_Kind_Beam = 3;
-constexpr int Path_Samples = 20;
+constexpr uint8_t Beam_Effect_Type_Weapon = 4;
+constexpr uint8_t Beam_Effect_Type_Flare = 2;
+constexpr uint8_t Beam_Log_Ships = 6;
+constexpr uint8_t Beam_Weapon_Kind = 3;
+constexpr int Beam_Path_Samples = 20;
 
-TSpace_Object* Find(Object_ID id) {
+TSpace_Object* Beam_Find(Object_ID id) {
     return Space_Object_List != nullptr && id != 0 ? Space_Object_List->Find_By_ID(id) : nullptr;
 }
 
-TD3DVector Midpoint(const TD3DVector& a, const TD3DVector& b) { return (a + b) * 0.5f; }
+TD3DVector Beam_Midpoint(const TD3DVector& a, const TD3DVector& b) { return (a + b) * 0.5f; }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ const TShip_Component* TBeam::Weapon() const {
 }
 
 void TBeam::Set_Effect(const std::string& effect_name) {
-    Effect_Index = Find_Bitmap_Effect(Effect_Type_Weapon, "Beam", effect_name);
+    Effect_Index = Find_Bitmap_Effect(Beam_Effect_Type_Weapon, "Beam", effect_name);
     Apply_Effect();
 }
 
@@ -70,7 +70,7 @@ void TBeam::Apply_Effect() {
     if (effect == nullptr) return;
     Radius = effect->Width;
     Speed = effect->Speed;
-    Flare_Effect_Index = Find_Bitmap_Effect(Effect_Type_Firing_Flare, "Firing Flare Standard", "Main Firing Flare");
+    Flare_Effect_Index = Find_Bitmap_Effect(Beam_Effect_Type_Flare, "Firing Flare Standard", "Main Firing Flare");
     const TBitmap_Effect* flare = Get_Bitmap_Effect(Flare_Effect_Index);
     Flare_Radius = flare != nullptr ? std::max(flare->Width / 2.0, flare->Height / 2.0) : 0.0;
     Flare_Frame = 1;
@@ -89,11 +89,11 @@ bool TBeam::Fire(Object_ID shooter_id, Object_ID target_id, uint16_t weapon_comp
     Weapon_Component_ID = weapon_component_id;
     Hits = hits;
     if (!(Speed > 0.0)) {
-        Write_Log(Log_Ships, "Beam " + platform::Int_To_Str(ID) + " has no beam effect speed; refused");
+        Write_Log(Beam_Log_Ships, "Beam " + platform::Int_To_Str(ID) + " has no beam effect speed; refused");
         return false;
     }
-    TSpace_Object* shooter = Find(shooter_id);
-    TSpace_Object* target = Find(target_id);
+    TSpace_Object* shooter = Beam_Find(shooter_id);
+    TSpace_Object* target = Beam_Find(target_id);
     const TShip_Component* weapon = Weapon();
     Duration = weapon != nullptr ? static_cast<double>(weapon->Beam_Duration) : 0.0;
     if (Duration <= 0.0) Duration = 50.0;
@@ -117,7 +117,7 @@ bool TBeam::Fire(Object_ID shooter_id, Object_ID target_id, uint16_t weapon_comp
                 Shield_Stop = target_ship->Get_Facing_Shield(shooter->Position) > 0.5;
         Start_Point = shooter->Position;
         Get_End_Point(End_Point);
-        Mid_Point = Midpoint(Start_Point, End_Point);
+        Mid_Point = Beam_Midpoint(Start_Point, End_Point);
     }
     if (const TBitmap_Effect* effect = Get_Bitmap_Effect(Effect_Index)) {
         std::string sound = effect->Sound_Filename;
@@ -129,7 +129,7 @@ bool TBeam::Fire(Object_ID shooter_id, Object_ID target_id, uint16_t weapon_comp
 
 void TBeam::Get_End_Point(TD3DVector& e) const {
     e = Start_Point;
-    const TSpace_Object* target = Find(Target_ID);
+    const TSpace_Object* target = Beam_Find(Target_ID);
     if (target == nullptr) return;
     const TD3DVector t = target->Position;
     if (!Hits) {
@@ -177,12 +177,12 @@ void TBeam::Update(int32_t elapsed_ms) {
     Age += Time_Scale(1.0);
     if (Age > Duration) done = true;
 
-    TSpace_Object* shooter = Find(Shooter_ID);
+    TSpace_Object* shooter = Beam_Find(Shooter_ID);
     if (shooter == nullptr) {
         done = true;
     } else {
         lost = true;
-        const TSpace_Object* target = Find(Target_ID);
+        const TSpace_Object* target = Beam_Find(Target_ID);
         const auto* shooter_ship = dynamic_cast<const TShip*>(shooter);
         if (target != nullptr &&
             (shooter_ship == nullptr || shooter_ship->Is_Target_In_Arc(*target, Firing_Point_Index)))
@@ -215,7 +215,7 @@ void TBeam::Update(int32_t elapsed_ms) {
         }
         Start_Point = s;
         End_Point = e;
-        Mid_Point = Midpoint(s, e);
+        Mid_Point = Beam_Midpoint(s, e);
         if (Shield_Stop && Hitting && Shield_Hit_ID == 0) Spawn_Shield_Hit();
         x = s.x;
         y = s.y;
@@ -235,7 +235,7 @@ void TBeam::Finish() {
     Damage_Fraction = 0.0;
     if (Space_Object_List != nullptr) Space_Object_List->Remove_By_ID(ID);
     if (Shield_Hit_ID > 0) {
-        if (auto* flash = dynamic_cast<TShield_Hit*>(Find(Shield_Hit_ID)))
+        if (auto* flash = dynamic_cast<TShield_Hit*>(Beam_Find(Shield_Hit_ID)))
             flash->Stop_Looping();
         else if (Space_Object_List != nullptr)
             Space_Object_List->Remove_By_ID(Shield_Hit_ID);
@@ -245,7 +245,7 @@ void TBeam::Finish() {
 }
 
 void TBeam::Apply_Damage() {
-    TSpace_Object* target = Find(Target_ID);
+    TSpace_Object* target = Beam_Find(Target_ID);
     const TShip_Component* weapon = Weapon();
     if (target == nullptr || !Hits || weapon == nullptr) return;
     const double amount = weapon->Damage_At_Distance(Fire_Distance) * Damage_Fraction;
@@ -270,7 +270,7 @@ void TBeam::Spawn_Burn_Spark() {
 void TBeam::Spawn_Shield_Hit() {
     // The target or the weapon may be gone by now.
     const TShip_Component* weapon = Weapon();
-    if (Space_Object_List == nullptr || weapon == nullptr || Find(Target_ID) == nullptr) return;
+    if (Space_Object_List == nullptr || weapon == nullptr || Beam_Find(Target_ID) == nullptr) return;
     auto flash = std::make_unique<TShield_Hit>();
     flash->Setup(Shooter_ID, Target_ID, Local_Firing_Point, weapon->Beam_Color, true, true);
     flash->Set_DirectX(DirectX);
@@ -287,7 +287,7 @@ bool TBeam::Touches_Object(TSpace_Object& other, const TD3DVector& p) const {
 
 bool TBeam::Path_Blocked() {
     if (Space_Object_List == nullptr) return false;
-    for (int i = 1; i <= Path_Samples; ++i) {
+    for (int i = 1; i <= Beam_Path_Samples; ++i) {
         const auto f = static_cast<float>((i - 1) * 0.05 + 0.025);
         const TD3DVector p = Start_Point + (End_Point - Start_Point) * f;
         int32_t found = 0;
@@ -296,7 +296,7 @@ bool TBeam::Path_Blocked() {
         for (int32_t k = 1; k <= found; ++k) {
             const Object_ID id = ids[k];
             if (id == ID || id == Shooter_ID || id == Target_ID) continue;
-            TSpace_Object* other = Find(id);
+            TSpace_Object* other = Beam_Find(id);
             if (other != nullptr && Touches_Object(*other, p)) return true;
         }
     }

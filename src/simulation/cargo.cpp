@@ -11,8 +11,8 @@
 #include "simulation/space_object_list.h"
 
 namespace {
-constexpr int32_t On_Ms = 500;
-constexpr int32_t Off_Ms = 1500;
+constexpr int32_t Cargo_On_Ms = 500;
+constexpr int32_t Cargo_Off_Ms = 1500;
 }  // namespace
 
 TCargo::TCargo() {
@@ -31,7 +31,7 @@ void TCargo::Update(int32_t elapsed_ms) {
     if (!Step_Due()) return;
     Spin();
     Reset_Step_Accumulator();
-    if (Blink(On_Ms, Off_Ms)) Play_Sound_At_Position("Cargo Beep", 0, Position.x, Position.y, Position.z);
+    if (Blink(Cargo_On_Ms, Cargo_Off_Ms)) Play_Sound_At_Position("Cargo Beep", 0, Position.x, Position.y, Position.z);
     Check_Pick_Up();
 }
 

@@ -6,7 +6,7 @@
 #include "foundation/machine_options.h"
 
 namespace {
-uint8_t Scale_Channel(TD3DColor colour, int shift, double f) {
+uint8_t Colour_Scale_Channel(TD3DColor colour, int shift, double f) {
     const double v = std::trunc(static_cast<double>((colour >> shift) & 0xFF) * f);
     if (!(v > 0.0)) return 0;
     return v >= 255.0 ? 255 : static_cast<uint8_t>(v);
@@ -14,7 +14,7 @@ uint8_t Scale_Channel(TD3DColor colour, int shift, double f) {
 }  // namespace
 
 TD3DColor Scale_Colour(TD3DColor colour, double f) {
-    return Make_RGB(Scale_Channel(colour, 16, f), Scale_Channel(colour, 8, f), Scale_Channel(colour, 0, f));
+    return Make_RGB(Colour_Scale_Channel(colour, 16, f), Colour_Scale_Channel(colour, 8, f), Colour_Scale_Channel(colour, 0, f));
 }
 
 TD3DColor Bright_Colour(TD3DColor colour) {

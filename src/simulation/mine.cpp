@@ -16,13 +16,13 @@
 #include "simulation/time_rate.h"
 
 namespace {
-constexpr int32_t Yellow = 4;
-constexpr int32_t Phase_Ms = 500;
-constexpr int Max_Victims = 20;
-constexpr TD3DColor Red = 0xFF0000;
+constexpr int32_t Mine_Yellow = 4;
+constexpr int32_t Mine_Phase_Ms = 500;
+constexpr int Mine_Max_Victims = 20;
+constexpr TD3DColor Mine_Flash_Red = 0xFF0000;
 }  // namespace
 
-TMine::TMine() { Light_Colour = Yellow; }
+TMine::TMine() { Light_Colour = Mine_Yellow; }
 
 TShip_Component* TMine::Component() const {
     return Ship_Component_List != nullptr && Component_ID >= 1 ? Ship_Component_List->Get(Component_ID) : nullptr;
@@ -48,7 +48,7 @@ void TMine::Update(int32_t elapsed_ms) {
     if (!Step_Due()) return;
     Spin();
     Reset_Step_Accumulator();
-    Blink(Phase_Ms, Phase_Ms);
+    Blink(Mine_Phase_Ms, Mine_Phase_Ms);
     if (!Armed) {
         Arm_Timer += Time_Scale_Int(20);
         if (Arm_Timer > Arming_Delay) Armed = true;
@@ -76,10 +76,10 @@ void TMine::Check_Trigger() {
     int32_t found = 0;
     TObject_ID_Array<10> ids{};
     Space_Object_List->Get_IDs_Near_Point(Position, found, ids, Blast_Radius, 0.0);
-    std::array<Object_ID, Max_Victims> victims{};
-    std::array<bool, Max_Victims> shielded_victims{};
+    std::array<Object_ID, Mine_Max_Victims> victims{};
+    std::array<bool, Mine_Max_Victims> shielded_victims{};
     int count = 0;
-    for (int32_t i = 1; i <= found && count < Max_Victims; ++i) {
+    for (int32_t i = 1; i <= found && count < Mine_Max_Victims; ++i) {
         const Object_ID id = ids[i];
         if (id == ID) continue;
         TSpace_Object* obj = Space_Object_List->Find_By_ID(id);
@@ -118,7 +118,7 @@ void TMine::Apply_Blast_Damage(Object_ID victim_id, bool shielded) {
 void TMine::Spawn_Shield_Hit(Object_ID victim_id) {
     if (Space_Object_List == nullptr || Space_Object_List->Find_By_ID(victim_id) == nullptr) return;
     auto flash = std::make_unique<TShield_Hit>();
-    flash->Setup(0, victim_id, Position, Red, false, false);
+    flash->Setup(0, victim_id, Position, Mine_Flash_Red, false, false);
     flash->Set_DirectX(DirectX);
     flash->Set_Owner(Owner);
     flash->Set_Delay(0);

@@ -18,20 +18,20 @@
 
 namespace {
 
-constexpr uint8_t Effect_Type_Blinking_Light = 1;
+constexpr uint8_t Preset_Effect_Type_Blinking_Light = 1;
 
-double Random_Spin() { return (Random_Range(1, 10) - 5) / 1000.0; }
+double Preset_Random_Spin() { return (Random_Range(1, 10) - 5) / 1000.0; }
 
 // Turns M about one axis by Angle: Pos for a positive angle, Neg with the negated angle for a
 // negative one, nothing for 0.
-void Turn(TD3DMatrix& m, double angle, void (*pos)(TD3DMatrix&, double), void (*neg)(TD3DMatrix&, double)) {
+void Preset_Turn(TD3DMatrix& m, double angle, void (*pos)(TD3DMatrix&, double), void (*neg)(TD3DMatrix&, double)) {
     if (angle > 0.0)
         pos(m, angle);
     else if (angle < 0.0)
         neg(m, -angle);
 }
 
-const char* Light_Name(int32_t colour) {
+const char* Preset_Light_Name(int32_t colour) {
     switch (colour) {
         case 1: return "Red Blinking Light";
         case 2: return "Blue Blinking Light";
@@ -44,9 +44,9 @@ const char* Light_Name(int32_t colour) {
 }  // namespace
 
 TPreset_Mesh_Object::TPreset_Mesh_Object() : World_Matrix(Identity_Matrix()), Light_X(1), Light_Y(1), Light_Z(1) {
-    Spin_Z = Random_Spin();
-    Spin_Y = Random_Spin();
-    Spin_X = Random_Spin();
+    Spin_Z = Preset_Random_Spin();
+    Spin_Y = Preset_Random_Spin();
+    Spin_X = Preset_Random_Spin();
 }
 
 TPreset_Mesh_Object::~TPreset_Mesh_Object() { Light_Count = 0; }
@@ -72,7 +72,7 @@ void TPreset_Mesh_Object::Copy_Preset_Definition(const TClass_XFile* definition)
 }
 
 void TPreset_Mesh_Object::Choose_Light(int32_t colour) {
-    Light_Effect_Index = Find_Bitmap_Effect(Effect_Type_Blinking_Light, "Blinking Light Standard", Light_Name(colour));
+    Light_Effect_Index = Find_Bitmap_Effect(Preset_Effect_Type_Blinking_Light, "Blinking Light Standard", Preset_Light_Name(colour));
     Light_Frame = 1;
     const TBitmap_Effect* effect = Get_Bitmap_Effect(Light_Effect_Index);
     Light_Size = effect != nullptr ? std::max(effect->Width, effect->Height) : 0.0;
@@ -116,13 +116,13 @@ void TPreset_Mesh_Object::Update_World_Matrix() {
     Matrix_Move_Along_Z(m, Position.z);
     Matrix_Move_Along_Y(m, Position.y);
     Matrix_Move_Along_X(m, Position.x);
-    Turn(m, Angle_Z, Matrix_Rotate_Z_Pos, Matrix_Rotate_Z_Neg);
-    Turn(m, Angle_Y, Matrix_Rotate_Y_Pos, Matrix_Rotate_Y_Neg);
-    Turn(m, Angle_X, Matrix_Rotate_X_Neg, Matrix_Rotate_X_Pos);  // about x the other way
+    Preset_Turn(m, Angle_Z, Matrix_Rotate_Z_Pos, Matrix_Rotate_Z_Neg);
+    Preset_Turn(m, Angle_Y, Matrix_Rotate_Y_Pos, Matrix_Rotate_Y_Neg);
+    Preset_Turn(m, Angle_X, Matrix_Rotate_X_Neg, Matrix_Rotate_X_Pos);  // about x the other way
     const double pi = std::numbers::pi;
-    Turn(m, Start_Rotate_X / 50.0 * pi, Matrix_Rotate_Y_Pos, Matrix_Rotate_Y_Neg);
-    Turn(m, Start_Rotate_Y / 50.0 * pi, Matrix_Rotate_Z_Neg, Matrix_Rotate_Z_Pos);
-    Turn(m, Start_Rotate_Z / 50.0 * pi, Matrix_Rotate_X_Neg, Matrix_Rotate_X_Pos);
+    Preset_Turn(m, Start_Rotate_X / 50.0 * pi, Matrix_Rotate_Y_Pos, Matrix_Rotate_Y_Neg);
+    Preset_Turn(m, Start_Rotate_Y / 50.0 * pi, Matrix_Rotate_Z_Neg, Matrix_Rotate_Z_Pos);
+    Preset_Turn(m, Start_Rotate_Z / 50.0 * pi, Matrix_Rotate_X_Neg, Matrix_Rotate_X_Pos);
     World_Matrix = m;
 }
 

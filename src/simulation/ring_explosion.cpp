@@ -18,7 +18,7 @@
 using platform::video::TD3DTransformState;
 
 namespace {
-constexpr uint8_t Effect_Type_Explosion = 3;
+constexpr uint8_t Ring_Effect_Type_Explosion = 3;
 }
 
 void TRing_Explosion::Setup(const std::string& effect_name, TD3DColor colour, double size, double start) {
@@ -26,8 +26,8 @@ void TRing_Explosion::Setup(const std::string& effect_name, TD3DColor colour, do
     Start_Radius = start;
     Max_Radius = size * 1.5 + start;
     Radius = start;
-    Effect_Index = Find_Bitmap_Effect(Effect_Type_Explosion, "Ring Explosion", effect_name);
-    Centre_Effect_Index = Find_Bitmap_Effect(Effect_Type_Explosion, "Ring Explosion Center", "Ring Explosion Center");
+    Effect_Index = Find_Bitmap_Effect(Ring_Effect_Type_Explosion, "Ring Explosion", effect_name);
+    Centre_Effect_Index = Find_Bitmap_Effect(Ring_Effect_Type_Explosion, "Ring Explosion Center", "Ring Explosion Center");
 }
 
 int32_t TRing_Explosion::Ring_Grey() const {

@@ -21,7 +21,7 @@
 
 namespace {
 
-namespace Damage_Kind {
+namespace Hit_Damage_Kind {
 constexpr uint8_t Normal = 1;
 constexpr uint8_t Normal_Shield_Piercing = 2;
 constexpr uint8_t Shields_Only = 3;
@@ -33,38 +33,38 @@ constexpr uint8_t Psychic = 8;
 constexpr uint8_t Energy_Absorbing = 9;
 constexpr uint8_t Crew_Toxins = 10;
 constexpr uint8_t Disrupt_Reload_Time = 11;
-}  // namespace Damage_Kind
+}  // namespace Hit_Damage_Kind
 
 // Resistances, 1-based.
-namespace Resist {
+namespace Hit_Resist {
 constexpr int Shield_Piercing = 1;
 constexpr int Armor_Piercing = 2;
 constexpr int Crew_Toxins = 3;
 constexpr int Energy_Absorption = 4;
 constexpr int Psychic = 5;
 constexpr int Speed_Reduction = 6;
-}  // namespace Resist
+}  // namespace Hit_Resist
 
-constexpr uint16_t Speech_In_Combat_With = 2;
-constexpr uint16_t Speech_Taking_Shield_Armor_Damage = 3;
-constexpr uint16_t Speech_Taking_Internal_Damage = 4;
+constexpr uint16_t Hit_Speech_In_Combat_With = 2;
+constexpr uint16_t Hit_Speech_Shield_Armor = 3;
+constexpr uint16_t Hit_Speech_Internal = 4;
 
 // The slot layout picture the hull sweep crosses.
-constexpr int32_t Layout_Width = 548;
-constexpr int32_t Layout_Height = 700;
+constexpr int32_t Hit_Layout_Width = 548;
+constexpr int32_t Hit_Layout_Height = 700;
 
-void Resist_By(double& amount, int32_t r) {
+void Hit_Resist_By(double& amount, int32_t r) {
     if (r > 0) amount *= (100.0 - r) / 100.0;
 }
 
-bool Is_Player_Ship(const TSpace_Object& obj) { return Player_Ship_ID != 0 && obj.ID == Player_Ship_ID; }
+bool Hit_Is_Player_Ship(const TSpace_Object& obj) { return Player_Ship_ID != 0 && obj.ID == Player_Ship_ID; }
 
-TShip* As_Ship(TSpace_Object* obj) {
+TShip* Hit_As_Ship(TSpace_Object* obj) {
     return obj != nullptr && obj->Get_Class_ID() == Space_Object_Class::Ship ? dynamic_cast<TShip*>(obj) : nullptr;
 }
 
 // A fighter launched by the player's ship.
-bool Is_Player_Fighter(const TShip& ship) {
+bool Hit_Is_Player_Fighter(const TShip& ship) {
     return ship.Is_Fighter && Player_Ship_ID != 0 && ship.Carrier_ID == Player_Ship_ID;
 }
 
@@ -94,8 +94,8 @@ double TShip::Hull_Absorb_Damage(uint8_t facing, double amount) {
         candidates.push_back({c, x, y});
     }
     const bool across_rows = facing == 1 || facing == 3;  // the line is a row for front and rear hits
-    const int32_t wrap = across_rows ? Layout_Height : Layout_Width;
-    int32_t line = facing == 1 ? 0 : facing == 2 ? Layout_Width : facing == 3 ? Layout_Height : 0;
+    const int32_t wrap = across_rows ? Hit_Layout_Height : Hit_Layout_Width;
+    int32_t line = facing == 1 ? 0 : facing == 2 ? Hit_Layout_Width : facing == 3 ? Hit_Layout_Height : 0;
     const int32_t step = facing == 1 || facing == 4 ? 1 : -1;
     // The line moves on until the damage is spent or every candidate was met; one full cycle of
     // the line that meets none ends the sweep (boxes off the picture are never reached).
@@ -131,7 +131,7 @@ int32_t TShip::Kill_Experience(const TShip* attacker) const {
     const double attacker_level = std::max<uint16_t>(attacker->Level, 1);
     const double base = victim_level * 50.0 + Hull_Max;
     const int32_t xp = platform::Range_Checked_Trunc<int32_t>(victim_level / attacker_level * base);
-    if (Is_Player_Ship(*attacker) && !Attacks_Player) return 0;
+    if (Hit_Is_Player_Ship(*attacker) && !Attacks_Player) return 0;
     return xp;
 }
 
@@ -141,7 +141,7 @@ void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amoun
     if (Dying) return;
     TSpace_Object* attacker = Space_Object_List != nullptr && attacker_id != 0 ? Space_Object_List->Find_By_ID(attacker_id)
                                                                                : nullptr;
-    TShip* attacker_ship = As_Ship(attacker);
+    TShip* attacker_ship = Hit_As_Ship(attacker);
 
     const bool player_protected = !AI_Controlled && Game_Options != nullptr && Game_Options->Player_Invulnerable;
     const bool invulnerable = player_protected || Invulnerable;
@@ -150,28 +150,28 @@ void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amoun
     // Race hostility, for aimed shots of the player's side only.
     if (!incidental && on_target && attacker_ship != nullptr && Character != nullptr && Faction_ID >= 1 &&
         Faction_ID <= 20) {
-        if (Is_Player_Ship(*attacker_ship)) {
-            if (!Is_Player_Fighter(*this)) Character->Add_Race_Hostility(Faction_ID, amount);
-        } else if (Is_Player_Fighter(*attacker_ship)) {
-            if (AI_Controlled && !Is_Player_Fighter(*this)) Character->Add_Race_Hostility(Faction_ID, amount);
+        if (Hit_Is_Player_Ship(*attacker_ship)) {
+            if (!Hit_Is_Player_Fighter(*this)) Character->Add_Race_Hostility(Faction_ID, amount);
+        } else if (Hit_Is_Player_Fighter(*attacker_ship)) {
+            if (AI_Controlled && !Hit_Is_Player_Fighter(*this)) Character->Add_Race_Hostility(Faction_ID, amount);
         }
     }
 
     if (amount > 0.0) {
         switch (damage_type) {
-            case Damage_Kind::Shield_And_Armor_Piercing:
-                Resist_By(amount, std::max(Resistances[Resist::Shield_Piercing], Resistances[Resist::Armor_Piercing]));
+            case Hit_Damage_Kind::Shield_And_Armor_Piercing:
+                Hit_Resist_By(amount, std::max(Resistances[Hit_Resist::Shield_Piercing], Resistances[Hit_Resist::Armor_Piercing]));
                 break;
-            case Damage_Kind::Armor_Piercing: Resist_By(amount, Resistances[Resist::Armor_Piercing]); break;
-            case Damage_Kind::Normal_Shield_Piercing:
-            case Damage_Kind::Shield_Piercing: Resist_By(amount, Resistances[Resist::Shield_Piercing]); break;
+            case Hit_Damage_Kind::Armor_Piercing: Hit_Resist_By(amount, Resistances[Hit_Resist::Armor_Piercing]); break;
+            case Hit_Damage_Kind::Normal_Shield_Piercing:
+            case Hit_Damage_Kind::Shield_Piercing: Hit_Resist_By(amount, Resistances[Hit_Resist::Shield_Piercing]); break;
             default: break;
         }
     }
 
-    const bool meets_shields = damage_type == Damage_Kind::Normal || damage_type == Damage_Kind::Shields_Only ||
-                               damage_type == Damage_Kind::Armor_Piercing ||
-                               (damage_type == Damage_Kind::Normal_Shield_Piercing && Get_Shield_Kind() == 2);
+    const bool meets_shields = damage_type == Hit_Damage_Kind::Normal || damage_type == Hit_Damage_Kind::Shields_Only ||
+                               damage_type == Hit_Damage_Kind::Armor_Piercing ||
+                               (damage_type == Hit_Damage_Kind::Normal_Shield_Piercing && Get_Shield_Kind() == 2);
     if (amount > 0.0 && meets_shields && Shields[f] > 0.0) {
         if (Shields[f] > amount) {
             Shields[f] -= amount;
@@ -180,7 +180,7 @@ void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amoun
             amount -= Shields[f];
             Shields[f] = 0.0;
         }
-        Try_Speech(Speech_Taking_Shield_Armor_Damage, attacker_id);
+        Try_Speech(Hit_Speech_Shield_Armor, attacker_id);
     }
 
     if (Shields_From_Damage > 0.0)
@@ -188,33 +188,33 @@ void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amoun
             Shields[facing] = std::min<double>(Shields[facing] + amount * Shields_From_Damage / 4.0, Shields_Max[facing]);
     if (Energy_From_Damage > 0.0) Energy = std::min<double>(Energy + amount * Energy_From_Damage, Energy_Max);
 
-    const bool meets_armor = damage_type == Damage_Kind::Normal || damage_type == Damage_Kind::Normal_Shield_Piercing ||
-                             damage_type == Damage_Kind::Shield_Piercing;
+    const bool meets_armor = damage_type == Hit_Damage_Kind::Normal || damage_type == Hit_Damage_Kind::Normal_Shield_Piercing ||
+                             damage_type == Hit_Damage_Kind::Shield_Piercing;
     if (amount > 0.0 && meets_armor) {
         amount = Armor_Absorb_Damage(f, amount);
-        Try_Speech(Speech_Taking_Shield_Armor_Damage, attacker_id);
+        Try_Speech(Hit_Speech_Shield_Armor, attacker_id);
     }
 
     if (amount > 0.0) {
         switch (damage_type) {
-            case Damage_Kind::Speed_Slowing:
-                Resist_By(amount, Resistances[Resist::Speed_Reduction]);
+            case Hit_Damage_Kind::Speed_Slowing:
+                Hit_Resist_By(amount, Resistances[Hit_Resist::Speed_Reduction]);
                 Speed_Reduction += amount / 5.0;
                 if (Speed_Reduction > 100.0) Speed_Reduction = 100.0;
                 amount = 0.0;
                 break;
-            case Damage_Kind::Psychic:
-            case Damage_Kind::Crew_Toxins:
-                Resist_By(amount, Resistances[damage_type == Damage_Kind::Psychic ? Resist::Psychic : Resist::Crew_Toxins]);
+            case Hit_Damage_Kind::Psychic:
+            case Hit_Damage_Kind::Crew_Toxins:
+                Hit_Resist_By(amount, Resistances[damage_type == Hit_Damage_Kind::Psychic ? Hit_Resist::Psychic : Hit_Resist::Crew_Toxins]);
                 Crew = std::max(0.0, Crew - amount);
                 amount = 0.0;
                 break;
-            case Damage_Kind::Energy_Absorbing:
-                Resist_By(amount, Resistances[Resist::Energy_Absorption]);
+            case Hit_Damage_Kind::Energy_Absorbing:
+                Hit_Resist_By(amount, Resistances[Hit_Resist::Energy_Absorption]);
                 Energy = std::max(0.0, Energy - amount);
                 amount = 0.0;
                 break;
-            case Damage_Kind::Disrupt_Reload_Time: {
+            case Hit_Damage_Kind::Disrupt_Reload_Time: {
                 // Clamped before it becomes a 32-bit number of milliseconds.
                 const double ms = std::clamp(std::trunc(amount * 100.0), 0.0,
                                              static_cast<double>(std::numeric_limits<int32_t>::max()));
@@ -226,26 +226,26 @@ void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amoun
         }
     }
 
-    const bool reaches_hull = damage_type == Damage_Kind::Normal || damage_type == Damage_Kind::Normal_Shield_Piercing ||
-                              damage_type == Damage_Kind::Shield_Piercing ||
-                              damage_type == Damage_Kind::Armor_Piercing ||
-                              damage_type == Damage_Kind::Shield_And_Armor_Piercing;
+    const bool reaches_hull = damage_type == Hit_Damage_Kind::Normal || damage_type == Hit_Damage_Kind::Normal_Shield_Piercing ||
+                              damage_type == Hit_Damage_Kind::Shield_Piercing ||
+                              damage_type == Hit_Damage_Kind::Armor_Piercing ||
+                              damage_type == Hit_Damage_Kind::Shield_And_Armor_Piercing;
     if (amount > 0.0 && reaches_hull) {
-        Resist_By(amount, Damage_Resistance);
+        Hit_Resist_By(amount, Damage_Resistance);
         Hull_Absorb_Damage(f, amount);
-        Try_Speech(Speech_Taking_Internal_Damage, attacker_id);
+        Try_Speech(Hit_Speech_Internal, attacker_id);
     }
 
     Recalculate_Statistics();
 
     // A hit that invulnerability cancelled never starts the death.
     if (!invulnerable && (Hull <= 0.0 || Crew <= 0.0)) {
-        if (Is_Player_Ship(*this) && Game_Options != nullptr && Character != nullptr)
+        if (Hit_Is_Player_Ship(*this) && Game_Options != nullptr && Character != nullptr)
             Game_Options->Record_Player_Status(*Character, ID);
         Spawn_Death_Explosions();
         Play_Sound_At_Position("Code Omega", 0, Position.x, Position.y, Position.z);
         if (attacker_ship != nullptr && Character != nullptr &&
-            (Is_Player_Ship(*attacker_ship) || Is_Player_Fighter(*attacker_ship)))
+            (Hit_Is_Player_Ship(*attacker_ship) || Hit_Is_Player_Fighter(*attacker_ship)))
             Character->Add_Experience(Kill_Experience(attacker_ship));
         Leave_Carrier();
         Dying = true;
@@ -256,5 +256,5 @@ void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amoun
         Spin_Y = (Random_Range(0, 20) - 10) / 10.0 * Time_Scale(Turn_Rate);
         Spin_X = (Random_Range(0, 20) - 10) / 10.0 * Time_Scale(Turn_Rate);
     }
-    Try_Speech(Speech_In_Combat_With, attacker_id);
+    Try_Speech(Hit_Speech_In_Combat_With, attacker_id);
 }

@@ -14,8 +14,8 @@
 #include "simulation/space_object_list.h"
 
 namespace {
-constexpr uint8_t Pod_Red = 1;
-constexpr uint8_t Pod_Blue = 2;
+constexpr uint8_t Death_Pod_Red = 1;
+constexpr uint8_t Death_Pod_Blue = 2;
 }  // namespace
 
 void TShip::Spawn_Death_Explosions() {
@@ -48,7 +48,7 @@ void TShip::Spawn_Ring_Explosion() {
 }
 
 void TShip::Scatter_Cargo() {
-    const uint8_t colour = AI_Controlled ? Pod_Red : Pod_Blue;
+    const uint8_t colour = AI_Controlled ? Death_Pod_Red : Death_Pod_Blue;
     const int32_t mounts = Mount_Count();
     auto drop = [&](const TShip_Component& component) {
         TD3DVector p;

@@ -18,21 +18,21 @@
 #include "simulation/time_rate.h"
 
 namespace {
-constexpr int32_t Regeneration_Interval_Ms = 200;
-constexpr double Regeneration_Share = 0.2;  // a fifth of the per-second rates
-constexpr uint8_t Effect_Type_Smoke = 6;
-constexpr float Smoke_Drift = 0.05f;
+constexpr int32_t Regen_Interval_Ms = 200;
+constexpr double Regen_Share = 0.2;  // a fifth of the per-second rates
+constexpr uint8_t Regen_Effect_Type_Smoke = 6;
+constexpr float Regen_Smoke_Drift = 0.05f;
 
-bool Is_Regenerating_Player_Ship(const TSpace_Object& obj) { return Player_Ship_ID != 0 && obj.ID == Player_Ship_ID; }
+bool Regen_Is_Player_Ship(const TSpace_Object& obj) { return Player_Ship_ID != 0 && obj.ID == Player_Ship_ID; }
 }  // namespace
 
 void TShip::Regenerate() {
     Regeneration_Timer += Time_Scale_Int(Step_Ms);
-    if (Dying || Regeneration_Timer < Regeneration_Interval_Ms) return;
+    if (Dying || Regeneration_Timer < Regen_Interval_Ms) return;
     Regeneration_Timer = 0;
-    const double k = Regeneration_Share;
-    const bool player = Is_Regenerating_Player_Ship(*this);
-    if (player && Character != nullptr) Character->Count_Down_Race_Hostility(Regeneration_Interval_Ms);
+    const double k = Regen_Share;
+    const bool player = Regen_Is_Player_Ship(*this);
+    if (player && Character != nullptr) Character->Count_Down_Race_Hostility(Regen_Interval_Ms);
     if (Hull_Max > Hull) Repair_By_Points(Location_Kind::Hull, Hull_Regeneration * k);
     for (int32_t f = 1; f <= 4; ++f) {
         if (Armor_Max[f] > Armor[f]) Repair_By_Points(Location_Kind::Armor, Armor_Regeneration * k);
@@ -85,7 +85,7 @@ void TShip::Set_Damage_Smoke_Count(int32_t count) {
     for (uint16_t i = 0; i < TDamage_Effect_Points::Max_Count; ++i) {
         if (smoke.Effects[i] != 0) continue;
         Get_Random_Mesh_Point(smoke.Positions[i]);
-        smoke.Effects[i] = Find_Random_Bitmap_Effect(Effect_Type_Smoke, "Smoke Standard");
+        smoke.Effects[i] = Find_Random_Bitmap_Effect(Regen_Effect_Type_Smoke, "Smoke Standard");
     }
     if (smoke.Count == 0) smoke.Timer = 0;
     smoke.Count = static_cast<uint16_t>(std::min<int32_t>(count, TDamage_Effect_Points::Max_Count));
@@ -101,7 +101,7 @@ void TShip::Emit_Damage_Smoke() {
         const float length = Vector_Length(away);
         auto puff = std::make_unique<TSmoke>();
         puff->Set_Position(world.x, world.y, world.z);
-        puff->Set_Velocity(length > 0.0f ? away / length * Smoke_Drift : TD3DVector{});
+        puff->Set_Velocity(length > 0.0f ? away / length * Regen_Smoke_Drift : TD3DVector{});
         puff->Set_DirectX(DirectX);
         puff->Set_Owner(Owner);
         puff->Set_Effect(smoke.Effects[i]);

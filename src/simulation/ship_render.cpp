@@ -26,16 +26,16 @@ using platform::video::TD3DTransformState;
 
 namespace {
 
-constexpr uint8_t Effect_Type_Warp_Flash = 7;
-constexpr double Warp_Flash_Full = 20.0;
-constexpr double Warp_Flash_Step = 0.5;
-constexpr uint32_t Blend_Src_Colour = 3;
-constexpr uint32_t Blend_One = 2;
-constexpr uint32_t Alpha_Reference = 8;
-constexpr uint32_t Compare_Greater_Equal = 7;
-constexpr double Marker_Line_Length = 5.0;
+constexpr uint8_t Render_Effect_Type_Warp_Flash = 7;
+constexpr double Render_Warp_Flash_Full = 20.0;
+constexpr double Render_Warp_Flash_Step = 0.5;
+constexpr uint32_t Render_Blend_Src_Colour = 3;
+constexpr uint32_t Render_Blend_One = 2;
+constexpr uint32_t Render_Alpha_Reference = 8;
+constexpr uint32_t Render_Compare_Greater_Equal = 7;
+constexpr double Render_Marker_Line_Length = 5.0;
 
-TMain_Window_Services* Scene_Light_Owner(TMain_Window_Services* owner) { return owner != nullptr ? owner : Frm_Main; }
+TMain_Window_Services* Render_Scene_Light_Owner(TMain_Window_Services* owner) { return owner != nullptr ? owner : Frm_Main; }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void TShip::Render_Engine_Glow(int32_t i) {
     // The glow takes the engine's colour scaled by the speed fraction: none at rest.
     const double k = Max_Speed > 0.0 ? std::clamp(Speed / Max_Speed, 0.0, 1.0) : 0.0;
     Display_Object->Set_Ambient_Color(Bright_Colour(Scale_Colour(Engine_Glow_Colours[i], k)));
-    TMain_Window_Services* owner = Scene_Light_Owner(Owner);
+    TMain_Window_Services* owner = Render_Scene_Light_Owner(Owner);
     if (owner != nullptr) owner->Set_Light_On(false);
     const auto size = static_cast<float>(Engine_Glow_Radii[i]);
     TSprite_Quad quad{};
@@ -96,8 +96,8 @@ void TShip::Render_Firing_Point_Marker(int32_t i) {
     const TD3DColor yellow = Make_RGB(200, 200, 0) | 0xFF000000u;
     auto end_of = [&](uint16_t bound) {
         const double a = 2.0 * std::numbers::pi - bound / 10.0 * std::numbers::pi / 180.0 + Heading;
-        return TD3DVector{static_cast<float>(w0.x - std::sin(a) * Marker_Line_Length),
-                          static_cast<float>(w0.y + std::cos(a) * Marker_Line_Length), w0.z};
+        return TD3DVector{static_cast<float>(w0.x - std::sin(a) * Render_Marker_Line_Length),
+                          static_cast<float>(w0.y + std::cos(a) * Render_Marker_Line_Length), w0.z};
     };
     const TD3DVector e1 = end_of(Firing_Arc_Ends[i]);
     const TD3DVector e2 = end_of(Firing_Arc_Starts[i]);
@@ -116,11 +116,11 @@ void TShip::Render_Warp_Flash() {
     Display_Object->Set_ZWrite(false);
     Display_Object->Set_Texture_Perspective(false);
     Display_Object->Set_Alpha_Blend(true);
-    Display_Object->Set_Src_Blend(Blend_Src_Colour);
-    Display_Object->Set_Dest_Blend(Blend_One);
+    Display_Object->Set_Src_Blend(Render_Blend_Src_Colour);
+    Display_Object->Set_Dest_Blend(Render_Blend_One);
     Display_Object->Set_Alpha_Test(true);
-    Display_Object->Set_Alpha_Ref(Alpha_Reference);
-    Display_Object->Set_Alpha_Func(Compare_Greater_Equal);
+    Display_Object->Set_Alpha_Ref(Render_Alpha_Reference);
+    Display_Object->Set_Alpha_Func(Render_Compare_Greater_Equal);
     auto& d3d = device->D3DDevice();
     TD3DMatrix saved;
     d3d.GetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, saved);
@@ -147,7 +147,7 @@ void TShip::Set_Warp_Flash(uint8_t kind) {
     Warp_Flash_Effect = 0;
     Warp_Flash_Size = 0.0;
     if (kind == 1) {
-        Warp_Flash_Size = Warp_Flash_Full;
+        Warp_Flash_Size = Render_Warp_Flash_Full;
         Play_Sound_At_Position("Warp Flash Exit", 0, Position.x, Position.y, Position.z);
     } else if (kind == 2) {
         Play_Sound_At_Position("Warp Flash Enter", 0, Position.x, Position.y, Position.z);
@@ -163,9 +163,9 @@ void TShip::Update_Warp_Flash() {
     if (Warp_Flash_Timer < Step_Ms) return;
     Warp_Flash_Timer = 0;
     if (Warp_Flash == 1)
-        Warp_Flash_Size -= Time_Scale(Warp_Flash_Step);
+        Warp_Flash_Size -= Time_Scale(Render_Warp_Flash_Step);
     else if (Warp_Flash == 2)
-        Warp_Flash_Size += Time_Scale(Warp_Flash_Step);
-    if (Warp_Flash_Size >= Warp_Flash_Full || Warp_Flash_Size <= 0.0) Warp_Flash = 0;
-    Warp_Flash_Effect = Find_Bitmap_Effect(Effect_Type_Warp_Flash, "Warp Flash Standard", "Flash 1");
+        Warp_Flash_Size += Time_Scale(Render_Warp_Flash_Step);
+    if (Warp_Flash_Size >= Render_Warp_Flash_Full || Warp_Flash_Size <= 0.0) Warp_Flash = 0;
+    Warp_Flash_Effect = Find_Bitmap_Effect(Render_Effect_Type_Warp_Flash, "Warp Flash Standard", "Flash 1");
 }

@@ -11,12 +11,12 @@
 #include "simulation/time_rate.h"
 
 namespace {
-constexpr uint8_t Effect_Type_Smoke = 6;
-constexpr int32_t Steps_Per_Frame = 5;
+constexpr uint8_t Smoke_Effect_Type = 6;
+constexpr int32_t Smoke_Steps_Per_Frame = 5;
 }  // namespace
 
 TSmoke::TSmoke() {
-    Effect_Index = Find_Random_Bitmap_Effect(Effect_Type_Smoke, "Smoke Standard");
+    Effect_Index = Find_Random_Bitmap_Effect(Smoke_Effect_Type, "Smoke Standard");
     Update_Radius();
 }
 
@@ -44,7 +44,7 @@ void TSmoke::Update(int32_t elapsed_ms) {
         if (effect == nullptr || effect->Number_Of_Frames == 0) {
             // Nothing to show: gone on its first started step.
             if (Space_Object_List != nullptr) Space_Object_List->Remove_By_ID(ID);
-        } else if (++Anim_Counter >= Steps_Per_Frame) {
+        } else if (++Anim_Counter >= Smoke_Steps_Per_Frame) {
             Anim_Counter = 0;
             if (++Frame > effect->Number_Of_Frames) {
                 --Frame;
