@@ -200,9 +200,7 @@ void TClass_Campaign::Clear() {
     Restricted_Site_Amounts.Clear();
     Target_Defense_Offsets.fill(0);
     Target_Attack_Offsets.fill(0);
-    Collision_Source_Include_Hull = Collision_Source_Include_Shields = true;
-    Collision_Target_Include_Hull = Collision_Target_Include_Shields = true;
-    Collision_Source_Amount_Factor = Collision_Target_Amount_Factor = 1.0;
+    static_cast<TCollision_Damage_Rules&>(*this) = TCollision_Damage_Rules{};
     Title_Music_Filename.clear();
     Death_Music_Filename.clear();
     Base_Ambient_Lighting_Percent = 5;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/collision_damage_rules.h"
 #include "foundation/typed_lists.h"
 
 class TClass_Campaign_Map {
@@ -28,7 +29,7 @@ public:
     std::vector<std::string> Conn_Types;  // a connection type text
 };
 
-class TClass_Campaign {
+class TClass_Campaign : public TCollision_Damage_Rules {
 public:
     TClass_Campaign() = default;
     TClass_Campaign(const TClass_Campaign&) = delete;
@@ -109,13 +110,6 @@ public:
     // By Space_Object_Type 1..19 ([0] unused).
     std::array<int32_t, 20> Target_Defense_Offsets{};
     std::array<int32_t, 20> Target_Attack_Offsets{};
-
-    bool Collision_Source_Include_Hull = true;
-    bool Collision_Source_Include_Shields = true;
-    bool Collision_Target_Include_Hull = true;
-    bool Collision_Target_Include_Shields = true;
-    double Collision_Source_Amount_Factor = 1.0;
-    double Collision_Target_Amount_Factor = 1.0;
 
     std::string Title_Music_Filename;
     std::string Death_Music_Filename;

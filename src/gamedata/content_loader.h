@@ -1,17 +1,14 @@
 #pragma once
-// What the content loaders share: typed field readers over the loader base, numbered keys, the
-// text-to-value walk over an enumeration's texts, and the record access handed to the effect and
-// requirement readers.
+// What the content loaders share: typed field readers over the loader base, numbered keys and the
+// record access handed to the effect and requirement readers.
 
 #include <climits>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "foundation/data_file_loader.h"
-#include "platform/sys/text.h"
 
 // The current record of a loader as the effect-list and requirement readers see it: the field
 // reader (name, value, required) and the unmatched-value report (value, field name).
@@ -26,30 +23,6 @@ struct TData_Record_Access {
 
 // Prefix + the number in decimal + Suffix: Numbered_Key("Race ", 2, " Allies List").
 std::string Numbered_Key(std::string_view prefix, int64_t number, std::string_view suffix);
-
-// Match_Enum_Text (foundation/enum_text_match.h) for a text function given as any callable
-// (Value, std::string&): the last value in Low..High whose text equals Text, exactly or without
-// regard to case; nullopt when none does.
-template <typename To_Str>
-std::optional<int> Match_Text_Exact(std::string_view text, int low, int high, To_Str to_str) {
-    std::optional<int> found;
-    std::string s;
-    for (int v = low; v <= high; ++v) {
-        to_str(v, s);
-        if (s == text) found = v;
-    }
-    return found;
-}
-template <typename To_Str>
-std::optional<int> Match_Text_No_Case(std::string_view text, int low, int high, To_Str to_str) {
-    std::optional<int> found;
-    std::string s;
-    for (int v = low; v <= high; ++v) {
-        to_str(v, s);
-        if (platform::Same_Text(s, text)) found = v;
-    }
-    return found;
-}
 
 // A data-file loader with typed readers. Each reader converts the field when it is present and
 // leaves Target as it was when it is absent (a required field then adds the missing-field line);

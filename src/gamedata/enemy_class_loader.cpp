@@ -1,6 +1,7 @@
 #include "gamedata/enemy_class_loader.h"
 
 #include "foundation/enum_tables.h"
+#include "foundation/enum_text_match.h"
 #include "gamedata/enemy_class.h"
 
 namespace {
@@ -214,8 +215,7 @@ void TEnemy_Class_Data_File_Loader::Load_Enemy_Class() {
     std::string category;
     Read_Str("Intelligence Category", category);
     // The table's 0 ("None") is not accepted from the file.
-    if (const auto v = Match_Text_Exact(category, 1, Intelligence_Category_High,
-                                        [](int v, std::string& s) { Intelligence_Category_To_Str(static_cast<uint16_t>(v), s); }))
+    if (const auto v = Match_Enum_Text(category, 1, Intelligence_Category_High, Intelligence_Category_To_Str, Exact_Case))
         c.Intelligence_Category = static_cast<uint16_t>(*v);
     if (c.Intelligence_Category == 0) Unknown_Value(category, "Intelligence Category");
     Read_Str("Race Group", c.Race_Group);

@@ -1,6 +1,7 @@
 #include "gamedata/event_class.h"
 
 #include "foundation/enum_tables.h"
+#include "foundation/enum_text_match.h"
 #include "gamedata/content_loader.h"
 
 TContent_Table<TEvent_Class> Event_Classes;
@@ -28,8 +29,7 @@ protected:
             TEvent_Trigger_Class& t = e.Triggers[static_cast<size_t>(i - 1)];
             const std::string p = Numbered_Key("Trigger ", i, "");
             // Only the types with a text: 31 and 32 (the job-only types) can never come from a file.
-            t.Type = Read_Type(p, Trigger_Type_Low, Trigger_Type_High,
-                               [](int v, std::string& s) { Trigger_Type_To_Str(static_cast<uint8_t>(v), s); });
+            t.Type = Read_Type(p, Trigger_Type_Low, Trigger_Type_High, Trigger_Type_To_Str);
             Read_Params(p, Trigger_Param_Count(t.Type), t.Params);
         }
 
@@ -39,8 +39,7 @@ protected:
         for (int32_t i = 1; i <= Bounded(results); ++i) {
             TEvent_Result_Class& r = e.Results[static_cast<size_t>(i - 1)];
             const std::string p = Numbered_Key("Result ", i, "");
-            r.Type = Read_Type(p, Result_Type_Low, Result_Type_High,
-                               [](int v, std::string& s) { Result_Type_To_Str(static_cast<uint8_t>(v), s); });
+            r.Type = Read_Type(p, Result_Type_Low, Result_Type_High, Result_Type_To_Str);
             Read_Params(p, Result_Param_Count(r.Type), r.Params);
         }
     }
@@ -48,12 +47,11 @@ protected:
 private:
     // The last type whose text equals the key's value exactly; 0 and the unmatched-value line when
     // none does (an empty or missing value included).
-    template <typename To_Str>
-    uint8_t Read_Type(const std::string& p, int low, int high, To_Str to_str) {
+    uint8_t Read_Type(const std::string& p, int low, int high, void (*to_str)(uint8_t, std::string&)) {
         std::string text;
         const std::string key = p + " Type";
         Read_Str(key, text);
-        const auto type = text.empty() ? std::nullopt : Match_Text_Exact(text, low, high, to_str);
+        const auto type = text.empty() ? std::nullopt : Match_Enum_Text(text, low, high, to_str, Exact_Case);
         if (!type) {
             Unknown_Value(text, key);
             return 0;

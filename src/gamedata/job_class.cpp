@@ -1,6 +1,7 @@
 #include "gamedata/job_class.h"
 
 #include "foundation/enum_tables.h"
+#include "foundation/enum_text_match.h"
 #include "foundation/game_singletons.h"
 #include "foundation/services/campaign_services.h"
 #include "gamedata/content_loader.h"
@@ -129,8 +130,7 @@ private:
         const std::string p = Numbered_Key("Job Param ", i, "");
         std::string type_text;
         Read_Str(p + " Type", type_text);
-        const auto type = Match_Text_No_Case(type_text, Job_Param_Type_Low, Job_Param_Type_High,
-                                             [](int v, std::string& s) { Job_Param_Type_To_Str(static_cast<uint8_t>(v), s); });
+        const auto type = Match_Enum_Text(type_text, Job_Param_Type_Low, Job_Param_Type_High, Job_Param_Type_To_Str, Ignore_Case);
         if (!type) {
             Unknown_Value(type_text, p + " Type");
             return;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "foundation/enum_tables.h"
+#include "foundation/enum_text_match.h"
 #include "gamedata/content_loader.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/errors.h"
@@ -38,15 +39,14 @@ protected:
 
         std::string text;
         Read_Str("Stationary Platform Type", text);
-        if (const auto v = Match_Text_Exact(text, Stationary_Platform_Type_Low, Stationary_Platform_Type_High,
-                                            [](int v, std::string& s) { Stationary_Platform_Type_To_Str(static_cast<uint8_t>(v), s); }))
+        if (const auto v = Match_Enum_Text(text, Stationary_Platform_Type_Low, Stationary_Platform_Type_High,
+                                           Stationary_Platform_Type_To_Str, Exact_Case))
             c.Stationary_Platform_Type = static_cast<uint8_t>(*v);
         else
             Unknown_Value(text, "Stationary Platform Type");
         text.clear();
         Read_Str("Target Type", text);
-        if (const auto v = Match_Text_Exact(text, Space_Object_Type_Low, Space_Object_Type_High,
-                                            [](int v, std::string& s) { Space_Object_Type_To_Str(static_cast<uint8_t>(v), s); }))
+        if (const auto v = Match_Enum_Text(text, Space_Object_Type_Low, Space_Object_Type_High, Space_Object_Type_To_Str, Exact_Case))
             c.Target_Type = static_cast<uint8_t>(*v);
         else
             Unknown_Value(text, "Target Type");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/enum_tables.h"
+#include "foundation/enum_text_match.h"
 #include "foundation/game_singletons.h"
 #include "foundation/save_stream.h"
 #include "foundation/services/campaign_services.h"
@@ -27,8 +28,7 @@ protected:
         Read_Str("Friend Type", friend_text, false);
         Set_Record_Name(friend_text);
         const auto friend_type =
-            Match_Text_No_Case(friend_text, Friend_Type_Low, Friend_Type_High,
-                               [](int v, std::string& s) { Friend_Type_To_Str(static_cast<uint16_t>(v), s); });
+            Match_Enum_Text(friend_text, Friend_Type_Low, Friend_Type_High, Friend_Type_To_Str, Ignore_Case);
         if (!friend_type) Unknown_Value(friend_text, "Friend Type");
         std::string source_types, target_types, target_race;
         uint16_t count = 0;
@@ -44,8 +44,8 @@ protected:
             std::string event_text;
             const std::string event_key = Numbered_Key("Speech ", n, " Event");
             if (Read_Str(event_key, event_text, false)) {
-                event = Match_Text_No_Case(event_text, Speech_Event_Type_Low, Speech_Event_Type_High,
-                                           [](int v, std::string& s) { Speech_Event_Type_To_Str(static_cast<uint16_t>(v), s); });
+                event = Match_Enum_Text(event_text, Speech_Event_Type_Low, Speech_Event_Type_High, Speech_Event_Type_To_Str,
+                                        Ignore_Case);
                 if (!event) Unknown_Value(event_text, event_key);
             }
             Read_Str(Numbered_Key("Speech ", n, " Text"), text, false);

@@ -84,32 +84,34 @@ std::string Num(double v) {
 
 std::string List_End(size_t i, size_t n) { return i + 1 < n ? "," : ";"; }
 
+// A counted list of vectors (positions or normals).
+void Write_Vectors(Writer& w, int in, const std::vector<Vec3>& vectors) {
+  const size_t n = vectors.size();
+  w.Line(in, std::to_string(n) + ";");
+  for (size_t i = 0; i < n; ++i) {
+    const Vec3 v = vectors[i];
+    w.Line(in, Num(v.x) + ";" + Num(v.y) + ";" + Num(v.z) + ";" + List_End(i, n));
+  }
+}
+
+// A counted list of triangles by vertex index (the mesh's and its normals' faces are the same).
+void Write_Faces(Writer& w, int in, const std::vector<Mesh::Face>& faces) {
+  const size_t n = faces.size();
+  w.Line(in, std::to_string(n) + ";");
+  for (size_t i = 0; i < n; ++i) {
+    const auto& f = faces[i];
+    w.Line(in, "3;" + std::to_string(f.a) + "," + std::to_string(f.b) + "," + std::to_string(f.c) + ";" + List_End(i, n));
+  }
+}
+
 void Write_Mesh(Writer& w, int in, const std::string& name, const Mesh& m) {
   const size_t nv = m.positions.size(), nf = m.faces.size();
   w.Line(in, "Mesh " + name + " {");
-  w.Line(in + 1, std::to_string(nv) + ";");
-  for (size_t i = 0; i < nv; ++i) {
-    const Vec3 p = m.positions[i];
-    w.Line(in + 1, Num(p.x) + ";" + Num(p.y) + ";" + Num(p.z) + ";" + List_End(i, nv));
-  }
-  w.Line(in + 1, std::to_string(nf) + ";");
-  for (size_t i = 0; i < nf; ++i) {
-    const auto& f = m.faces[i];
-    w.Line(in + 1, "3;" + std::to_string(f.a) + "," + std::to_string(f.b) + "," + std::to_string(f.c) + ";" +
-                       List_End(i, nf));
-  }
+  Write_Vectors(w, in + 1, m.positions);
+  Write_Faces(w, in + 1, m.faces);
   w.Line(in + 1, "MeshNormals {");
-  w.Line(in + 2, std::to_string(nv) + ";");
-  for (size_t i = 0; i < nv; ++i) {
-    const Vec3 n = m.normals[i];
-    w.Line(in + 2, Num(n.x) + ";" + Num(n.y) + ";" + Num(n.z) + ";" + List_End(i, nv));
-  }
-  w.Line(in + 2, std::to_string(nf) + ";");
-  for (size_t i = 0; i < nf; ++i) {
-    const auto& f = m.faces[i];
-    w.Line(in + 2, "3;" + std::to_string(f.a) + "," + std::to_string(f.b) + "," + std::to_string(f.c) + ";" +
-                       List_End(i, nf));
-  }
+  Write_Vectors(w, in + 2, m.normals);
+  Write_Faces(w, in + 2, m.faces);
   w.Line(in + 1, "}");
   w.Line(in + 1, "MeshTextureCoords {");
   w.Line(in + 2, std::to_string(nv) + ";");

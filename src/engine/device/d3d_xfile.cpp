@@ -117,6 +117,16 @@ void For_Frames(TCD3DFileObject* frame, F&& f) {
     }
 }
 
+// The texture file name of a material slot of a frame (empty when it has none).
+std::string Slot_Texture_Name(const TCD3DFileObject& frame, uint32_t slot) {
+    TD3DMaterial7 material;
+    int32_t texture_index = 0;
+    uint32_t index_count = 0, first_index = 0;
+    std::string name;
+    frame.GetMaterial(slot, material, texture_index, index_count, first_index, name);
+    return name;
+}
+
 }  // namespace
 
 std::optional<std::string> Find_Mesh_File(const std::string& name, const std::string& path, const std::string& alt_path) {
@@ -262,11 +272,7 @@ void TWDirect3DxFile::SetOverrideTexture(TCD3DFileObject* frame, int32_t texture
 void TWDirect3DxFile::CountTextureNames(TCD3DFileObject* frame, std::string& last_name, int32_t& count) {
     For_Frames(frame, [&](TCD3DFileObject& f) {
         for (uint32_t slot = 0; slot < f.MaterialCount(); ++slot) {
-            TD3DMaterial7 material;
-            int32_t texture_index = 0;
-            uint32_t index_count = 0, first_index = 0;
-            std::string name;
-            f.GetMaterial(slot, material, texture_index, index_count, first_index, name);
+            const std::string name = Slot_Texture_Name(f, slot);
             if (!name.empty() && name != last_name) {
                 ++count;
                 last_name = name;
@@ -280,12 +286,7 @@ void TWDirect3DxFile::MarkTransparentFrames(TCD3DFileObject* frame, const std::s
     std::string wanted = platform::Lower_Case(texture_name);
     For_Frames(frame, [&](TCD3DFileObject& f) {
         for (uint32_t slot = 0; slot < f.MaterialCount(); ++slot) {
-            TD3DMaterial7 material;
-            int32_t texture_index = 0;
-            uint32_t index_count = 0, first_index = 0;
-            std::string name;
-            f.GetMaterial(slot, material, texture_index, index_count, first_index, name);
-            if (platform::Lower_Case(name) == wanted) f.SetTransparent(true);
+            if (platform::Lower_Case(Slot_Texture_Name(f, slot)) == wanted) f.SetTransparent(true);
         }
     });
 }

@@ -75,7 +75,8 @@ public:
     virtual platform::video::TTexture_Handle GetSurfaceInterface(int32_t index) = 0;
     // The texture of the surface loaded from that file name, or none.
     virtual platform::video::TTexture_Handle GetSurfaceInterfaceByName(const std::string& name) = 0;
-    // Loads a texture file into the surface list (an already loaded one is reused); its index, 0 on failure.
+    // Loads a texture file into the surface list (an already loaded one is reused): its index in
+    // the surface list (0-based), -1 when the file cannot be had.
     virtual int32_t CreateNewSurface(const std::string& file_name) = 0;
 
     // The mesh folders as game paths ending in a separator: the common one of the program, and

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/collision_damage_rules.h"
 #include "foundation/game_types.h"
 #include "platform/math/d3d_types.h"
 #include "platform/sys/checked.h"
@@ -89,7 +90,7 @@ public:
                                                         const std::string& object_name, int32_t distance) = 0;
 };
 
-class TCampaign_Services {
+class TCampaign_Services : public TCollision_Damage_Rules {
 public:
     virtual ~TCampaign_Services() = default;
 
@@ -105,12 +106,6 @@ public:
     double Job_Time_Scaling_Factor = 1.0;
     std::string Starting_Player_Race;
     int32_t Random_Speech_Check_Interval = 0;  // ms
-    bool Collision_Source_Include_Hull = true;
-    bool Collision_Source_Include_Shields = true;
-    bool Collision_Target_Include_Hull = true;
-    bool Collision_Target_Include_Shields = true;
-    double Collision_Source_Amount_Factor = 1.0;
-    double Collision_Target_Amount_Factor = 1.0;
     // Campaign file names, made into paths by TPath_Settings::Get_Campaign_File.
     std::string Master_Enemies_Filename;
     std::string Master_Enemy_Groups_Filename;

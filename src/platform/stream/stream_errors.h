@@ -19,7 +19,8 @@ public:
     explicit ERead_Error(const std::string& what = "Invalid property value") : EStream_Error(what) {}
 };
 
-// A file that cannot be opened, created, written or replaced.
+// A file that cannot be opened, created, written or replaced. A stream failure, unlike the text
+// file reader's EIn_Out_Error (platform/sys/errors.h).
 class EFile_Error : public EStream_Error {
 public:
     explicit EFile_Error(const std::string& what) : EStream_Error(what) {}

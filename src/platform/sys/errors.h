@@ -20,7 +20,8 @@ public:
     explicit EInt_Overflow(const std::string& what) : std::runtime_error(what) {}
 };
 
-// A file that cannot be opened, read or written.
+// A file that cannot be opened, read or written. The value stream's files raise their own
+// EFile_Error (platform/stream/stream_errors.h) so that one EStream_Error catch covers a save.
 class EIn_Out_Error : public std::runtime_error {
 public:
     explicit EIn_Out_Error(const std::string& what) : std::runtime_error(what) {}

@@ -71,11 +71,12 @@ public:
             if (surfaces[i] == name) return TTexture_Handle{static_cast<uint32_t>(101 + i)};
         return {};
     }
+    // The index in Surfaces (0-based), as the device's surface list gives it.
     int32_t CreateNewSurface(const std::string& file_name) override {
         for (size_t i = 0; i < surfaces.size(); ++i)
-            if (surfaces[i] == file_name) return static_cast<int32_t>(i + 1);
+            if (surfaces[i] == file_name) return static_cast<int32_t>(i);
         surfaces.push_back(file_name);
-        return static_cast<int32_t>(surfaces.size());
+        return static_cast<int32_t>(surfaces.size() - 1);
     }
     std::string Path3DxFiles() const override { return path; }
     std::string AltPath3DxFiles() const override { return alt_path; }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "engine/device/media_file.h"
 #include "engine/device/palette_clipper.h"
 #include "engine/device/surface_components.h"
 #include "engine/device/wdirectx.h"
+#include "engine/device/wdirectx_mesh_device.h"
 #include "fake_video_system.h"
+#include "support/image_bytes.h"
 #include "support/temp_folder.h"
 
 using namespace engine::device;
@@ -14,23 +14,14 @@ using namespace device_test;
 
 namespace {
 
-// Writes a w x h 24-bit BMP of Colour (0xRRGGBB), with the first pixel of the top row in Corner.
-void Write_Bmp(const std::filesystem::path& path, uint32_t w, uint32_t h, uint32_t colour, uint32_t corner) {
-    const uint32_t stride = (w * 3 + 3) / 4 * 4;
-    std::vector<uint8_t> b{'B', 'M'};
-    auto put = [&](uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) b.push_back(uint8_t(v >> (8 * i)));
-    };
-    put(54 + stride * h, 4), put(0, 4), put(54, 4), put(40, 4), put(w, 4), put(h, 4), put(1, 2), put(24, 2);
-    for (int i = 0; i < 6; ++i) put(0, 4);
-    for (uint32_t r = 0; r < h; ++r) {
-        for (uint32_t x = 0; x < w; ++x) put(r == h - 1 && x == 0 ? corner : colour, 3);
-        for (uint32_t k = w * 3; k < stride; ++k) b.push_back(0);
-    }
-    std::filesystem::create_directories(path.parent_path());
-    FILE* f = fopen(path.c_str(), "wb");
-    fwrite(b.data(), 1, b.size(), f);
-    fclose(f);
+// Writes a w x h 24-bit BMP of Colour (0xRRGGBB) below Folder, with the first pixel of the top row in
+// Corner.
+void Write_Bmp(const test_support::Temp_Folder& folder, std::string_view file, uint32_t w, uint32_t h, uint32_t colour,
+               uint32_t corner) {
+    std::vector<uint32_t> pixels(size_t(w) * h, colour);
+    pixels[0] = corner;
+    const std::vector<uint8_t> bmp = image_bytes::Bmp24(w, h, pixels);
+    folder.Write(file, std::string(bmp.begin(), bmp.end()));
 }
 
 struct Started {
@@ -40,8 +31,8 @@ struct Started {
     std::unique_ptr<TWDirectX> dx;
 
     Started() {
-        Write_Bmp(folder.Path() / "Images" / "UI" / "Back.bmp", 64, 32, 0xFF00FF, 0x00FF00);
-        Write_Bmp(folder.Path() / "Images" / "Stone.bmp", 100, 60, 0x000000, 0x808080);
+        Write_Bmp(folder, "Images/UI/Back.bmp", 64, 32, 0xFF00FF, 0x00FF00);
+        Write_Bmp(folder, "Images/Stone.bmp", 100, 60, 0x000000, 0x808080);
         dx = std::make_unique<TWDirectX>(&owner, video);
         dx->Program_Folder = folder.Path().string() + "/";
         dx->PathImages = dx->AltImagePath = "Images\\";
@@ -110,6 +101,20 @@ TEST(CreateNewSurface, Textures_Are_Rounded_And_Transparent_Black_Gets_Alpha) {
     EXPECT_EQ(surface->Memory()->Pixel(0, 0), 0xFF808080u);
     EXPECT_EQ(surface->Memory()->Pixel(64, 64), 0x00000000u);
     EXPECT_TRUE(s.dx->GetTextureByName("stone.bmp"));
+}
+
+TEST(CreateNewSurface, The_Mesh_Device_Gives_The_Surface_List_Index_Or_Minus_One) {
+    Started s;
+    TWDirectX_Mesh_Device device(*s.dx);
+    const int32_t back = device.CreateNewSurface("UI\\Back.bmp");
+    const int32_t stone = device.CreateNewSurface("Stone.bmp");
+    ASSERT_GE(back, 0) << s.dx->LastError();
+    ASSERT_GE(stone, 0) << s.dx->LastError();
+    EXPECT_NE(back, stone);
+    EXPECT_EQ(s.dx->GetSurfaceInfo(back)->name, "UI\\Back.bmp");
+    EXPECT_EQ(s.dx->GetSurfaceInfo(stone)->name, "Stone.bmp");
+    EXPECT_EQ(device.CreateNewSurface("stone.BMP"), stone);  // already loaded: the same entry
+    EXPECT_EQ(device.CreateNewSurface("Nothing.bmp"), -1);
 }
 
 TEST(TWDirectDrawSurface, Empty_Surfaces_Are_Numbered_And_Pictures_Blit_With_Their_Key) {

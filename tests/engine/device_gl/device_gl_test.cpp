@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/device/light.h"
 #include "engine/device/surface_components.h"
 #include "engine/device/wdirectx.h"
 #include "platform/video/gl_video_system.h"
 #include "support/gl_driver.h"
+#include "support/image_bytes.h"
 #include "support/temp_folder.h"
 
 using namespace engine::device;
@@ -18,23 +18,15 @@ using namespace platform::video;
 
 namespace {
 
-void Write_Bmp(const std::filesystem::path& path, uint32_t w, uint32_t h, uint32_t colour, uint32_t block) {
-    const uint32_t stride = (w * 3 + 3) / 4 * 4;
-    std::vector<uint8_t> b{'B', 'M'};
-    auto put = [&](uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) b.push_back(uint8_t(v >> (8 * i)));
-    };
-    put(54 + stride * h, 4), put(0, 4), put(54, 4), put(40, 4), put(w, 4), put(h, 4), put(1, 2), put(24, 2);
-    for (int i = 0; i < 6; ++i) put(0, 4);
-    for (uint32_t r = 0; r < h; ++r) {
-        const uint32_t y = h - 1 - r;
-        for (uint32_t x = 0; x < w; ++x) put(x >= 8 && x < 24 && y >= 8 && y < 16 ? block : colour, 3);
-        for (uint32_t k = w * 3; k < stride; ++k) b.push_back(0);
-    }
-    std::filesystem::create_directories(path.parent_path());
-    FILE* f = fopen(path.c_str(), "wb");
-    fwrite(b.data(), 1, b.size(), f);
-    fclose(f);
+// Writes a w x h 24-bit BMP of Colour (0xRRGGBB) below Folder, with a 16 x 8 block of Block at (8, 8)
+// from the top left.
+void Write_Bmp(const test_support::Temp_Folder& folder, std::string_view file, uint32_t w, uint32_t h, uint32_t colour,
+               uint32_t block) {
+    std::vector<uint32_t> pixels(size_t(w) * h, colour);
+    for (uint32_t y = 8; y < 16 && y < h; ++y)
+        for (uint32_t x = 8; x < 24 && x < w; ++x) pixels[size_t(y) * w + x] = block;
+    const std::vector<uint8_t> bmp = image_bytes::Bmp24(w, h, pixels);
+    folder.Write(file, std::string(bmp.begin(), bmp.end()));
 }
 
 }  // namespace
@@ -42,7 +34,7 @@ void Write_Bmp(const std::filesystem::path& path, uint32_t w, uint32_t h, uint32
 TEST(TWDirectX_On_GL, Starts_Draws_Presents_And_Stops) {
     test_support::Keep_GL_Driver_Loaded();
     test_support::Temp_Folder folder;
-    Write_Bmp(folder.Path() / "Images" / "UI" / "Panel.bmp", 64, 32, 0xFF00FF, 0x00FF00);
+    Write_Bmp(folder, "Images/UI/Panel.bmp", 64, 32, 0xFF00FF, 0x00FF00);
 
     TGL_Video_System video("Kestrune");
     TComponent_Owner owner;

@@ -4,9 +4,9 @@
 
 #include <jpeglib.h>
 
-#include "image_bytes.h"
 #include "platform/image/decoded_image.h"
 #include "support/temp_folder.h"
+#include "support/image_bytes.h"
 
 using namespace platform::image;
 using namespace image_bytes;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "image_bytes.h"
 #include "platform/image/decoded_image.h"
+#include "support/image_bytes.h"
 
 using namespace platform::image;
 using namespace image_bytes;

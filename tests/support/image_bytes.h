@@ -1,5 +1,5 @@
 #pragma once
-// Builders of small image files in memory for the decoder tests.
+// Builders of small image files in memory, for the decoder tests and the tests that load pictures.
 
 #include <cstdint>
 #include <vector>
