@@ -136,6 +136,18 @@ TEST_F(Ship_Death_Test, RegenerationEveryTwoHundredMilliseconds) {
     EXPECT_EQ(ship.Get_Shield(1), 0.0) << "the dying regenerate nothing";
 }
 
+TEST_F(Ship_Death_Test, RegenerationRepairsHullAndArmourComponents) {
+    TShip& ship = Target();
+    components.Get(bottom)->Damage = 10;
+    components.Get(armour)->Damage = 4;
+    ship.Base_Hull_Regeneration = 5;   // one point per regeneration
+    ship.Base_Armor_Regeneration = 5;  // one point for every facing short of armour
+    ship.Recalculate_Statistics();
+    for (int s = 0; s < 10; ++s) ship.Regenerate();
+    EXPECT_EQ(Damage_Of(bottom), 9.0);
+    EXPECT_EQ(Damage_Of(armour), 3.0) << "only the front lacks armour";
+}
+
 TEST_F(Ship_Death_Test, CrewLossKillsButNotThePlayerWhileInvulnerable) {
     TShip& ship = Target();
     ship.Crew_Death_Rate = 50;  // 10 per regeneration
