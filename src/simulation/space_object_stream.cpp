@@ -3,6 +3,8 @@
 #include "foundation/save_stream.h"
 #include "simulation/space_object.h"
 
+#include <algorithm>
+
 bool TSpace_Object::Save_To_Stream(TSave_Writer& stream) const {
     Io_Write_Word(stream, ID);
     Io_Write_String(stream, Name);
@@ -28,7 +30,8 @@ bool TSpace_Object::Load_From_Stream(TSave_Reader& stream) {
     Landing_Distance = Io_Read_Real(stream);
     Landscape_Bitmap = Io_Read_String(stream);
     Position = Io_Read_Vector(stream);
-    Step_Accumulator = static_cast<int32_t>(Io_Read_DWord(stream));
+    // A saved accumulator is below a step or two; a damaged one must not overflow the next update.
+    Step_Accumulator = std::clamp(static_cast<int32_t>(Io_Read_DWord(stream)), 0, Step_Ms);
     Radius = Io_Read_Real(stream);
     return true;
 }

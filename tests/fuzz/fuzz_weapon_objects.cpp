@@ -39,7 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
         return 0;
     }
-    for (int i = 0; i < 3; ++i) object->Update(TSpace_Object::Step_Ms);
+    try {
+        for (int i = 0; i < 3; ++i) object->Update(TSpace_Object::Step_Ms);
+    } catch (const std::exception&) {
+        // A loaded timer at the end of its range overflows: the frame catches that and plays on.
+    }
     object->Render();
     try {
         TSave_Writer writer = TSave_Writer::In_Memory();

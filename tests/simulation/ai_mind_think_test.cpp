@@ -3,6 +3,7 @@
 #include "ai_world.h"
 #include "gamedata/ai_script.h"
 #include "simulation/ai_mind.h"
+#include "foundation/save_stream.h"
 
 namespace {
 
@@ -116,6 +117,27 @@ TEST_F(Mind, A_New_State_Comes_When_Time_Runs_Out_Or_The_Target_Leaves_The_Band)
     mind.Update(1, 300, 100, 100, 700, 100, 5, 5, x, y);  // 600 away: no state fits
     EXPECT_EQ(mind.State_Index, 0);
     EXPECT_EQ(mind.Behaviour, 0);
+}
+
+TEST_F(Mind, A_Mind_Read_Back_Flies_On_As_Before) {
+    Use_State("Pattern");
+    mind.Set_AI("Solo");
+    mind.Choose_State(130, 130, 100, 100);
+    mind.Update(1, 300, 130, 130, 100, 100, 5, 5, x, y);
+    TSave_Writer w = ship_test::Begin_Write();
+    mind.Save(w);
+    TSave_Reader r = ship_test::Begin_Read(w);
+    TAI_Mind copy{0, 0};
+    copy.Load(r);
+    double cx = x, cy = y;
+    for (int i = 0; i < 3; ++i) {
+        mind.Update(1, 100, x, y, 100, 100, 5, 5, x, y);
+        copy.Update(1, 100, cx, cy, 100, 100, 5, 5, cx, cy);
+        EXPECT_EQ(cx, x);
+        EXPECT_EQ(cy, y);
+        EXPECT_EQ(copy.Waypoint, mind.Waypoint);
+        EXPECT_EQ(copy.State_Time, mind.State_Time);
+    }
 }
 
 }  // namespace

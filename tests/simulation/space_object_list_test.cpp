@@ -367,6 +367,20 @@ TEST_F(Space_Object_List_Stream_Test, KeepsIDsOrderNextIDAndTheRemovalQueue) {
     EXPECT_EQ(copy.Find_By_ID(4), nullptr);
 }
 
+TEST_F(Space_Object_List_Stream_Test, ALoadedStepAccumulatorIsKeptWithinAStep) {
+    list.Init_Grid(nullptr, 2000, 1500);
+    for (int32_t saved : {-7, 13, std::numeric_limits<int32_t>::max() - 5}) {
+        list.Clear();
+        Add_Planet(5.0, 5.0);
+        list.Get_By_Index(1)->Step_Accumulator = saved;
+        TSpace_Object_List copy;
+        Load(copy, Save(list));
+        TSpace_Object* q = copy.Get_By_Index(1);
+        EXPECT_EQ(q->Step_Accumulator, std::clamp(saved, 0, TSpace_Object::Step_Ms)) << saved;
+        EXPECT_NO_THROW(q->Update(45)) << saved;
+    }
+}
+
 TEST_F(Space_Object_List_Stream_Test, ABadRecordFailsAsAWholeAndKeepsTheList) {
     Add_Planet();
     list.Add(std::make_unique<Test_Ship>());
