@@ -4,11 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <memory>
-#include <string>
 
-#include "foundation/save_stream.h"
+#include "object_record_fuzz.h"
 #include "simulation/beam.h"
 #include "simulation/cargo.h"
 #include "simulation/ember.h"
@@ -32,26 +30,8 @@ std::unique_ptr<TSpace_Object> Make(uint8_t selector) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1) return 0;
-    std::unique_ptr<TSpace_Object> object = Make(data[0]);
-    try {
-        TSave_Reader reader = TSave_Reader::From_Bytes(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
-        Cipher_Begin_Read(reader);
-        object->Load_From_Stream(reader);
-    } catch (const std::exception&) {
-        return 0;
-    }
-    for (int i = 0; i < 3; ++i) object->Update(TSpace_Object::Step_Ms);
-    object->Render();
-    try {
-        TSave_Writer writer = TSave_Writer::In_Memory();
-        Cipher_Begin_Write(writer, 3);
-        object->Save_To_Stream(writer);
-        TSave_Reader again = TSave_Reader::From_Bytes(writer.Bytes());
-        Cipher_Begin_Read(again);
-        Make(data[0])->Load_From_Stream(again);
-    } catch (const std::exception&) {
-        // A loaded word field may not fit its word on writing (a range failure), nothing worse.
-    }
-    return 0;
+    return Fuzz_Object_Record(data, size, Make, [](TSpace_Object& object) {
+        for (int i = 0; i < 3; ++i) object.Update(TSpace_Object::Step_Ms);
+        object.Render();
+    });
 }
