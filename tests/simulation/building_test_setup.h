@@ -22,9 +22,7 @@
 #include "simulation/ship.h"
 #include "simulation/ship_component_list.h"
 #include "simulation/space_object_list.h"
-#include "support/fakes/fake_campaign.h"
-#include "support/fakes/fake_character.h"
-#include "support/fakes/fake_game_options.h"
+#include "support/fakes/simulation_world.h"
 #include "support/temp_folder.h"
 
 namespace building_test {
@@ -33,7 +31,7 @@ inline std::string Fixture(const std::string& name) {
     return (test_support::Fixture_Path("building") / name).string();
 }
 
-class Building_Setup {
+class Building_Setup : public test_fakes::Simulation_World {
 public:
     explicit Building_Setup(uint64_t seed = 7) : random_(seed) {
         list.Init_Grid(nullptr, 1000, 1000);
@@ -113,28 +111,12 @@ public:
         return names;
     }
 
-    TSpace_Object_List list;
-    TShip_Component_List components;
-    TComp_Class_List comp_classes;
-    TEnemy_Class_List enemy_classes;
-    TClass_XFile_List xfiles;
-    test_fakes::Fake_Campaign campaign;
-    test_fakes::Fake_Game_Options options;
-    test_fakes::Fake_Character character;
     platform::TRecording_Dialog_Service dialogs;
 
 private:
     platform::Random_Source random_;
     platform::Scoped_Random random_guard_{random_};
     platform::Scoped_Dialog_Service dialog_guard_{dialogs};
-    Scoped_Singleton<TSpace_Object_List> list_guard_{Space_Object_List, &list};
-    Scoped_Singleton<TShip_Component_List> components_guard_{Ship_Component_List, &components};
-    Scoped_Singleton<TComp_Class_List> comp_classes_guard_{Comp_Class_List, &comp_classes};
-    Scoped_Singleton<TEnemy_Class_List> enemy_classes_guard_{Enemy_Class_List, &enemy_classes};
-    Scoped_Singleton<TClass_XFile_List> xfiles_guard_{Class_XFile_List, &xfiles};
-    Scoped_Singleton<TCampaign_Services> campaign_guard_{Campaign, &campaign};
-    Scoped_Singleton<TGame_Options_Services> options_guard_{Game_Options, &options};
-    Scoped_Singleton<TCharacter_Services> character_guard_{Character, &character};
 };
 
 }  // namespace building_test
