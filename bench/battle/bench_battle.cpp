@@ -15,11 +15,11 @@
 #include "foundation/utilities.h"
 #include "gamedata/bitmap_effects.h"
 #include "platform/sys/random.h"
-#include "simulation/inventory_list.h"
-#include "simulation/ship.h"
-#include "simulation/ship_component.h"
-#include "simulation/ship_component_list.h"
-#include "simulation/space_object_list.h"
+#include "simulation/ships/inventory_list.h"
+#include "simulation/ships/ship.h"
+#include "simulation/ships/ship_component.h"
+#include "simulation/ships/ship_component_list.h"
+#include "simulation/objects/space_object_list.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/sys/random.h"
-#include "simulation/path_finder.h"
-#include "simulation/space_object.h"
-#include "simulation/space_object_classes.h"
-#include "simulation/space_object_list.h"
+#include "simulation/objects/path_finder.h"
+#include "simulation/objects/space_object.h"
+#include "simulation/objects/space_object_classes.h"
+#include "simulation/objects/space_object_list.h"
 
 namespace {
 

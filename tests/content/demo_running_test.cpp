@@ -20,12 +20,12 @@
 #include "gamedata/enemy_groups.h"
 #include "platform/sys/random.h"
 #include "platform/sys/text.h"
-#include "simulation/dynamic_generation.h"
-#include "simulation/ship.h"
-#include "simulation/ship_creation.h"
-#include "simulation/space_object.h"
-#include "simulation/space_object_factory.h"
-#include "simulation/system_building.h"
+#include "simulation/building/dynamic_generation.h"
+#include "simulation/ships/ship.h"
+#include "simulation/building/ship_creation.h"
+#include "simulation/objects/space_object.h"
+#include "simulation/objects/space_object_factory.h"
+#include "simulation/building/system_building.h"
 
 namespace {
 using namespace content_test;

@@ -12,10 +12,10 @@
 #include "demo_world.h"
 #include "platform/sys/random.h"
 #include "platform/sys/text.h"
-#include "simulation/inventory_list.h"
-#include "simulation/ship.h"
-#include "simulation/space_object.h"
-#include "simulation/system_building.h"
+#include "simulation/ships/inventory_list.h"
+#include "simulation/ships/ship.h"
+#include "simulation/objects/space_object.h"
+#include "simulation/building/system_building.h"
 
 namespace {
 using namespace content_test;

@@ -5,8 +5,8 @@
 
 #include "demo_campaign.h"
 #include "foundation/game_singletons.h"
-#include "simulation/ship_component_list.h"
-#include "simulation/space_object_list.h"
+#include "simulation/ships/ship_component_list.h"
+#include "simulation/objects/space_object_list.h"
 #include "support/fakes/simulation_world.h"
 
 namespace content_test {

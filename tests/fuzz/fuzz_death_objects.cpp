@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "object_record_fuzz.h"
-#include "simulation/beam.h"
-#include "simulation/cargo.h"
-#include "simulation/ember.h"
-#include "simulation/mine.h"
-#include "simulation/ring_explosion.h"
-#include "simulation/smoke.h"
+#include "simulation/weapons/beam.h"
+#include "simulation/effects/cargo.h"
+#include "simulation/effects/ember.h"
+#include "simulation/weapons/mine.h"
+#include "simulation/effects/ring_explosion.h"
+#include "simulation/effects/smoke.h"
 
 namespace {
 

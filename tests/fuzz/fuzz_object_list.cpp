@@ -8,9 +8,9 @@
 #include <string>
 
 #include "foundation/save_stream.h"
-#include "simulation/space_object.h"
-#include "simulation/space_object_factory.h"
-#include "simulation/space_object_list.h"
+#include "simulation/objects/space_object.h"
+#include "simulation/objects/space_object_factory.h"
+#include "simulation/objects/space_object_list.h"
 
 namespace {
 

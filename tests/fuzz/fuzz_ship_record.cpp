@@ -10,8 +10,8 @@
 #include "foundation/game_singletons.h"
 #include "foundation/program_strings.h"
 #include "foundation/save_stream.h"
-#include "simulation/ship.h"
-#include "simulation/ship_component_list.h"
+#include "simulation/ships/ship.h"
+#include "simulation/ships/ship_component_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TShip_Component_List table;

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "object_record_fuzz.h"
-#include "simulation/asteroid.h"
-#include "simulation/nebulae.h"
-#include "simulation/planet.h"
-#include "simulation/star.h"
-#include "simulation/warp_point.h"
+#include "simulation/stellar/asteroid.h"
+#include "simulation/stellar/nebulae.h"
+#include "simulation/stellar/planet.h"
+#include "simulation/stellar/star.h"
+#include "simulation/stellar/warp_point.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "object_record_fuzz.h"
-#include "simulation/bolt.h"
-#include "simulation/directed_torpedo.h"
-#include "simulation/explosion.h"
-#include "simulation/shield_hit.h"
-#include "simulation/torpedo.h"
+#include "simulation/weapons/bolt.h"
+#include "simulation/weapons/directed_torpedo.h"
+#include "simulation/effects/explosion.h"
+#include "simulation/effects/shield_hit.h"
+#include "simulation/weapons/torpedo.h"
 
 namespace {
 

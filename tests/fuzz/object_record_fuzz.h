@@ -10,7 +10,7 @@
 #include <string>
 
 #include "foundation/save_stream.h"
-#include "simulation/space_object.h"
+#include "simulation/objects/space_object.h"
 
 template <typename Make, typename Exercise>
 int Fuzz_Object_Record(const uint8_t* data, size_t size, Make make, Exercise exercise) {

@@ -6,8 +6,8 @@
 
 #include "platform/sys/random.h"
 #include "ship_test_support.h"
-#include "simulation/ship.h"
-#include "simulation/space_object_list.h"
+#include "simulation/ships/ship.h"
+#include "simulation/objects/space_object_list.h"
 #include "support/fakes/fake_campaign.h"
 #include "support/fakes/recording_sound.h"
 

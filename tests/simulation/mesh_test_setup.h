@@ -11,8 +11,8 @@
 #include "foundation/save_stream.h"
 #include "foundation/game_singletons.h"
 #include "platform/sys/random.h"
-#include "simulation/device_access.h"
-#include "simulation/space_object.h"
+#include "simulation/objects/device_access.h"
+#include "simulation/objects/space_object.h"
 #include "support/fakes/fake_display.h"
 #include "support/fakes/fake_game_options.h"
 #include "support/fakes/fake_texture_list.h"
@@ -77,6 +77,11 @@ inline void Save_And_Load(const TSpace_Object& source, TSpace_Object& target) {
 
 inline bool Near(const TD3DVector& a, const TD3DVector& b, float tolerance = 1e-4f) {
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
+}
+
+// Steps the object Steps whole 20 ms steps.
+inline void Step(TSpace_Object& object, int steps = 1) {
+    for (int i = 0; i < steps; ++i) object.Update(TSpace_Object::Step_Ms);
 }
 
 }  // namespace mesh_test

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "simulation/bolt.h"
-#include "simulation/directed_torpedo.h"
-#include "simulation/ship_component.h"
-#include "simulation/ship_component_list.h"
-#include "simulation/torpedo.h"
+#include "simulation/weapons/bolt.h"
+#include "simulation/weapons/directed_torpedo.h"
+#include "simulation/ships/ship_component.h"
+#include "simulation/ships/ship_component_list.h"
+#include "simulation/weapons/torpedo.h"
 #include "weapon_fixture.h"
 
 namespace weapon_test {

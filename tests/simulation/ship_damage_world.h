@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "simulation/inventory_list.h"
-#include "simulation/ship.h"
-#include "simulation/ship_component.h"
-#include "simulation/ship_component_list.h"
+#include "simulation/ships/inventory_list.h"
+#include "simulation/ships/ship.h"
+#include "simulation/ships/ship_component.h"
+#include "simulation/ships/ship_component_list.h"
 #include "support/fakes/fake_campaign.h"
 #include "support/fakes/fake_character.h"
 #include "weapon_fixture.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "projectile_fixture.h"
-#include "simulation/inventory_list.h"
-#include "simulation/ship.h"
+#include "simulation/ships/inventory_list.h"
+#include "simulation/ships/ship.h"
 #include "support/fakes/fake_campaign.h"
 #include "support/fakes/fake_character.h"
 

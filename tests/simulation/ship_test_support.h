@@ -8,8 +8,8 @@
 #include "foundation/program_strings.h"
 #include "foundation/save_stream.h"
 #include "gamedata/effect_list.h"
-#include "simulation/ship_component.h"
-#include "simulation/ship_component_list.h"
+#include "simulation/ships/ship_component.h"
+#include "simulation/ships/ship_component_list.h"
 #include "support/fakes/fake_character.h"
 #include "support/fakes/fake_game_options.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "foundation/save_stream.h"
-#include "simulation/space_object.h"
-#include "simulation/space_object_classes.h"
+#include "simulation/objects/space_object.h"
+#include "simulation/objects/space_object_classes.h"
 
 namespace test_objects {
 

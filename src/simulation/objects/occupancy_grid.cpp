@@ -1,0 +1,98 @@
+#include "simulation/objects/occupancy_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sys/errors.h"
+
+void TOccupancy_Grid::Init(int32_t width, int32_t height) {
+    if (width < 0 || height < 0 || width > Max_System_Size || height > Max_System_Size)
+        throw platform::ERange_Error("System size out of range");
+    width_ = width;
+    height_ = height;
+    columns_ = width / Cell_Width;
+    rows_ = height / Cell_Height;
+    Allocate();
+    filled_.clear();
+    slots_used_ = 0;
+    std::fill(slot_counts_.begin(), slot_counts_.end(), uint16_t{0});
+    for (auto& slot : slot_ids_) slot.fill(0);
+}
+
+void TOccupancy_Grid::Allocate() {
+    const std::size_t cells = static_cast<std::size_t>(columns_ + 1) * static_cast<std::size_t>(rows_ + 1);
+    cells_.assign(cells, 0);
+    path_.assign(cells, 0);
+}
+
+void TOccupancy_Grid::Clear() {
+    for (const TFootprint& f : filled_)
+        for (int32_t c = f.c0; c <= f.c1; ++c)
+            std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(Index(c, f.r0)), f.r1 - f.r0 + 1, uint16_t{0});
+    filled_.clear();
+    for (int32_t s = 1; s <= slots_used_; ++s) slot_counts_[static_cast<size_t>(s)] = 0;
+    slots_used_ = 0;
+}
+
+void TOccupancy_Grid::Clear_Path_Grid() { std::fill(path_.begin(), path_.end(), uint16_t{0}); }
+
+int32_t TOccupancy_Grid::Cell_Of(double v, int32_t cell_size) {
+    // Far-away or broken positions land beyond the grid and are clamped by the caller.
+    constexpr double Limit = 1.0e8;
+    if (!(v > -Limit)) return static_cast<int32_t>(-Limit / cell_size);
+    if (!(v < Limit)) return static_cast<int32_t>(Limit / cell_size);
+    return static_cast<int32_t>(std::trunc(v / cell_size));
+}
+
+void TOccupancy_Grid::Clamp_Cell(int32_t& column, int32_t& row) const {
+    column = std::clamp(column, 0, columns_);
+    row = std::clamp(row, 0, rows_);
+}
+
+const Object_ID* TOccupancy_Grid::Slot_Begin(int32_t slot) const {
+    if (slot < 1 || slot > Slot_Count) return nullptr;
+    return slot_ids_[static_cast<size_t>(slot)].data() + 1;
+}
+
+const Object_ID* TOccupancy_Grid::Slot_End(int32_t slot) const {
+    if (slot < 1 || slot > Slot_Count) return nullptr;
+    return Slot_Begin(slot) + slot_counts_[static_cast<size_t>(slot)];
+}
+
+void TOccupancy_Grid::Enter(Object_ID id, double x, double y, double radius) {
+    int32_t c0 = Cell_Of(x - radius, Cell_Width) - 1, r0 = Cell_Of(y - radius, Cell_Height) - 1;
+    int32_t c1 = Cell_Of(x + radius, Cell_Width) + 1, r1 = Cell_Of(y + radius, Cell_Height) + 1;
+    Clamp_Cell(c0, r0);
+    Clamp_Cell(c1, r1);
+    filled_.push_back(TFootprint{c0, r0, c1, r1});
+    for (int32_t c = c0; c <= c1; ++c) {
+        uint16_t* column = &cells_[Index(c, 0)];
+        for (int32_t r = r0; r <= r1; ++r) Enter_Cell(column[r], id);
+    }
+}
+
+void TOccupancy_Grid::Enter_Cell(uint16_t& code, Object_ID id) {
+    if (code == 0) {
+        code = id;
+    } else if (code > Slot_Code_Base) {
+        const size_t slot = code - Slot_Code_Base;
+        if (slot <= Slot_Count && slot_counts_[slot] < Slot_Size) {
+            slot_ids_[slot][++slot_counts_[slot]] = id;
+        }
+    } else if (slots_used_ < Slot_Count) {
+        const size_t slot = static_cast<size_t>(++slots_used_);
+        slot_ids_[slot][1] = code;
+        slot_ids_[slot][2] = id;
+        slot_counts_[slot] = 2;
+        code = static_cast<uint16_t>(Slot_Code_Base + slot);
+    }
+}
+
+bool TOccupancy_Grid::Is_Cell_Blocked(int32_t column, int32_t row, Object_ID id_a, Object_ID id_b) const {
+    const uint16_t code = Code(column, row);
+    const auto other = [&](Object_ID id) { return id != 0 && id != id_a && id != id_b; };
+    if (code <= Slot_Code_Base) return other(code);
+    const int32_t slot = code - Slot_Code_Base;
+    if (slot > Slot_Count) return false;
+    return std::any_of(Slot_Begin(slot), Slot_End(slot), other);
+}

@@ -1,0 +1,37 @@
+// The base record every space object writes and reads first.
+
+#include "foundation/save_stream.h"
+#include "simulation/objects/space_object.h"
+
+#include <algorithm>
+
+bool TSpace_Object::Save_To_Stream(TSave_Writer& stream) const {
+    Io_Write_Word(stream, ID);
+    Io_Write_String(stream, Name);
+    Io_Write_String(stream, Displayed_Name);
+    Io_Write_String(stream, Description);
+    Io_Write_Boolean(stream, Dynamic);
+    Io_Write_String(stream, Landing_Site_Name);
+    Io_Write_Real(stream, Landing_Distance);
+    Io_Write_String(stream, Landscape_Bitmap);
+    Io_Write_Vector(stream, Position);
+    Io_Write_DWord(stream, Step_Accumulator);
+    Io_Write_Real(stream, Radius);
+    return true;
+}
+
+bool TSpace_Object::Load_From_Stream(TSave_Reader& stream) {
+    ID = Io_Read_Word(stream);
+    Name = Io_Read_String(stream);
+    Displayed_Name = Io_Read_String(stream);
+    Description = Io_Read_String(stream);
+    Dynamic = Io_Read_Boolean(stream);
+    Landing_Site_Name = Io_Read_String(stream);
+    Landing_Distance = Io_Read_Real(stream);
+    Landscape_Bitmap = Io_Read_String(stream);
+    Position = Io_Read_Vector(stream);
+    // A saved accumulator is below a step or two; a damaged one must not overflow the next update.
+    Step_Accumulator = std::clamp(static_cast<int32_t>(Io_Read_DWord(stream)), 0, Step_Ms);
+    Radius = Io_Read_Real(stream);
+    return true;
+}

@@ -1,0 +1,182 @@
+#include "simulation/objects/path_finder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "platform/sys/random.h"
+#include "simulation/objects/occupancy_grid.h"
+
+namespace {
+
+// The search written plainly, with linear open and closed lists: the finder must give the same.
+struct Plain_Node {
+    int32_t col, row;
+    Plain_Node* parent;
+    double f, g, h;
+};
+
+double Dist(int32_t c0, int32_t r0, int32_t c1, int32_t r1) {
+    return std::sqrt(double(c0 - c1) * (c0 - c1) + double(r0 - r1) * (r0 - r1));
+}
+
+bool Plain_Find_Path(TOccupancy_Grid& grid, Object_ID own, int32_t sc, int32_t sr, int32_t gc, int32_t gr,
+                     std::vector<TPath_Cell>& path) {
+    std::list<std::unique_ptr<Plain_Node>> open, closed;
+    const auto find = [](auto& list, int32_t c, int32_t r) -> Plain_Node* {
+        for (auto& n : list)
+            if (n->col == c && n->row == r) return n.get();
+        return nullptr;
+    };
+    const auto insert = [&](std::unique_ptr<Plain_Node> n) {
+        auto it = open.begin();
+        while (it != open.end() && !((*it)->f > n->f)) ++it;
+        open.insert(it, std::move(n));
+    };
+    insert(std::make_unique<Plain_Node>(Plain_Node{sc, sr, nullptr, 1.0 + Dist(sc, sr, gc, gr), 1.0, Dist(sc, sr, gc, gr)}));
+    bool found = false;
+    for (int it = 1; !open.empty() && it < 100; ++it) {
+        auto n = std::move(open.front());
+        open.pop_front();
+        Plain_Node* np = n.get();
+        closed.push_back(std::move(n));
+        if (np->col == gc && np->row == gr) {
+            found = true;
+            break;
+        }
+        for (int dc = -1; dc <= 1; ++dc)
+            for (int dr = -1; dr <= 1; ++dr) {
+                if (!dc && !dr) continue;
+                int c = np->col + dc, r = np->row + dr;
+                if (c < 0 || c > grid.Columns() || r < 0 || r > grid.Rows() || find(closed, c, r)) continue;
+                const uint16_t code = grid.Code(c, r);
+                double cost = code != 0 && code != own ? 10000.0 : 0.0;
+                if (np->parent && (dc != np->col - np->parent->col || dr != np->row - np->parent->row)) cost += 3.0;
+                double g = cost + np->g + 1.0, h = Dist(c, r, gc, gr);
+                if (Plain_Node* o = find(open, c, r)) {
+                    if (h + g < o->f) *o = Plain_Node{c, r, np, g + h, g, h};
+                } else {
+                    insert(std::make_unique<Plain_Node>(Plain_Node{c, r, np, g + h, g, h}));
+                }
+            }
+    }
+    Plain_Node* end = nullptr;
+    if (found) {
+        end = closed.back().get();
+    } else {
+        double best = 9999999.0;
+        for (auto& n : closed)
+            if (n->h < best) best = n->h, end = n.get();
+    }
+    for (Plain_Node* n = end; n && n->parent; n = n->parent) {
+        path.push_back({n->col, n->row});
+        if (n->parent->col == sc && n->parent->row == sr) return true;
+    }
+    return false;
+}
+
+class Path_Finder_Test : public ::testing::Test {
+protected:
+    void SetUp() override { grid->Init(1000, 1000); }
+    std::unique_ptr<TOccupancy_Grid> grid = std::make_unique<TOccupancy_Grid>();
+    std::unique_ptr<TPath_Finder> finder = std::make_unique<TPath_Finder>();
+};
+
+TEST_F(Path_Finder_Test, AClearLineGivesTheGoalEvenFarAway) {
+    grid->Enter(1, 100.0, 100.0, 2.0);  // the ship itself does not block
+    double x = 0, y = 0;
+    finder->Get_Next_Waypoint(*grid, 1, 0, 100.0, 100.0, 900.0, 950.0, -1, -1, x, y);
+    EXPECT_EQ(x, 900.0);
+    EXPECT_EQ(y, 950.0);
+    // The same cell: clear at once.
+    finder->Get_Next_Waypoint(*grid, 1, 0, 100.0, 100.0, 101.0, 102.0, -1, -1, x, y);
+    EXPECT_EQ(x, 101.0);
+}
+
+TEST_F(Path_Finder_Test, APlanetInTheWayGivesAWaypointAroundIt) {
+    grid->Enter(1, 101.0, 102.0, 0.0);  // the ship: cell (20, 20)
+    grid->Enter(9, 150.0, 102.0, 20.0);  // a planet: columns 25..35, rows 15..25
+    double x = 0, y = 0;
+    finder->Get_Next_Waypoint(*grid, 1, 0, 101.0, 102.0, 220.0, 102.0, -1, -1, x, y);
+    const TPath& path = finder->Last_Path();
+    ASSERT_GE(path.Count, 2);
+    // The waypoint is a path cell at least two cells from the ship, offset like the ship.
+    const int32_t col = static_cast<int32_t>((x - 1.0) / 5), row = static_cast<int32_t>((y - 2.0) / 5);
+    EXPECT_DOUBLE_EQ(x, col * 5 + 1.0);
+    EXPECT_DOUBLE_EQ(y, row * 5 + 2.0);
+    EXPECT_GE(std::max(std::abs(col - 20), std::abs(row - 20)), 2);
+    bool on_path = false;
+    for (int32_t k = 1; k <= path.Count; ++k) on_path |= path[k] == TPath_Cell{col, row};
+    EXPECT_TRUE(on_path);
+    EXPECT_EQ(grid->Path_Mark(col, row), 1);
+    EXPECT_EQ(grid->Path_Mark(24, 20), 2);  // the line test went up to the planet
+}
+
+TEST_F(Path_Finder_Test, AGoalOutsideTheGridStillEnds) {
+    double x = 0, y = 0;
+    finder->Get_Next_Waypoint(*grid, 1, 0, 500.0, 500.0, 5000.0, -3000.0, -1, -1, x, y);
+    EXPECT_EQ(x, 5000.0);
+    EXPECT_EQ(y, -3000.0);
+    grid->Enter(9, 995.0, 500.0, 10.0);  // a wall at the edge the line runs into
+    finder->Get_Next_Waypoint(*grid, 1, 0, 900.0, 500.0, 5000.0, 500.0, -1, -1, x, y);
+    EXPECT_LE(x, 1005.0);
+}
+
+TEST_F(Path_Finder_Test, AWalkThatStaysNextToTheStartGivesTheFallback) {
+    // The goal cell (12, 10) and its neighbours are covered; the closest free cell the search
+    // reaches, (10, 10), lies next to the start cell (9, 10).
+    grid->Enter(9, 62.0, 52.0, 0.0);
+    double x = 0, y = 0;
+    finder->Get_Next_Waypoint(*grid, 1, 0, 47.0, 52.0, 62.0, 52.0, 33.0, 44.0, x, y);
+    ASSERT_EQ(finder->Last_Path().Count, 1);
+    EXPECT_EQ(finder->Last_Path()[1], (TPath_Cell{10, 10}));
+    EXPECT_EQ(x, 33.0);
+    EXPECT_EQ(y, 44.0);
+}
+
+TEST_F(Path_Finder_Test, TheCarrierDoesNotBlockItsReturningFighter) {
+    grid->Enter(5, 150.0, 100.0, 20.0);  // the carrier between fighter and goal
+    double x = 0, y = 0;
+    finder->Get_Next_Waypoint(*grid, 1, 5, 100.0, 100.0, 200.0, 100.0, -1, -1, x, y);
+    EXPECT_EQ(x, 200.0);
+    finder->Get_Next_Waypoint(*grid, 1, 0, 100.0, 100.0, 200.0, 100.0, -1, -1, x, y);
+    EXPECT_NE(x, 200.0);
+}
+
+TEST_F(Path_Finder_Test, TurnsCostSoTheStraighterPathWins) {
+    TPath path;
+    ASSERT_TRUE(finder->Find_Path(*grid, 1, 10, 10, 0, path, 10, 16));
+    ASSERT_EQ(path.Count, 6);
+    for (int32_t k = 1; k <= 6; ++k) EXPECT_EQ(path[k], (TPath_Cell{16 - (k - 1), 10})) << k;
+}
+
+TEST_F(Path_Finder_Test, OrderAndResultsMatchThePlainSearch) {
+    platform::Random_Source source(7);
+    platform::Scoped_Random scoped(source);
+    int reached = 0, fell_short = 0;
+    for (int round = 0; round < 60; ++round) {
+        grid->Clear();
+        for (Object_ID id = 2; id < 40; ++id)
+            grid->Enter(id, 100.0 + platform::Random(300), 100.0 + platform::Random(300), platform::Random(25));
+        const int32_t sc = 20 + platform::Random(60), sr = 20 + platform::Random(60);
+        const int32_t gc = 20 + platform::Random(60), gr = 20 + platform::Random(60);
+        std::vector<TPath_Cell> expected;
+        const bool expected_result = Plain_Find_Path(*grid, 1, sc, sr, gc, gr, expected);
+        TPath path;
+        const bool result = finder->Find_Path(*grid, 1, sc, sr, 0, path, gr, gc);
+        ASSERT_EQ(result, expected_result) << round;
+        ASSERT_EQ(path.Count, static_cast<int32_t>(expected.size())) << round;
+        for (int32_t k = 1; k <= path.Count; ++k) ASSERT_EQ(path[k], expected[static_cast<size_t>(k - 1)]) << round;
+        if (path.Count > 0 && path[1] == (TPath_Cell{gc, gr}))
+            ++reached;
+        else
+            ++fell_short;
+    }
+    EXPECT_GT(reached, 5);  // both kinds of search were compared
+    EXPECT_GT(fell_short, 5);
+}
+
+}  // namespace
