@@ -129,7 +129,7 @@ TEST(CampaignState, ConnectionToAMapIsTheLastOne) {
     tarn.Map_Name = "Tarn";
     campaign.Add_Map().Map_Name = "Vega";
     TCampaign_Map& home = campaign.Map(1);
-    home.Connections = {{1, 2}, {2, 1}, {3, 2}, {4, 99}};
+    for (uint16_t destination : {2, 1, 2, 99}) home.Connections.push_back({.Destination_Map = destination});
     EXPECT_EQ(home.Find_Connection_To_Map("vega", campaign.Maps), 3);
     EXPECT_EQ(home.Find_Connection_To_Map("Tarn", campaign.Maps), 2);
     EXPECT_EQ(home.Find_Connection_To_Map("Nowhere", campaign.Maps), 0);
@@ -176,11 +176,11 @@ protected:
         Link(3, 4);
         Link(1, 5);
         Link(5, 4);
-        campaign.Map(2).Connections.push_back({0, 99});
+        campaign.Map(2).Connections.push_back({.Destination_Map = 99});
     }
     void Link(uint16_t a, uint16_t b) {
-        campaign.Map(a).Connections.push_back({0, b});
-        campaign.Map(b).Connections.push_back({0, a});
+        campaign.Map(a).Connections.push_back({.Destination_Map = b});
+        campaign.Map(b).Connections.push_back({.Destination_Map = a});
     }
     std::vector<std::string> Within(const std::string& start, int32_t jumps) {
         std::vector<std::string> list{"stale"};
@@ -215,7 +215,7 @@ TEST(CampaignJumps, AChainLongerThanThreeHundredMaps) {
     for (int i = 1; i <= 400; ++i) {
         TCampaign_Map& map = campaign.Add_Map();
         map.Map_Name = "S" + std::to_string(i);
-        if (i < 400) map.Connections.push_back({1, static_cast<uint16_t>(i + 1)});
+        if (i < 400) map.Connections.push_back({.Destination_Map = static_cast<uint16_t>(i + 1)});
         TQuadrant_Map_System s;
         s.Name = map.Map_Name;
         s.Visible = true;
