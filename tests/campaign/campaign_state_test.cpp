@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "campaign/campaign.h"
+#include "foundation/game_singletons.h"
+#include "support/fakes/fake_campaign.h"
 #include "platform/sys/errors.h"
 
 namespace {
@@ -27,6 +29,13 @@ TEST(CampaignState, StartsWithTheDefaults) {
     // Events and presets accept calls before they exist.
     campaign.Events().Event_Ship_Killed("7");
     EXPECT_EQ(campaign.Presets().Find_By_Name("Cargo Pod"), 0);
+
+    EXPECT_EQ(Current_Campaign(), nullptr);
+    Scoped_Singleton<TCampaign_Services> guard(Campaign, &campaign);
+    EXPECT_EQ(Current_Campaign(), &campaign);
+    test_fakes::Fake_Campaign fake;
+    Scoped_Singleton<TCampaign_Services> fake_guard(Campaign, &fake);
+    EXPECT_EQ(Current_Campaign(), nullptr);
 }
 
 TEST(CampaignState, RaceRelations) {
