@@ -20,14 +20,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(setup.Load_Ship_Definitions()) << setup.Shown();
         ASSERT_TRUE(setup.Load_Stellar_Types()) << setup.Shown();
-        campaign.Master_Enemies_Filename = Fixture("Enemies.txt");
-        campaign.Master_Enemy_Groups_Filename = Fixture("Groups.txt");
-        campaign.Master_Enemy_Appearance_Filename = Fixture("Appearance.txt");
-        campaign.Master_Enemy_Random_Comps_Carried_Filename = Fixture("RandComps.txt");
-        campaign.Purchase_Ships_Enemy_Filename = Fixture("Ships.txt");
-        campaign.Comp_Config_Slots_Enemy_Filename = Fixture("Slots.txt");
-        campaign.Components_Filename = Fixture("Components.txt");
-        campaign.Master_Space_Objects_XFile_Filename = Fixture("XFiles.txt");
+        // The setup's data file names, and its defaults for everything else the simulation reads.
+        static_cast<TCampaign_Services&>(campaign) = setup.campaign;
         campaign.Races = {{"Krell", "", "", "", 0xFFFFFF}, {"Vossk", "", "", "", 0xFFFFFF}};
         campaign.Rebuild_Race_Relations();
         campaign.Add_Map().Map_Name = "Tarn";
