@@ -43,7 +43,7 @@ void Outlined(Image& img, const std::vector<Point>& points, Rgb colour) {
 void Cell_Arrow(Image& img, int x0, int y0, double angle, Rgb colour) {
   const Point c{x0 + 10.0, y0 + 10.0};
   auto at = [&](double a, double r) { return Point{c.x + r * std::cos(angle + a), c.y + r * std::sin(angle + a)}; };
-  Outlined(img, {at(0, 8.5), at(2.3, 8), at(std::numbers::pi, 5), at(-2.3, 8)}, colour);
+  Outlined(img, {at(0, 9), at(2.4, 8), at(std::numbers::pi, 3), at(-2.4, 8)}, colour);
 }
 
 void Cursor(Image& img) {
