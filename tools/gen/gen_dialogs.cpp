@@ -2,6 +2,7 @@
 // lists, texts and pictures the dialog draws, the captions the dialogs leave to their picture,
 // and key-coloured windows where something drawn earlier must show through.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,22 @@ std::vector<Dialog_Art> Dialogs() {
   return all;
 }
 
+// The death screen's view: the wreck of the player's ship drifting from a fading blast.
+void Wreck_View(Image& img, const Box& view) {
+  Image sky(view.x1 - view.x0 - 4, view.y1 - view.y0 - 4);
+  Stars(sky, 351, 260, 0.9);
+  Glow(sky, sky.Width() * 0.62, sky.Height() * 0.45, sky.Height() * 0.45, {0.55, 0.3, 0.12}, 2.5);
+  for (int i = 0; i < 26; ++i) {
+    const double a = i * 2.4, r = 20 + 9 * (i % 11);
+    const int x = int(sky.Width() * 0.62 + r * std::cos(a)), y = int(sky.Height() * 0.45 + r * 0.6 * std::sin(a));
+    sky.Fill_Rect(x, y, x + 2 + i % 4, y + 1 + i % 3, Scale(Rgb{0.55, 0.52, 0.5}, 0.5 + 0.02 * i));
+  }
+  Fill_Polygon(sky, {{150, 170}, {236, 150}, {250, 160}, {188, 196}, {140, 188}}, {0.32, 0.34, 0.38});
+  Thick_Line(sky, {156, 178}, {232, 160}, 2, {0.15, 0.16, 0.2});
+  for (int y = 0; y < sky.Height(); ++y)
+    for (int x = 0; x < sky.Width(); ++x) img.Set(view.x0 + 2 + x, view.y0 + 2 + y, sky.Get(x, y));
+}
+
 // Faint lines between the 41-pixel cells of a grid well.
 void Cell_Lines(Image& img, const Box& g) {
   const Rgb line{0.1, 0.14, 0.2};
@@ -152,6 +169,7 @@ void Generate_Dialog_Backgrounds(Art_Output& out) {
       img.Fill_Rect(w.x0 + 2, w.y0 + 2, w.x1 - 2, w.y1 - 2, ui::Key);
     }
     for (const Caption& c : d.captions) Draw_Label(img, c.x, c.y, c.text, ui::Label);
+    if (std::string(d.path) == "UI/Dlg_Dead.bmp") Wreck_View(img, d.wells.front());
     out.Write_Bmp(d.path, img, {{"title", d.band.x1 - 10, d.band.Centre_Y()}, {"body", 8, size.height / 2}});
   }
   out.Write_Bmp("UI/Dlg_Inventory_DisplayOpt.bmp", Display_Options(), {{"tab", 240, 13}, {"page", 200, 100}});
