@@ -23,7 +23,7 @@
 #include "support/art_manifest.h"
 #include "support/temp_folder.h"
 
-namespace {
+namespace interface_art_test {
 namespace fs = std::filesystem;
 using namespace content_test;
 using platform::image::TDecoded_Image;
@@ -494,4 +494,4 @@ TEST(Interface_Art, the_generator_writes_the_same_bytes_every_time) {
     EXPECT_GE(compared, 200u);
 }
 
-}  // namespace
+}  // namespace interface_art_test
