@@ -40,7 +40,8 @@ void TWDirectDrawFlexibleSurface::Start(TWDirectX& directx) {
         }
         case TdxSurfaceType::dxstMipMaps:
             for (int32_t i = 0; i < n && ok; ++i)
-                ok = Create(Images[size_t(i)], TdxSurfaceType::dxstMipMaps, i == 0 ? n : 0, i == 0 ? nullptr : GetDDBS(i - 1));
+                ok = Create(Images[size_t(i)], TdxSurfaceType::dxstMipMaps, i == 0 ? n : 0,
+                            i == 0 ? nullptr : GetDDBS(i - 1));
             break;
     }
     if (!ok) {

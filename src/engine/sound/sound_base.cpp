@@ -63,7 +63,8 @@ void TSound_Base::SoundBase_LoadSound(const std::string& file_name, std::unique_
         WaveStartDataRead(handle, data, riff);
         TBuffer_Desc desc{Plain_Flags, data.cksize, format->format};
         buffer.reset();
-        if (const int32_t hr = dx_sound_->Create_Sound_Buffer(desc, buffer); !buffer) Log_Refused_Buffer(host_, file_name, hr);
+        if (const int32_t hr = dx_sound_->Create_Sound_Buffer(desc, buffer); !buffer)
+            Log_Refused_Buffer(host_, file_name, hr);
         if (buffer) {
             auto part = buffer->Lock();
             uint32_t read = 0;

@@ -198,7 +198,8 @@ void TX_Parser::Read_Matrix(TD3DMatrix& matrix, const std::string& frame_name, i
     for (;;) {
         TX_Token t = Next();
         if (t.Kind == TX_Token_Kind::Close) break;
-        if (t.Kind == TX_Token_Kind::End) Fail("unexpected end of file in the matrix of frame " + Describe(frame_name), t.Line);
+        if (t.Kind == TX_Token_Kind::End)
+            Fail("unexpected end of file in the matrix of frame " + Describe(frame_name), t.Line);
         if (t.Kind != TX_Token_Kind::Word || !Starts_Number(t.Text))
             Fail("frame " + Describe(frame_name) + ": matrix element expected", t.Line);
         const auto v = platform::Parse_Double(t.Text);
