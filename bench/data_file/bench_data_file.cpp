@@ -34,12 +34,13 @@ void BM_Read_Lines(benchmark::State& state) {
 
 void BM_Parse_Record(benchmark::State& state) {
     const std::string text = Record_Text(state.range(0));
+    // Kept from record to record, as a loader keeps them.
+    TRecord_Names names;
+    TRecord_Values values;
     for (auto _ : state) {
         TData_File_Parser parser(platform::TText_Reader::From_Text(text), "Bench.txt");
         TError_Lines errors;
         parser.Set_Error_List(&errors);
-        TRecord_Names names;
-        TRecord_Values values;
         parser.Read_Record(names, values);
         benchmark::DoNotOptimize(names.Count());
     }

@@ -170,9 +170,11 @@ bool TData_File_Parser::Read_Record(TRecord_Names& names, TRecord_Values& values
     while (!end_) {
         Read_Field();
         if (end_ || field_name_.empty()) break;
-        values.push_back(field_value_);
-        record_names_.push_back(field_name_);
+        values.push_back(std::move(field_value_));
+        record_names_.push_back(std::move(field_name_));
     }
+    field_name_.clear();
+    field_value_.clear();
     names.Assign(record_names_);
     return !names.Empty();
 }

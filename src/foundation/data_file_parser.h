@@ -93,11 +93,12 @@ public:
 
     // Clears both lists and fills them with the next record. True when the record has a field.
     // A record that reaches the end of the file is returned whole; End_Reached() then says that
-    // nothing follows.
+    // nothing follows. The fields move into the lists: Field_Name and Field_Value are then empty.
     bool Read_Record(TRecord_Names& names, TRecord_Values& values);
 
     bool End_Reached() const { return end_; }
     const std::string& File_Name() const { return file_name_; }
+    // The field the last Read_Field found.
     const std::string& Field_Name() const { return field_name_; }
     const std::string& Field_Value() const { return field_value_; }
 
