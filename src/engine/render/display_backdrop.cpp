@@ -105,7 +105,7 @@ void TDisplay_Object::Render_Scene_Backdrop() {
         TLine_Buffer lines(Line_Vertices);
         const int32_t across = Campaign ? Campaign->Squares_Across : 0;
         const int32_t down = Campaign ? Campaign->Squares_Down : 0;
-        const float size = Campaign ? float(Campaign->Square_Size) : 0.0f;
+        const float size = Campaign ? float(Campaign->Map_Square_Size) : 0.0f;
         for (int32_t i = 0; i <= across && lines.Count() < Line_Limit; ++i)
             lines.Line(float(i) * size, 0, float(i) * size, float(down) * size, Grid_Z, Grid_Colour);
         for (int32_t j = 0; j <= down && lines.Count() < Line_Limit; ++j)
