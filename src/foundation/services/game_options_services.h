@@ -4,6 +4,7 @@
 // TGame_Options_Services; tests use it (or a fake) directly.
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/game_types.h"
 #include "platform/math/d3d_types.h"
@@ -42,4 +43,12 @@ public:
 
     // Copies the captain's and the player ship's status into the options record.
     virtual void Record_Player_Status(TCharacter_Services& character, Object_ID ship_id) = 0;
+
+    // What the HUD reads of the record: the radar mode 1..4, the readout orientation (1 vertical,
+    // 2 horizontal), console switches 1..14, system map switches 1..5 and the stardate text.
+    virtual uint8_t Get_Radar_Mode() const = 0;
+    virtual uint8_t Get_Readout_Orientation() const = 0;
+    virtual bool Console_Switch(int number) const = 0;
+    virtual bool System_Map_Switch(int number) const = 0;
+    virtual std::string Stardate_Text() const = 0;
 };
