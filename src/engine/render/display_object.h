@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "engine/device/mesh_device.h"
-#include "engine/render/one_based_array.h"
+#include "simulation/objects/one_based_array.h"
 #include "engine/render/scene_pass.h"
 #include "foundation/game_types.h"
 #include "foundation/services/display_services.h"

@@ -49,6 +49,7 @@ public:
     TGamma_Ramp Gamma_Ramp() const override;
     bool Read_Back_Buffer(std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height) override;
     void Client_Size(uint32_t& width, uint32_t& height) override;
+    bool Cursor_Position(int32_t& x, int32_t& y) override;
     std::string Error_Text(TD3DResult code) const override;
 
     // The SDL window (for the main window's event handling); null before the first start.

@@ -115,6 +115,12 @@ TEST(CreateNewSurface, The_Mesh_Device_Gives_The_Surface_List_Index_Or_Minus_One
     EXPECT_EQ(s.dx->GetSurfaceInfo(stone)->name, "Stone.bmp");
     EXPECT_EQ(device.CreateNewSurface("stone.BMP"), stone);  // already loaded: the same entry
     EXPECT_EQ(device.CreateNewSurface("Nothing.bmp"), -1);
+    // Meshes name a surface by its index + 1: the first surface made is 1, and 0 is none.
+    EXPECT_EQ(back, 0);
+    EXPECT_TRUE(device.GetSurfaceInterface(back + 1));
+    EXPECT_EQ(device.GetSurfaceInterface(back + 1), s.dx->GetTexture(back));
+    EXPECT_EQ(device.GetSurfaceInterface(stone + 1), s.dx->GetTexture(stone));
+    EXPECT_FALSE(device.GetSurfaceInterface(0));
 }
 
 TEST(TWDirectDrawSurface, Empty_Surfaces_Are_Numbered_And_Pictures_Blit_With_Their_Key) {
