@@ -11,6 +11,7 @@
 #include "engine/render/display_object.h"
 #include "engine/render/fonts.h"
 #include "engine/render/hud_support.h"
+#include "foundation/hud_settings.h"
 #include "engine/render/sheet_copy.h"
 #include "foundation/game_singletons.h"
 #include "foundation/services/game_options_services.h"
@@ -68,8 +69,8 @@ bool TDisplay_Object::Indicator_On_Screen(bool projected, TRect& rect) const {
 }
 
 void TDisplay_Object::Draw_HUD(bool paused) {
-    if (Game_Options && Game_Options->System_Map_Switch(5)) Draw_Waypoint_Indicator();
-    if (!Game_Options || !Game_Options->Console_Switch(11)) Draw_Target_Indicator();
+    if (Game_Options && Game_Options->Show_And_Set_Waypoint) Draw_Waypoint_Indicator();
+    if (!Game_Options || !Game_Options->Hide_Target_Indicator) Draw_Target_Indicator();
     Copy_Whole_Sheet(Direct_X.BackSurface(), Overlay_X(), Overlay_Y(), f_src_ui_overlay.get());
     const THUD_Settings& s = HUD_Layout();
     Draw_Radar(Overlay_X() + s.Radar_Map_X, Overlay_Y() + s.Radar_Map_Y, 127, 127, paused);
@@ -104,7 +105,7 @@ void TDisplay_Object::Get_Target_Texts(TSpace_Object& ship, TSpace_Object& targe
     }
     texts.Line3_Left.assign(target.Description);
     texts.Line3_Right.clear();
-    if (Game_Options && Game_Options->Console_Switch(8))
+    if (Game_Options && Game_Options->Show_Target_IDs)
         texts.Line3_Right.assign("Target ID: ").append(platform::Int_To_Str(target.ID));
     if (texts.Line2_Left.empty() && texts.Line2_Right.empty()) {
         std::swap(texts.Line2_Left, texts.Line3_Left);

@@ -82,7 +82,7 @@ void TDisplay_Object::Draw_Radar(int32_t x, int32_t y, int32_t w, int32_t h, boo
         Draw_Static(x - 2, y - 2, w + 4, h + 4, !paused);
         return;
     }
-    const uint8_t mode = Game_Options ? Game_Options->Get_Radar_Mode() : 1;
+    const uint8_t mode = Game_Options ? Game_Options->Radar_Mode : 1;
     if (mode == 1) Draw_Radar_System(x, y, w, h, ship->Radar_Range, ship->Position);
     if (mode >= 2 && mode <= 4) Draw_Radar_Local(x, y, w, h, mode - 1, ship->Radar_Range, ship->Position);
 }

@@ -20,6 +20,7 @@
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship.h"
 #include "simulation/ships/ship_component.h"
+#include "simulation/ships/ship_component_list.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ int32_t Digit_Count(int32_t v) { return v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ?
 }  // namespace
 
 void TDisplay_Object::Draw_Readouts(TShip* ship, bool paused) {
-    Draw_Readouts_Mode(ship, paused, Game_Options ? Game_Options->Get_Readout_Orientation() : 1);
+    Draw_Readouts_Mode(ship, paused, Game_Options ? Game_Options->Readout_Orientation : 1);
 }
 
 void TDisplay_Object::Draw_Readout_Picture(TShip& ship, TSurface_Ptr& surface, std::string& file, int32_t x,

@@ -31,6 +31,12 @@ public:
     bool Show_Everything = false;   // every object passes the system-map and radar filters
     bool Show_Path_Grid = false;    // the grid rebuild also clears the path grid
     bool Show_Debug_Markers = false;
+    bool Show_Target_IDs = false;        // console switch 8
+    bool Hide_Target_Indicator = false;  // console switch 11
+
+    // The HUD's settings.
+    uint8_t Radar_Mode = 1;           // 1..4: system, local at 300, 150 and 75 units
+    uint8_t Readout_Orientation = 1;  // 1 vertical, 2 horizontal
 
     // Display switches.
     bool Show_Background_Grid = false;
@@ -47,12 +53,7 @@ public:
 
     // Copies the captain's and the player ship's status into the options record.
     virtual void Record_Player_Status(TCharacter_Services& character, Object_ID ship_id) = 0;
-
-    // What the HUD reads of the record: the radar mode 1..4, the readout orientation (1 vertical,
-    // 2 horizontal), console switches 1..14, system map switches 1..5 and the stardate text.
-    virtual uint8_t Get_Radar_Mode() const = 0;
-    virtual uint8_t Get_Readout_Orientation() const = 0;
-    virtual bool Console_Switch(int number) const = 0;
-    virtual bool System_Map_Switch(int number) const = 0;
-    virtual std::string Stardate_Text() const = 0;
+    // The game time / 100 with two decimals after rounding to six significant digits, as the HUD
+    // shows it: 243700 is "2437.00", 1234567 is "12345.70".
+    std::string Stardate_Text() const;
 };
