@@ -83,8 +83,10 @@ int32_t Draw_Text_Wrapped(TCanvas& canvas, int32_t x, int32_t y, int32_t width, 
         std::string_view word = blank == std::string_view::npos ? rest : rest.substr(0, blank + 1);
         rest.remove_prefix(word.size());
         int64_t word_width = Width_Of(font, word);
-        if (pen_x == left && !word.empty() && word_width > width) {
-            // Cut the word to what fits; the rest of it goes back in front of the text.
+        // A word wider than the box is cut to what fits at the left margin; the rest of it goes
+        // back in front of the text.
+        auto cut = [&] {
+            if (pen_x != left || word.empty() || word_width <= width) return;
             size_t kept = 0;
             int64_t kept_width = 0;
             while (kept_width + 8 < width && kept < word.size()) {
@@ -95,10 +97,12 @@ int32_t Draw_Text_Wrapped(TCanvas& canvas, int32_t x, int32_t y, int32_t width, 
             word = word.substr(0, kept);
             word_width = kept_width;
             rest = before.substr(kept);
-        }
+        };
+        cut();
         if (pen_x + word_width > right || word.empty()) {
             pen_x = left;
             pen_y += step;
+            cut();  // a wide word that moved to a new line is cut there rather than lost
         }
         if (pen_x + word_width <= right && pen_y - 4 <= bottom && !measure_only)
             Text_Out(canvas, int32_t(pen_x), int32_t(pen_y), word);
