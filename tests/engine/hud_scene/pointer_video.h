@@ -1,5 +1,6 @@
 #pragma once
-// The GL display with a mouse pointer the test places (the real one reads the desktop's).
+// The GL display with a mouse pointer the test places (the real one reads the desktop's), and
+// optionally a surface of the test's standing in front of its back buffer.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,8 @@ public:
     bool has_pointer = false;
     int32_t pointer_x = 0, pointer_y = 0;
     platform::video::TGL_Video_System gl{"Kestrune HUD"};
+    // Handed out as the back buffer when set (before the device starts).
+    platform::video::TDD_Surface* back_override = nullptr;
 
     bool Cursor_Position(int32_t& x, int32_t& y) override {
         x = pointer_x, y = pointer_y;
@@ -53,7 +56,9 @@ public:
     TD3DResult Create_Device(size_t device) override { return gl.Create_Device(device); }
     void Release_Device() override { gl.Release_Device(); }
     platform::video::TD3DDevice* Device() override { return gl.Device(); }
-    platform::video::TDD_Surface* Back_Surface() override { return gl.Back_Surface(); }
+    platform::video::TDD_Surface* Back_Surface() override {
+        return back_override && gl.Back_Surface() ? back_override : gl.Back_Surface();
+    }
     platform::video::TTexture_Uploader* Uploader() override { return gl.Uploader(); }
     TD3DResult Clear(const TRect& rect, uint32_t color, bool depth) override { return gl.Clear(rect, color, depth); }
     TD3DResult Flip() override { return gl.Flip(); }
