@@ -86,7 +86,8 @@ struct Busy_HUD {
         p.Shield_Layout_Bitmap = "Layout.bmp";
         p.Hull = 80, p.Hull_Max = 100, p.Energy = 60, p.Energy_Max = 100, p.Crew = 30, p.Crew_Max = 40;
         p.Max_Speed = 1, p.Speed = 0.5, p.Wanted_Speed = 0.7;
-        for (int32_t f = 1; f <= 4; ++f) p.Shields[f] = 60, p.Shields_Max[f] = 100, p.Armor[f] = 40, p.Armor_Max[f] = 50;
+        for (int32_t f = 1; f <= 4; ++f)
+            p.Shields[f] = 60, p.Shields_Max[f] = 100, p.Armor[f] = 40, p.Armor_Max[f] = 50;
         p.Lays_Mines = true;
         for (uint16_t k = 1; k <= 12; ++k) {
             TShip_Component mine;

@@ -212,7 +212,8 @@ void TDisplay_Object::Draw_Waypoint_Arrow_Info(TSpace_Object& ship) {
 }
 
 TShip* TDisplay_Object::Followed_Ship() const {
-    TSpace_Object* followed = Space_Object_List ? Space_Object_List->Find_By_ID(Object_ID(Camera_Target_ID)) : nullptr;
+    if (!Space_Object_List || Camera_Target_ID <= 0 || Camera_Target_ID > 65535) return nullptr;
+    TSpace_Object* followed = Space_Object_List->Find_By_ID(Object_ID(Camera_Target_ID));
     return dynamic_cast<TShip*>(followed);
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t Pink_Key = 0xFF00FF;  // the sheets' transparent colour
 constexpr uint32_t Black_Key = 0x000000;
 
 struct TButton_Kind {
@@ -95,7 +94,8 @@ void TDisplay_Object::Draw_Edge_Arrow(bool first, bool second, int32_t x, int32_
 }
 
 void TDisplay_Object::Draw_Side_Arrow(int32_t kind, int32_t x, int32_t y) {
-    const TSheet_Cell cell = kind >= 1 && kind <= 4 ? Cell_At(122 + 20 * (kind - 1), 46, 20, 20) : Cell_At(0, 0, 20, 20);
+    const TSheet_Cell cell =
+        kind >= 1 && kind <= 4 ? Cell_At(122 + 20 * (kind - 1), 46, 20, 20) : Cell_At(0, 0, 20, 20);
     Copy_Sheet_Cell(Direct_X.BackSurface(), x, y, f_srf_misc_backgrounds.get(), cell);
 }
 
@@ -153,7 +153,8 @@ void TDisplay_Object::Draw_Radar_Ship_Mark(int32_t x, int32_t y, int32_t row, do
     else if (deg >= 202.5 && deg < 247.5) d = 6;
     else if (deg >= 247.5 && deg < 292.5) d = 1;
     else if (deg >= 292.5 && deg < 337.5) d = 5;
-    Copy_Sheet_Cell(*scratch, x - 4, y - 6, f_srf_misc_backgrounds.get(), Cell_At(170 + 9 * d, 180 + int64_t(10) * row, 9, 10));
+    Copy_Sheet_Cell(*scratch, x - 4, y - 6, f_srf_misc_backgrounds.get(),
+                    Cell_At(170 + 9 * d, 180 + int64_t(10) * row, 9, 10));
 }
 
 void TDisplay_Object::Draw_Radar_Icon(int32_t x, int32_t y, int32_t w, int32_t h, int32_t icon) {
@@ -163,7 +164,7 @@ void TDisplay_Object::Draw_Radar_Icon(int32_t x, int32_t y, int32_t w, int32_t h
     const TSheet_Cell cell = w <= 20 && h <= 20 ? Cell_At(190, 92 + int64_t(20) * icon, 20, 20)
                                                 : Cell_At(215, 32 + int64_t(40) * icon, 40, 40);
     Stretch_Sheet_Cell(*scratch, {x, y, x + w, y + h}, f_srf_misc_backgrounds.get(), cell);
-    f_srf_misc_backgrounds->SetColorKey(Pink_Key);
+    f_srf_misc_backgrounds->SetColorKey(Sheet_Colour_Key);
 }
 
 void TDisplay_Object::Draw_Arc_Dial(int32_t x, int32_t y, uint16_t from, uint16_t to) {

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int32_t Number_Font = 6;
-constexpr uint32_t Pink_Key = 0xFF00FF;
 
 // One readout's numbers: facings 1..4 at [facing].
 struct TReadout_Values {
@@ -73,7 +72,7 @@ void TDisplay_Object::Draw_Readout_Picture(TShip& ship, TSurface_Ptr& surface, s
         surface->Image = Path_Settings ? Path_Settings->Get_Portrait_File(ship.Shield_Layout_Bitmap)
                                        : ship.Shield_Layout_Bitmap;
         surface->SurfaceDimension = engine::device::TddSurfaceDimension::sdFromFile;
-        surface->SetColorKey(Pink_Key);
+        surface->SetColorKey(Sheet_Colour_Key);
         surface->Start(Direct_X);
         file = ship.Shield_Layout_Bitmap;
     }
@@ -159,7 +158,8 @@ void TDisplay_Object::Draw_Readouts_Mode(TShip* ship, bool paused, int32_t orien
         {self_ok, Overlay_X() + s.Self_Readout_X, Overlay_Y() + s.Self_Readout_Y, Values_Of(self_ok ? ship : nullptr)},
     };
     const uint32_t grey = Surface_Color(80, 80, 80);
-    const uint32_t red = Surface_Color(255, 0, 0), green = Surface_Color(0, 255, 0), yellow = Surface_Color(255, 255, 0);
+    const uint32_t red = Surface_Color(255, 0, 0), green = Surface_Color(0, 255, 0);
+    const uint32_t yellow = Surface_Color(255, 255, 0);
 
     // Hull.
     for (const TReadout& r : readouts) {

@@ -3,15 +3,12 @@
 #include "engine/device/basic_surface.h"
 #include "engine/device/surface_components.h"
 
-using engine::device::TWDirectDrawBasicSurface;
-using engine::device::TWDirectDrawSurface;
-using platform::video::TRect;
-
 namespace {
 
 // The sheet's canvas and the cell as a rectangle of it; null when either is unusable.
-TWDirectDrawBasicSurface* Source_For(const TWDirectDrawSurface* sheet, const TSheet_Cell& cell, TRect& rect) {
-    TWDirectDrawBasicSurface* source = sheet ? sheet->DDBS() : nullptr;
+engine::device::TWDirectDrawBasicSurface* Source_For(const engine::device::TWDirectDrawSurface* sheet,
+                                                     const TSheet_Cell& cell, platform::video::TRect& rect) {
+    engine::device::TWDirectDrawBasicSurface* source = sheet ? sheet->DDBS() : nullptr;
     if (!source || cell.left < 0 || cell.top < 0 || cell.right > source->Width() || cell.bottom > source->Height() ||
         cell.right <= cell.left || cell.bottom <= cell.top)
         return nullptr;
@@ -21,18 +18,20 @@ TWDirectDrawBasicSurface* Source_For(const TWDirectDrawSurface* sheet, const TSh
 
 }  // namespace
 
-void Copy_Sheet_Cell(TWDirectDrawBasicSurface& dest, int32_t x, int32_t y, const TWDirectDrawSurface* sheet,
-                     const TSheet_Cell& cell) {
-    TRect rect;
-    if (TWDirectDrawBasicSurface* source = Source_For(sheet, cell, rect)) dest.DrawRect(x, y, rect, *source);
+void Copy_Sheet_Cell(engine::device::TWDirectDrawBasicSurface& dest, int32_t x, int32_t y,
+                     const engine::device::TWDirectDrawSurface* sheet, const TSheet_Cell& cell) {
+    platform::video::TRect rect;
+    if (engine::device::TWDirectDrawBasicSurface* source = Source_For(sheet, cell, rect))
+        dest.DrawRect(x, y, rect, *source);
 }
 
-void Stretch_Sheet_Cell(TWDirectDrawBasicSurface& dest, const TRect& to, const TWDirectDrawSurface* sheet,
-                        const TSheet_Cell& cell) {
-    TRect rect;
-    if (TWDirectDrawBasicSurface* source = Source_For(sheet, cell, rect)) dest.Blt(to, *source, rect);
+void Stretch_Sheet_Cell(engine::device::TWDirectDrawBasicSurface& dest, const platform::video::TRect& to,
+                        const engine::device::TWDirectDrawSurface* sheet, const TSheet_Cell& cell) {
+    platform::video::TRect rect;
+    if (engine::device::TWDirectDrawBasicSurface* source = Source_For(sheet, cell, rect)) dest.Blt(to, *source, rect);
 }
 
-void Copy_Whole_Sheet(TWDirectDrawBasicSurface& dest, int32_t x, int32_t y, const TWDirectDrawSurface* sheet) {
-    if (TWDirectDrawBasicSurface* source = sheet ? sheet->DDBS() : nullptr) dest.Draw(x, y, *source);
+void Copy_Whole_Sheet(engine::device::TWDirectDrawBasicSurface& dest, int32_t x, int32_t y,
+                      const engine::device::TWDirectDrawSurface* sheet) {
+    if (engine::device::TWDirectDrawBasicSurface* source = sheet ? sheet->DDBS() : nullptr) dest.Draw(x, y, *source);
 }

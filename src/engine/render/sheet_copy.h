@@ -12,6 +12,9 @@ class TWDirectDrawBasicSurface;
 class TWDirectDrawSurface;
 }  // namespace engine::device
 
+// The colour every sheet leaves out, RGB(255, 0, 255).
+inline constexpr uint32_t Sheet_Colour_Key = 0xFF00FF;
+
 // Cell: left, top, right, bottom of the sheet, as 64-bit so that cells computed from large
 // numbers are refused rather than wrapped.
 struct TSheet_Cell {

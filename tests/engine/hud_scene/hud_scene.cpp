@@ -54,7 +54,8 @@ Sheet Misc_Sheet() {
     for (int k = 1; k <= 4; ++k) s.Fill(122 + 20 * (k - 1), 46, 142 + 20 * (k - 1), 66, Side_Arrow_Colour(k));
     for (int image = 0; image < 2; ++image)
         for (int state = 0; state < 4; ++state)
-            s.Fill(121 + 23 * image, 148 + 14 * state, 144 + 23 * image, 162 + 14 * state, Button_Colour(5, image, state));
+            s.Fill(121 + 23 * image, 148 + 14 * state, 144 + 23 * image, 162 + 14 * state,
+                   Button_Colour(5, image, state));
     for (int row = 0; row < 4; ++row)
         for (int d = 0; d < 8; ++d)
             s.Fill(170 + 9 * d, 180 + 10 * row, 179 + 9 * d, 190 + 10 * row, Ship_Mark_Colour(d, row));
