@@ -207,55 +207,48 @@ void TDisplay_Object::Draw_Readouts_Mode(TShip* ship, bool paused, int32_t orien
 
 void TDisplay_Object::Draw_Readout_Numbers(int32_t ox, int32_t oy, int32_t hull, const int32_t* shield,
                                            const int32_t* armor, int32_t orientation) {
-    auto& back = Direct_X.BackSurface();
-    char buffer[16];
     struct TPoint {
         int32_t x, y;
     };
-    if (orientation == 1) {
-        static constexpr TPoint Shield_At[5] = {{}, {71, -2}, {136, 62}, {71, 122}, {3, 63}};
-        static constexpr TPoint Armor_At[5] = {{}, {71, 7}, {127, 62}, {71, 113}, {12, 63}};
-        // Digit by digit: a column 9 pixels a digit, or a row 6 pixels a digit.
-        auto digits = [&](int32_t value, int32_t x, int32_t y, bool column) {
-            const std::string_view text = Number_Text(value, buffer, sizeof buffer);
-            const int32_t n = std::min<int32_t>(Digit_Count(value), int32_t(text.size()));
-            for (int32_t i = 0; i < n; ++i)
-                Text_Out(back, column ? x : x + 6 * i, column ? y + 9 * i : y, text.substr(size_t(i), 1));
-        };
-        Set_Font_Color(back, Make_RGB(255, 0, 0));
-        digits(std::max(0, hull), ox + 118, oy + 77, true);
-        for (bool is_armor : {false, true}) {
-            Set_Font_Color(back, is_armor ? Make_RGB(255, 255, 0) : Make_RGB(0, 255, 0));
-            for (int32_t f = 1; f <= 4; ++f) {
-                const int32_t v = is_armor ? armor[f] : shield[f];
-                if (v <= 0) continue;
-                const TPoint p = is_armor ? Armor_At[f] : Shield_At[f];
-                const int32_t n = Digit_Count(v);
-                if (f == 2 || f == 4)
-                    digits(v, ox + p.x, oy + p.y - 4 * n, true);
-                else
-                    digits(v, ox + p.x - 3 * n, oy + p.y, false);
-            }
-        }
-        return;
-    }
-    static constexpr TPoint Shield_At[5] = {{}, {71, -2}, {143, 51}, {71, 122}, {2, 55}};
-    static constexpr TPoint Armor_At[5] = {{}, {71, 7}, {143, 60}, {71, 113}, {2, 64}};
+    // By orientation (vertical, horizontal), then facing 1..4.
+    static constexpr TPoint Shield_At[2][5] = {{{}, {71, -2}, {136, 62}, {71, 122}, {3, 63}},
+                                               {{}, {71, -2}, {143, 51}, {71, 122}, {2, 55}}};
+    static constexpr TPoint Armor_At[2][5] = {{{}, {71, 7}, {127, 62}, {71, 113}, {12, 63}},
+                                              {{}, {71, 7}, {143, 60}, {71, 113}, {2, 64}}};
+    const bool vertical = orientation == 1;
+    auto& back = Direct_X.BackSurface();
+    char buffer[16];
+    // Vertical: digit by digit, a column 9 pixels a digit or a row 6 pixels a digit.
+    auto digits = [&](int32_t value, int32_t x, int32_t y, bool column) {
+        const std::string_view text = Number_Text(value, buffer, sizeof buffer);
+        const int32_t n = std::min<int32_t>(Digit_Count(value), int32_t(text.size()));
+        for (int32_t i = 0; i < n; ++i)
+            Text_Out(back, column ? x : x + 6 * i, column ? y + 9 * i : y, text.substr(size_t(i), 1));
+    };
+    // Horizontal: the whole number, from the point (facing 4), ending at it (2) or centred (1, 3).
+    auto number = [&](int32_t value, int32_t facing, TPoint p) {
+        const std::string_view text = Number_Text(value, buffer, sizeof buffer);
+        const int32_t w = Text_Width(back, text);
+        Text_Out(back, ox + (facing == 4 ? p.x : facing == 2 ? p.x - w : p.x - w / 2), oy + p.y, text);
+    };
     Set_Font_Color(back, Make_RGB(255, 0, 0));
-    if (hull > 0) {
-        const std::string_view text = Number_Text(hull, buffer, sizeof buffer);
-        Text_Out(back, ox + 143 - Text_Width(back, text), oy + 69, text);
-    }
+    if (vertical)
+        digits(std::max(0, hull), ox + 118, oy + 77, true);
+    else if (hull > 0)
+        number(hull, 2, {143, 69});
     for (bool is_armor : {false, true}) {
         Set_Font_Color(back, is_armor ? Make_RGB(255, 255, 0) : Make_RGB(0, 255, 0));
         for (int32_t f = 1; f <= 4; ++f) {
             const int32_t v = is_armor ? armor[f] : shield[f];
             if (v <= 0) continue;
-            const TPoint p = is_armor ? Armor_At[f] : Shield_At[f];
-            const std::string_view text = Number_Text(v, buffer, sizeof buffer);
-            const int32_t w = Text_Width(back, text);
-            const int32_t x = f == 4 ? p.x : f == 2 ? p.x - w : p.x - w / 2;
-            Text_Out(back, ox + x, oy + p.y, text);
+            const TPoint p = (is_armor ? Armor_At : Shield_At)[vertical ? 0 : 1][f];
+            const int32_t n = Digit_Count(v);
+            if (!vertical)
+                number(v, f, p);
+            else if (f == 2 || f == 4)
+                digits(v, ox + p.x, oy + p.y - 4 * n, true);
+            else
+                digits(v, ox + p.x - 3 * n, oy + p.y, false);
         }
     }
 }

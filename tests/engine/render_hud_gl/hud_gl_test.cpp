@@ -134,3 +134,27 @@ TEST_F(HUD_On_GL, Text_Stays_In_Its_Box) {
     const int inside = Lit(100, 100, 221, 100 + used + Text_Height(back, ""), 0);
     EXPECT_EQ(inside, Lit(0, 0, 1024, 768, 0));
 }
+
+TEST_F(HUD_On_GL, Local_Radar_Follows_Its_Marks_From_Frame_To_Frame) {
+    // The radar is composed in memory and only its changed region reaches the texture: a mark
+    // that moves must leave its old place on the screen.
+    scene->world.options.Radar_Mode = 2;
+    TShip& other = scene->Add_Ship(500, 600);  // 100 ahead: 21 pixels above the centre
+    const int32_t rx = scene->OX() + 10, ry = scene->OY() + 10;
+    Frame(false, "radar_first");
+    const uint32_t mark = At(rx + 63, ry + 63 - 21);
+    EXPECT_NE(mark, Radar_Background);
+    other.Position = {600, 500, 0};  // 100 to the right
+    Frame(false, "radar_second");
+    EXPECT_EQ(At(rx + 63, ry + 63 - 21), Radar_Background);
+    EXPECT_EQ(At(rx + 63 + 21, ry + 63), mark);
+    // The heading tape turns with the ship in the same frames.
+    const auto runs_at = [&](double heading) {
+        scene->Player().Heading = heading;
+        Frame(false, "tape");
+        return Lit(scene->OX() + 150 + 60, scene->OY() + 12, scene->OX() + 150 + 68, scene->OY() + 28,
+                   Compass_Background);
+    };
+    EXPECT_GT(runs_at(0), 0);                         // "0" at the centre
+    EXPECT_EQ(runs_at(2 * 3.141592653589793 - 0.26), 0);  // 14 degrees on: nothing at the centre
+}
