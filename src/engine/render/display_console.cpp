@@ -126,13 +126,13 @@ void TDisplay_Object::Draw_Speed_Bar(const TShip& ship) {
     const THUD_Settings& s = HUD_Layout();
     const int32_t px = Overlay_X() + s.Speed_Bar_X, py = Overlay_Y() + s.Speed_Bar_Y;
     if (ship.Max_Speed > 0) {
-        const int32_t n = Trunc_Int(143.0 / ship.Max_Speed * ship.Speed);
+        const int32_t n = Screen_Clamp(Trunc_Int(143.0 / ship.Max_Speed * ship.Speed));
         if (n > 0)
             Direct_X.BackSurface().FillRect({px + 3, py + 7, px + 3 + n, py + 12},
                                             ship.Speed_Limited ? Surface_Color(255, 0, 0) : Surface_Color(0, 255, 255));
     }
     if (ship.AI_Controlled) return;
-    const int32_t m = ship.Max_Speed > 0 ? Trunc_Int(ship.Wanted_Speed / ship.Max_Speed * 142.0) : 0;
+    const int32_t m = ship.Max_Speed > 0 ? Screen_Clamp(Trunc_Int(ship.Wanted_Speed / ship.Max_Speed * 142.0)) : 0;
     Draw_Speed_Marker_Top(px + m, py + 3);
     Draw_Speed_Marker_Bottom(px + m, py + 12);
     Draw_Speed_Bar_Frame(px, py);

@@ -235,7 +235,8 @@ void TDisplay_Object::Draw_Fighter_Panel(bool paused) {
     if (!ship || ship->Launched_Fighter_Count() < 1) return;
     Fighter_Panel_Shown = true;
     const THUD_Settings& s = HUD_Layout();
-    const int32_t px = Overlay_X() + s.Fighter_Control_X, py = Overlay_Y() + s.Fighter_Control_Y;
+    const int32_t px = Screen_Clamp(int64_t(Overlay_X()) + s.Fighter_Control_X);
+    const int32_t py = Screen_Clamp(int64_t(Overlay_Y()) + s.Fighter_Control_Y);
     Draw_Fighter_Control_Panel(px, py);
     auto& back = Direct_X.BackSurface();
     if (!paused) {

@@ -158,7 +158,7 @@ TDisplay_Object::TRect TDisplay_Object::System_Radar_Mark(const TD3DVector& p, i
     const int32_t map_w = Campaign ? std::max(1, Campaign->System_Width) : 1000;
     const int32_t map_h = Campaign ? std::max(1, Campaign->System_Height) : 1000;
     const double sx = double(w) / map_w, sy = double(h) / map_h;
-    int32_t left = Trunc_Int(x + p.x * sx - 1), top = Trunc_Int(y + h - p.y * sy - 1);
+    int32_t left = Screen_Clamp(Trunc_Int(x + p.x * sx - 1)), top = Screen_Clamp(Trunc_Int(y + h - p.y * sy - 1));
     int32_t right = left + 2, bottom = top + 2;
     left = std::min(std::max(left, x), x + w - 2);
     top = std::min(std::max(top, y), y + h - 2);

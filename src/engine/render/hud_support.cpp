@@ -20,6 +20,11 @@ int32_t Trunc_Int(double v) {
     return int32_t(v);
 }
 
+int32_t Screen_Clamp(int64_t v) {
+    constexpr int64_t limit = int64_t(1) << 24;
+    return int32_t(v < -limit ? -limit : v > limit ? limit : v);
+}
+
 void Format_Distance(double distance, std::string& out) {
     out.assign(Int_To_Str_Thousands(Trunc_Int(std::round(distance))));
     out.append(" ls");

@@ -14,6 +14,10 @@ const THUD_Settings& HUD_Layout();
 // file gives a far-off pixel, never an overflow.
 int32_t Trunc_Int(double v);
 
+// A screen coordinate kept within 2^24 pixels either way, so that offsets and lengths taken from
+// data files can be added to it without overflow.
+int32_t Screen_Clamp(int64_t v);
+
 // A distance in whole units, thousands grouped with "," whatever the locale, then " ls":
 // 1234.4 gives "1,234 ls". Out keeps its storage.
 void Format_Distance(double distance, std::string& out);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <memory>
 
 #include "engine/render/fonts.h"
@@ -222,4 +224,36 @@ TEST(Fighter_Panel, Shown_With_Launched_Fighters_Hover_Only_While_Running) {
     u.D().Draw_Fighter_Panel(true);
     EXPECT_TRUE(u.D().Fighter_Panel_Shown);
     EXPECT_EQ(u.At(px + 143, py + 8 + 30), Fighter_Panel_Colour);
+}
+
+TEST(HUD, Extreme_Values_From_Data_Files_Draw_Without_Fault) {
+    Unit_Scene u;
+    u.scene.hud.Fighter_Control_X = INT32_MAX;
+    u.scene.hud.Fighter_Control_Y = INT32_MIN;
+    TShip& player = u.scene.Player();
+    player.Launched_Fighters.Add(5);
+    player.Max_Speed = 1e-300, player.Speed = 1e300, player.Wanted_Speed = -1e300;
+    player.Energy = 1e300, player.Energy_Max = 1;
+    player.Hull = -1e300, player.Hull_Max = INT32_MAX;
+    player.Radar_Range = 1e300;
+    auto& planet = Add_Object<TPlanet>(u, 510, 510);
+    planet.Radius = 1e300;
+    Add_Object<TPlanet>(u, 3e38f, -3e38f);
+    Add_Object<TPlanet>(u, std::nanf(""), 500);
+    TShip& target = u.scene.Add_Ship(1e30f, 500);
+    target.Shield_Layout_Bitmap = "..\\..\\nowhere\\x.bmp";
+    player.Set_Target(target.ID);
+    u.D().Waypoint = {1e30f, -1e30f, 0};
+    u.scene.world.options.Show_And_Set_Waypoint = true;
+    u.scene.world.options.Time_Rate = 200;
+    for (uint8_t mode : {0, 1, 2, 3, 4, 5}) {
+        u.scene.world.options.Radar_Mode = mode;
+        for (uint8_t orientation : {0, 1, 2, 3}) {
+            u.scene.world.options.Readout_Orientation = orientation;
+            u.D().Draw_HUD(false);
+        }
+    }
+    u.D().Set_Camera_Target(70000);  // no such object: nothing followed
+    u.D().Draw_HUD(true);
+    EXPECT_FALSE(u.D().Fighter_Panel_Shown);
 }
