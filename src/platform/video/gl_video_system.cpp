@@ -538,6 +538,9 @@ TD3DResult TGL_Video_System::Create_Device(size_t device) {
     if (device != 0 || !state_->framebuffer) return D3DERR_INVALIDPARAMS;
     state_->Bind_Target();
     state_->device = std::make_unique<TGL_D3D_Device>(state_->height);
+    // Meshes are scaled by their world matrices (a planet by its radius): their normals are made
+    // unit length again before lighting, or a scaled mesh lights black.
+    glEnable(GL_NORMALIZE);
     return D3D_OK;
 }
 

@@ -107,6 +107,7 @@ void TXFile_Object::Load_Mesh(const std::string& xfile_name, const std::string& 
 
     Mesh = std::make_unique<TWDirect3DxFile>();
     Mesh->SetXFile(xfile_name);
+    Mesh->AutoLoadResources = false;  // textures come from the texture list, per system
     if (TMesh_Device* device = Mesh_Device_Of(DirectX)) Mesh->Start(*device);  // logs its own failures
 
     if (TCD3DFileObject* root = Mesh->Root()) {

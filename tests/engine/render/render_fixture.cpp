@@ -1,5 +1,6 @@
 #include "render_fixture.h"
 
+#include <cmath>
 #include <vector>
 
 #include "foundation/program_strings.h"
@@ -31,6 +32,12 @@ Render_Fixture::Render_Fixture() : saved_exe_(Exe_Directory) {
     display = std::make_unique<TDisplay_Object>(*dx, *textures, &owner);
     display_guard_ = std::make_unique<Scoped_Singleton<TDisplay_Services>>(Display_Object, display.get());
     textures_guard_ = std::make_unique<Scoped_Singleton<TTexture_List_Services>>(Texture_List, textures.get());
+}
+
+void Render_Fixture::Look(const TD3DVector& eye, const TD3DVector& at, const TD3DVector& up) {
+    dx->SetViewTransform(eye, at, up);
+    dx->SetProjectionTransform(float(M_PI / 3), 1.0f, float(machine.Back_Clipping_Plane));
+    display->Set_View(eye, at, up);
 }
 
 Render_Fixture::~Render_Fixture() {

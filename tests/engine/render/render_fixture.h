@@ -31,6 +31,8 @@ public:
     Render_Fixture& operator=(const Render_Fixture&) = delete;
 
     test_support::Recording_D3D_Device& D3D() { return *video.device; }
+    // Places the camera on the device (view and projection, as the frame does) and in the display.
+    void Look(const TD3DVector& eye, const TD3DVector& at, const TD3DVector& up);
     // A file below the program folder, as a game path.
     std::string Game_Path(std::string_view relative) const { return Exe_Directory_Now + std::string(relative); }
 
