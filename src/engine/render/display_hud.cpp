@@ -11,9 +11,9 @@
 #include "engine/render/display_object.h"
 #include "engine/render/fonts.h"
 #include "engine/render/hud_support.h"
-#include "foundation/hud_settings.h"
 #include "engine/render/sheet_copy.h"
 #include "foundation/game_singletons.h"
+#include "foundation/hud_settings.h"
 #include "foundation/services/game_options_services.h"
 #include "foundation/utilities.h"
 #include "platform/sys/text.h"
@@ -47,7 +47,8 @@ double Bearing_From(const TSpace_Object& ship, double x, double y) {
     return b;
 }
 
-// The edge arrow's top for a target D away: far ones pin Limit pixels below the screen's middle.
+// The edge arrow's top for a target Distance away: nearer ones sit nearer the screen's middle, far
+// ones stay Limit pixels from the top.
 int32_t Arrow_Y(double distance, int32_t screen_height, int32_t limit) {
     const int32_t half = screen_height / 2;
     const double map_height = Space_Object_List ? Space_Object_List->Grid().Height() : 0;
@@ -158,7 +159,7 @@ void TDisplay_Object::Draw_Target_Box(int32_t left, int32_t top, int32_t right, 
 }
 
 void TDisplay_Object::Draw_Edge_Texts(bool left_edge, int32_t y, std::string_view first, std::string_view second,
-                                      int32_t second_gap) {
+                                      int32_t gap) {
     auto& back = Direct_X.BackSurface();
     Set_Font_Type(back, Indicator_Font);
     const int32_t right_end = Screen_Width() - 35;
@@ -166,7 +167,7 @@ void TDisplay_Object::Draw_Edge_Texts(bool left_edge, int32_t y, std::string_vie
     for (std::string_view text : {first, second}) {
         if (text.empty()) continue;
         Text_Out(back, left_edge ? 35 : right_end - Text_Width(back, text), row_y, text);
-        row_y += second_gap;
+        row_y += gap;
     }
 }
 

@@ -16,8 +16,6 @@ using namespace hud_test;
 
 namespace {
 
-constexpr uint32_t Grey = 0x505050, Red = 0xFF0000, Green = 0x00FF00, Yellow = 0xFFFF00, Reload = 0x0000C8;
-
 struct Console_Scene : Unit_Scene {
     TShip& P() { return scene.Player(); }
     int32_t X(int32_t offset) { return scene.OX() + offset; }

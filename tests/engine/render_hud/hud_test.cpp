@@ -18,8 +18,6 @@ using namespace hud_test;
 
 namespace {
 
-constexpr uint32_t Red = 0xFF0000, White = 0xFFFFFF;
-
 template <typename T>
 T& Add_Object(Unit_Scene& u, float x, float y) {
     auto object = std::make_unique<T>();

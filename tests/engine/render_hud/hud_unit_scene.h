@@ -8,6 +8,10 @@
 
 namespace hud_test {
 
+// Colours the HUD draws in, as the back buffer holds them.
+inline constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Yellow = 0xFFFF00, White = 0xFFFFFF;
+inline constexpr uint32_t Grey = 0x505050, Reload = 0x0000C8;
+
 struct Unit_Scene {
     device_test::Fake_Video_System video;
     HUD_Scene scene{video};
