@@ -85,6 +85,35 @@ void Add_Occupancy_Cells(TLine_Buffer& lines, const TSpace_Object& player) {
     }
 }
 
+// The grid, the sky box and the dust: written to depth, no blending, no lighting.
+void Set_Opaque_Unlit_States(TDisplay_Object& d, bool perspective) {
+    d.Set_Texture_Perspective(perspective);
+    d.Set_ZWrite(true);
+    d.Set_Alpha_Test(false);
+    d.Set_Alpha_Blend(false);
+    d.Set_Lighting(false);
+}
+
+// The texture of a texture-list slot on stage 0 (none for slot 0).
+void Bind_Slot(TD3DDevice& device, TTexture_List& textures, int32_t slot) {
+    TTexture_Key key = 0;
+    textures.Get_Texture_Key(uint16_t(slot), key);
+    device.SetTexture(0, TTexture_Handle{key});
+}
+
+// The stars and the waypoint: additive, no depth written, black texels cut away.
+void Set_Additive_Sprite_States(TDisplay_Object& d) {
+    d.Set_Lighting(false);
+    d.Set_ZWrite(false);
+    d.Set_Texture_Perspective(false);
+    d.Set_Alpha_Blend(true);
+    d.Set_Src_Blend(uint32_t(TD3DBlend::D3DBLEND_ONE));
+    d.Set_Dest_Blend(uint32_t(TD3DBlend::D3DBLEND_ONE));
+    d.Set_Alpha_Test(true);
+    d.Set_Alpha_Ref(Sprite_Alpha_Ref);
+    d.Set_Alpha_Func(uint32_t(TD3DCmpFunc::D3DCMP_GREATEREQUAL));
+}
+
 }  // namespace
 
 void TDisplay_Object::Render_Scene_Backdrop() {
@@ -96,16 +125,12 @@ void TDisplay_Object::Render_Scene_Backdrop() {
         Draw_Star_Sprites();
     }
     if (Game_Options && Game_Options->Show_Background_Grid) {
-        Set_Texture_Perspective(true);
-        Set_ZWrite(true);
-        Set_Alpha_Test(false);
-        Set_Alpha_Blend(false);
-        Set_Lighting(false);
+        Set_Opaque_Unlit_States(*this, true);
         device->SetTexture(0, TTexture_Handle{});
         TLine_Buffer lines(Line_Vertices);
         const int32_t across = Campaign ? Campaign->Squares_Across : 0;
         const int32_t down = Campaign ? Campaign->Squares_Down : 0;
-        const float size = Campaign ? float(Campaign->Square_Size) : 0.0f;
+        const float size = Campaign ? float(Campaign->Map_Square_Size) : 0.0f;
         for (int32_t i = 0; i <= across && lines.Count() < Line_Limit; ++i)
             lines.Line(float(i) * size, 0, float(i) * size, float(down) * size, Grid_Z, Grid_Colour);
         for (int32_t j = 0; j <= down && lines.Count() < Line_Limit; ++j)
@@ -121,18 +146,8 @@ void TDisplay_Object::Render_Scene_Backdrop() {
     if (Game_Options && Game_Options->Show_And_Set_Waypoint && !(Waypoint == Zero_Vector)) {
         TD3DMatrix saved;
         device->GetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, saved);
-        Set_Lighting(false);
-        Set_ZWrite(false);
-        Set_Texture_Perspective(false);
-        Set_Alpha_Blend(true);
-        Set_Src_Blend(uint32_t(TD3DBlend::D3DBLEND_ONE));
-        Set_Dest_Blend(uint32_t(TD3DBlend::D3DBLEND_ONE));
-        Set_Alpha_Test(true);
-        Set_Alpha_Ref(Sprite_Alpha_Ref);
-        Set_Alpha_Func(uint32_t(TD3DCmpFunc::D3DCMP_GREATEREQUAL));
-        TTexture_Key key = 0;
-        Textures.Get_Texture_Key(uint16_t(Waypoint_Texture), key);
-        device->SetTexture(0, TTexture_Handle{key});
+        Set_Additive_Sprite_States(*this);
+        Bind_Slot(*device, Textures, Waypoint_Texture);
         device->SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, Placed_Billboard(Billboard_Matrix, Waypoint));
         const float s = System_Map_Open ? 25.0f : 2.5f;
         if (Is_Sphere_Visible(Zero_Vector, 2.5f)) {
@@ -149,12 +164,8 @@ void TDisplay_Object::Render_Scene_Backdrop() {
 void TDisplay_Object::Draw_Skybox() {
     TD3DDevice* device = Device();
     if (!device) return;
-    Set_ZWrite(true);
-    Set_Alpha_Test(false);
-    Set_Alpha_Blend(false);
-    Set_Lighting(false);
+    Set_Opaque_Unlit_States(*this, false);
     device->SetRenderState(TD3DRenderStateType::D3DRENDERSTATE_ZENABLE, 0);
-    Set_Texture_Perspective(false);
     TD3DMatrix view;
     device->GetTransform(TD3DTransformState::D3DTRANSFORMSTATE_VIEW, view);
     TD3DMatrix turned = view;
@@ -163,9 +174,7 @@ void TDisplay_Object::Draw_Skybox() {
     const int32_t count = render::Background_Detail_High() ? Skybox_Quad_Count : 6;
     for (int32_t i = 1; i <= count; ++i) {
         const TSkybox_Quad& quad = Skybox_Quads[i];
-        TTexture_Key key = 0;
-        Textures.Get_Texture_Key(uint16_t(quad.Texture_Slot), key);
-        device->SetTexture(0, TTexture_Handle{key});
+        Bind_Slot(*device, Textures, quad.Texture_Slot);
         device->DrawPrimitive(TD3DPrimitiveType::D3DPT_TRIANGLESTRIP, std::span<const TD3DLVertex>(quad.Vertices));
     }
     device->SetRenderState(TD3DRenderStateType::D3DRENDERSTATE_ZENABLE, 1);
@@ -175,11 +184,7 @@ void TDisplay_Object::Draw_Skybox() {
 void TDisplay_Object::Draw_Dust_Field() {
     TD3DDevice* device = Device();
     if (!device) return;
-    Set_Texture_Perspective(true);
-    Set_ZWrite(true);
-    Set_Alpha_Test(false);
-    Set_Alpha_Blend(false);
-    Set_Lighting(false);
+    Set_Opaque_Unlit_States(*this, true);
     device->SetTexture(0, TTexture_Handle{});
     device->DrawPrimitive(TD3DPrimitiveType::D3DPT_POINTLIST,
                           std::span<const TD3DLVertex>(Dust_Vertices).first(Dust_Point_Count - 1));
@@ -190,18 +195,8 @@ void TDisplay_Object::Draw_Star_Sprites() {
     if (!device) return;
     TD3DMatrix saved;
     device->GetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, saved);
-    Set_Lighting(false);
-    Set_ZWrite(false);
-    Set_Texture_Perspective(false);
-    Set_Alpha_Blend(true);
-    Set_Src_Blend(uint32_t(TD3DBlend::D3DBLEND_ONE));
-    Set_Dest_Blend(uint32_t(TD3DBlend::D3DBLEND_ONE));
-    Set_Alpha_Test(true);
-    Set_Alpha_Ref(Sprite_Alpha_Ref);
-    Set_Alpha_Func(uint32_t(TD3DCmpFunc::D3DCMP_GREATEREQUAL));
-    TTexture_Key key = 0;
-    Textures.Get_Texture_Key(uint16_t(Star_Texture), key);
-    device->SetTexture(0, TTexture_Handle{key});
+    Set_Additive_Sprite_States(*this);
+    Bind_Slot(*device, Textures, Star_Texture);
     for (int32_t i = 1; i <= Star_Sprite_Count; ++i) {
         const TStar_Sprite& star = Star_Sprites[i];
         device->SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, Placed_Billboard(Billboard_Matrix, star.Position));

@@ -67,8 +67,8 @@ void TDisplay_Object::Load_Campaign_Map_Graphics() {
     Load_Waypoint_Texture();
     if (map && Frm_Main) Frm_Main->Set_Light_Colors(map->Star_Ambient_Color, map->Star_Diffuse_Color,
                                                     map->Star_Specular_Color);
-    if (Campaign && !Campaign->AI_Script_Filename.empty())
-        Load_AI_Script(Campaign_File_Path(Campaign->AI_Script_Filename), Campaign->Map_Scaling_Factor);
+    if (Campaign && !Campaign->AI_Script.empty())
+        Load_AI_Script(Campaign_File_Path(Campaign->AI_Script), Campaign->Map_Scaling_Factor);
 }
 
 void TDisplay_Object::Load_XFile_Texture_Graphics() { Load_Texture_Graphics(nullptr); }

@@ -97,7 +97,7 @@ TEST_F(Backdrop_Test, Grid_Lines_Stop_Before_The_Buffer_Ends) {
     for (const Case& c : {Case{100, 10, 404}, Case{1000, 1, 1998}}) {
         SCOPED_TRACE(c.Squares);
         f.world.campaign.Squares_Across = f.world.campaign.Squares_Down = c.Squares;
-        f.world.campaign.Square_Size = c.Size;
+        f.world.campaign.Map_Square_Size = c.Size;
         f.D3D().Clear_Calls();
         f.display->Render_Scene_Backdrop();
         const auto lines = Draws(TD3DPrimitiveType::D3DPT_LINELIST);

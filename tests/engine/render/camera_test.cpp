@@ -122,7 +122,9 @@ TEST_F(Camera_Test, Screen_Points_Meet_The_Plane_Inside_The_Viewport) {
             EXPECT_NEAR(x, 500, 0.01);
             EXPECT_NEAR(y, 500, 0.01);
         }
-        if (!c.Found) EXPECT_EQ(x, -1);
+        if (!c.Found) {
+            EXPECT_EQ(x, -1);
+        }
     }
     // Looking along the plane: the centre ray never meets it.
     f.Look({500, 0, 10}, {500, 100, 10}, {0, 0, -1});

@@ -18,13 +18,14 @@ long Allocations_Counted = 0;
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Kept out of line, so the compiler sees no malloc behind one and free behind the other.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     if (Counting_Allocations) ++Allocations_Counted;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -83,8 +83,8 @@ bool Demo_Scene::Build(const std::string& campaign_folder) {
     const TClass_Campaign& c = loaded_->campaign;
     world_ = std::make_unique<content_test::Demo_World>(c);
     if (!world_->Load_Definitions(*loader_, c)) return error_ = "the definitions did not load", false;
-    world_->campaign.AI_Script_Filename = c.AI_Script;
-    world_->campaign.Square_Size = c.Map_Square_Size;
+    world_->campaign.AI_Script = c.AI_Script;
+    world_->campaign.Map_Square_Size = c.Map_Square_Size;
     world_->campaign.Squares_Across = c.Map_Size_Width / std::max(1, c.Map_Square_Size);
     world_->campaign.Squares_Down = c.Map_Size_Height / std::max(1, c.Map_Square_Size);
 
