@@ -144,16 +144,7 @@ HUD_Scene::HUD_Scene(platform::video::TVideo_System& video) : saved_exe_(Exe_Dir
     Copy_Fonts(folder);
     Exe_Directory = folder.Path().string() + "/";
     Install_Fonts();
-    dx = std::make_unique<engine::device::TWDirectX>(&owner, video);
-    dx->Program_Folder = Exe_Directory;
-    dx->PathImages = dx->AltImagePath = "Images\\";
-    dx->DisableDirect3D = false;
-    dx->Loaded();
-    dx->StartAll();
-    textures = std::make_unique<TTexture_List>(*dx, &owner);
-    display = std::make_unique<TDisplay_Object>(*dx, *textures, &owner);
-    display_guard_ = std::make_unique<Scoped_Singleton<TDisplay_Services>>(Display_Object, display.get());
-    textures_guard_ = std::make_unique<Scoped_Singleton<TTexture_List_Services>>(Texture_List, textures.get());
+    renderer.Start(owner, video, Exe_Directory);
     world.list.Init_Grid(nullptr, 1000, 1000);
     player_ = &Add_Ship(500, 500);
     player_->Has_Radar = player_->Has_Self_Readout = player_->Has_Target_Readout = true;
@@ -164,11 +155,7 @@ HUD_Scene::HUD_Scene(platform::video::TVideo_System& video) : saved_exe_(Exe_Dir
 }
 
 HUD_Scene::~HUD_Scene() {
-    display_guard_.reset();
-    textures_guard_.reset();
-    display.reset();
-    textures.reset();
-    dx.reset();
+    renderer.Stop();
     Remove_Fonts();
     Player_Ship_ID = saved_player_;
     Exe_Directory = saved_exe_;

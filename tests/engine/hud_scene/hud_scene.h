@@ -16,6 +16,7 @@
 #include "simulation/ships/ship.h"
 #include "support/fakes/fake_main_window.h"
 #include "support/fakes/simulation_world.h"
+#include "support/started_renderer.h"
 #include "support/temp_folder.h"
 
 namespace hud_test {
@@ -76,9 +77,10 @@ public:
     test_fakes::Simulation_World world;
     test_fakes::Fake_Main_Window main_window;
     engine::device::TComponent_Owner owner;
-    std::unique_ptr<engine::device::TWDirectX> dx;
-    std::unique_ptr<TTexture_List> textures;
-    std::unique_ptr<TDisplay_Object> display;
+    test_support::Started_Renderer renderer;
+    std::unique_ptr<engine::device::TWDirectX>& dx = renderer.dx;
+    std::unique_ptr<TTexture_List>& textures = renderer.textures;
+    std::unique_ptr<TDisplay_Object>& display = renderer.display;
 
 private:
     std::string saved_exe_;
@@ -88,8 +90,6 @@ private:
     Scoped_Singleton<TMachine_Options> machine_guard_{Machine_Options, &machine};
     Scoped_Singleton<TMain_Window_Services> window_guard_{Frm_Main, &main_window};
     Scoped_Singleton<THUD_Settings> hud_guard_{HUD_Settings, &hud};
-    std::unique_ptr<Scoped_Singleton<TDisplay_Services>> display_guard_;
-    std::unique_ptr<Scoped_Singleton<TTexture_List_Services>> textures_guard_;
 };
 
 }  // namespace hud_test
