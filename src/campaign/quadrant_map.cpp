@@ -1,0 +1,116 @@
+#include "campaign/quadrant_map.h"
+
+#include "foundation/enum_tables.h"
+#include "gamedata/quadrant_map_class.h"
+#include "platform/sys/checked.h"
+#include "platform/sys/text.h"
+
+namespace {
+
+// The colour 1..8 whose text equals Colour exactly (the last one); 0 when none.
+uint8_t Quad_Map_Colour_Of(std::string_view colour, void (*to_str)(uint8_t, std::string&), int low, int high) {
+    uint8_t found = 0;
+    std::string text;
+    for (int v = low; v <= high; ++v) {
+        to_str(static_cast<uint8_t>(v), text);
+        if (text == colour) found = static_cast<uint8_t>(v);
+    }
+    return found;
+}
+
+}  // namespace
+
+void TQuadrant_Map_System::Clear() { *this = {}; }
+
+void TQuadrant_Map_System_List::Clear() {
+    systems_.clear();
+    Legend.clear();
+}
+
+bool TQuadrant_Map_System_List::Build_From_Class(const std::string& file_name) {
+    Clear();
+    if (!Load_Quadrant_Map_Class(file_name)) {
+        Free_Quadrant_Map_Class();
+        return true;
+    }
+    for (int32_t i = 1, found = 0; found < Quadrant_Map_Systems.Count(); ++i) {
+        const TClass_Quadrant_Map_System* d = Quadrant_Map_Systems.Get(i);
+        if (d == nullptr) continue;
+        ++found;
+        TQuadrant_Map_System s;
+        s.System_ID = d->System_ID;
+        s.Name = d->System_Name;
+        s.System_Type = d->System_Type;
+        s.X = d->X;
+        s.Y = d->Y;
+        s.Visible = d->Visible;
+        s.Link_System_IDs = d->Link_System_IDs;
+        s.Link_Types = d->Link_Types;
+        s.Text_Lines = d->Text_Lines;
+        s.Icons = d->Icons;
+        Add_System(std::move(s));
+    }
+    if (Quadrant_Map_Class) {
+        const TClass_Quadrant_Map& header = *Quadrant_Map_Class;
+        for (size_t i = 0; i < header.Legend_Descriptions.size(); ++i) {
+            const int32_t n = static_cast<int32_t>(i + 1);
+            Legend.push_back({n <= header.Legend_System_Types.Count() ? header.Legend_System_Types[n] : uint8_t{0},
+                              header.Legend_Descriptions[i]});
+        }
+    }
+    Free_Quadrant_Map_Class();
+    return true;
+}
+
+TQuadrant_Map_System& TQuadrant_Map_System_List::Add_System(TQuadrant_Map_System system) {
+    return *systems_.emplace_back(std::make_unique<TQuadrant_Map_System>(std::move(system)));
+}
+
+TQuadrant_Map_System& TQuadrant_Map_System_List::Get_System(int32_t index) const {
+    platform::Check_Index_1(index, systems_.size());
+    return *systems_[static_cast<size_t>(index - 1)];
+}
+
+TQuadrant_Map_System* TQuadrant_Map_System_List::Find_System(std::string_view name) const {
+    TQuadrant_Map_System* found = nullptr;
+    for (const auto& s : systems_)
+        if (platform::Same_Text(s->Name, name)) found = s.get();
+    return found;
+}
+
+TQuadrant_Map_System* TQuadrant_Map_System_List::Find_System_By_ID(uint16_t id) const {
+    TQuadrant_Map_System* found = nullptr;
+    for (const auto& s : systems_)
+        if (s->System_ID == id) found = s.get();
+    return found;
+}
+
+void TQuadrant_Map_System_List::Change_System_Type(std::string_view name, std::string_view colour) {
+    TQuadrant_Map_System* s = Find_System(name);
+    const uint8_t type =
+        Quad_Map_Colour_Of(colour, Quad_Map_System_Type_To_Str, Quad_Map_System_Type_Low, Quad_Map_System_Type_High);
+    if (s != nullptr && type != 0) s->System_Type = type;
+}
+
+void TQuadrant_Map_System_List::Change_Link_Types(std::string_view name, std::string_view colour) {
+    TQuadrant_Map_System* s = Find_System(name);
+    const uint8_t type =
+        Quad_Map_Colour_Of(colour, Quad_Map_Link_Type_To_Str, Quad_Map_Link_Type_Low, Quad_Map_Link_Type_High);
+    if (s == nullptr || type == 0) return;
+    for (int32_t k = 1; k <= s->Link_Types.Count(); ++k) s->Link_Types.Put(k, type);
+    for (const auto& other : systems_)
+        for (int32_t k = 1; k <= other->Link_System_IDs.Count() && k <= other->Link_Types.Count(); ++k)
+            if (other->Link_System_IDs[k] == s->System_ID) other->Link_Types.Put(k, type);
+}
+
+bool TQuadrant_Map_System_List::operator==(const TQuadrant_Map_System_List& other) const {
+    if (Legend != other.Legend || systems_.size() != other.systems_.size()) return false;
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (!(*systems_[i] == *other.systems_[i])) return false;
+    return true;
+}
+
+void TQuadrant_Map_System::Save_To_Stream(TSave_Writer&) const {}
+void TQuadrant_Map_System::Load_From_Stream(TSave_Reader&) {}
+bool TQuadrant_Map_System_List::Save_To_Stream(TSave_Writer&) const { return true; }
+bool TQuadrant_Map_System_List::Load_From_Stream(TSave_Reader&) { return true; }
