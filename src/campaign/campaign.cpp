@@ -6,8 +6,7 @@
 #include "platform/sys/text.h"
 
 TCampaign::TCampaign(TWDirectX* device, TMain_Window_Services* owner)
-    : Events_List(std::make_unique<TNo_Campaign_Events>()),
-      Preset_List(std::make_unique<TNo_Campaign_Presets>()),
+    : Preset_List(std::make_unique<TNo_Campaign_Presets>()),
       device_(device),
       owner_(owner) {}
 

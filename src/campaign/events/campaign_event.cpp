@@ -47,7 +47,7 @@ void Read_Parts(TSave_Reader& reader, std::vector<Part>& parts, uint8_t highest_
 }  // namespace
 
 bool TCampaign_Event_Trigger::Matches(uint8_t fired_type, const TFired_Parameters& fired,
-                                      const TCampaign& campaign) const {
+                                      const TCampaign* campaign) const {
     if (Trigger_Type::Is_Status(Type)) return Status_Trigger_Holds(*this, campaign);
     if (Type != fired_type) return false;
     if (Type == Trigger_Type::Player_Within_Range_Of_Space_Obj) return Distance_Matches(*this, fired);
@@ -79,7 +79,7 @@ void TCampaign_Event::Assign_From_Class(const TEvent_Class& definition) {
 }
 
 bool TCampaign_Event::Check_Triggers(uint8_t fired_type, const TFired_Parameters& fired,
-                                     const TCampaign& campaign) const {
+                                     const TCampaign* campaign) const {
     const bool any = platform::Same_Text(Conditionals, "or");
     if (!any && !Conditionals.empty() && !platform::Same_Text(Conditionals, "and")) return false;
     int32_t matched = 0;

@@ -25,8 +25,8 @@ public:
 
     // Same type and every non-empty parameter equal (any case); for "Player Within Range Of
     // Space Obj" the names equal and the fired distance at most this one's; a status trigger
-    // holds while the game's state does, whatever was fired.
-    bool Matches(uint8_t fired_type, const TFired_Parameters& fired, const TCampaign& campaign) const;
+    // holds while the game's state does, whatever was fired. Campaign: the live campaign, if any.
+    bool Matches(uint8_t fired_type, const TFired_Parameters& fired, const TCampaign* campaign) const;
 };
 
 class TCampaign_Event_Result {
@@ -63,7 +63,7 @@ public:
 
     // Counts the matching triggers: "or" needs one, "and" or empty all of them (so an event
     // without triggers answers every firing), any other conditionals never hold.
-    bool Check_Triggers(uint8_t fired_type, const TFired_Parameters& fired, const TCampaign& campaign) const;
+    bool Check_Triggers(uint8_t fired_type, const TFired_Parameters& fired, const TCampaign* campaign) const;
 
     bool Save_To_Stream(TSave_Writer& writer) const;
     // Raises the stream's error, and keeps the event as it was, when the record does not read or
@@ -74,5 +74,6 @@ public:
 // An event job acceptance builds.
 class TWriteable_Campaign_Event : public TCampaign_Event {};
 
-// True when the status trigger (Trigger_Type::Is_Status) holds in the game now.
-bool Status_Trigger_Holds(const TCampaign_Event_Trigger& trigger, const TCampaign& campaign);
+// True when the status trigger (Trigger_Type::Is_Status) holds in the game now; the tests that
+// read the campaign fail without one.
+bool Status_Trigger_Holds(const TCampaign_Event_Trigger& trigger, const TCampaign* campaign);

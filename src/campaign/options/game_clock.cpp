@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "campaign/options/game_options.h"
+#include "campaign/campaign.h"
 #include "campaign/game_objects.h"
+#include "campaign/options/game_options.h"
+#include "simulation/building/dynamic_generation.h"
 
 namespace {
 
@@ -39,4 +41,20 @@ bool TGame_Clock::Advance(int32_t frame_ms, TWDirectX* directx, TMain_Window_Ser
     if (options->Is_Half_Day()) Drift_Commodity_Prices();
     Reset();
     return true;
+}
+
+void TGame_Clock::Fire_Time_Elapsed(int32_t game_time) {
+    if (TCampaign* campaign = Current_Campaign()) campaign->Events_List.Event_Time_Elapsed(game_time);
+}
+
+void TGame_Clock::Advance_Appearance_Timers() {
+    if (TCampaign* campaign = Current_Campaign()) campaign->Advance_Appearance_Timers(1);
+}
+
+void TGame_Clock::Spawn_Due_Appearances(TWDirectX* directx, TMain_Window_Services* owner) {
+    ::Spawn_Due_Appearances(directx, owner);
+}
+
+void TGame_Clock::Drift_Commodity_Prices() {
+    if (TCampaign* campaign = Current_Campaign()) campaign->Drift_Commodity_Prices();
 }
