@@ -1,7 +1,9 @@
 #include "campaign/quadrant_map.h"
 
 #include "foundation/enum_tables.h"
+#include "foundation/save_stream.h"
 #include "gamedata/quadrant_map_class.h"
+#include "platform/stream/stream_errors.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
 
@@ -110,7 +112,65 @@ bool TQuadrant_Map_System_List::operator==(const TQuadrant_Map_System_List& othe
     return true;
 }
 
-void TQuadrant_Map_System::Save_To_Stream(TSave_Writer&) const {}
-void TQuadrant_Map_System::Load_From_Stream(TSave_Reader&) {}
-bool TQuadrant_Map_System_List::Save_To_Stream(TSave_Writer&) const { return true; }
-bool TQuadrant_Map_System_List::Load_From_Stream(TSave_Reader&) { return true; }
+void TQuadrant_Map_System::Save_To_Stream(TSave_Writer& writer) const {
+    if (Link_Types.Count() != Link_System_IDs.Count()) throw platform::ERange_Error();
+    Io_Write_Word(writer, System_ID);
+    Io_Write_String(writer, Name);
+    Io_Write_Byte(writer, System_Type);
+    Io_Write_Word(writer, X);
+    Io_Write_Word(writer, Y);
+    Io_Write_Boolean(writer, Visible);
+    Io_Write_Word(writer, Link_System_IDs.Count());
+    Io_Write_Word(writer, platform::Range_Checked<uint16_t>(Text_Lines.size()));
+    Io_Write_Word(writer, platform::Range_Checked<uint16_t>(Icons.size()));
+    Io_Write_Word_List(writer, Link_System_IDs);
+    Io_Write_Byte_List(writer, Link_Types);
+    Io_Write_String_List(writer, Text_Lines);
+    Io_Write_String_List(writer, Icons);
+}
+
+void TQuadrant_Map_System::Load_From_Stream(TSave_Reader& reader) {
+    System_ID = Io_Read_Word(reader);
+    Name = Io_Read_String(reader);
+    System_Type = Io_Read_Byte(reader);
+    X = Io_Read_Word(reader);
+    Y = Io_Read_Word(reader);
+    Visible = Io_Read_Boolean(reader);
+    const uint16_t link_count = Io_Read_Word(reader);
+    const uint16_t text_line_count = Io_Read_Word(reader);
+    const uint16_t icon_count = Io_Read_Word(reader);
+    Io_Read_Word_List(reader, Link_System_IDs);
+    Io_Read_Byte_List(reader, Link_Types);
+    Io_Read_String_List(reader, Text_Lines);
+    Io_Read_String_List(reader, Icons);
+    if (Link_System_IDs.Count() != link_count || Link_Types.Count() != link_count ||
+        Text_Lines.size() != text_line_count || Icons.size() != icon_count)
+        throw platform::ERead_Error("Galaxy map system " + Name + ": its counts and lists disagree");
+}
+
+bool TQuadrant_Map_System_List::Save_To_Stream(TSave_Writer& writer) const {
+    Io_Write_Word(writer, platform::Range_Checked<uint16_t>(systems_.size()));
+    for (const auto& s : systems_) s->Save_To_Stream(writer);
+    Io_Write_Word(writer, platform::Range_Checked<uint16_t>(Legend.size()));
+    for (const TQuadrant_Map_Legend_Item& item : Legend) {
+        Io_Write_Byte(writer, item.System_Type);
+        Io_Write_String(writer, item.Description);
+    }
+    return true;
+}
+
+bool TQuadrant_Map_System_List::Load_From_Stream(TSave_Reader& reader) {
+    Clear();
+    for (uint16_t n = Io_Read_Count(reader); n > 0; --n) {
+        TQuadrant_Map_System s;
+        s.Load_From_Stream(reader);
+        Add_System(std::move(s));
+    }
+    for (uint16_t n = Io_Read_Count(reader); n > 0; --n) {
+        TQuadrant_Map_Legend_Item item;
+        item.System_Type = Io_Read_Byte(reader);
+        item.Description = Io_Read_String(reader);
+        Legend.push_back(std::move(item));
+    }
+    return true;
+}
