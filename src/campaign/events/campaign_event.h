@@ -37,14 +37,15 @@ public:
 
 class TCampaign_Event {
 public:
-    std::string Name;  // looked up without regard to case
-    uint16_t Group_ID = 0;
+    // What every firing reads comes first, so that it shares the object's first cache line.
+    std::vector<TCampaign_Event_Trigger> Triggers;  // trigger I at I - 1
     bool Enabled = false;
     bool Permanent = false;
+    uint16_t Group_ID = 0;
+    std::string Conditionals;  // "or", "and" or empty
+    std::string Name;          // looked up without regard to case
     std::string Triggered_Only_On_Map;  // stored and copied only
-    std::string Conditionals;           // "or", "and" or empty
-    std::vector<TCampaign_Event_Trigger> Triggers;  // trigger I at I - 1
-    std::vector<TCampaign_Event_Result> Results;    // result I at I - 1
+    std::vector<TCampaign_Event_Result> Results;  // result I at I - 1
 
     virtual ~TCampaign_Event() = default;
 

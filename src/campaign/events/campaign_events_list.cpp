@@ -9,6 +9,13 @@
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
 
+namespace {
+
+// Events lie apart in memory: the walks over all of them ask this many events ahead for theirs.
+constexpr size_t Prefetch_Distance = 16;
+
+}  // namespace
+
 TCampaign_Event& TCampaign_Events_List::Get_Event(int32_t index) {
     platform::Check_Index_1(index, events_.size());
     return *events_[static_cast<size_t>(index - 1)];
@@ -39,8 +46,10 @@ bool TCampaign_Events_List::Add_Event(const TCampaign_Event& event) {
 }
 
 int32_t TCampaign_Events_List::Find_Event(std::string_view name) const {
-    for (size_t i = events_.size(); i-- > 0;)
+    for (size_t i = events_.size(); i-- > 0;) {
+        if (i >= Prefetch_Distance) __builtin_prefetch(&events_[i - Prefetch_Distance]->Name);
         if (platform::Same_Text(events_[i]->Name, name)) return static_cast<int32_t>(i) + 1;
+    }
     return 0;
 }
 
@@ -80,8 +89,13 @@ void TCampaign_Events_List::Fire_Event(uint8_t type, std::string_view p1, std::s
 
     const TCampaign* campaign = Current_Campaign();
     const TFired_Parameters fired{p1, p2, p3, p4};
-    for (const auto& event : events_)
-        if (event->Enabled && event->Check_Triggers(type, fired, campaign)) pending_.push_back(event->Name);
+    const size_t count = events_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + Prefetch_Distance < count) __builtin_prefetch(events_[i + Prefetch_Distance].get());
+        if (i + Prefetch_Distance / 2 < count) __builtin_prefetch(events_[i + Prefetch_Distance / 2]->Triggers.data());
+        const TCampaign_Event& event = *events_[i];
+        if (event.Enabled && event.Check_Triggers(type, fired, campaign)) pending_.push_back(event.Name);
+    }
     Run_Queue();
 }
 
