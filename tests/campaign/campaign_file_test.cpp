@@ -242,7 +242,7 @@ TEST_F(Campaign_File_Test, MalformedFilesAreRefusedAndChangeNothing) {
            }}}},
         {"a map count far beyond the bytes left", "Stream read error", {{16, word(65535)}}},
         {"an appearance count beyond the bytes left", "Stream read error", {{24, word(40000)}}},
-        {"a mission count far beyond the bytes left", "Invalid count of missions", {{18, word(65535)}}},
+        {"a mission count far beyond the bytes left", "Stream read error", {{18, word(65535)}}},
         {"an event result type outside its table", "Invalid event result",
          {{19,
            [](TSave_Writer& w) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "campaign/character/character.h"
-#include "campaign/record_checks.h"
+#include "campaign/record_lists.h"
 #include "foundation/error_reporting.h"
 #include "foundation/save_stream.h"
 #include "gamedata/character_class.h"

@@ -2,7 +2,7 @@
 
 #include "campaign/events/event_numbers.h"
 #include "campaign/events/event_types.h"
-#include "campaign/record_checks.h"
+#include "campaign/record_lists.h"
 #include "foundation/save_stream.h"
 #include "gamedata/event_class.h"
 #include "platform/sys/checked.h"
@@ -33,9 +33,7 @@ void Write_Part(TSave_Writer& writer, const Part& part) {
 
 template <typename Part>
 void Read_Parts(TSave_Reader& reader, std::vector<Part>& parts, uint8_t highest_type, std::string_view what) {
-    const uint16_t count = Io_Read_Word(reader);
-    Check_Count_Fits(reader, count, what);
-    for (uint16_t i = 0; i < count; ++i) {
+    for (uint16_t n = Io_Read_Count(reader); n > 0; --n) {
         Part part;
         part.Type = Io_Read_Byte(reader);
         Check_Record(part.Type <= highest_type, what);

@@ -5,6 +5,7 @@
 #include "campaign/campaign.h"
 #include "campaign/events/event_log.h"
 #include "campaign/events/event_types.h"
+#include "campaign/record_lists.h"
 #include "gamedata/event_class.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
@@ -25,15 +26,7 @@ bool TCampaign_Events_List::Build_From_Classes(const std::string& file_name) {
     events_.clear();
     pending_.clear();
     deletion_queue_.clear();
-    if (Load_Event_Classes(file_name)) {
-        for (int32_t n = 1; n <= Event_Classes.Count(); ++n) {
-            const TEvent_Class* definition = Event_Classes.Get(n);
-            if (!definition) continue;
-            auto event = std::make_unique<TCampaign_Event>();
-            event->Assign_From_Class(*definition);
-            events_.push_back(std::move(event));
-        }
-    }
+    if (Load_Event_Classes(file_name)) events_ = Records_From_Classes<TCampaign_Event>(Event_Classes);
     Free_Event_Classes();
     return true;
 }

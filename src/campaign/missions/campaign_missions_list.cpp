@@ -1,6 +1,6 @@
 #include "campaign/missions/campaign_missions_list.h"
 
-#include "campaign/record_checks.h"
+#include "campaign/record_lists.h"
 #include "foundation/save_stream.h"
 #include "gamedata/mission_class.h"
 #include "platform/sys/checked.h"
@@ -8,15 +8,7 @@
 
 bool TCampaign_Missions_List::Build_From_Classes(const std::string& file_name) {
     missions_.clear();
-    if (Load_Mission_Classes(file_name)) {
-        for (int32_t n = 1; n <= Mission_Classes.Count(); ++n) {
-            const TMission_Class* definition = Mission_Classes.Get(n);
-            if (!definition) continue;
-            auto mission = std::make_unique<TCampaign_Mission>();
-            mission->Assign_From_Class(*definition);
-            missions_.push_back(std::move(mission));
-        }
-    }
+    if (Load_Mission_Classes(file_name)) missions_ = Records_From_Classes<TCampaign_Mission>(Mission_Classes);
     Free_Mission_Classes();
     return true;
 }
@@ -75,21 +67,13 @@ int32_t TCampaign_Missions_List::Next_Mission_Number() {
 }
 
 bool TCampaign_Missions_List::Save_To_Stream(TSave_Writer& writer) const {
-    Io_Write_Word(writer, platform::Range_Checked<uint16_t>(missions_.size()));
-    for (const auto& m : missions_) m->Save_To_Stream(writer);
+    Write_Records(writer, missions_);
     Io_Write_DWord(writer, counter_);
     return true;
 }
 
 bool TCampaign_Missions_List::Load_From_Stream(TSave_Reader& reader) {
-    const uint16_t count = Io_Read_Word(reader);
-    Check_Count_Fits(reader, count, "missions");
-    std::vector<std::unique_ptr<TCampaign_Mission>> missions;
-    for (uint16_t i = 0; i < count; ++i) {
-        auto m = std::make_unique<TCampaign_Mission>();
-        m->Load_From_Stream(reader);
-        missions.push_back(std::move(m));
-    }
+    auto missions = Read_Records<TCampaign_Mission>(reader);
     const auto counter = static_cast<int32_t>(Io_Read_DWord(reader));
     missions_ = std::move(missions);
     counter_ = counter;

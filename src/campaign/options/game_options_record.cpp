@@ -1,7 +1,7 @@
 // The game options' record inside game.id.
 
 #include "campaign/options/game_options.h"
-#include "campaign/record_checks.h"
+#include "campaign/record_lists.h"
 #include "foundation/save_stream.h"
 
 namespace {
