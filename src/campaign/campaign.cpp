@@ -5,6 +5,12 @@
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
 
+namespace {
+
+constexpr size_t Max_Map_Records = 65535;  // a map's sites or planets, counted by a word
+
+}  // namespace
+
 TCampaign::TCampaign(TWDirectX* device, TMain_Window_Services* owner)
     : Preset_List(std::make_unique<TNo_Campaign_Presets>()),
       device_(device),
@@ -65,13 +71,16 @@ void TCampaign::Clear_Maps() { Maps.clear(); }
 void TCampaign::Add_Map_Planet(int32_t map_number, Object_ID id, uint8_t class_id, const std::string& displayed_name,
                                const std::string& name, const TD3DVector& position, double radius) {
     if (map_number < 1 || map_number > Map_Count()) return;
-    Map(map_number).Planets.push_back({id, class_id, displayed_name, name, position, radius});
+    std::vector<TCampaign_Map_Planet>& planets = Map(map_number).Planets;
+    if (planets.size() >= Max_Map_Records) throw platform::ERange_Error();
+    planets.push_back({id, class_id, displayed_name, name, position, radius});
 }
 
 void TCampaign::Add_Map_Site(int32_t map_number, Object_ID id, uint8_t class_id, const std::string& displayed_name,
                              const std::string& name, const TD3DVector& position, double radius,
                              const std::string& colony_type, const std::string& landing_site_name) {
     if (map_number < 1 || map_number > Map_Count()) return;
+    if (Map(map_number).Sites.size() >= Max_Map_Records) throw platform::ERange_Error();
     TCampaign_Map_Site site;
     static_cast<TCampaign_Map_Planet&>(site) = {id, class_id, displayed_name, name, position, radius};
     site.Colony_Type = colony_type;

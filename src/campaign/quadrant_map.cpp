@@ -54,10 +54,10 @@ bool TQuadrant_Map_System_List::Build_From_Class(const std::string& file_name) {
     }
     if (Quadrant_Map_Class) {
         const TClass_Quadrant_Map& header = *Quadrant_Map_Class;
-        for (size_t i = 0; i < header.Legend_Descriptions.size(); ++i) {
-            const int32_t n = static_cast<int32_t>(i + 1);
+        for (int32_t n = 1; n <= header.Legend_Item_Count; ++n) {
+            const auto i = static_cast<size_t>(n - 1);
             Legend.push_back({n <= header.Legend_System_Types.Count() ? header.Legend_System_Types[n] : uint8_t{0},
-                              header.Legend_Descriptions[i]});
+                              i < header.Legend_Descriptions.size() ? header.Legend_Descriptions[i] : std::string()});
         }
     }
     Free_Quadrant_Map_Class();

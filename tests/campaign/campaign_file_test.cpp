@@ -297,3 +297,33 @@ TEST_F(Campaign_File_Test, AListBeyondAWordMakesTheSaveFail) {
     Cipher_Begin_Write(full, 7);
     EXPECT_TRUE(campaign.Save_To_Stream(full));
 }
+
+// The seeds of the campaign file's fuzz target are files of this writer; each must read.
+TEST_F(Campaign_File_Test, TheFuzzSeedsAreCampaignFiles) {
+    TCampaign fixture;
+    Fill_Fixture_Campaign(fixture);
+    const Layout_Item one_race = [](TSave_Writer& w) {
+        for (const char* text : {"Krell", "krell.txt", "Krell Vossk"}) Io_Write_String_List(w, {text});
+    };
+    const std::map<std::string, std::string> seeds = {
+        {"fixture.dat", Campaign_File_Bytes(fixture)},
+        {"empty.dat", Campaign_File_Bytes(TCampaign())},
+        {"version_1_11.dat",
+         Layout_File("1.11", {{5, one_race}, {6, [](TSave_Writer& w) { Io_Write_String_List(w, {""}); }},
+                              {7, [](TSave_Writer& w) {
+                                   TDWordList colours;
+                                   colours.Add(0xFF);
+                                   Io_Write_DWord_List(w, colours);
+                               }}})},
+    };
+    for (const auto& [name, bytes] : seeds) {
+        const std::string path = test_support::Fixture_Path("../fuzz/corpus/campaign_file/" + name).string();
+        if (std::getenv("KESTRUNE_WRITE_GOLDEN")) {
+            std::ofstream(path, std::ios::binary) << bytes;
+            continue;
+        }
+        EXPECT_TRUE(Read_File(path) == bytes) << name;
+        TCampaign campaign;
+        EXPECT_NO_THROW(Read_Campaign_File(campaign, bytes)) << name;
+    }
+}

@@ -46,11 +46,11 @@ void Fill_Fixture_Campaign(TCampaign& c) {
     tarn.Star_Specular_Color = 1;
     tarn.Portrait_File = "tarn.bmp";
     tarn.Skybox_Bitmaps = {"l.bmp", "r.bmp", "t.bmp", "b.bmp", "f.bmp", "k.bmp"};
-    tarn.Connections.push_back({1, 2, 700, 300, 0, 50, 60, 0, 1, true});
+    tarn.Connections.push_back({700, 300, 0, 50, 60, 0, 1, 2, 1, true});
     TCampaign_Map& vega = c.Add_Map();
     vega.Map_Name = "Vega";
     vega.Display_Name = "Vega Reach";
-    vega.Connections.push_back({1, 1, 50, 60, 0, 700, 300, 0, 4, false});
+    vega.Connections.push_back({50, 60, 0, 700, 300, 0, 1, 1, 4, false});
     c.Add_Map_Site(1, 3, 1, "Terra", "Terra", {500, 300, 0}, 12.5, "Capital", "Terra Port");
     c.Add_Map_Planet(1, 3, 1, "Terra", "Terra", {500, 300, 0}, 12.5);
 

@@ -22,10 +22,10 @@ class TSave_Reader;
 
 // One warp connection leaving a system map.
 struct TCampaign_Map_Connection {
+    double Source_X = 0, Source_Y = 0, Source_Z = 0;  // where it starts in this system
+    double Destination_X = 0, Destination_Y = 0, Destination_Z = 0;
     uint16_t Index = 0;            // its position in the map's connection list
     uint16_t Destination_Map = 0;  // map number it leads to
-    double Source_X = 0, Source_Y = 0, Source_Z = 0;
-    double Destination_X = 0, Destination_Y = 0, Destination_Z = 0;
     uint8_t Connection_Type = 0;  // 1..4 as Connection_Type_To_Str names them; 0 unmatched
     bool Used = false;            // the player has travelled through it
 
