@@ -6,43 +6,12 @@
 #include "engine/device/wdirectx.h"
 #include "engine/device/wdirectx_mesh_device.h"
 #include "fake_video_system.h"
-#include "support/image_bytes.h"
+#include "started_device.h"
 #include "support/temp_folder.h"
 
 using namespace engine::device;
 using namespace device_test;
 
-namespace {
-
-// Writes a w x h 24-bit BMP of Colour (0xRRGGBB) below Folder, with the first pixel of the top row in
-// Corner.
-void Write_Bmp(const test_support::Temp_Folder& folder, std::string_view file, uint32_t w, uint32_t h, uint32_t colour,
-               uint32_t corner) {
-    std::vector<uint32_t> pixels(size_t(w) * h, colour);
-    pixels[0] = corner;
-    const std::vector<uint8_t> bmp = image_bytes::Bmp24(w, h, pixels);
-    folder.Write(file, std::string(bmp.begin(), bmp.end()));
-}
-
-struct Started {
-    test_support::Temp_Folder folder;
-    TComponent_Owner owner;
-    Fake_Video_System video;
-    std::unique_ptr<TWDirectX> dx;
-
-    Started() {
-        Write_Bmp(folder, "Images/UI/Back.bmp", 64, 32, 0xFF00FF, 0x00FF00);
-        Write_Bmp(folder, "Images/Stone.bmp", 100, 60, 0x000000, 0x808080);
-        dx = std::make_unique<TWDirectX>(&owner, video);
-        dx->Program_Folder = folder.Path().string() + "/";
-        dx->PathImages = dx->AltImagePath = "Images\\";
-        dx->DisableDirect3D = false;
-        dx->Loaded();
-        dx->StartAll();
-    }
-};
-
-}  // namespace
 
 TEST(Find_Media_File, Matches_Each_Part_Without_Regard_To_Case) {
     test_support::Temp_Folder folder;
