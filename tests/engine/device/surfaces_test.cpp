@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/d3d_file_object.h"
 #include "engine/device/media_file.h"
 #include "engine/device/palette_clipper.h"
 #include "engine/device/surface_components.h"
@@ -84,6 +85,27 @@ TEST(CreateNewSurface, The_Mesh_Device_Gives_The_Surface_List_Index_Or_Minus_One
     EXPECT_EQ(s.dx->GetSurfaceInfo(stone)->name, "Stone.bmp");
     EXPECT_EQ(device.CreateNewSurface("stone.BMP"), stone);  // already loaded: the same entry
     EXPECT_EQ(device.CreateNewSurface("Nothing.bmp"), -1);
+    // Meshes name a surface by its index + 1: the first surface made is 1, and 0 is none.
+    EXPECT_EQ(back, 0);
+    EXPECT_TRUE(device.GetSurfaceInterface(back + 1));
+    EXPECT_EQ(device.GetSurfaceInterface(back + 1), s.dx->GetTexture(back));
+    EXPECT_EQ(device.GetSurfaceInterface(stone + 1), s.dx->GetTexture(stone));
+    EXPECT_FALSE(device.GetSurfaceInterface(0));
+
+    // A mesh whose material names the first surface made draws with its texture.
+    TCD3DFileObject mesh(&device, "quad");
+    const TD3DVector corners[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.SetMeshGeometry(corners, 1);
+    const std::array<uint32_t, 3> triangle{0, 1, 2};
+    mesh.AddFace(0, std::span(&triangle, 1));
+    TD3DMaterial7 opaque;
+    opaque.diffuse = {1, 1, 1, 1};
+    mesh.SetMaterial(0, opaque, back + 1, "");
+    s.video.device->Clear_Calls();
+    mesh.Render(false);
+    const auto textures = s.video.device->Calls_Of(test_support::Recorded_D3D_Call::Kind::SetTexture);
+    ASSERT_EQ(textures.size(), 1u);
+    EXPECT_EQ(textures[0]->texture, s.dx->GetTexture(back));
 }
 
 TEST(TWDirectDrawSurface, Empty_Surfaces_Are_Numbered_And_Pictures_Blit_With_Their_Key) {
