@@ -136,7 +136,8 @@ struct Board_World {
             map.Map_Name = d.Map_Name;
             map.System_Type = d.System_Type;
             for (int32_t c = 1; c <= d.Conn_Destination_Maps.Count(); ++c)
-                map.Connections.push_back({0, 0, 0, 0, 0, 0, static_cast<uint16_t>(c), d.Conn_Destination_Maps[c], 1, false});
+                map.Connections.push_back(
+                    {0, 0, 0, 0, 0, 0, static_cast<uint16_t>(c), d.Conn_Destination_Maps[c], 1, false});
             TClass_Map system;
             system.Load(paths.Get_Campaign_File(d.Map_File_Name), 1.0);
             for (int32_t o = 1; o <= system.Object_Count(); ++o) {
@@ -230,7 +231,8 @@ TCampaign Chain(int32_t n, bool both_ways) {
     for (int32_t m = 1; m <= n; ++m) {
         TCampaign_Map& map = campaign.Add_Map();
         map.Map_Name = "M" + std::to_string(m);
-        if (both_ways && m > 1) map.Connections.push_back({0, 0, 0, 0, 0, 0, 1, static_cast<uint16_t>(m - 1), 1, false});
+        if (both_ways && m > 1)
+            map.Connections.push_back({0, 0, 0, 0, 0, 0, 1, static_cast<uint16_t>(m - 1), 1, false});
         if (m < n) map.Connections.push_back({0, 0, 0, 0, 0, 0, 2, static_cast<uint16_t>(m + 1), 1, false});
     }
     return campaign;

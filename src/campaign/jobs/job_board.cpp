@@ -22,7 +22,7 @@ Object_ID Job_Board_Planet = 0;
 
 namespace {
 
-constexpr uint8_t Job_Center_Section = 3;  // Site_Section_Type "Job Center"
+constexpr uint8_t Job_Center_Section = 3;       // Site_Section_Type "Job Center"
 constexpr int32_t Max_Numbered_Sections = 255;  // a job keeps its section number in a byte
 
 // The definitions the templates refer to, each loaded only when the ones before loaded. The
@@ -30,8 +30,7 @@ constexpr int32_t Max_Numbered_Sections = 255;  // a job keeps its section numbe
 // made from the old one keep their own copies of its values).
 bool Load_Job_Definitions(const TCampaign& c, bool groups_must_load) {
     Comp_Class_List = nullptr;
-    if (!Ensure_Comp_Classes(Campaign_File_Path(c.Components_Filename), nullptr, c.Weapon_Scaling_Factor))
-        return false;
+    if (!Ensure_Comp_Classes(Campaign_File_Path(c.Components_Filename), nullptr, c.Weapon_Scaling_Factor)) return false;
     if (!Ensure_Enemy_Classes(Campaign_File_Path(c.Master_Enemies_Filename))) return false;
     if (!Load_Starting_Player_Ships(Campaign_File_Path(c.Purchase_Ships_Enemy_Filename))) return false;
     return Load_Enemy_Groups(Campaign_File_Path(c.Master_Enemy_Groups_Filename)) || !groups_must_load;
@@ -43,7 +42,7 @@ void Free_Job_Definitions() {
 }
 
 // The last site definition of that name (any case).
-const TSite_Class* Find_Site(const std::string& site_name) {
+const TSite_Class* Find_Site_Class(const std::string& site_name) {
     const TSite_Class* found = nullptr;
     for (int32_t i = 1; i <= Site_Classes.Count(); ++i)
         if (const TSite_Class* s = Site_Classes.Get(i); s && platform::Same_Text(s->Site_Name, site_name)) found = s;
@@ -51,8 +50,8 @@ const TSite_Class* Find_Site(const std::string& site_name) {
 }
 
 // The jobs of one job centre, template by template, try by try.
-void Offer_Centre_Jobs(TCampaign& campaign, const TSpace_Object& object, const std::string& site_name,
-                       uint8_t section, const std::string& section_name, const std::string& centre) {
+void Offer_Centre_Jobs(TCampaign& campaign, const TSpace_Object& object, const std::string& site_name, uint8_t section,
+                       const std::string& section_name, const std::string& centre) {
     const int32_t level = Game_Options ? Game_Options->Player_Level : 0;
     const int32_t difficulty = Game_Options ? Game_Options->Difficulty : 2;
     for (int32_t i = 1; i <= Job_Classes.Count(); ++i) {
@@ -78,7 +77,7 @@ void Generate_Available_Jobs(Object_ID planet_id) {
     const std::string site_name = object ? platform::Lower_Case(object->Landing_Site_Name) : std::string();
 
     const TSite_Class* site = nullptr;
-    if (Load_Job_Definitions(*campaign, true) && (site = Find_Site(site_name)) != nullptr &&
+    if (Load_Job_Definitions(*campaign, true) && (site = Find_Site_Class(site_name)) != nullptr &&
         Load_Job_Classes(Campaign_File_Path(campaign->Jobs_Filename)) && object) {
         const int32_t sections = std::min({site->Section_Count, site->Section_Types.Count(), Max_Numbered_Sections,
                                            static_cast<int32_t>(site->Section_Names.size()),

@@ -44,8 +44,8 @@ TJob_Tokens Job_Tokens(const TSpecific_Job& job) {
     const TCharacter* captain = Current_Character();
     const TShip* ship = Find_Player_Ship();
     const int64_t game_time = Game_Options ? Game_Options->Game_Time : 0;
-    const auto deadline = static_cast<int32_t>(
-        std::min<int64_t>(game_time + job.Time_Limit, std::numeric_limits<int32_t>::max()));
+    const auto deadline =
+        static_cast<int32_t>(std::min<int64_t>(game_time + job.Time_Limit, std::numeric_limits<int32_t>::max()));
     TJob_Tokens t;
     t.Add("[%PlayerCaptainName%]", captain ? captain->Name : std::string());
     t.Add("[%PlayerShipName%]", ship ? ship->Ship_Name : std::string());
@@ -62,14 +62,14 @@ TJob_Tokens Job_Tokens(const TSpecific_Job& job) {
 }
 
 // Trunc(Factor x Value), held to the 32-bit range.
-int32_t Scaled(double factor, int32_t value) {
+int32_t Scaled_Experience(double factor, int32_t value) {
     const double v = std::trunc(factor * value);
     if (std::isnan(v)) return 0;
-    return static_cast<int32_t>(std::clamp<double>(v, std::numeric_limits<int32_t>::min(),
-                                                   std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<double>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-const std::string& Entry_Or_Empty(const std::vector<std::string>& list, size_t i) {
+const std::string& Template_Entry(const std::vector<std::string>& list, size_t i) {
     static const std::string empty;
     return i < list.size() ? list[i] : empty;
 }
@@ -92,12 +92,9 @@ void Copy_From_Template(TSpecific_Job& job, const TJob_Class& c) {
     job.Location_Specific_Systems = c.Appearance_Specific_Systems;
     job.Requirement_Count = c.Requirement_Count;
     const std::pair<std::vector<std::string>*, const std::vector<std::string>*> lists[] = {
-        {&job.Requirement_Kinds, &c.Requirement_Types},
-        {&job.Requirement_Params_1, &c.Requirement_Params_1},
-        {&job.Requirement_Params_2, &c.Requirement_Params_2},
-        {&job.Mission_Descriptions, &c.Mission_Descriptions},
-        {&job.Completed_Descriptions, &c.Completed_Descriptions},
-        {&job.Failed_Descriptions, &c.Failed_Descriptions}};
+        {&job.Requirement_Kinds, &c.Requirement_Types},           {&job.Requirement_Params_1, &c.Requirement_Params_1},
+        {&job.Requirement_Params_2, &c.Requirement_Params_2},     {&job.Mission_Descriptions, &c.Mission_Descriptions},
+        {&job.Completed_Descriptions, &c.Completed_Descriptions}, {&job.Failed_Descriptions, &c.Failed_Descriptions}};
     for (auto [to, from] : lists) {
         *to = *from;
         if (to->size() < c.Requirement_Count) to->resize(c.Requirement_Count);
@@ -114,16 +111,16 @@ void Write_Job_Texts(TSpecific_Job& job, const TJob_Class& c) {
     const int32_t level = Game_Options ? Game_Options->Player_Level : 0;
     if (level > 1) {
         const double factor = (level - 1) * c.Experience_Modifier_Per_Level;
-        job.Experience = Scaled(factor, job.Experience);
-        job.Experience_Failure_Cost = Scaled(factor, job.Experience_Failure_Cost);
+        job.Experience = Scaled_Experience(factor, job.Experience);
+        job.Experience_Failure_Cost = Scaled_Experience(factor, job.Experience_Failure_Cost);
     }
 
     TJob_Tokens tokens = Job_Tokens(job);
     if (!c.Description_Titles.empty()) {
         const auto d = static_cast<size_t>(Random_Range(1, static_cast<int32_t>(c.Description_Titles.size())) - 1);
         job.Title = tokens.Replace(c.Description_Titles[d]);
-        job.Body = tokens.Replace(Entry_Or_Empty(c.Description_Bodies, d));
-        job.Employer = tokens.Replace(Entry_Or_Empty(c.Description_Employers, d));
+        job.Body = tokens.Replace(Template_Entry(c.Description_Bodies, d));
+        job.Employer = tokens.Replace(Template_Entry(c.Description_Employers, d));
         tokens.Values[Employer_Token] = job.Employer;
     }
     for (size_t r = 0; r < job.Requirement_Count; ++r)
@@ -198,8 +195,9 @@ void Set_Job_Portrait(const TCampaign& campaign, TSpecific_Job& job, const TJob_
         case Job_Param_Kind::Ship:
         case Job_Param_Kind::Ship_With_Captain: {
             const TEnemy_Class* enemy =
-                Enemy_Class_List ? Enemy_Class_List->Find_Enemy_Class(job.Get_Param_Token(p, Job_Token::Enemy_Class_Name))
-                                 : nullptr;
+                Enemy_Class_List
+                    ? Enemy_Class_List->Find_Enemy_Class(job.Get_Param_Token(p, Job_Token::Enemy_Class_Name))
+                    : nullptr;
             const TClass_Starting_Player_Ship* hull = enemy ? Find_Enemy_Purchase_Ship_Class(*enemy) : nullptr;
             if (!hull) break;
             job.Portrait_Kind = Job_Portrait_Kind::Ship;

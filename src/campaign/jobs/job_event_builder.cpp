@@ -33,8 +33,8 @@ void TJob_Event_Builder::Show(TCampaign_Event& event, int32_t requirement, const
 }
 
 void TJob_Event_Builder::Next_Step(TCampaign_Event& event, int32_t requirement) const {
-    event.Add_Result(Result_Type::Change_Mission_Description, mission_text_, platform::Int_To_Str(int64_t{requirement} + 1), "",
-                     "");
+    event.Add_Result(Result_Type::Change_Mission_Description, mission_text_,
+                     platform::Int_To_Str(int64_t{requirement} + 1), "", "");
 }
 
 void TJob_Event_Builder::Completion(TCampaign_Event& event) const {
@@ -55,8 +55,8 @@ void TJob_Event_Builder::Success_Tail(TCampaign_Event& event, int32_t requiremen
 
 void TJob_Event_Builder::Failure_Costs(TCampaign_Event& event) const {
     event.Add_Result(Result_Type::Change_Player_Credits, platform::Int_To_Str(-int64_t{job_.Failure_Cost}), "", "", "");
-    event.Add_Result(Result_Type::Change_Player_Experience, platform::Int_To_Str(-int64_t{job_.Experience_Failure_Cost}), "", "",
-                     "");
+    event.Add_Result(Result_Type::Change_Player_Experience,
+                     platform::Int_To_Str(-int64_t{job_.Experience_Failure_Cost}), "", "", "");
 }
 
 void TJob_Event_Builder::Failure_End(TCampaign_Event& event) const {

@@ -52,7 +52,8 @@ TMap_Object_Place Place_Of(const TCampaign& campaign, const TSpecific_Job& job, 
         const int32_t k = Random_Range(1, count - 1);
         const std::string& from = Route_System(route, k);
         const uint16_t m = campaign.Find_Map_By_Name(from);
-        const int32_t w = m == 0 ? 0 : campaign.Maps[m - 1u].Find_Connection_To_Map(Route_System(route, k + 1), campaign.Maps);
+        const int32_t w =
+            m == 0 ? 0 : campaign.Maps[m - 1u].Find_Connection_To_Map(Route_System(route, k + 1), campaign.Maps);
         if (w > 0) place = {from, Object_At_Warp_Point, platform::Int_To_Str(w), ""};
         if (!specific_system.empty()) place.System = specific_system;
     } else if (kind == "Job Path - System") {
@@ -84,10 +85,9 @@ void Job_Accept_Map_Objects(TCampaign& campaign, const TSpecific_Job& job) {
             if (placed >= max || Random_Range(1, 100) > chance) continue;
             const TMap_Object_Place place = Place_Of(campaign, job, route, i);
             if (place.System.empty()) continue;
-            campaign.Add_Job_Map_Object(place.System, place.Kind, place.Location,
-                                        job.Location_Group_Names[static_cast<size_t>(i - 1)],
-                                        job.Location_Specific_Names[static_cast<size_t>(i - 1)],
-                                        place.Protected_Object);
+            campaign.Add_Job_Map_Object(
+                place.System, place.Kind, place.Location, job.Location_Group_Names[static_cast<size_t>(i - 1)],
+                job.Location_Specific_Names[static_cast<size_t>(i - 1)], place.Protected_Object);
             ++placed;
         }
     }

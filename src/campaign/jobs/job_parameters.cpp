@@ -52,7 +52,7 @@ struct TParameter_Resolution {
 
 // Every list holds variation V.
 template <typename... Lists>
-bool Holds(size_t v, const Lists&... lists) {
+bool Variation_Held(size_t v, const Lists&... lists) {
     return v >= 1 && ((static_cast<size_t>(lists.size()) >= v) && ...);
 }
 
@@ -60,7 +60,7 @@ std::string Trimmed_Line(const std::string& path) { return std::string(platform:
 
 bool Resolve_Component(const TParameter_Resolution& r, const TJob_Class_Parameter_Component& t) {
     const size_t v = r.Draw_Variation(t.Display_Names.size());
-    if (!Holds(v, t.Display_Names, t.Class_Names) || static_cast<size_t>(t.Min_Counts.Count()) < v ||
+    if (!Variation_Held(v, t.Display_Names, t.Class_Names) || static_cast<size_t>(t.Min_Counts.Count()) < v ||
         static_cast<size_t>(t.Max_Counts.Count()) < v)
         return r.Fail("no component variation " + platform::Int_To_Str(int64_t(v)));
     const int32_t count = Random_Range(t.Min_Counts[static_cast<int32_t>(v)], t.Max_Counts[static_cast<int32_t>(v)]);
@@ -70,7 +70,8 @@ bool Resolve_Component(const TParameter_Resolution& r, const TJob_Class_Paramete
     r.out.Second_Value.clear();
     const TComp_Class* comp = Comp_Class_List ? Comp_Class_List->Find_Comp_Class(r.out.Value) : nullptr;
     const int64_t tonnage = comp ? int64_t{comp->Tonnage} * count : 0;
-    r.job.Cargo_Text = platform::Int_To_Str(count) + " x " + display + " (" + platform::Int_To_Str(tonnage) + " kT total)";
+    r.job.Cargo_Text =
+        platform::Int_To_Str(count) + " x " + display + " (" + platform::Int_To_Str(tonnage) + " kT total)";
     r.Flag(t.Cargo_Name_Flag, display);
     r.Flag(t.Num_Comps_Flag, platform::Int_To_Str(count));
     return true;
@@ -80,9 +81,8 @@ bool Resolve_System(const TParameter_Resolution& r, const TJob_Class_Parameter_S
     std::string system = t.Specific_System_Name;
     if (platform::Same_Text(system, "here")) {
         system = r.campaign.Current_Map_Name;
-    } else if (system.empty() &&
-               !Find_Job_System(r.campaign, t.Min_System_Distance, t.Max_System_Distance, t.Allowed_System_Types,
-                                r.campaign.Current_Map_Number, system)) {
+    } else if (system.empty() && !Find_Job_System(r.campaign, t.Min_System_Distance, t.Max_System_Distance,
+                                                  t.Allowed_System_Types, r.campaign.Current_Map_Number, system)) {
         return r.Fail("no system of \"" + t.Allowed_System_Types + "\" in range");
     }
     r.out.Value = system;
@@ -162,9 +162,10 @@ bool Resolve_Ship(const TParameter_Resolution& r, const std::string& system_loca
                   const std::string& ship_name_flag, const std::string& ship_size_flag) {
     const std::string system = r.System_Of(system_location);
     const size_t v = r.Draw_Variation(variation_count);
-    if (!Holds(v, vars.Specific_Ship_Names, vars.Specific_Map_Obj_Names, vars.Specific_Enemy_Class_Names,
-               vars.Specific_Enemy_Groups, vars.Route_Patterns, vars.Locations, vars.Delay_Days) ||
-        (with_captain && !Holds(v, with_captain->Specific_Captain_Names, with_captain->Specific_Captain_Sexes)))
+    if (!Variation_Held(v, vars.Specific_Ship_Names, vars.Specific_Map_Obj_Names, vars.Specific_Enemy_Class_Names,
+                        vars.Specific_Enemy_Groups, vars.Route_Patterns, vars.Locations, vars.Delay_Days) ||
+        (with_captain &&
+         !Variation_Held(v, with_captain->Specific_Captain_Names, with_captain->Specific_Captain_Sexes)))
         return r.Fail("no ship variation " + platform::Int_To_Str(int64_t(v)));
     TCaptain_Parts captain;
     if (with_captain) captain = Draw_Captain(*with_captain, v);
@@ -219,8 +220,8 @@ bool Resolve_Ship(const TParameter_Resolution& r, const std::string& system_loca
 
 bool Resolve_Ship_Groups(const TParameter_Resolution& r, const TJob_Class_Parameter_Ship_Groups& t) {
     const size_t groups = static_cast<size_t>(t.Group_Chances.Count());
-    if (groups > 0 && !Holds(groups, t.Group_Specific_Enemy_Groups, t.Group_Route_Patterns, t.Group_Locations,
-                             t.Group_Delay_Days))
+    if (groups > 0 && !Variation_Held(groups, t.Group_Specific_Enemy_Groups, t.Group_Route_Patterns, t.Group_Locations,
+                                      t.Group_Delay_Days))
         return r.Fail("the group lists are shorter than the chances");
     const size_t pick = r.Draw_Variation(t.Specific_Group_Names.size());
     const std::string chosen = pick == 0 ? std::string() : t.Specific_Group_Names[pick - 1];

@@ -10,13 +10,13 @@
 namespace {
 
 // Type occurs in Allowed (any case), or Allowed is "any"; an empty type occurs nowhere.
-bool Type_Allowed(std::string_view type, std::string_view allowed) {
+bool Job_Type_Allowed(std::string_view type, std::string_view allowed) {
     if (platform::Same_Text(allowed, "any")) return true;
     return !type.empty() && platform::Contains_Text(allowed, type);
 }
 
 template <typename T>
-const T& Draw_One(const std::vector<const T*>& candidates) {
+const T& Draw_Job_Candidate(const std::vector<const T*>& candidates) {
     return *candidates[static_cast<size_t>(Random_Range(1, static_cast<int32_t>(candidates.size())) - 1)];
 }
 
@@ -31,11 +31,11 @@ bool Find_Job_System(const TCampaign& campaign, int32_t min_jumps, int32_t max_j
     for (int32_t m = 1; m <= campaign.Map_Count(); ++m) {
         const TCampaign_Map& map = campaign.Maps[static_cast<size_t>(m - 1)];
         const int32_t distance = search.Distance(m);
-        if (distance >= min_jumps && distance <= max_jumps && Type_Allowed(map.System_Type, allowed_types))
+        if (distance >= min_jumps && distance <= max_jumps && Job_Type_Allowed(map.System_Type, allowed_types))
             candidates.push_back(&map);
     }
     if (candidates.empty()) return false;
-    system_name = Draw_One(candidates).Map_Name;
+    system_name = Draw_Job_Candidate(candidates).Map_Name;
     return true;
 }
 
@@ -53,13 +53,13 @@ bool Find_Job_Place(const TCampaign& campaign, const std::string& system_name, c
     std::vector<const TCampaign_Map_Planet*> candidates;
     if (must_have_site) {
         for (const TCampaign_Map_Site& site : map.Sites)
-            if (Type_Allowed(site.Landing_Site_Name, allowed_site_types) && free(site)) candidates.push_back(&site);
+            if (Job_Type_Allowed(site.Landing_Site_Name, allowed_site_types) && free(site)) candidates.push_back(&site);
     } else {
         for (const TCampaign_Map_Planet& planet : map.Planets)
             if (free(planet)) candidates.push_back(&planet);
     }
     if (candidates.empty()) return false;
-    const TCampaign_Map_Planet& place = Draw_One(candidates);
+    const TCampaign_Map_Planet& place = Draw_Job_Candidate(candidates);
     object_name = place.Name;
     displayed_name = place.Displayed_Name;
     used_places.push_back(displayed_name);

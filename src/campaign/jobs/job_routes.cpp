@@ -10,8 +10,7 @@
 namespace {
 
 // The step back from M toward the start; M is done and is not the start.
-uint16_t Step_Back(const TCampaign& campaign, const TMap_Search& search, const std::vector<bool>& on_path,
-                   uint16_t m) {
+uint16_t Step_Back(const TCampaign& campaign, const TMap_Search& search, const std::vector<bool>& on_path, uint16_t m) {
     uint16_t best = 0;
     for (const TCampaign_Map_Connection& c : campaign.Maps[m - 1u].Connections) {
         const uint16_t d = c.Destination_Map;
@@ -53,6 +52,7 @@ void Build_Job_Route(const TCampaign& campaign, const TSpecific_Job& job, std::v
         start = p.Value;
     }
     std::unordered_set<std::string> seen;
-    route.erase(std::remove_if(route.begin(), route.end(), [&](const std::string& name) { return !seen.insert(name).second; }),
-                route.end());
+    route.erase(
+        std::remove_if(route.begin(), route.end(), [&](const std::string& name) { return !seen.insert(name).second; }),
+        route.end());
 }

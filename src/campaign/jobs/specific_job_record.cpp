@@ -12,8 +12,8 @@ namespace {
 // The six requirement lists, in the record's order.
 template <typename Job>
 auto Requirement_Lists(Job& job) {
-    return std::array{&job.Requirement_Kinds,      &job.Requirement_Params_1,   &job.Requirement_Params_2,
-                      &job.Mission_Descriptions,   &job.Completed_Descriptions, &job.Failed_Descriptions};
+    return std::array{&job.Requirement_Kinds,    &job.Requirement_Params_1,   &job.Requirement_Params_2,
+                      &job.Mission_Descriptions, &job.Completed_Descriptions, &job.Failed_Descriptions};
 }
 
 // The five text lists of the appearance locations, in the record's order.

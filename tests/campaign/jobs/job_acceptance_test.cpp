@@ -16,9 +16,9 @@ using namespace jobs_test;
 
 namespace {
 
-std::string Golden_Path() { return test_support::Fixture_Path("campaign/job_acceptance.golden").string(); }
+std::string Acceptance_Golden_Path() { return test_support::Fixture_Path("campaign/job_acceptance.golden").string(); }
 
-std::string Read_Text(const std::string& path) {
+std::string Read_Golden_Text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -42,10 +42,10 @@ TEST(Job_Acceptance, Every_Objective_Kind_Builds_Its_Events_Appearances_And_Map_
     EXPECT_EQ(w.live.Job_Number_Counter, 11);  // nine jobs and two escorts
     const std::string listing = accepted + Acceptance_Listing(w.live);
     if (std::getenv("KESTRUNE_WRITE_GOLDEN")) {
-        std::ofstream(Golden_Path(), std::ios::binary) << listing;
+        std::ofstream(Acceptance_Golden_Path(), std::ios::binary) << listing;
         return;
     }
-    EXPECT_EQ(listing, Read_Text(Golden_Path()));
+    EXPECT_EQ(listing, Read_Golden_Text(Acceptance_Golden_Path()));
 }
 
 TEST(Job_Acceptance, A_Fourth_Job_Is_Refused_And_Stays_On_The_Board) {
@@ -55,7 +55,8 @@ TEST(Job_Acceptance, A_Fourth_Job_Is_Refused_And_Stays_On_The_Board) {
     for (size_t j = 0; j < 4; ++j) w.Offer(jobs[j]);
     std::vector<std::string> messages{"earlier"};
     EXPECT_TRUE(w.Accept({2, 4, 3}, &messages));
-    EXPECT_EQ(messages, (std::vector<std::string>{"earlier", "You cannot have more than 3 jobs in progress at once. "}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"earlier", "You cannot have more than 3 jobs in progress at once. "}));
     ASSERT_EQ(w.live.Jobs_In_Progress.size(), 3u);
     EXPECT_EQ(w.live.Jobs_In_Progress[2]->Job_Name, "Salvage");
     EXPECT_EQ(w.live.Jobs_In_Progress[2]->Mission_Number, 1001);

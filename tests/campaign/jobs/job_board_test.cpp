@@ -98,8 +98,8 @@ TEST(Job_Board, The_Board_Offers_Each_Centre_Its_Templates) {
     w.Templates({{"Courier", "12, 14"}, {"Guild Run", "the GUILD hall"}, {"Elsewhere", "7"}, {"Both", "1, guild"}});
     Generate_Available_Jobs(w.terra);
     EXPECT_TRUE(w.dialogs.shown.empty());
-    EXPECT_EQ(w.Board(), (std::vector<std::string>{"Courier to Vega", "Both to Vega", "Guild Run to Vega",
-                                                   "Both to Vega"}));
+    EXPECT_EQ(w.Board(),
+              (std::vector<std::string>{"Courier to Vega", "Both to Vega", "Guild Run to Vega", "Both to Vega"}));
     const TSpecific_Job& first = *w.live.Available_Jobs[0];
     EXPECT_EQ(first.Section_Number, 2);
     EXPECT_EQ(first.Section_Name, "Job Hall");
@@ -225,7 +225,8 @@ TEST(Job_Board, A_Failed_Load_A_Missing_Planet_Or_Site_Leave_The_Board_Empty) {
 
 TEST(Job_Board, A_Job_By_Name_Takes_The_Later_Of_Equal_Names) {
     Board_World w;
-    w.Templates({{"Courier", "1", 100, 0, 3, 0, "First courier"}, {"Other"}, {"COURIER", "9", 0, 0, 1, 50, "Second courier"}});
+    w.Templates(
+        {{"Courier", "1", 100, 0, 3, 0, "First courier"}, {"Other"}, {"COURIER", "9", 0, 0, 1, 50, "Second courier"}});
     Generate_Available_Jobs(w.terra);
     ASSERT_EQ(w.live.Available_Jobs.size(), 4u);
     ASSERT_TRUE(Execute_Job_By_Name("courier"));

@@ -17,7 +17,9 @@ int32_t Events_Of_Group(Jobs_World& w, uint16_t group) {
     return n;
 }
 
-TMission_Status Status(Jobs_World& w, const std::string& mission) { return w.live.Missions_List.Get_Status(mission); }
+TMission_Status Mission_Status_Of(Jobs_World& w, const std::string& mission) {
+    return w.live.Missions_List.Get_Status(mission);
+}
 
 const TSpecific_Job& Objective_Job(const std::string& name) {
     static const std::vector<TSpecific_Job> jobs = Objective_Jobs();
@@ -40,7 +42,7 @@ TEST(Job_Events, Killing_The_Target_Pays_And_Ends_The_Job) {
     EXPECT_EQ(w.captain.Experience, 50);
     EXPECT_EQ(w.captain.Job_Count("guild"), 1);
     EXPECT_TRUE(w.live.Jobs_In_Progress.empty());
-    EXPECT_EQ(Status(w, "Mission 1001"), Mission_Status_Completed);
+    EXPECT_EQ(Mission_Status_Of(w, "Mission 1001"), Mission_Status_Completed);
     EXPECT_EQ(w.Said(), std::vector<std::string>{"Done 1"});
 
     // The job's events, the deadline included, go at the next "Time Elapsed".
@@ -61,7 +63,7 @@ TEST(Job_Events, The_Deadline_Charges_The_Failure_And_Shows_Time_Expired) {
     w.events.Event_Time_Elapsed(250100);
     EXPECT_EQ(w.captain.Credits, 200);
     EXPECT_TRUE(w.live.Jobs_In_Progress.empty());
-    EXPECT_EQ(Status(w, "Mission 1001"), Mission_Status_Failed);
+    EXPECT_EQ(Mission_Status_Of(w, "Mission 1001"), Mission_Status_Failed);
     ASSERT_EQ(w.main_window.Messages.size(), 1u);
     EXPECT_EQ(w.main_window.Messages[0].Title, "Time Expired");  // shown with an empty message too
     EXPECT_EQ(w.main_window.Messages[0].Text, "");
@@ -89,7 +91,7 @@ TEST(Job_Events, A_Requirement_That_Is_Not_The_Last_Pays_Nothing) {
     w.events.Event_Player_Enters_System("Rim");
     EXPECT_EQ(w.captain.Credits, 1021);
     EXPECT_TRUE(w.live.Jobs_In_Progress.empty());
-    EXPECT_EQ(Status(w, "Mission 1001"), Mission_Status_Completed);
+    EXPECT_EQ(Mission_Status_Of(w, "Mission 1001"), Mission_Status_Completed);
 }
 
 TEST(Job_Events, An_Escort_Lost_Before_The_Last_Requirement_Only_Moves_The_Mission_On) {

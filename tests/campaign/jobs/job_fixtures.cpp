@@ -183,15 +183,15 @@ std::vector<TSpecific_Job> Objective_Jobs() {
             .Location("Somewhere Else", "Via")  // no such kind: places nothing, does not count
             .Location("Specific Map Object", "Wreck")
             .Location("Protect Map Object", "Station", 100, 1, "Vega")
-            .Location("Param System", "Via", 0, 3)  // never
+            .Location("Param System", "Via", 0, 3)    // never
             .Location("Param System", "Via", 100, 1)  // past the maximum
             .Job(),
         Job_Builder("Errand", 19)
             .System("Where", "Vega")
             .Requirement("enter system 1", "Where")
-            .Requirement("juggle 1", "Where")  // no such kind
+            .Requirement("juggle 1", "Where")                               // no such kind
             .Requirement("load cargo 1 at planet 2", "Nothing", "Nowhere")  // parameters not found
-            .Location("Specific Map Object", "Wreck")  // the route ends in Vega
+            .Location("Specific Map Object", "Wreck")                       // the route ends in Vega
             .Max_Groups(1)
             .Job(),
     };
@@ -218,8 +218,8 @@ std::string Acceptance_Listing(TCampaign& campaign) {
     std::ostringstream out;
     for (int32_t m = 1; m <= campaign.Missions_List.Count(); ++m) {
         const TCampaign_Mission& mission = campaign.Missions_List.Get_Mission(m);
-        out << mission.Name << " " << Quoted(mission.Displayed_Name) << (mission.Visible ? " visible" : "")
-            << " step " << mission.Current_Step << ":";
+        out << mission.Name << " " << Quoted(mission.Displayed_Name) << (mission.Visible ? " visible" : "") << " step "
+            << mission.Current_Step << ":";
         for (const std::string& step : mission.Description_Steps) out << " " << Quoted(step);
         out << "\n";
     }
@@ -238,9 +238,9 @@ std::string Acceptance_Listing(TCampaign& campaign) {
             << Quoted(a.Near_Object_Name) << " delay " << a.Delay << " attack " << a.Support_AI_Group << " escort "
             << a.Own_AI_Group << "\n";
     for (const TJob_Map_Object& o : campaign.Job_Map_Objects)
-        out << "map object in " << Quoted(o.System_Name) << " kind " << int(o.Position_Kind) << ": "
-            << Quoted(o.Target) << " " << Quoted(o.Appearance_Group) << " " << Quoted(o.Description) << " "
-            << Quoted(o.Follow_Object) << "\n";
+        out << "map object in " << Quoted(o.System_Name) << " kind " << int(o.Position_Kind) << ": " << Quoted(o.Target)
+            << " " << Quoted(o.Appearance_Group) << " " << Quoted(o.Description) << " " << Quoted(o.Follow_Object)
+            << "\n";
     return out.str();
 }
 

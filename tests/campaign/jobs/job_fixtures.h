@@ -47,8 +47,8 @@ public:
     // Ship groups: the chosen set's name and its groups' names.
     Job_Builder& Groups(const std::string& name, const std::string& set_name, const std::string& system,
                         const std::vector<std::string>& groups);
-    Job_Builder& Location(const std::string& kind, const std::string& var, uint16_t chance = 100,
-                          uint16_t repeats = 1, const std::string& specific_system = "", uint16_t increase = 0);
+    Job_Builder& Location(const std::string& kind, const std::string& var, uint16_t chance = 100, uint16_t repeats = 1,
+                          const std::string& specific_system = "", uint16_t increase = 0);
     Job_Builder& Max_Groups(uint16_t max, uint16_t increase = 0);
     TSpecific_Job Job() const { return job_; }
 

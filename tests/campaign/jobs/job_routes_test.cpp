@@ -33,7 +33,7 @@ void Build_Maps(Jobs_World& w, const std::string& maps) {
 }
 
 // N maps M1..MN in a row, each linked to the next, and back as well when Both_Ways.
-std::string Chain(int n, bool both_ways) {
+std::string Route_Chain(int n, bool both_ways) {
     std::string maps;
     for (int m = 1; m <= n; ++m) {
         maps += "M" + std::to_string(m) + ":";
@@ -44,7 +44,7 @@ std::string Chain(int n, bool both_ways) {
     return maps;
 }
 
-std::vector<std::string> Chain_Names(int n) {
+std::vector<std::string> Route_Chain_Names(int n) {
     std::vector<std::string> names;
     for (int m = 1; m <= n; ++m) names.push_back("M" + std::to_string(m));
     return names;
@@ -80,24 +80,29 @@ struct Route_Case {
 
 TEST(Job_Routes, Routes_Over_Map_Fixtures) {
     const Route_Case cases[] = {
-        {"several shortest paths: the destination's first connection", "A:B,C B:A,D C:A,D D:C,B", "A", {"D"},
+        {"several shortest paths: the destination's first connection",
+         "A:B,C B:A,D C:A,D D:C,B",
+         "A",
+         {"D"},
          {"A", "C", "D"}},
         {"the same maps, the other connection first", "A:B,C B:A,D C:A,D D:B,C", "A", {"D"}, {"A", "B", "D"}},
         {"links recorded once, A to B and B to C", "A:B B:C C:", "A", {"C"}, {"A", "B", "C"}},
-        {"no link back: the lowest-numbered system one jump nearer", "A:B,C C:D B:D D:", "A", {"D"},
-         {"A", "C", "D"}},
+        {"no link back: the lowest-numbered system one jump nearer", "A:B,C C:D B:D D:", "A", {"D"}, {"A", "C", "D"}},
         {"a link of the destination nearer the start is taken", "A:B B:C C:A", "A", {"C"}, {"A", "C"}},
         {"A to B and back to A", "A:B B:A", "A", {"B", "A"}, {"A", "B"}},
         {"a parameter naming the current system", "A:B B:A", "A", {"A"}, {"A"}},
-        {"an unreachable parameter, and the leg after it from there", "A:B B:A X:Y Y:X", "A", {"X", "Y", "B"},
+        {"an unreachable parameter, and the leg after it from there",
+         "A:B B:A X:Y Y:X",
+         "A",
+         {"X", "Y", "B"},
          {"X", "Y"}},
         {"a parameter naming no system, and the leg after it", "A:B B:A", "A", {"Nowhere", "B"}, {}},
         {"no system parameter", "A:B B:A", "A", {}, {}},
         {"a current system that is no map", "A:B B:A", "Lost", {"B"}, {}},
         {"connections to map 0 and 99 lead nowhere", "A:0,99,B B:", "A", {"B"}, {"A", "B"}},
         {"legs through systems already on the route", "A:B B:A,C C:B", "A", {"C", "A", "B"}, {"A", "B", "C"}},
-        {"a 400-map chain both ways", Chain(400, true), "M1", {"M400"}, Chain_Names(400)},
-        {"a 400-map chain recorded once", Chain(400, false), "M1", {"M400"}, Chain_Names(400)},
+        {"a 400-map chain both ways", Route_Chain(400, true), "M1", {"M400"}, Route_Chain_Names(400)},
+        {"a 400-map chain recorded once", Route_Chain(400, false), "M1", {"M400"}, Route_Chain_Names(400)},
     };
     for (const Route_Case& k : cases) {
         Jobs_World w;

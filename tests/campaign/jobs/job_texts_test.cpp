@@ -14,7 +14,7 @@ using namespace jobs_test;
 namespace {
 
 // The token's value in the job's first parameter of that name.
-std::string Token(const TSpecific_Job& job, const std::string& param, const std::string& token) {
+std::string Param_Token(const TSpecific_Job& job, const std::string& param, const std::string& token) {
     return job.Get_Param_Token(job.Find_Param(param), token);
 }
 
@@ -37,7 +37,7 @@ TJob_Class_Parameter_Planet& Planet_Param(TJob_Class& c, const std::string& name
 }
 
 TJob_Class_Parameter_Ship_With_Captain& Captain_Param(TJob_Class& c, const std::string& sex,
-                                                     const std::string& captain = "") {
+                                                      const std::string& captain = "") {
     auto& p = Add_Param<TJob_Class_Parameter_Ship_With_Captain>(c, Job_Param_Kind::Ship_With_Captain, "Target");
     p.Captain_Name_Flag = "[%Captain%]";
     p.Captain_His_Her_Flag = "[%His%]";
@@ -208,9 +208,9 @@ TEST(Job_Texts, The_Captain_Takes_The_Pronouns_Of_The_Sex) {
         Captain_Param(w.Template("Bounty"), k.sex, "Vessa Krane");
         ASSERT_TRUE(w.Make());
         const TSpecific_Job& job = w.Last_Job();
-        EXPECT_EQ(Token(job, "Target", "[%His%]"), k.his) << k.sex;
-        EXPECT_EQ(Token(job, "Target", "[%Him%]"), k.him) << k.sex;
-        EXPECT_EQ(Token(job, "Target", "[%He%]"), k.he) << k.sex;
+        EXPECT_EQ(Param_Token(job, "Target", "[%His%]"), k.his) << k.sex;
+        EXPECT_EQ(Param_Token(job, "Target", "[%Him%]"), k.him) << k.sex;
+        EXPECT_EQ(Param_Token(job, "Target", "[%He%]"), k.he) << k.sex;
         EXPECT_EQ(job.Get_Ship_Captain("Target"), "Vessa Krane");
     }
 }
@@ -232,7 +232,7 @@ TEST(Job_Texts, A_Captain_Without_A_Name_Is_Named_From_The_Name_Files) {
     folder.Write("PeopleNames_First_Male.txt", "Anton\n");
     ASSERT_TRUE(w.Make());
     EXPECT_EQ(w.Last_Job().Get_Ship_Captain("Target"), "Ilse Varga");
-    EXPECT_EQ(Token(w.Last_Job(), "Target", "[%Captain%]"), "Ilse Varga");
+    EXPECT_EQ(Param_Token(w.Last_Job(), "Target", "[%Captain%]"), "Ilse Varga");
 }
 
 TEST(Job_Texts, A_Ship_Takes_Its_Class_Size_Name_And_Tokens) {
@@ -268,7 +268,7 @@ TEST(Job_Texts, A_Ship_Takes_Its_Class_Size_Name_And_Tokens) {
     const TSpecific_Job& job = w.Last_Job();
     EXPECT_EQ(job.Get_Ship_Enemy_Class("Prey"), "Raider");  // the group's leader
     EXPECT_EQ(job.Get_Ship_Name("Prey"), "Night Heron");
-    EXPECT_EQ(Token(job, "Prey", "[%Size%]"), "Small");
+    EXPECT_EQ(Param_Token(job, "Prey", "[%Size%]"), "Small");
     EXPECT_EQ(job.Get_Ship_System("Prey"), "Tarn");
     EXPECT_EQ(job.Get_Ship_Group("Prey"), "PACK");
     EXPECT_EQ(job.Get_Ship_Movement_Pattern("Prey"), "Hold");
@@ -336,9 +336,8 @@ TEST(Job_Texts, Cargo_Groups_And_Distances_Fill_Their_Tokens) {
     // Every group failing its chance: a count of 0 and no numbered tokens.
     for (int32_t g = 1; g <= groups.Group_Chances.Count(); ++g) groups.Group_Chances.Put(g, 0);
     ASSERT_TRUE(w.Make());
-    EXPECT_EQ(w.Last_Job().Parameter(2).Tokens,
-              (std::vector<std::string>{"***SHIP_GROUP_COUNT***", "[%Raiders%]"}));
-    EXPECT_EQ(Token(w.Last_Job(), "Raiders", "***SHIP_GROUP_COUNT***"), "0");
+    EXPECT_EQ(w.Last_Job().Parameter(2).Tokens, (std::vector<std::string>{"***SHIP_GROUP_COUNT***", "[%Raiders%]"}));
+    EXPECT_EQ(Param_Token(w.Last_Job(), "Raiders", "***SHIP_GROUP_COUNT***"), "0");
 }
 
 // Templates whose parameters cannot be resolved make no job, and read nothing outside their lists.
@@ -363,10 +362,11 @@ TEST(Job_Texts, A_Parameter_That_Cannot_Be_Resolved_Drops_The_Job) {
              Add_Variation(p.Variations, {.Map_Object = "Hulk"});
              p.Variations.Delay_Days.clear();
          }},
-        {"a captain without a sex",
-         [](TJob_Class& c) { Captain_Param(c, "Male").Specific_Captain_Sexes.clear(); }},
+        {"a captain without a sex", [](TJob_Class& c) { Captain_Param(c, "Male").Specific_Captain_Sexes.clear(); }},
         {"no captain variation",
-         [](TJob_Class& c) { Add_Param<TJob_Class_Parameter_Ship_With_Captain>(c, Job_Param_Kind::Ship_With_Captain, "T"); }},
+         [](TJob_Class& c) {
+             Add_Param<TJob_Class_Parameter_Ship_With_Captain>(c, Job_Param_Kind::Ship_With_Captain, "T");
+         }},
         {"an enemy class that does not exist",
          [](TJob_Class& c) {
              auto& p = Add_Param<TJob_Class_Parameter_Ship>(c, Job_Param_Kind::Ship, "Target");

@@ -19,8 +19,8 @@ using namespace campaign_test;
 
 namespace {
 
-TJob_Parameter Param(uint8_t kind, const std::string& name, const std::string& value, int32_t number,
-                     const std::string& system, std::vector<std::pair<std::string, std::string>> tokens = {}) {
+TJob_Parameter Job_Param_Of(uint8_t kind, const std::string& name, const std::string& value, int32_t number,
+                            const std::string& system, std::vector<std::pair<std::string, std::string>> tokens = {}) {
     TJob_Parameter p;
     p.Kind = kind;
     p.Name = name;
@@ -62,10 +62,10 @@ TSpecific_Job Filled_Job() {
     j.Completed_Descriptions = {"Loaded", "Killed"};
     j.Failed_Descriptions = {"", "Lost"};
     j.Time_Expired_Message = "Too late.";
-    j.Parameters = {Param(Job_Param_Kind::Component, "Cargo", "Grain", 3, "", {{"[%Cargo%]", "grain"}}),
-                    Param(Job_Param_Kind::Ship_With_Captain, "Prey", "Raider", 0, "Vega",
-                          {{"***CAPTAIN_NAME***", "Vessa"}, {"***START_DELAY***", "4"}}),
-                    Param(Job_Param_Kind::Distance, "Range", "", 250, "")};
+    j.Parameters = {Job_Param_Of(Job_Param_Kind::Component, "Cargo", "Grain", 3, "", {{"[%Cargo%]", "grain"}}),
+                    Job_Param_Of(Job_Param_Kind::Ship_With_Captain, "Prey", "Raider", 0, "Vega",
+                                 {{"***CAPTAIN_NAME***", "Vessa"}, {"***START_DELAY***", "4"}}),
+                    Job_Param_Of(Job_Param_Kind::Distance, "Range", "", 250, "")};
     j.Portrait_Kind = Job_Portrait_Kind::Ship;
     j.Portrait_Parameter = "cutter.bmp";
     j.Portrait_Caption = "\"Heron\"";
@@ -107,7 +107,7 @@ protected:
 
 TEST_F(Specific_Job_Test, Parameters_Are_Found_By_Name_And_Kind) {
     TSpecific_Job job = Filled_Job();
-    job.Parameters.push_back(Param(Job_Param_Kind::System, "range", "Vega", 0, "Vega"));  // a later "Range"
+    job.Parameters.push_back(Job_Param_Of(Job_Param_Kind::System, "range", "Vega", 0, "Vega"));  // a later "Range"
     EXPECT_EQ(job.Find_Param("CARGO"), 1);
     EXPECT_EQ(job.Find_Param("Range"), 4);  // the last match wins
     EXPECT_EQ(job.Find_Param("None"), 0);
@@ -177,7 +177,8 @@ TEST_F(Specific_Job_Test, Records_Whose_Lists_Disagree_Do_Not_Read) {
         {"one requirement list short", [](TSpecific_Job& j) { j.Failed_Descriptions.pop_back(); }},
         {"location chances longer than the kinds", [](TSpecific_Job& j) { j.Location_Chances.Add(5); }},
         {"location systems shorter than the kinds", [](TSpecific_Job& j) { j.Location_Specific_Systems.pop_back(); }},
-        {"a parameter with more tokens than values", [](TSpecific_Job& j) { j.Parameters[0].Tokens.push_back("[%X%]"); }},
+        {"a parameter with more tokens than values",
+         [](TSpecific_Job& j) { j.Parameters[0].Tokens.push_back("[%X%]"); }},
     };
     for (const Case& k : cases) {
         TSpecific_Job bad = Filled_Job();
