@@ -102,7 +102,7 @@ TEST_F(Event_Results, A_Parameter_That_Is_No_Number_Skips_Only_That_Result) {
 TEST_F(Event_Results, Maps_Races_And_The_Galaxy_Map) {
     TCampaign_Map& vega = live.Add_Map();
     vega.Map_Name = "Vega";
-    live.Races = {{"Terran"}, {"Krell"}};
+    for (const char* race : {"Terran", "Krell"}) live.Races.emplace_back().Name = race;
     live.Rebuild_Race_Relations();
     TQuadrant_Map_System sol;
     sol.System_ID = 1;
