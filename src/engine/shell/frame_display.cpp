@@ -1,0 +1,40 @@
+#include "engine/shell/frame_display.h"
+
+#include "engine/device/wdirectx.h"
+#include "foundation/game_singletons.h"
+#include "foundation/path_settings.h"
+#include "foundation/services/display_services.h"
+
+namespace engine::shell {
+
+using namespace engine::device;
+
+void TFrame_Display::Reset_All_States() {
+    if (Display_Object) Display_Object->Restore_Default_States();
+}
+
+void TFrame_Display::Update_Ambient_Light() {
+    if (Display_Object) Display_Object->Update_Ambient_Light();
+}
+
+void TFrame_Display::Draw_Cursor(int32_t x, int32_t y) {
+    if (!directx_.Active()) return;
+    // The surface list starts empty at every device start: look the sheet up again then.
+    TWDirectDrawBasicSurface* sheet = directx_.GetSurfaceInterface(cursor_sheet_);
+    if (!sheet) {
+        if (!Path_Settings) return;
+        try {
+            cursor_sheet_ = directx_.CreateNewSurface(Path_Settings->Get_MiscBackgrounds_Bmp(), 0, false, 0,
+                                                      TdxSurfaceType::dxstImage, TddSurfaceDimension::sdFromFile,
+                                                      TdxMemoryType::dxmtAuto, 0, 0xFF00FF, 0, 0, 0);
+        } catch (const EDevice_Error&) {
+            cursor_sheet_ = -1;
+            return;
+        }
+        sheet = directx_.GetSurfaceInterface(cursor_sheet_);
+        if (!sheet) return;
+    }
+    directx_.BackSurface().DrawRect(x, y, {42, 0, 70, 28}, *sheet);
+}
+
+}  // namespace engine::shell

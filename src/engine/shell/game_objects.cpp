@@ -1,0 +1,106 @@
+#include "engine/shell/game_objects.h"
+
+#include "engine/shell/frm_main.h"
+#include "engine/sound/game_sound_host.h"
+#include "engine/sound/sound_front_end.h"
+#include "foundation/game_singletons.h"
+#include "gamedata/bitmap_effects.h"
+#include "gamedata/comp_class.h"
+#include "gamedata/comp_config_class.h"
+#include "gamedata/enemy_class.h"
+#include "gamedata/ship_class.h"
+#include "gamedata/xfile_class.h"
+#include "simulation/objects/space_object_list.h"
+#include "simulation/ships/ship_component_list.h"
+
+namespace engine::shell {
+
+TSound_Devices Make_Player_Sound_Devices() {
+    return {platform::audio::Create_OpenAL_Sound_Device(), platform::audio::Create_Mixer_Music_Device()};
+}
+
+}  // namespace engine::shell
+
+namespace {
+
+// Owners of the game singletons. A singleton whose class is not built yet keeps its place in the
+// order below as a comment.
+struct TGame_Objects {
+    // Game_Options: TGame_Options of the campaign model.
+    // Texture_List: TTexture_List of the renderer (given the device component).
+    // Display_Object: TDisplay_Object of the renderer (given the device component).
+    std::unique_ptr<TSpace_Object_List> space_object_list;
+    std::unique_ptr<TShip_Component_List> ship_component_list;
+    // Character: TCharacter of the campaign model.
+    // Campaign: TCampaign of the campaign model (given the device component and the main window).
+    // Store_Info: TStore_Info of the campaign model.
+    // Ship_Purchase_Info: TShip_Purchase_Info of the campaign model.
+    std::unique_ptr<TEnemy_Class_List> enemy_class_list;
+    std::unique_ptr<TComp_Class_List> comp_class_list;
+    std::unique_ptr<TClass_XFile_List> class_xfile_list;
+    std::unique_ptr<TGame_Sound_Host> sound_host;
+    std::unique_ptr<TSound_Front_End> sound_system;
+};
+
+TGame_Objects game_objects;
+
+template <typename T, typename G>
+void Free(std::unique_ptr<T>& owner, G*& global) {
+    global = nullptr;
+    owner.reset();
+}
+
+}  // namespace
+
+TSound_Front_End* engine::shell::Sound_Front_End() { return game_objects.sound_system.get(); }
+
+bool Create_Game_Objects(engine::device::TWDirectX& directx, engine::shell::TFrm_Main& window) {
+    (void)directx;
+    TGame_Objects& g = game_objects;
+    // 1. Game_Options, 2. Texture_List, 3. Display_Object: see TGame_Objects.
+    g.space_object_list = std::make_unique<TSpace_Object_List>();
+    Space_Object_List = g.space_object_list.get();
+    g.ship_component_list = std::make_unique<TShip_Component_List>();
+    Ship_Component_List = g.ship_component_list.get();
+    // 6. Character, 7. Campaign, 8. Store_Info, 9. Ship_Purchase_Info: see TGame_Objects.
+    g.enemy_class_list = std::make_unique<TEnemy_Class_List>();
+    Enemy_Class_List = g.enemy_class_list.get();
+    g.comp_class_list = std::make_unique<TComp_Class_List>();
+    Comp_Class_List = g.comp_class_list.get();
+    g.class_xfile_list = std::make_unique<TClass_XFile_List>();
+    Class_XFile_List = g.class_xfile_list.get();
+
+    // 13. The sound system. Its campaign sound file comes from the campaign once that is wired.
+    g.sound_host = std::make_unique<TGame_Sound_Host>([] { return std::string(); });
+    g.sound_system = std::make_unique<TSound_Front_End>(*g.sound_host);
+    engine::shell::TSound_Devices devices;
+    if (window.Sound_Device_Maker) devices = window.Sound_Device_Maker();
+    g.sound_system->Sound_Init(std::move(devices.sound), std::move(devices.music));
+    Sound_System = g.sound_system.get();
+    return true;
+}
+
+bool Free_Game_Objects() {
+    TGame_Objects& g = game_objects;
+    // Store_Info, Ship_Purchase_Info, Campaign, Character: see TGame_Objects.
+    Free_Bitmap_Effects();
+    Free(g.space_object_list, Space_Object_List);
+    Free(g.ship_component_list, Ship_Component_List);
+    // Texture_List, Game_Options, Display_Object: see TGame_Objects.
+    Free(g.enemy_class_list, Enemy_Class_List);
+    Free(g.comp_class_list, Comp_Class_List);
+    Free(g.class_xfile_list, Class_XFile_List);
+    Free_Starting_Player_Ships();
+    Free_Comp_Configs();
+    if (g.sound_system) g.sound_system->Sound_Done();
+    Free(g.sound_system, Sound_System);
+    g.sound_host.reset();
+    return true;
+}
+
+void Reset_Game_Objects(bool full) {
+    // Store_Info.Clear and Ship_Purchase_Info.Clear when they exist; with Full also the campaign's
+    // site storage and commodity prices, Game_Options.Set_Defaults and the display object's camera
+    // and view defaults. None of these objects is built yet.
+    (void)full;
+}
