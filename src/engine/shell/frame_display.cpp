@@ -4,6 +4,7 @@
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/display_services.h"
+#include "platform/sys/paths.h"
 
 namespace engine::shell {
 
@@ -18,17 +19,18 @@ void TFrame_Display::Update_Ambient_Light() {
 }
 
 void TFrame_Display::Draw_Cursor(int32_t x, int32_t y) {
-    if (!directx_.Active()) return;
-    // The surface list starts empty at every device start: look the sheet up again then.
+    if (!directx_.Active() || cursor_sheet_ == Sheet_Missing) return;
     TWDirectDrawBasicSurface* sheet = directx_.GetSurfaceInterface(cursor_sheet_);
     if (!sheet) {
-        if (!Path_Settings) return;
+        // A missing sheet leaves the cursor out rather than stopping the device.
+        cursor_sheet_ = Sheet_Missing;
+        if (!Path_Settings || !platform::File_Exists(Path_Settings->Get_MiscBackgrounds_Bmp())) return;
         try {
             cursor_sheet_ = directx_.CreateNewSurface(Path_Settings->Get_MiscBackgrounds_Bmp(), 0, false, 0,
                                                       TdxSurfaceType::dxstImage, TddSurfaceDimension::sdFromFile,
                                                       TdxMemoryType::dxmtAuto, 0, 0xFF00FF, 0, 0, 0);
         } catch (const EDevice_Error&) {
-            cursor_sheet_ = -1;
+            cursor_sheet_ = Sheet_Missing;
             return;
         }
         sheet = directx_.GetSurfaceInterface(cursor_sheet_);

@@ -44,6 +44,7 @@ private:
     bool scene_3d_enabled_ = true;
     bool galaxy_map_open_ = false;
     bool cursor_shown_ = false;
+    static constexpr int32_t Sheet_Missing = -2;
     int32_t cursor_sheet_ = -1;  // the misc sheet in the device's surface list, once loaded
 };
 

@@ -99,7 +99,7 @@ int32_t Run_Launcher_Loop(platform::forms::TApplication& application, TFrm_Main&
 }
 
 int Run_Program(TProgram_Platform& p, std::optional<uint64_t> seed) {
-    Startup_Globals(seed);
+    Startup_Globals(p.program_folder, seed);
     p.application.Title = "Kestrune";
     auto window = std::make_unique<TFrm_Main>(p.application, p.video, p.window);
     Frm_Main = window.get();
@@ -178,7 +178,7 @@ int Program_Main(int argc, char** argv) {
     platform::forms::TSDL_Message_Source source;
     platform::forms::TApplication application(source, &video);
     application.Never_Wait = scripted;
-    TProgram_Platform platform{application, video, video, Make_Player_Sound_Devices, {}};
+    TProgram_Platform platform{application, video, video, Make_Player_Sound_Devices, {}, Exe_Directory};
 
     std::unique_ptr<TScript_Runner> runner;
     if (scripted) {

@@ -50,6 +50,7 @@ struct TProgram_Platform {
     platform::video::TWindow_Host& window;
     TSound_Device_Maker sound_devices;
     std::function<void(TFrm_Main& window)> on_main_window;  // told of the main window once it exists
+    std::string program_folder;  // with its trailing separator
 };
 
 // From the start-up objects to the end: the main window, the launcher loop, then either the

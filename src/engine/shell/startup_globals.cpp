@@ -23,9 +23,9 @@ std::unique_ptr<TPath_Settings> owned_path_settings;
 
 void Seed_Random(std::optional<uint64_t> seed) { platform::Randomize(seed ? *seed : platform::Tick_Count_Ms()); }
 
-bool Startup_Globals(std::optional<uint64_t> seed) {
+bool Startup_Globals(const std::string& program_folder, std::optional<uint64_t> seed) {
     Seed_Random(seed);
-    Exe_Directory = platform::Program_Directory();
+    Exe_Directory = program_folder;
 
     owned_machine_options = std::make_unique<TMachine_Options>();
     Machine_Options = owned_machine_options.get();

@@ -73,15 +73,12 @@ void TApplication::Process_Messages() {
 void TApplication::Run() {
     while (!terminated_) {
         if (OnTurn) OnTurn();
-        if (terminated_) break;
-        Process_Messages();
+        TMessage m;
+        while (!terminated_ && source_.Poll(m)) Guarded([&] { Dispatch(m); });
         if (terminated_) break;
         bool done = true;
         if (OnIdle) Guarded([&] { OnIdle(done); });
-        if (done && !Never_Wait && !terminated_) {
-            TMessage m;
-            if (source_.Wait(m)) Guarded([&] { Dispatch(m); });
-        }
+        if (done && !Never_Wait && !terminated_ && source_.Wait(m)) Guarded([&] { Dispatch(m); });
     }
 }
 
@@ -89,20 +86,25 @@ void TApplication::Show_Modal(TForm& form) {
     forms_.push_back(&form);
     form.Reopen();
     form.Invalidate();
-    while (!form.Closing() && !quit_requested_) {
+    auto ended = [&] { return form.Closing() || quit_requested_; };
+    while (true) {
         if (OnTurn) OnTurn();
-        if (form.Closing() || quit_requested_) break;
-        Process_Messages();
-        if (form.Closing() || quit_requested_) break;
+        if (ended()) break;
         if (form.Invalidated()) {
             Guarded([&] {
                 form.Update();
                 if (host_) host_->Show_Picture(form.Picture());
             });
-        } else if (!Never_Wait) {
-            TMessage m;
-            if (source_.Wait(m)) Guarded([&] { Dispatch(m); });
         }
+        // One message at a time, so that nothing after the form's close reaches it.
+        bool any = false;
+        TMessage m;
+        while (!ended() && source_.Poll(m)) {
+            any = true;
+            Guarded([&] { Dispatch(m); });
+        }
+        if (ended()) break;
+        if (!any && !form.Invalidated() && !Never_Wait && source_.Wait(m)) Guarded([&] { Dispatch(m); });
     }
     forms_.pop_back();
     if (TForm* outer = Active_Form()) outer->Invalidate();

@@ -1,7 +1,6 @@
 #include "engine/shell/launcher/dlg_list.h"
 
 #include "foundation/game_singletons.h"
-#include "foundation/machine_options.h"
 #include "foundation/path_settings.h"
 
 namespace engine::shell {
@@ -20,8 +19,9 @@ std::vector<TRect> List_Button_Rects() {
 
 }  // namespace
 
+// The machine options are not read again here: the settings window's changes not yet stored
+// would be lost with them.
 TDlg_List::TDlg_List() : buttons_(List_Button_Rects()) {
-    if (Machine_Options) Machine_Options->Load();
     background_ = Load_Launcher_Picture(Path_Settings->Get_Dlg_Base_Bmp());
     buttons_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsMetal_Bmp());
     arrows_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsArrow_Bmp());
