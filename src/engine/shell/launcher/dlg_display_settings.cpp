@@ -28,7 +28,7 @@ const char* High_Low(bool high) { return high ? "High" : "Low"; }
 }  // namespace
 
 TDlg_DisplaySettings::TDlg_DisplaySettings(engine::device::TWDirectX& directx, TList_Runner run_list)
-    : directx_(directx), run_list_(std::move(run_list)), rows_(Row_Rects()) {
+    : TLauncher_Window(Row_Rects()), directx_(directx), run_list_(std::move(run_list)) {
     Machine_Options->Load();
     background_ = Load_Launcher_Picture(Path_Settings->Get_Dlg_DisplaySettings_Bmp());
     buttons_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsMetal_Bmp());
@@ -113,23 +113,7 @@ void TDlg_DisplaySettings::Paint() {
         canvas.Text_Out(65, Row_Ys[row] + 6, Row_Value(row));
     }
     for (int32_t row = 1; row <= Row_Count; ++row)
-        canvas.Draw_Button(rows_.Rect(row), *buttons_bitmap_, 0, rows_.State(row), row == 1 ? "Close" : "Change");
-}
-
-void TDlg_DisplaySettings::Mouse_Move(platform::forms::TShift_State, int32_t x, int32_t y) {
-    if (rows_.Mouse_Move(x, y)) Invalidate();
-}
-
-void TDlg_DisplaySettings::Mouse_Down(platform::forms::TMouse_Button, platform::forms::TShift_State, int32_t x,
-                                      int32_t y) {
-    if (rows_.Mouse_Down(x, y)) Invalidate();
-}
-
-void TDlg_DisplaySettings::Mouse_Up(platform::forms::TMouse_Button, platform::forms::TShift_State, int32_t x,
-                                    int32_t y) {
-    const int32_t row = rows_.Mouse_Up(x, y);
-    Invalidate();
-    if (row) Button_Action(row);
+        canvas.Draw_Button(buttons_.Rect(row), *buttons_bitmap_, 0, buttons_.State(row), row == 1 ? "Close" : "Change");
 }
 
 }  // namespace engine::shell

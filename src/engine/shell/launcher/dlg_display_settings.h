@@ -8,9 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/shell/launcher/form_canvas.h"
-#include "engine/shell/launcher/launcher_buttons.h"
-#include "platform/forms/form.h"
+#include "engine/shell/launcher/launcher_window.h"
 
 namespace engine::device {
 class TWDirectX;
@@ -20,7 +18,7 @@ namespace engine::shell {
 
 class TDlg_List;
 
-class TDlg_DisplaySettings final : public platform::forms::TForm {
+class TDlg_DisplaySettings final : public TLauncher_Window {
 public:
     static constexpr int32_t Row_Count = 8;
     static constexpr int32_t Button_X = 528;
@@ -35,15 +33,10 @@ public:
     static int32_t Row_Y(int32_t row);
     // The value a row shows (rows 2..8).
     std::string Row_Value(int32_t row) const;
-    int32_t Row_State(int32_t row) const { return rows_.State(row); }
-    void Button_Action(int32_t row);
+    int32_t Row_State(int32_t row) const { return buttons_.State(row); }
+    void Button_Action(int32_t row) override;
 
     void Paint() override;
-    void Mouse_Move(platform::forms::TShift_State shift, int32_t x, int32_t y) override;
-    void Mouse_Down(platform::forms::TMouse_Button button, platform::forms::TShift_State shift, int32_t x,
-                    int32_t y) override;
-    void Mouse_Up(platform::forms::TMouse_Button button, platform::forms::TShift_State shift, int32_t x,
-                  int32_t y) override;
 
 private:
     // Rows 2..4: a choice from a list of the device component.
@@ -52,8 +45,6 @@ private:
     engine::device::TWDirectX& directx_;
     TList_Runner run_list_;
     std::unique_ptr<engine::device::TWDirectDrawBasicSurface> background_, buttons_bitmap_, arrows_bitmap_;
-    TForm_Fonts fonts_;
-    TLauncher_Buttons rows_;
 };
 
 }  // namespace engine::shell

@@ -21,7 +21,7 @@ std::vector<TRect> List_Button_Rects() {
 
 // The machine options are not read again here: the settings window's changes not yet stored
 // would be lost with them.
-TDlg_List::TDlg_List() : buttons_(List_Button_Rects()) {
+TDlg_List::TDlg_List() : TLauncher_Window(List_Button_Rects()) {
     background_ = Load_Launcher_Picture(Path_Settings->Get_Dlg_Base_Bmp());
     buttons_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsMetal_Bmp());
     arrows_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsArrow_Bmp());
@@ -92,19 +92,10 @@ void TDlg_List::Paint() {
     }
 }
 
-void TDlg_List::Mouse_Move(platform::forms::TShift_State, int32_t x, int32_t y) {
-    if (buttons_.Mouse_Move(x, y)) Invalidate();
-}
-
-void TDlg_List::Mouse_Down(platform::forms::TMouse_Button, platform::forms::TShift_State, int32_t x, int32_t y) {
+void TDlg_List::Mouse_Down(platform::forms::TMouse_Button button, platform::forms::TShift_State shift, int32_t x,
+                           int32_t y) {
     if (grid_.Mouse_Down(x, y)) Invalidate();
-    if (buttons_.Mouse_Down(x, y)) Invalidate();
-}
-
-void TDlg_List::Mouse_Up(platform::forms::TMouse_Button, platform::forms::TShift_State, int32_t x, int32_t y) {
-    const int32_t button = buttons_.Mouse_Up(x, y);
-    Invalidate();
-    if (button) Button_Action(button);
+    TLauncher_Window::Mouse_Down(button, shift, x, y);
 }
 
 void TDlg_List::Mouse_Wheel(platform::forms::TShift_State, int32_t notches, int32_t, int32_t) {

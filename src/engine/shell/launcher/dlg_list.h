@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/shell/launcher/form_canvas.h"
-#include "engine/shell/launcher/launcher_buttons.h"
-#include "platform/forms/form.h"
+#include "engine/shell/launcher/launcher_window.h"
 #include "platform/forms/string_grid.h"
 
 namespace engine::shell {
 
-class TDlg_List final : public platform::forms::TForm {
+class TDlg_List final : public TLauncher_Window {
 public:
     enum : int32_t { Button_OK = 1, Button_Cancel = 2, Button_Up = 3, Button_Down = 4 };
 
@@ -29,26 +27,22 @@ public:
     std::string List_Title;
 
     void Setup(const std::vector<std::string>& items, const std::string& title, int32_t index);
-    void Button_Action(int32_t button);
+    void Button_Action(int32_t button) override;
     void Update_Arrows();
 
     platform::forms::TString_Grid& dg_list() { return grid_; }
     int32_t Button_State(int32_t button) const { return buttons_.State(button); }
 
     void Paint() override;
-    void Mouse_Move(platform::forms::TShift_State shift, int32_t x, int32_t y) override;
+    // The grid takes a press on a row; the buttons take the rest.
     void Mouse_Down(platform::forms::TMouse_Button button, platform::forms::TShift_State shift, int32_t x,
                     int32_t y) override;
-    void Mouse_Up(platform::forms::TMouse_Button button, platform::forms::TShift_State shift, int32_t x,
-                  int32_t y) override;
     void Mouse_Wheel(platform::forms::TShift_State shift, int32_t notches, int32_t x, int32_t y) override;
     void Key_Down(uint16_t& key, platform::forms::TShift_State shift) override;
 
 private:
     std::unique_ptr<engine::device::TWDirectDrawBasicSurface> background_, buttons_bitmap_, arrows_bitmap_;
-    TForm_Fonts fonts_;
     platform::forms::TString_Grid grid_;
-    TLauncher_Buttons buttons_;
 };
 
 }  // namespace engine::shell

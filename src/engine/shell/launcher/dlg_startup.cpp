@@ -28,7 +28,8 @@ bool In_Paint_Box(int32_t x, int32_t y) {
 
 }  // namespace
 
-TDlg_Startup::TDlg_Startup(engine::device::TWDirectX& directx) : directx_(directx), buttons_(Startup_Button_Rects()) {
+TDlg_Startup::TDlg_Startup(engine::device::TWDirectX& directx)
+    : TLauncher_Window(Startup_Button_Rects()), directx_(directx) {
     Set_Client_Size(295, 498);
     img_background_ = Load_Launcher_Picture(Path_Settings->Get_Dlg_Startup_Bmp());
     img_buttons_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsMetalLong_Bmp());

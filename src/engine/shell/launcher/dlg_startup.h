@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/shell/launcher/form_canvas.h"
-#include "engine/shell/launcher/launcher_buttons.h"
-#include "platform/forms/form.h"
+#include "engine/shell/launcher/launcher_window.h"
 
 namespace engine::device {
 class TWDirectX;
@@ -17,7 +15,7 @@ class TWDirectX;
 
 namespace engine::shell {
 
-class TDlg_Startup final : public platform::forms::TForm {
+class TDlg_Startup final : public TLauncher_Window {
 public:
     static constexpr const char* Website_Address = "https://www.example.com/kestrune/";
     static constexpr const char* Version_Text = "Version: 1.15";
@@ -47,14 +45,12 @@ public:
     void pnt_buttonsMouseDown(int32_t x, int32_t y);
     void pnt_buttonsMouseUp(int32_t x, int32_t y);
     void FormMouseMove();
-    void Button_Action(int32_t i);
+    void Button_Action(int32_t i) override;
     void First_Run_Display_Defaults();
 
 private:
     engine::device::TWDirectX& directx_;
     std::unique_ptr<engine::device::TWDirectDrawBasicSurface> img_background_, img_buttons_;
-    TForm_Fonts fonts_;
-    TLauncher_Buttons buttons_;
     bool captured_ = false;
 };
 
