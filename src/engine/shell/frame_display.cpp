@@ -11,7 +11,8 @@ namespace engine::shell {
 using namespace engine::device;
 
 void TFrame_Display::Reset_All_States() {
-    if (Display_Object) Display_Object->Restore_Default_States();
+    // The display object's forced reset of its render-state cache (z-write, texture perspective,
+    // alpha test, alpha blend, lighting, ambient light) goes here once the renderer is wired.
 }
 
 void TFrame_Display::Update_Ambient_Light() {

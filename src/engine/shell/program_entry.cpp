@@ -10,6 +10,7 @@
 #include <locale>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/device/wdirectx.h"
 #include "engine/shell/frm_main.h"
@@ -24,7 +25,6 @@
 #include "foundation/program_strings.h"
 #include "platform/dialogs_sdl/sdl_dialogs.h"
 #include "platform/forms/application.h"
-#include "platform/forms/bitmap.h"
 #include "platform/forms/sdl_message_source.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/dialogs.h"
@@ -86,7 +86,7 @@ int32_t Run_Launcher_Loop(platform::forms::TApplication& application, TFrm_Main&
     while (result != Result_Play && result != Result_Quit) {
         {
             TDlg_Startup startup(window.DirectX());
-            application.Show_Modal(startup);
+            if (!application.Show_Modal(startup)) throw std::runtime_error("The launcher window cannot be shown.");
             result = startup.Result_Code;
         }
         if (result == Result_Setup && !application.Quit_Requested()) {
@@ -107,11 +107,17 @@ int Run_Program(TProgram_Platform& p, std::optional<uint64_t> seed) {
     window->Seed = seed;
     window->FormCreate();
     if (p.on_main_window) p.on_main_window(*window);
+    if (!p.video.Is_Open()) {
+        platform::Dialog_Service().Show_Message_Box("Error", "The display cannot be opened.");
+        window->Close();
+        return 1;
+    }
 
     int32_t result = Result_Quit;
     try {
         result = Run_Launcher_Loop(p.application, *window);
-    } catch (const platform::forms::EFile_Error& e) {
+    } catch (const std::exception& e) {
+        // A missing launcher picture (named in the text), or no window to show the launcher in.
         platform::Dialog_Service().Show_Message_Box("Error", e.what());
         window->Close();
         return 1;

@@ -82,18 +82,19 @@ void TApplication::Run() {
     }
 }
 
-void TApplication::Show_Modal(TForm& form) {
+bool TApplication::Show_Modal(TForm& form) {
     forms_.push_back(&form);
     form.Reopen();
     form.Invalidate();
-    auto ended = [&] { return form.Closing() || quit_requested_; };
+    bool shown = true;
+    auto ended = [&] { return form.Closing() || quit_requested_ || !shown; };
     while (true) {
         if (OnTurn) OnTurn();
         if (ended()) break;
         if (form.Invalidated()) {
             Guarded([&] {
                 form.Update();
-                if (host_) host_->Show_Picture(form.Picture());
+                if (host_) shown = host_->Show_Picture(form.Picture());
             });
         }
         // One message at a time, so that nothing after the form's close reaches it.
@@ -108,6 +109,7 @@ void TApplication::Show_Modal(TForm& form) {
     }
     forms_.pop_back();
     if (TForm* outer = Active_Form()) outer->Invalidate();
+    return shown;
 }
 
 }  // namespace platform::forms

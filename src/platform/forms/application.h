@@ -46,8 +46,9 @@ public:
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
 
-    // Shows Form and runs its modal loop until it closes or a quit arrives.
-    void Show_Modal(TForm& form);
+    // Shows Form and runs its modal loop until it closes or a quit arrives. False when the form
+    // could not be shown (its loop then ends at once).
+    bool Show_Modal(TForm& form);
     // The innermost form in a modal loop, or none.
     TForm* Active_Form() const { return forms_.empty() ? nullptr : forms_.back(); }
 

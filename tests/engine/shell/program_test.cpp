@@ -134,6 +134,15 @@ TEST_F(Program_Test, A_Missing_Launcher_Picture_Is_Reported_By_Name_And_Ends_The
     Expect_No_Singleton();
 }
 
+TEST_F(Program_Test, A_Launcher_That_Cannot_Be_Shown_Ends_The_Program) {
+    window.refuse_pictures = true;
+    EXPECT_EQ(Run([](TFrm_Main&) {}), 1);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << Shown_Dialogs();
+    EXPECT_EQ(dialogs.shown[0].caption, "Error");
+    EXPECT_LT(turns, 5);
+    Expect_No_Singleton();
+}
+
 TEST(Command_Line, Takes_A_Script_And_A_Seed_Only) {
     struct Case {
         std::vector<std::string> args;

@@ -10,7 +10,7 @@ namespace shell_test {
 
 bool Fake_Window_Host::Show_Picture(platform::video::TMemory_Surface& picture) {
     pictures_shown.emplace_back(picture.Width(), picture.Height());
-    return true;
+    return !refuse_pictures;
 }
 
 void Recording_Root::KeyDown(uint16_t& key, engine::shell::TShift_State shift) {

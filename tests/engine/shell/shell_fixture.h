@@ -27,6 +27,7 @@ public:
     std::vector<std::pair<uint32_t, uint32_t>> game_window_sizes;
     std::string caption;
     bool system_cursor = true;
+    bool refuse_pictures = false;
 
     bool Show_Picture(platform::video::TMemory_Surface& picture) override;
     void Size_Game_Window(uint32_t width, uint32_t height) override { game_window_sizes.emplace_back(width, height); }
