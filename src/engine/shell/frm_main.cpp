@@ -168,12 +168,12 @@ void TFrm_Main::WDirectXAfterStart() {
         game_objects_built_ = true;
         Write_Log(Startup_Log, "Load Global Structs");
         Create_Game_Objects(dx, *this);
-        // The space objects draw through the device; the display object's render-state cache is
-        // shared with them once the renderer is wired.
-        mesh_device_ = std::make_unique<TWDirectX_Mesh_Device>(dx);
-        installed_mesh_device = mesh_device_.get();
-        Set_Mesh_Device_Resolver(&Resolve_Mesh_Device);
     }
+    // The space objects draw through the device started now; the display object's render-state
+    // cache is shared with them once the renderer is wired.
+    mesh_device_ = std::make_unique<TWDirectX_Mesh_Device>(dx);
+    installed_mesh_device = mesh_device_.get();
+    Set_Mesh_Device_Resolver(&Resolve_Mesh_Device);
     frame_display_->Forget_Surfaces();
     Write_Log(Startup_Log, "App_OneTimeSceneInit");
     Write_Log(Startup_Log, "App_InitDeviceObjects");

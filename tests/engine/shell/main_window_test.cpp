@@ -9,7 +9,9 @@
 #include "engine/shell/startup_globals.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
+#include "engine/device/mesh_device.h"
 #include "shell_fixture.h"
+#include "simulation/objects/device_access.h"
 
 namespace {
 
@@ -138,6 +140,10 @@ TEST_F(Main_Window_Test, A_Device_Restart_Sets_The_Device_Up_Again_But_Builds_No
     EXPECT_EQ(main->Root(), first_root);
     EXPECT_EQ(roots_made, 1);
     EXPECT_EQ(Device().render_states[TD3DRenderStateType::D3DRENDERSTATE_CULLMODE], uint32_t(TD3DCull::D3DCULL_CCW));
+    // The space objects draw on the new device.
+    auto* handle = reinterpret_cast<::TWDirectX*>(&main->DirectX());
+    ASSERT_NE(Mesh_Device_Of(handle), nullptr);
+    EXPECT_EQ(&Mesh_Device_Of(handle)->D3DDevice(), video.device.get());
     EXPECT_TRUE(Idle());
 }
 
