@@ -18,6 +18,8 @@
 #include "platform/forms/message.h"
 #include "platform/video/video_system.h"
 
+class TWDirectX;
+
 namespace platform::forms {
 class TApplication;
 }
@@ -99,6 +101,10 @@ public:
     void Get_Mouse_Pos(int32_t& x, int32_t& y) const { x = mouse_x_, y = mouse_y_; }
 
     engine::device::TWDirectX& DirectX() { return *device_; }
+    // The device component as the space objects and the campaign hold it.
+    static ::TWDirectX* Object_DirectX(engine::device::TWDirectX& directx) {
+        return reinterpret_cast<::TWDirectX*>(&directx);
+    }
     TMain_Window_Root* Root() const { return root_.get(); }
     TFrame_Display& Frame_Display() { return *frame_display_; }
     engine::device::TWDirect3DLight& Light() { return *light_; }

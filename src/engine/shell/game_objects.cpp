@@ -1,5 +1,8 @@
 #include "engine/shell/game_objects.h"
 
+#include "campaign/campaign.h"
+#include "campaign/store_stock.h"
+#include "engine/device/wdirectx.h"
 #include "engine/shell/frm_main.h"
 #include "engine/sound/game_sound_host.h"
 #include "engine/sound/sound_front_end.h"
@@ -32,9 +35,9 @@ struct TGame_Objects {
     std::unique_ptr<TSpace_Object_List> space_object_list;
     std::unique_ptr<TShip_Component_List> ship_component_list;
     // Character: TCharacter of the campaign model.
-    // Campaign: TCampaign of the campaign model (given the device component and the main window).
-    // Store_Info: TStore_Info of the campaign model.
-    // Ship_Purchase_Info: TShip_Purchase_Info of the campaign model.
+    std::unique_ptr<TCampaign> campaign;
+    std::unique_ptr<TStore_Info> store_info;
+    std::unique_ptr<TShip_Purchase_Info> ship_purchase_info;
     std::unique_ptr<TEnemy_Class_List> enemy_class_list;
     std::unique_ptr<TComp_Class_List> comp_class_list;
     std::unique_ptr<TClass_XFile_List> class_xfile_list;
@@ -55,14 +58,19 @@ void Free(std::unique_ptr<T>& owner, G*& global) {
 TSound_Front_End* engine::shell::Sound_Front_End() { return game_objects.sound_system.get(); }
 
 bool Create_Game_Objects(engine::device::TWDirectX& directx, engine::shell::TFrm_Main& window) {
-    (void)directx;
     TGame_Objects& g = game_objects;
     // 1. Game_Options, 2. Texture_List, 3. Display_Object: see TGame_Objects.
     g.space_object_list = std::make_unique<TSpace_Object_List>();
     Space_Object_List = g.space_object_list.get();
     g.ship_component_list = std::make_unique<TShip_Component_List>();
     Ship_Component_List = g.ship_component_list.get();
-    // 6. Character, 7. Campaign, 8. Store_Info, 9. Ship_Purchase_Info: see TGame_Objects.
+    // 6. Character: see TGame_Objects.
+    g.campaign = std::make_unique<TCampaign>(engine::shell::TFrm_Main::Object_DirectX(directx), &window);
+    Campaign = g.campaign.get();
+    g.store_info = std::make_unique<TStore_Info>();
+    Store_Info = g.store_info.get();
+    g.ship_purchase_info = std::make_unique<TShip_Purchase_Info>();
+    Ship_Purchase_Info = g.ship_purchase_info.get();
     g.enemy_class_list = std::make_unique<TEnemy_Class_List>();
     Enemy_Class_List = g.enemy_class_list.get();
     g.comp_class_list = std::make_unique<TComp_Class_List>();
@@ -70,8 +78,9 @@ bool Create_Game_Objects(engine::device::TWDirectX& directx, engine::shell::TFrm
     g.class_xfile_list = std::make_unique<TClass_XFile_List>();
     Class_XFile_List = g.class_xfile_list.get();
 
-    // 13. The sound system. Its campaign sound file comes from the campaign once that is wired.
-    g.sound_host = std::make_unique<TGame_Sound_Host>([] { return std::string(); });
+    // 13. The sound system, with the campaign's sound definition file.
+    g.sound_host = std::make_unique<TGame_Sound_Host>(
+        [] { return game_objects.campaign ? game_objects.campaign->Sound_Effects_Filename : std::string(); });
     g.sound_system = std::make_unique<TSound_Front_End>(*g.sound_host);
     engine::shell::TSound_Devices devices;
     if (window.Sound_Device_Maker) devices = window.Sound_Device_Maker();
@@ -82,7 +91,10 @@ bool Create_Game_Objects(engine::device::TWDirectX& directx, engine::shell::TFrm
 
 bool Free_Game_Objects() {
     TGame_Objects& g = game_objects;
-    // Store_Info, Ship_Purchase_Info, Campaign, Character: see TGame_Objects.
+    Free(g.store_info, Store_Info);
+    Free(g.ship_purchase_info, Ship_Purchase_Info);
+    Free(g.campaign, Campaign);
+    // Character: see TGame_Objects.
     Free_Bitmap_Effects();
     Free(g.space_object_list, Space_Object_List);
     Free(g.ship_component_list, Ship_Component_List);
@@ -99,8 +111,11 @@ bool Free_Game_Objects() {
 }
 
 void Reset_Game_Objects(bool full) {
-    // Store_Info.Clear and Ship_Purchase_Info.Clear when they exist; with Full also the campaign's
-    // site storage and commodity prices, Game_Options.Set_Defaults and the display object's camera
-    // and view defaults. None of these objects is built yet.
-    (void)full;
+    TGame_Objects& g = game_objects;
+    if (g.store_info) g.store_info->Clear();
+    if (g.ship_purchase_info) g.ship_purchase_info->Clear();
+    if (!full) return;
+    if (g.campaign) g.campaign->Clear_Storage_And_Prices();
+    // Game_Options.Set_Defaults and the display object's camera and view defaults go here once
+    // those objects are built.
 }

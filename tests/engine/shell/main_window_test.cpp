@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "campaign/campaign.h"
+#include "campaign/store_stock.h"
 #include "engine/device/light.h"
 #include "engine/device/wdirectx.h"
 #include "engine/shell/frm_main.h"
@@ -70,6 +72,9 @@ TEST_F(Main_Window_Test, Play_Builds_The_Game_Objects_And_The_Root_Then_Runs_Fra
     ASSERT_TRUE(main->DirectX().Active());
     EXPECT_EQ(window.game_window_sizes, (std::vector<std::pair<uint32_t, uint32_t>>{{1024, 768}}));
     EXPECT_NE(Space_Object_List, nullptr);
+    EXPECT_NE(Campaign, nullptr);
+    EXPECT_NE(Store_Info, nullptr);
+    EXPECT_NE(Ship_Purchase_Info, nullptr);
     EXPECT_NE(Sound_System, nullptr);
     ASSERT_NE(root, nullptr);
     EXPECT_FALSE(window.system_cursor);
@@ -224,11 +229,27 @@ TEST_F(Main_Window_Test, The_Close_Stops_The_Device_And_Frees_Everything) {
                                (const void*)Class_XFile_List, (const void*)Sound_System, (const void*)Machine_Options,
                                (const void*)Path_Settings, (const void*)Debug_Settings, (const void*)HUD_Settings,
                                (const void*)Display_Object, (const void*)Texture_List, (const void*)Campaign,
-                               (const void*)Game_Options, (const void*)Character})
+                               (const void*)Game_Options, (const void*)Character, (const void*)Store_Info,
+                               (const void*)Ship_Purchase_Info})
         EXPECT_EQ(global, nullptr);
     main.reset();
     EXPECT_EQ(Frm_Main, nullptr);
     main = std::make_unique<TFrm_Main>(app, video, window);  // for the fixture's close
+}
+
+TEST_F(Main_Window_Test, Resetting_Clears_The_Stock_And_With_Full_The_Campaign_Prices) {
+    Start();
+    auto* campaign = dynamic_cast<TCampaign*>(Campaign);
+    ASSERT_NE(campaign, nullptr);
+    Store_Info->Buy_Percentage = 50;
+    Ship_Purchase_Info->Offered_Ships.Add(3);
+    campaign->Add_Commodity_Price("Halvard", "Ore", "Ore", 10, 5);
+    Reset_Game_Objects(false);
+    EXPECT_EQ(Store_Info->Buy_Percentage, 100);
+    EXPECT_EQ(Ship_Purchase_Info->Offered_Ships.Count(), 0);
+    EXPECT_EQ(campaign->Commodity_Prices.size(), 1u);
+    Reset_Game_Objects(true);
+    EXPECT_TRUE(campaign->Commodity_Prices.empty());
 }
 
 TEST(Game_Objects, Free_And_Reset_Accept_Objects_Never_Created) {
