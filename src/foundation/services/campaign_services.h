@@ -16,6 +16,8 @@
 class TSpeech_Class;
 class TClass_XFile;
 class TWDirect3DxFile;
+class TWordList;
+class TLongintList;
 
 class TSave_Writer;
 class TSave_Reader;
@@ -137,6 +139,10 @@ public:
     // Nothing for index 0; a range error outside the presets.
     virtual TClass_XFile* Get_Class(int32_t index) = 0;
     virtual TWDirect3DxFile* Get_Mesh(int32_t index) = 0;
+    // The texture pass: appends every texture name of the preset meshes (flag 0 each); then gives
+    // the meshes the handles loaded for those names (parallel to Names, 1-based).
+    virtual void Collect_Texture_Names(std::vector<std::string>& names, TWordList& flags) {}
+    virtual void Assign_Textures(const std::vector<std::string>& names, const TLongintList& handles) {}
 };
 
 // The triggers the simulation fires in the campaign's event list.
@@ -159,6 +165,9 @@ public:
 
     int32_t System_Width = 1000;   // "Map Size Width"
     int32_t System_Height = 1000;  // "Map Size Height"
+    int32_t Map_Square_Size = 10;  // "Map Square Size"
+    int32_t Squares_Across = 100;  // width div square size
+    int32_t Squares_Down = 100;    // height div square size
     uint16_t Ambient_Light_Level = 0;        // per cent, the scene's ambient grey
     uint16_t Ship_Ambient_Light_Level = 35;  // per cent, added for ships
     // The current location: the system the player is in and where the player entered it.
@@ -183,6 +192,7 @@ public:
     std::string Components_Filename;
     std::string Master_Space_Objects_XFile_Filename;
     std::string Bitmap_Effects_Filename;
+    std::string AI_Script;  // "AI Script"
 
     int32_t Map_Count() const { return static_cast<int32_t>(Maps.size()); }
     // 1-based; outside 1..count is a range error.
