@@ -25,12 +25,6 @@ void Follow_Centre(TCamera_State& c, const TD3DVector& eye) {
                            double(c.Camera_Zoom));
 }
 
-TD3DVector Normalised(TD3DVector v) {
-    const double length = std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z);
-    if (length > 0) v = {float(v.x / length), float(v.y / length), float(v.z / length)};
-    return v;
-}
-
 }  // namespace
 
 TViewing_Distances Viewing_Distances_Of(const TSpace_Object& object) {
@@ -107,13 +101,6 @@ TCamera_View Place_Camera(TCamera_State& c, const TSpace_Object_List* objects) {
     }
     Follow_Centre(c, v.eye);
     return v;
-}
-
-void Listener_Axes(const TCamera_View& view, TD3DVector& front, TD3DVector& top) {
-    const TD3DVector back = Normalised({view.eye.x - view.at.x, view.eye.y - view.at.y, view.eye.z - view.at.z});
-    front = {-back.x, -back.y, -back.z};
-    const double d = double(view.up.x) * back.x + double(view.up.y) * back.y + double(view.up.z) * back.z;
-    top = Normalised({float(view.up.x - d * back.x), float(view.up.y - d * back.y), float(view.up.z - d * back.z)});
 }
 
 }  // namespace engine::shell

@@ -40,8 +40,4 @@ TViewing_Distances Viewing_Distances_Of(const TSpace_Object& object);
 // or the system map's camera, so that the free placement goes on from there.
 TCamera_View Place_Camera(TCamera_State& camera, const TSpace_Object_List* objects);
 
-// The listener's front and top: the direction of view and the up axis square to it (zero when
-// the eye is on the look-at point or up runs along the view).
-void Listener_Axes(const TCamera_View& view, TD3DVector& front, TD3DVector& top);
-
 }  // namespace engine::shell

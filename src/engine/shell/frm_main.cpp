@@ -4,6 +4,7 @@
 #include "engine/device/palette_clipper.h"
 #include "engine/device/wdirectx.h"
 #include "engine/device/wdirectx_mesh_device.h"
+#include "engine/render/display_object.h"
 #include "engine/shell/root_standin.h"
 #include "engine/shell/startup_globals.h"
 #include "engine/sound/sound_front_end.h"
@@ -52,7 +53,6 @@ TFrm_Main::~TFrm_Main() {
     clipper_.reset();
     light_.reset();
     mesh_device_.reset();
-    frame_display_.reset();
     device_.reset();
     if (Frm_Main == this) Frm_Main = nullptr;
 }
@@ -112,7 +112,6 @@ void TFrm_Main::FormCreate() {
     application_.OnRestore = [this] { AppRestore(); };
     application_.OnMessage = [this](const TMessage& message) { Handle_Message(message); };
     dx.Loaded();
-    frame_display_ = std::make_unique<TFrame_Display>(dx);
 
     Write_Log(Startup_Log, "Create Direct Draw Clipper");
     clipper_ = std::make_unique<TWDirectDrawClipper>(this);
@@ -169,12 +168,12 @@ void TFrm_Main::WDirectXAfterStart() {
         Write_Log(Startup_Log, "Load Global Structs");
         Create_Game_Objects(dx, *this);
     }
-    // The space objects draw through the device started now; the display object's render-state
-    // cache is shared with them once the renderer is wired.
-    mesh_device_ = std::make_unique<TWDirectX_Mesh_Device>(dx);
+    TDisplay_Object& display = *The_Display_Object();
+    // The space objects draw through the device started now, sharing the display object's
+    // render-state cache.
+    mesh_device_ = std::make_unique<TWDirectX_Mesh_Device>(dx, &display);
     installed_mesh_device = mesh_device_.get();
     Set_Mesh_Device_Resolver(&Resolve_Mesh_Device);
-    frame_display_->Forget_Surfaces();
     Write_Log(Startup_Log, "App_OneTimeSceneInit");
     Write_Log(Startup_Log, "App_InitDeviceObjects");
     App_InitDeviceObjects();
@@ -186,9 +185,9 @@ void TFrm_Main::WDirectXAfterStart() {
     const float far_plane = Machine_Options ? float(Machine_Options->Back_Clipping_Plane) : 1000.0f;
     dx.SetProjectionTransform(1.0471976f, 1.0f, far_plane);
     Write_Log(Startup_Log, "SetRender_Ambient");
-    frame_display_->Update_Ambient_Light();
+    display.Update_Ambient_Light();
 
-    frame_display_->Set_Cursor_Shown(true);
+    display.Cursor_Shown = true;
     window_.Show_System_Cursor(false);
     if (!root_) {
         Write_Log(Startup_Log, "TDC_Main.create");
@@ -212,7 +211,7 @@ void TFrm_Main::App_InitDeviceObjects() {
         device->SetRenderState(RS::D3DRENDERSTATE_SHADEMODE, uint32_t(TD3DShadeMode::D3DSHADE_GOURAUD));
         device->SetRenderState(RS::D3DRENDERSTATE_FILLMODE, uint32_t(TD3DFillMode::D3DFILL_SOLID));
     }
-    frame_display_->Reset_All_States();
+    The_Display_Object()->Reset_All_States();
     dx.ClearRecViewPort(0);
 }
 
@@ -267,6 +266,7 @@ void TFrm_Main::FormClose() {
 }
 
 void TFrm_Main::To_Back_Buffer(int32_t x, int32_t y, int32_t& bx, int32_t& by) const {
+    video_.Track_Cursor(x, y);
     uint32_t window_w = 0, window_h = 0;
     video_.Client_Size(window_w, window_h);
     const auto& client = device_->ClientRect();

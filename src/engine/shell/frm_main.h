@@ -11,7 +11,6 @@
 #include <string>
 
 #include "engine/device/device_component.h"
-#include "engine/shell/frame_display.h"
 #include "engine/shell/game_objects.h"
 #include "engine/shell/main_window_root.h"
 #include "foundation/services/main_window_services.h"
@@ -106,7 +105,6 @@ public:
         return reinterpret_cast<::TWDirectX*>(&directx);
     }
     TMain_Window_Root* Root() const { return root_.get(); }
-    TFrame_Display& Frame_Display() { return *frame_display_; }
     engine::device::TWDirect3DLight& Light() { return *light_; }
     const std::string& Caption() const { return caption_; }
     bool App_Deactivated() const { return f_app_deactivated_; }
@@ -125,7 +123,6 @@ private:
     std::unique_ptr<engine::device::TWDirectDrawClipper> clipper_;
     std::unique_ptr<engine::device::TWDirect3DLight> light_;
     std::unique_ptr<engine::device::TWDirectX_Mesh_Device> mesh_device_;
-    std::unique_ptr<TFrame_Display> frame_display_;
     std::unique_ptr<TMain_Window_Root> root_;
     std::string caption_;
     bool f_app_deactivated_ = false;

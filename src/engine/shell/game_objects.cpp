@@ -3,6 +3,8 @@
 #include "campaign/campaign.h"
 #include "campaign/store_stock.h"
 #include "engine/device/wdirectx.h"
+#include "engine/render/display_object.h"
+#include "engine/render/texture_list.h"
 #include "engine/shell/frm_main.h"
 #include "engine/sound/game_sound_host.h"
 #include "engine/sound/sound_front_end.h"
@@ -30,8 +32,8 @@ namespace {
 // order below as a comment.
 struct TGame_Objects {
     // Game_Options: TGame_Options of the campaign model.
-    // Texture_List: TTexture_List of the renderer (given the device component).
-    // Display_Object: TDisplay_Object of the renderer (given the device component).
+    std::unique_ptr<TTexture_List> texture_list;
+    std::unique_ptr<TDisplay_Object> display_object;
     std::unique_ptr<TSpace_Object_List> space_object_list;
     std::unique_ptr<TShip_Component_List> ship_component_list;
     // Character: TCharacter of the campaign model.
@@ -56,10 +58,15 @@ void Free(std::unique_ptr<T>& owner, G*& global) {
 }  // namespace
 
 TSound_Front_End* engine::shell::Sound_Front_End() { return game_objects.sound_system.get(); }
+TDisplay_Object* engine::shell::The_Display_Object() { return game_objects.display_object.get(); }
 
 bool Create_Game_Objects(engine::device::TWDirectX& directx, engine::shell::TFrm_Main& window) {
     TGame_Objects& g = game_objects;
-    // 1. Game_Options, 2. Texture_List, 3. Display_Object: see TGame_Objects.
+    // 1. Game_Options: see TGame_Objects.
+    g.texture_list = std::make_unique<TTexture_List>(directx, &window);
+    Texture_List = g.texture_list.get();
+    g.display_object = std::make_unique<TDisplay_Object>(directx, *g.texture_list, &window);
+    Display_Object = g.display_object.get();
     g.space_object_list = std::make_unique<TSpace_Object_List>();
     Space_Object_List = g.space_object_list.get();
     g.ship_component_list = std::make_unique<TShip_Component_List>();
@@ -98,7 +105,9 @@ bool Free_Game_Objects() {
     Free_Bitmap_Effects();
     Free(g.space_object_list, Space_Object_List);
     Free(g.ship_component_list, Ship_Component_List);
-    // Texture_List, Game_Options, Display_Object: see TGame_Objects.
+    Free(g.texture_list, Texture_List);
+    // Game_Options: see TGame_Objects.
+    Free(g.display_object, Display_Object);
     Free(g.enemy_class_list, Enemy_Class_List);
     Free(g.comp_class_list, Comp_Class_List);
     Free(g.class_xfile_list, Class_XFile_List);
@@ -116,6 +125,6 @@ void Reset_Game_Objects(bool full) {
     if (g.ship_purchase_info) g.ship_purchase_info->Clear();
     if (!full) return;
     if (g.campaign) g.campaign->Clear_Storage_And_Prices();
-    // Game_Options.Set_Defaults and the display object's camera and view defaults go here once
-    // those objects are built.
+    // Game_Options.Set_Defaults goes here once the game options are built.
+    if (g.display_object) g.display_object->Reset_Camera();
 }

@@ -30,11 +30,13 @@ TSound_Devices Make_Player_Sound_Devices();
 }  // namespace engine::shell
 
 class TSound_Front_End;
+class TDisplay_Object;
 
 namespace engine::shell {
 
-// The sound system while the game objects exist, else none.
+// The sound system and the renderer while the game objects exist, else none.
 TSound_Front_End* Sound_Front_End();
+TDisplay_Object* The_Display_Object();
 
 }  // namespace engine::shell
 

@@ -135,6 +135,8 @@ struct TGL_Video_System::State {
     TGamma_Ramp gamma = TGamma_Ramp::Identity();
     GLuint gamma_texture = 0;
     std::vector<uint32_t> gamma_pixels;
+    bool cursor_tracked = false;  // the window's messages told where the mouse is
+    int32_t cursor_x = 0, cursor_y = 0;
 
     void Bind_Target() {
         if (framebuffer) fbo.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -650,17 +652,24 @@ void TGL_Video_System::Client_Size(uint32_t& width, uint32_t& height) {
 
 bool TGL_Video_System::Cursor_Position(int32_t& x, int32_t& y) {
     if (!state_->window || state_->width == 0 || state_->height == 0) return false;
-    int gx = 0, gy = 0, wx = 0, wy = 0, ww = 0, wh = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    SDL_GetWindowPosition(state_->window, &wx, &wy);
+    int ww = 0, wh = 0;
     SDL_GetWindowSize(state_->window, &ww, &wh);
     if (ww <= 0 || wh <= 0) return false;
-    // The picture as Flip letter-boxes it, in window units.
-    const double scale = std::min(double(ww) / state_->width, double(wh) / state_->height);
-    const double left = (ww - state_->width * scale) / 2, top = (wh - state_->height * scale) / 2;
-    x = int32_t(std::floor((gx - wx - left) / scale));
-    y = int32_t(std::floor((gy - wy - top) / scale));
+    int32_t wx = state_->cursor_x, wy = state_->cursor_y;
+    if (!state_->cursor_tracked) {
+        int gx = 0, gy = 0, px = 0, py = 0;
+        SDL_GetGlobalMouseState(&gx, &gy);
+        SDL_GetWindowPosition(state_->window, &px, &py);
+        wx = gx - px, wy = gy - py;
+    }
+    // Through the picture as Flip letter-boxes it.
+    Window_To_Picture(uint32_t(ww), uint32_t(wh), state_->width, state_->height, wx, wy, x, y);
     return true;
+}
+
+void TGL_Video_System::Track_Cursor(int32_t window_x, int32_t window_y) {
+    state_->cursor_tracked = true;
+    state_->cursor_x = window_x, state_->cursor_y = window_y;
 }
 
 std::string TGL_Video_System::Error_Text(TD3DResult code) const {

@@ -51,6 +51,7 @@ public:
     TGamma_Ramp Gamma_Ramp() const override;
     bool Read_Back_Buffer(std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height) override;
     bool Cursor_Position(int32_t& x, int32_t& y) override;
+    void Track_Cursor(int32_t window_x, int32_t window_y) override;
     void Client_Size(uint32_t& width, uint32_t& height) override;
     std::string Error_Text(TD3DResult code) const override;
 

@@ -110,14 +110,4 @@ TEST_F(Camera_Test, The_System_Map_Camera_Looks_Straight_Down_From_Its_Own_Posit
     EXPECT_NEAR(camera.Camera_Pan_Y, 90, 1e-4);
 }
 
-TEST(Listener_Axes, Face_Along_The_View_With_Up_Square_To_It) {
-    TD3DVector front, top;
-    Listener_Axes({{0, 0, -10}, {0, 0, 0}, {0, 1, 0}}, front, top);
-    Expect_Near(front, 0, 0, 1, "front");
-    Expect_Near(top, 0, 1, 0, "top");
-    Listener_Axes({{0, -10, -10}, {0, 0, 0}, {0, 0, -1}}, front, top);
-    Expect_Near(front, 0, 0.7071f, 0.7071f, "front");
-    Expect_Near(top, 0, 0.7071f, -0.7071f, "top");
-}
-
 }  // namespace

@@ -5,6 +5,7 @@
 #include "campaign/campaign.h"
 #include "campaign/store_stock.h"
 #include "engine/device/light.h"
+#include "engine/render/display_object.h"
 #include "engine/device/wdirectx.h"
 #include "engine/shell/frm_main.h"
 #include "engine/shell/game_objects.h"
@@ -73,6 +74,8 @@ TEST_F(Main_Window_Test, Play_Builds_The_Game_Objects_And_The_Root_Then_Runs_Fra
     EXPECT_EQ(window.game_window_sizes, (std::vector<std::pair<uint32_t, uint32_t>>{{1024, 768}}));
     EXPECT_NE(Space_Object_List, nullptr);
     EXPECT_NE(Campaign, nullptr);
+    EXPECT_NE(Display_Object, nullptr);
+    EXPECT_NE(Texture_List, nullptr);
     EXPECT_NE(Store_Info, nullptr);
     EXPECT_NE(Ship_Purchase_Info, nullptr);
     EXPECT_NE(Sound_System, nullptr);
@@ -110,6 +113,22 @@ TEST_F(Main_Window_Test, A_Failing_Begin_Scene_Skips_The_3D_Passes_But_Not_The_2
     EXPECT_TRUE(Idle());
     EXPECT_EQ(root->calls, (std::vector<std::string>{"timer", "2d"}));
     EXPECT_EQ(Device().Count_Of(Recording_D3D_Device::Kind::EndScene), 2u);  // only the first frame's
+}
+
+TEST_F(Main_Window_Test, The_Own_Cursor_Is_Drawn_At_The_Mouse_Within_The_Screen) {
+    Start();
+    video.has_cursor = true;
+    video.cursor_x = 1030, video.cursor_y = 100;  // right of the screen: no cursor
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(video.back->Pixel(1023, 101) & 0xFFFFFF, 0u);
+    video.cursor_x = 500;
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(video.back->Pixel(501, 101) & 0xFFFFFF, 0xC0E0FFu);  // the misc sheet's colour
+    EXPECT_EQ(video.back->Pixel(499, 101) & 0xFFFFFF, 0u);
+    The_Display_Object()->Cursor_Shown = false;
+    video.back->Fill_Rect({0, 0, 1024, 768}, 0);
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(video.back->Pixel(501, 101) & 0xFFFFFF, 0u);
 }
 
 TEST_F(Main_Window_Test, A_Resize_Keeps_The_Game_And_A_Click_Maps_Through_The_Letter_Box) {
@@ -237,19 +256,22 @@ TEST_F(Main_Window_Test, The_Close_Stops_The_Device_And_Frees_Everything) {
     main = std::make_unique<TFrm_Main>(app, video, window);  // for the fixture's close
 }
 
-TEST_F(Main_Window_Test, Resetting_Clears_The_Stock_And_With_Full_The_Campaign_Prices) {
+TEST_F(Main_Window_Test, Resetting_Clears_The_Stock_And_With_Full_The_Campaign_Prices_And_The_Camera) {
     Start();
     auto* campaign = dynamic_cast<TCampaign*>(Campaign);
     ASSERT_NE(campaign, nullptr);
     Store_Info->Buy_Percentage = 50;
     Ship_Purchase_Info->Offered_Ships.Add(3);
     campaign->Add_Commodity_Price("Halvard", "Ore", "Ore", 10, 5);
+    The_Display_Object()->Camera_Mode = 3;
     Reset_Game_Objects(false);
+    EXPECT_EQ(The_Display_Object()->Camera_Mode, 3);
     EXPECT_EQ(Store_Info->Buy_Percentage, 100);
     EXPECT_EQ(Ship_Purchase_Info->Offered_Ships.Count(), 0);
     EXPECT_EQ(campaign->Commodity_Prices.size(), 1u);
     Reset_Game_Objects(true);
     EXPECT_TRUE(campaign->Commodity_Prices.empty());
+    EXPECT_EQ(The_Display_Object()->Camera_Mode, 7);
 }
 
 TEST(Game_Objects, Free_And_Reset_Accept_Objects_Never_Created) {
