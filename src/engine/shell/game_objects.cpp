@@ -49,6 +49,13 @@ struct TGame_Objects {
 
 TGame_Objects game_objects;
 
+// The owner gets a new T made of Args, and the global points at it.
+template <typename T, typename G, typename... Args>
+void Make(std::unique_ptr<T>& owner, G*& global, Args&&... args) {
+    owner = std::make_unique<T>(std::forward<Args>(args)...);
+    global = owner.get();
+}
+
 template <typename T, typename G>
 void Free(std::unique_ptr<T>& owner, G*& global) {
     global = nullptr;
@@ -63,27 +70,17 @@ TDisplay_Object* engine::shell::The_Display_Object() { return game_objects.displ
 bool Create_Game_Objects(engine::device::TWDirectX& directx, engine::shell::TFrm_Main& window) {
     TGame_Objects& g = game_objects;
     // 1. Game_Options: see TGame_Objects.
-    g.texture_list = std::make_unique<TTexture_List>(directx, &window);
-    Texture_List = g.texture_list.get();
-    g.display_object = std::make_unique<TDisplay_Object>(directx, *g.texture_list, &window);
-    Display_Object = g.display_object.get();
-    g.space_object_list = std::make_unique<TSpace_Object_List>();
-    Space_Object_List = g.space_object_list.get();
-    g.ship_component_list = std::make_unique<TShip_Component_List>();
-    Ship_Component_List = g.ship_component_list.get();
+    Make(g.texture_list, Texture_List, directx, &window);
+    Make(g.display_object, Display_Object, directx, *g.texture_list, &window);
+    Make(g.space_object_list, Space_Object_List);
+    Make(g.ship_component_list, Ship_Component_List);
     // 6. Character: see TGame_Objects.
-    g.campaign = std::make_unique<TCampaign>(engine::shell::TFrm_Main::Object_DirectX(directx), &window);
-    Campaign = g.campaign.get();
-    g.store_info = std::make_unique<TStore_Info>();
-    Store_Info = g.store_info.get();
-    g.ship_purchase_info = std::make_unique<TShip_Purchase_Info>();
-    Ship_Purchase_Info = g.ship_purchase_info.get();
-    g.enemy_class_list = std::make_unique<TEnemy_Class_List>();
-    Enemy_Class_List = g.enemy_class_list.get();
-    g.comp_class_list = std::make_unique<TComp_Class_List>();
-    Comp_Class_List = g.comp_class_list.get();
-    g.class_xfile_list = std::make_unique<TClass_XFile_List>();
-    Class_XFile_List = g.class_xfile_list.get();
+    Make(g.campaign, Campaign, engine::shell::TFrm_Main::Object_DirectX(directx), &window);
+    Make(g.store_info, Store_Info);
+    Make(g.ship_purchase_info, Ship_Purchase_Info);
+    Make(g.enemy_class_list, Enemy_Class_List);
+    Make(g.comp_class_list, Comp_Class_List);
+    Make(g.class_xfile_list, Class_XFile_List);
 
     // 13. The sound system, with the campaign's sound definition file.
     g.sound_host = std::make_unique<TGame_Sound_Host>(
