@@ -20,8 +20,8 @@ void TFrm_Main::Render_Frame() {
     if (root_) root_->TimerFired();
     Update_Camera();
     Render_Scene();
-    // The " FPS: %d [%d x %d x %d]" line in font type 6 at (0, 0) when the game options ask for
-    // it: drawn here once the game options and the fonts are wired.
+    // The " FPS: %d [%d x %d x %d]" line in font type 6 at (0, 0) when the game options' show
+    // frame rate switch is on: drawn here once the game options carry it.
     dx.Flip();
 }
 
