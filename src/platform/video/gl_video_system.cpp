@@ -81,6 +81,21 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+        Pixels_Uploaded += uint64_t(width) * height;
+    }
+    bool Upload_Region(TTexture_Handle handle, const TRect& rect, const uint32_t* pixels, uint32_t pitch) override {
+        if (!Is_Current(handle) || rect.Empty()) return false;
+        GLint previous = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+        glBindTexture(GL_TEXTURE_2D, GL_Texture_Name(handle));
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(pitch));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.left, rect.top, rect.Width(), rect.Height(), GL_BGRA,
+                        GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+        Pixels_Uploaded += uint64_t(rect.Width()) * uint64_t(rect.Height());
+        return true;
     }
     void Release(TTexture_Handle handle) override {
         if (!Is_Current(handle) || !SDL_GL_GetCurrentContext()) return;
@@ -226,14 +241,14 @@ void TGL_Back_Surface::Text_Out(int32_t x, int32_t y, std::string_view text, TFo
     glColor4f(float((rgb >> 16) & 0xFF) / 255, float((rgb >> 8) & 0xFF) / 255, float(rgb & 0xFF) / 255, 1);
     std::vector<uint32_t> staging;
     int32_t pen = x;
-    for (uint32_t code : TFont::Code_Points(text)) {
-        TGlyph* glyph = font.Glyph(code);
+    for (size_t i = 0; i < text.size();) {
+        TGlyph* glyph = font.Glyph(TFont::Next_Code_Point(text, i));
         if (!glyph) continue;
         if (glyph->width > 0 && glyph->height > 0) {
             if (!state_.uploader.Is_Current(glyph->texture)) {
                 glyph->texture = {};
                 staging.resize(glyph->coverage.size());
-                for (size_t i = 0; i < staging.size(); ++i) staging[i] = uint32_t(glyph->coverage[i]) << 24 | 0xFFFFFF;
+                for (size_t k = 0; k < staging.size(); ++k) staging[k] = uint32_t(glyph->coverage[k]) << 24 | 0xFFFFFF;
                 state_.uploader.Upload(glyph->texture, glyph->width, glyph->height, staging.data());
             }
             glBindTexture(GL_TEXTURE_2D, GL_Texture_Name(glyph->texture));
