@@ -12,8 +12,7 @@ constexpr size_t Max_Map_Records = 65535;  // a map's sites or planets, counted 
 }  // namespace
 
 TCampaign::TCampaign(TWDirectX* device, TMain_Window_Services* owner)
-    : Events_List(std::make_unique<TNo_Campaign_Events>()),
-      Preset_List(std::make_unique<TNo_Campaign_Presets>()),
+    : Preset_List(std::make_unique<TNo_Campaign_Presets>()),
       device_(device),
       owner_(owner) {}
 

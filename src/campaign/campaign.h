@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "campaign/campaign_records.h"
+#include "campaign/events/campaign_events_list.h"
+#include "campaign/missions/campaign_missions_list.h"
 #include "campaign/quadrant_map.h"
 #include "foundation/services/campaign_services.h"
 #include "foundation/typed_lists.h"
@@ -26,7 +28,6 @@ class TWDirectX;
 class TMain_Window_Services;
 class TSave_Writer;
 class TSave_Reader;
-class TCampaign_Missions_List;
 class TSpecific_Job;
 
 class TCampaign : public TCampaign_Services {
@@ -93,9 +94,8 @@ public:
     std::string Campaign_Folder;     // folder of the campaign file last read
     std::string Campaign_File_Name;  // name of the campaign file last read
 
-    // Owned; empty until the missions list exists.
-    std::shared_ptr<TCampaign_Missions_List> Missions_List;
-    std::unique_ptr<TCampaign_Events_Services> Events_List;
+    TCampaign_Missions_List Missions_List;
+    TCampaign_Events_List Events_List;
     TQuadrant_Map_System_List Galaxy_Map;
     std::unique_ptr<TCampaign_Presets_Services> Preset_List;
     TSpeech_Class Speech_Table;
@@ -252,7 +252,7 @@ public:
 
     TSpeech_Class* Speech() override { return &Speech_Table; }
     TCampaign_Presets_Services& Presets() override { return *Preset_List; }
-    TCampaign_Events_Services& Events() override { return *Events_List; }
+    TCampaign_Events_List& Events() override { return Events_List; }
 
 private:
     TWDirectX* device_ = nullptr;

@@ -47,8 +47,6 @@ const std::array<std::string TCampaign::*, 30> Definition_Texts = {
     &TCampaign::Components_Filename,
 };
 
-constexpr int32_t First_Counter_Value = 1000;  // the event and mission counters of a new list
-
 void Write_Location(TSave_Writer& w, const TCampaign_Location& l) {
     Io_Write_Word(w, l.Map_Number);
     Io_Write_String(w, l.Map_Name);
@@ -180,37 +178,6 @@ std::vector<TCommodity_Price> Read_Prices(TSave_Reader& r) {
     return table;
 }
 
-// ---- the records of other parts of the campaign, stored empty until they are built
-
-// Missions: no missions, then the mission number counter.
-void Write_Missions(TSave_Writer& w) {
-    Io_Write_Word(w, 0);
-    Io_Write_DWord(w, First_Counter_Value);
-}
-
-void Read_Missions(TSave_Reader& r) {
-    Read_No_Records(r, "missions");
-    Io_Read_DWord(r);
-}
-
-// Events: no events, the pending and deletion queues, the event number and group ID counters.
-void Write_Events(TSave_Writer& w) {
-    Io_Write_Word(w, 0);
-    Io_Write_String_List(w, {});
-    Io_Write_String_List(w, {});
-    Io_Write_DWord(w, First_Counter_Value);
-    Io_Write_DWord(w, First_Counter_Value);
-}
-
-void Read_Events(TSave_Reader& r) {
-    Read_No_Records(r, "events");
-    std::vector<std::string> queue;
-    Io_Read_String_List(r, queue);
-    Io_Read_String_List(r, queue);
-    Io_Read_DWord(r);
-    Io_Read_DWord(r);
-}
-
 // ---- the whole record
 
 void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
@@ -245,8 +212,8 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
     c.Clear_Maps();
     for (uint16_t n = Io_Read_Count(r); n > 0; --n) c.Maps.emplace_back().Load_From_Stream(r);
     c.Campaign_File_Name = Io_Read_String(r);
-    Read_Missions(r);
-    Read_Events(r);
+    c.Missions_List.Load_From_Stream(r);
+    c.Events_List.Load_From_Stream(r);
     c.Galaxy_Map.Load_From_Stream(r);
     Read_No_Records(r, "presets");  // presets: their count
     c.Speech_Table.Load(r);
@@ -296,8 +263,8 @@ bool TCampaign::Save_To_Stream(TSave_Writer& w) const {
     Io_Write_Word(w, platform::Range_Checked<uint16_t>(Maps.size()));
     for (const TCampaign_Map& map : Maps) map.Save_To_Stream(w);
     Io_Write_String(w, Campaign_File_Name);
-    Write_Missions(w);
-    Write_Events(w);
+    Missions_List.Save_To_Stream(w);
+    Events_List.Save_To_Stream(w);
     Galaxy_Map.Save_To_Stream(w);
     Io_Write_Word(w, 0);  // presets: their count, then each preset
     Speech_Table.Save(w);
