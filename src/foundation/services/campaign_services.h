@@ -16,6 +16,8 @@
 class TSpeech_Class;
 class TClass_XFile;
 class TWDirect3DxFile;
+class TWordList;
+class TLongintList;
 
 class TSave_Writer;
 class TSave_Reader;
@@ -137,6 +139,10 @@ public:
     // Nothing for index 0; a range error outside the presets.
     virtual TClass_XFile* Get_Class(int32_t index) = 0;
     virtual TWDirect3DxFile* Get_Mesh(int32_t index) = 0;
+    // The texture pass: appends every texture name of the preset meshes (flag 0 each); then gives
+    // the meshes the handles loaded for those names (parallel to Names, 1-based).
+    virtual void Collect_Texture_Names(std::vector<std::string>& names, TWordList& flags) {}
+    virtual void Assign_Textures(const std::vector<std::string>& names, const TLongintList& handles) {}
 };
 
 // The triggers the simulation fires in the campaign's event list.
