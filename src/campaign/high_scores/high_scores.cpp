@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "campaign/saves/save_files.h"
 #include "campaign/saves/save_messages.h"
 #include "foundation/program_strings.h"
 #include "foundation/save_stream.h"
@@ -10,8 +11,7 @@
 bool THigh_Scores_List::Load(const std::string& path) {
     if (!platform::File_Exists(path) && !Save(path)) return false;
     try {
-        TSave_Reader reader = TSave_Reader::From_File(platform::Resolve_Path(path));
-        Cipher_Begin_Read(reader);
+        TSave_Reader reader = Open_Save_File(path);
         Save_File_Version = Io_Read_String(reader);
         std::array<THigh_Score, Entry_Count> read{};
         for (THigh_Score& e : read) {
@@ -32,18 +32,17 @@ bool THigh_Scores_List::Load(const std::string& path) {
 
 bool THigh_Scores_List::Save(const std::string& path) const {
     try {
-        TSave_Writer writer = TSave_Writer::To_File(platform::Resolve_Path(path));
-        Cipher_Begin_Write(writer);
-        Io_Write_String(writer, Save_Version_Current);
-        for (const THigh_Score& e : entries_) {
-            Io_Write_String(writer, e.Ship_Name);
-            Io_Write_String(writer, e.Captain);
-            Io_Write_String(writer, e.Ship_Class);
-            Io_Write_Word(writer, e.Level);
-            Io_Write_DWord(writer, e.Experience);
-            Io_Write_String(writer, e.Rank_Text);
-        }
-        writer.Close();
+        Write_Save_File(path, [&](TSave_Writer& writer) {
+            Io_Write_String(writer, Save_Version_Current);
+            for (const THigh_Score& e : entries_) {
+                Io_Write_String(writer, e.Ship_Name);
+                Io_Write_String(writer, e.Captain);
+                Io_Write_String(writer, e.Ship_Class);
+                Io_Write_Word(writer, e.Level);
+                Io_Write_DWord(writer, e.Experience);
+                Io_Write_String(writer, e.Rank_Text);
+            }
+        });
         return true;
     } catch (const std::exception&) {
         Report_File_Error("Unable to save high scores", path);
