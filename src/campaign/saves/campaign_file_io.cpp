@@ -9,17 +9,11 @@
 #include "foundation/program_strings.h"
 #include "foundation/save_stream.h"
 
-bool Write_Campaign_File(const TCampaign& campaign, const std::string& path) {
-    try {
-        Write_Save_File(path, [&](TSave_Writer& writer) {
-            Io_Write_String(writer, Save_Version_Current);
-            campaign.Save_To_Stream(writer);
-        });
-        return true;
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to save campaign file", path);
-        return false;
-    }
+void Write_Campaign_File(const TCampaign& campaign, const std::string& path) {
+    Write_Save_File(path, [&](TSave_Writer& writer) {
+        Io_Write_String(writer, Save_Version_Current);
+        campaign.Save_To_Stream(writer);
+    });
 }
 
 TCampaign Read_Campaign_File(const std::string& path, const std::string& file_name, const TCampaign& base) {
@@ -29,7 +23,14 @@ TCampaign Read_Campaign_File(const std::string& path, const std::string& file_na
 }
 
 bool Save_Campaign(const TCampaign& campaign, const std::string& folder) {
-    return Write_Campaign_File(campaign, In_Folder(folder, Campaign_File_Written));
+    const std::string path = In_Folder(folder, Campaign_File_Written);
+    try {
+        Write_Campaign_File(campaign, path);
+        return true;
+    } catch (const std::exception&) {
+        Report_File_Error("Unable to save campaign file", path);
+        return false;
+    }
 }
 
 bool Load_Campaign(const std::string& folder, const std::string& file_name, TCampaign& campaign) {

@@ -7,13 +7,13 @@
 #include "campaign/campaign.h"
 
 
-// Writes Campaign to Path; reported ("Unable to save campaign file ...") and False on a failure,
-// which leaves an existing file as it was.
-bool Write_Campaign_File(const TCampaign& campaign, const std::string& path);
+// Writes Campaign to the game path Path; raises on a failure, which leaves an existing file as it
+// was.
+void Write_Campaign_File(const TCampaign& campaign, const std::string& path);
 // Reads the campaign file at Path into a new campaign named File_Name; Base gives what an older
 // file lacks. Save_File_Version becomes the file's version. Raises on a failure.
 TCampaign Read_Campaign_File(const std::string& path, const std::string& file_name, const TCampaign& base);
-// Folder + "campaign.dat".
+// Folder + "campaign.dat"; reported ("Unable to save campaign file ...") and False on a failure.
 bool Save_Campaign(const TCampaign& campaign, const std::string& folder);
 // Reads Folder + File_Name into Campaign and stores Folder as its campaign folder. A file that does
 // not read is reported ("Unable to load campaign file ...") and gives False; Campaign is then as it

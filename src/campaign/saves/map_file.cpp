@@ -1,6 +1,7 @@
 #include "campaign/saves/map_file.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "campaign/saves/save_files.h"
 #include "campaign/saves/save_messages.h"
@@ -19,16 +20,20 @@ TMap_Contents::~TMap_Contents() {
     Objects.Clear();
 }
 
+void Write_Map_File(const std::string& path, bool new_map) {
+    if (!Space_Object_List || !Ship_Component_List) throw std::runtime_error("no system in play");
+    Write_Save_File(path, [&](TSave_Writer& writer) {
+        Io_Write_String(writer, path);
+        Io_Write_String(writer, Save_Version_Current);
+        Io_Write_DWord(writer, new_map || !Game_Options ? 0 : Game_Options->Game_Time);
+        Space_Object_List->Save_To_Stream(writer);
+        Ship_Component_List->Write(writer);
+    });
+}
+
 bool Save_Map(const std::string& path, bool new_map) {
     try {
-        if (!Space_Object_List || !Ship_Component_List) throw std::runtime_error("no system in play");
-        Write_Save_File(path, [&](TSave_Writer& writer) {
-            Io_Write_String(writer, path);
-            Io_Write_String(writer, Save_Version_Current);
-            Io_Write_DWord(writer, new_map || !Game_Options ? 0 : Game_Options->Game_Time);
-            Space_Object_List->Save_To_Stream(writer);
-            Ship_Component_List->Write(writer);
-        });
+        Write_Map_File(path, new_map);
         return true;
     } catch (const std::exception&) {
         Report_File_Error("Unable to save map", path);

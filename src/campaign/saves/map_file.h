@@ -25,8 +25,9 @@ struct TMap_Contents {
 };
 
 // Writes the live object list and component table to the game path Path, with the game time as
-// the map time (0 for a New_Map). Reported ("Unable to save map ...") and False on a failure, which
-// leaves an existing file as it was.
+// the map time (0 for a New_Map). Raises on a failure, which leaves an existing file as it was.
+void Write_Map_File(const std::string& path, bool new_map);
+// The same, reported ("Unable to save map ...") and False on a failure.
 bool Save_Map(const std::string& path, bool new_map);
 
 // Reads the map file at Path into Into, whose objects get Device; the object list and component

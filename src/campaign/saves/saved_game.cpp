@@ -102,7 +102,12 @@ bool Save_Game(TProgress_Box* progress, const std::string& title, Object_ID play
         return false;
     }
     Show_Progress(progress, "Saving Campaign...", 20);
-    if (!Write_Campaign_File(*campaign, campaign_file_path)) return false;
+    try {
+        Write_Campaign_File(*campaign, campaign_file_path);
+    } catch (const std::exception&) {
+        Report_File_Error("Unable to save campaign file", campaign_file_path);
+        return false;
+    }
     Show_Progress(progress, "Saving Map...", 30);
     return Save_Map(map_file_path, false);
 }
