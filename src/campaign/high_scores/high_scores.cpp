@@ -24,8 +24,8 @@ bool THigh_Scores_List::Load(const std::string& path) {
         }
         entries_ = std::move(read);
         return true;
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to load high scores", path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to load high scores", path, e);
         return false;
     }
 }
@@ -44,8 +44,8 @@ bool THigh_Scores_List::Save(const std::string& path) const {
             }
         });
         return true;
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to save high scores", path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to save high scores", path, e);
         return false;
     }
 }

@@ -27,8 +27,8 @@ bool Save_Campaign(const TCampaign& campaign, const std::string& folder) {
     try {
         Write_Campaign_File(campaign, path);
         return true;
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to save campaign file", path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to save campaign file", path, e);
         return false;
     }
 }
@@ -39,8 +39,8 @@ bool Load_Campaign(const std::string& folder, const std::string& file_name, TCam
         campaign.Take_Loaded(Read_Campaign_File(path, file_name, campaign));
         campaign.Set_Campaign_Folder(folder);
         return true;
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to load campaign file", path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to load campaign file", path, e);
         return false;
     }
 }

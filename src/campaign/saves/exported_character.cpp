@@ -48,8 +48,8 @@ bool Save_Character(const std::string& path) {
             }
         });
         return true;
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to save Character", path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to save Character", path, e);
         return false;
     }
 }
@@ -80,8 +80,8 @@ bool Load_Character(const std::string& path, TWDirectX* device, TMain_Window_Ser
                 new_ids.Add(0);
             }
         }
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to load Character", path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to load Character", path, e);
         return false;
     }
 

@@ -35,8 +35,8 @@ bool Save_Map(const std::string& path, bool new_map) {
     try {
         Write_Map_File(path, new_map);
         return true;
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to save map", path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to save map", path, e);
         return false;
     }
 }
@@ -68,8 +68,8 @@ bool Load_Map(const std::string& path, bool enter, TWDirectX* device, TMain_Wind
     try {
         if (!Space_Object_List || !Ship_Component_List) throw std::runtime_error("no system in play");
         Read_Map_File(path, device, contents);
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to load map", path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to load map", path, e);
         return false;
     }
     Take_Map_Contents(contents, owner);

@@ -60,8 +60,8 @@ bool Delete_Files_In_Folder(const std::string& folder) {
     try {
         for (const std::string& name : platform::List_Files(folder)) platform::Delete_File(In_Folder(folder, name));
         return true;
-    } catch (const platform::EIn_Out_Error&) {
-        Report_File_Error("Unable to delete files from", folder);
+    } catch (const platform::EIn_Out_Error& e) {
+        Report_File_Error("Unable to delete files from", folder, e);
         return false;
     }
 }

@@ -97,15 +97,15 @@ bool Save_Game(TProgress_Box* progress, const std::string& title, Object_ID play
             Display_Object->Save_To_Stream(writer);
             character->Save(writer);
         });
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to save game file", id_path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to save game file", id_path, e);
         return false;
     }
     Show_Progress(progress, "Saving Campaign...", 20);
     try {
         Write_Campaign_File(*campaign, campaign_file_path);
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to save campaign file", campaign_file_path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to save campaign file", campaign_file_path, e);
         return false;
     }
     Show_Progress(progress, "Saving Map...", 30);
@@ -161,8 +161,8 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         Show_Progress(progress, "Loading Campaign...", 20);
         game->Campaign = std::make_unique<TCampaign>(
             Read_Campaign_File(In_Folder(folder, game->Campaign_File_Name), game->Campaign_File_Name, *live_campaign));
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to load game file", id_path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to load game file", id_path, e);
         return nullptr;
     }
 
@@ -178,8 +178,8 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         Scoped_Singleton<TGame_Options_Services> options(Game_Options, &game->Options);
         Scoped_Singleton<TCharacter_Services> character(Character, &game->Character);
         Read_Map_File(map_path, device, game->Map);
-    } catch (const std::exception&) {
-        Report_File_Error("Unable to load map", map_path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to load map", map_path, e);
         return nullptr;
     }
     return game;
