@@ -152,14 +152,21 @@ void Copy_Definition(const TClass_Campaign& d, TCampaign& c, TMain_Window_Servic
 // Step 11: the content the generation needs, each only while the steps before it succeeded.
 bool Load_Generation_Content(const TCampaign& c, std::vector<std::string>& errors) {
     const bool high = Machine_Options && Machine_Options->Stellar_Detail_High;
+    // The loaders replace the lines they are given: theirs are added to the others.
+    std::vector<std::string> lines;
+    const auto gather = [&](bool loaded) {
+        errors.insert(errors.end(), lines.begin(), lines.end());
+        lines.clear();
+        return loaded;
+    };
     const auto components = [&] {
         const std::string path = Campaign_File_Path(c.Components_Filename);
-        return Comp_Class_List ? Comp_Class_List->Load(path, &errors, c.Weapon_Scaling_Factor)
-                               : Ensure_Comp_Classes(path, &errors, c.Weapon_Scaling_Factor);
+        return gather(Comp_Class_List ? Comp_Class_List->Load(path, &lines, c.Weapon_Scaling_Factor)
+                                      : Ensure_Comp_Classes(path, &lines, c.Weapon_Scaling_Factor));
     };
     const auto enemies = [&] {
         const std::string path = Campaign_File_Path(c.Master_Enemies_Filename);
-        return Enemy_Class_List ? Enemy_Class_List->Load(path, &errors) : Ensure_Enemy_Classes(path);
+        return gather(Enemy_Class_List ? Enemy_Class_List->Load(path, &lines) : Ensure_Enemy_Classes(path));
     };
     return Ensure_XFile_Classes(Campaign_File_Path(c.Master_Space_Objects_XFile_Filename)) && components() &&
            enemies() && Load_Starting_Player_Ships(Campaign_File_Path(c.Purchase_Ships_Enemy_Filename)) &&
