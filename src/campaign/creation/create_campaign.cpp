@@ -15,6 +15,7 @@
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
 #include "foundation/path_settings.h"
+#include "gamedata/bitmap_effects.h"
 #include "gamedata/campaign_class.h"
 #include "gamedata/comp_class.h"
 #include "gamedata/comp_config_class.h"
@@ -168,6 +169,9 @@ bool Load_Generation_Content(const TCampaign& c, std::vector<std::string>& error
         const std::string path = Campaign_File_Path(c.Master_Enemies_Filename);
         return gather(Enemy_Class_List ? Enemy_Class_List->Load(path, &lines) : Ensure_Enemy_Classes(path));
     };
+    // The stars and ships of the systems look their glows up among the bitmap effects; like a load
+    // of a game, creation goes on when they have faults (shown by their loader).
+    Load_Bitmap_Effects(c.Bitmap_Effects_Filename);
     return Ensure_XFile_Classes(Campaign_File_Path(c.Master_Space_Objects_XFile_Filename)) && components() &&
            enemies() && Load_Starting_Player_Ships(Campaign_File_Path(c.Purchase_Ships_Enemy_Filename)) &&
            Load_Comp_Configs(Campaign_File_Path(c.Comp_Config_Slots_Enemy_Filename)) &&

@@ -41,7 +41,7 @@ std::string Campaign_Data(const Trio& t) {
         {"Stellar Object Type Asteroids Low Detail Filename", "Asteroids.txt"},
         {"Stellar Object Type Asteroids High Detail Filename", "Asteroids.txt"},
         {"Stellar Object Type Nebulae Low Detail Filename", "Nebulae.txt"},
-        {"Stellar Object Type Nebulae High Detail Filename", "Nebulae.txt"}, {"Bitmap Effects Filename", "None.txt"},
+        {"Stellar Object Type Nebulae High Detail Filename", "Nebulae.txt"}, {"Bitmap Effects Filename", "BitmapEffects.txt"},
         {"Master Enemies Filename", "Enemies.txt"}, {"Master Enemy Groups Filename", "None.txt"},
         {"Master Enemy Appearance Filename", "None.txt"}, {"Master Enemy Random Comps Carried Filename", "RandComps.txt"},
         {"Map Size Width", "1000"}, {"Map Size Height", "1000"}, {"Map Square Size", "10"},
@@ -117,6 +117,8 @@ struct Creation_Run {
                                  "RandComps.txt", "Asteroids.txt", "Nebulae.txt"})
             fs::copy_file(test_support::Fixture_Path(std::string("building/") + file),
                           w.Real(std::string("Campaigns/Trio/") + file), fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(KESTRUNE_CONTENT_DIR) / "Campaigns/HalvardReach/BitmapEffects.txt", w.Real("Campaigns/Trio/BitmapEffects.txt"),
+                      fs::copy_options::overwrite_existing);
         w.folder.Write("Campaigns/Trio/CampaignData.txt", Campaign_Data(t));
         for (const char* name : {"Alpha", "Beta", "Gamma"})
             w.folder.Write(std::string("Campaigns/Trio/Map_") + name + ".txt", System_Map(name));
@@ -132,16 +134,6 @@ struct Creation_Run {
         for (const auto& shown : w.dialogs.shown)
             if (shown.error_list && shown.text == "Errors creating campaign: Trio") return shown.lines;
         return {};
-    }
-
-    // Everything the dialogs showed, for a failure's message.
-    std::string Shown() const {
-        std::string text;
-        for (const auto& shown : w.dialogs.shown) {
-            text += shown.caption + ": " + shown.text + "\n";
-            for (const std::string& line : shown.lines) text += "    " + line + "\n";
-        }
-        return text;
     }
 
     TCampaign Created() const {
@@ -160,7 +152,7 @@ TEST(Creation, EverySystemIsWrittenAndTheCampaignJoinsThemUp) {
     const Recording_Progress& progress = run.progress;
     fs::create_directories(w.Real("Campaigns/Trio"));
     w.folder.Write("CurrGame/old.map", "the game left behind");
-    ASSERT_TRUE(run.Create(Trio{})) << run.Shown();
+    ASSERT_TRUE(run.Create(Trio{})) << run.w.Shown();
 
     EXPECT_EQ(progress.Positions, (std::vector<int32_t>{0, 10, 36, 63, 90, 90, 100}));
     EXPECT_EQ(progress.Captions.front(), "Campaign creation in progress...");
