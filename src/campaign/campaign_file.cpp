@@ -237,6 +237,13 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
 
 }  // namespace
 
+std::vector<const std::string*> TCampaign::Content_File_Names() const {
+    constexpr size_t First_File_Name = 5;  // after the name, description, two texts and the data set
+    std::vector<const std::string*> names;
+    for (size_t i = First_File_Name; i < Definition_Texts.size(); ++i) names.push_back(&(this->*Definition_Texts[i]));
+    return names;
+}
+
 bool TCampaign::Save_To_Stream(TSave_Writer& w) const {
     for (auto text : Definition_Texts) Io_Write_String(w, this->*text);
     for (int32_t v : {System_Width, System_Height, Map_Square_Size, Squares_Across, Squares_Down}) Io_Write_DWord(w, v);

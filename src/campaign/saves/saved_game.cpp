@@ -132,6 +132,17 @@ void Read_Game_Id_File(const std::string& path, TSaved_Game& game) {
     game.Character.Load(reader);
 }
 
+// The files a loaded campaign names stay in their folders: no name leads out with "..".
+void Check_File_Names(const TCampaign& campaign) {
+    std::vector<const std::string*> names = campaign.Content_File_Names();
+    for (const TCampaign_Race& race : campaign.Races) names.insert(names.end(), {&race.Ship_Names_File, &race.Speech_File});
+    for (const std::string& file : campaign.Specific_Speech_Files) names.push_back(&file);
+    for (const TCampaign_Map& map : campaign.Maps) names.push_back(&map.Music_File);
+    names.insert(names.end(), {&campaign.Title_Music_File, &campaign.Death_Music_File});
+    for (const std::string* name : names)
+        if (name->find("..") != std::string::npos) throw platform::ERead_Error("A file name leads out of its folder: " + *name);
+}
+
 // The player's ship takes back the names its own record does not keep.
 void Give_Player_Ship_Names(const TGame_Options& options) {
     TShip* ship = Find_Player_Ship();
@@ -161,6 +172,7 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         Show_Progress(progress, "Loading Campaign...", 20);
         game->Campaign = std::make_unique<TCampaign>(
             Read_Campaign_File(In_Folder(folder, game->Campaign_File_Name), game->Campaign_File_Name, *live_campaign));
+        Check_File_Names(*game->Campaign);
     } catch (const std::exception& e) {
         Report_File_Error("Unable to load game file", id_path, e);
         return nullptr;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "campaign/saves/campaign_file_io.h"
 #include "campaign/saves/map_file.h"
 #include "campaign/saves/save_files.h"
 #include "campaign/saves/save_paths.h"
@@ -157,6 +158,14 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         {"missing map", [](Save_World& w) { fs::remove(w.Real("Savegames/slot02/2.map")); }, "Unable to load map"},
         {"map named outside the folder",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "..\\x.map", 2); },
+         "Unable to load game file"},
+        {"campaign naming a file outside its folder",
+         [](Save_World& w) {
+             const std::string kept = w.live.Bitmap_Effects_Filename;
+             w.live.Bitmap_Effects_Filename = "..\\..\\Effects.txt";
+             Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
+             w.live.Bitmap_Effects_Filename = kept;
+         },
          "Unable to load game file"},
         {"difficulty out of range",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 9); },
