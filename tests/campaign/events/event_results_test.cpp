@@ -67,7 +67,7 @@ TEST_F(Event_Results, Job_Results_Count_The_Job_And_Fire_Any_Before_Their_Own) {
     world.Add("Failed", {{T::Job_Failed, "J8"}}, {Campaign_World::Say("failed")});
     Run({R::Job_Completed, "", "Courier", "J7"});
     Run({R::Job_Failed, "", "", "J8"});
-    Run({R::Job_Execute, "Courier Run"});  // no job board yet: nothing
+    Run({R::Job_Execute, "Courier Run"});  // no such job: only the box "Error"
     EXPECT_EQ(world.Said(), (std::vector<std::string>{"any", "done", "any", "failed"}));
     EXPECT_EQ(world.captain.Job_Count("courier"), 1);
 }
