@@ -25,7 +25,6 @@
 #include "interface/widgets/root/input_hold.h"
 #include "interface/widgets/root/tdc_main.h"
 #include "interface/widgets/widget_display.h"
-#include "platform/sys/safe_files.h"
 #include "platform/sys/text.h"
 #include "simulation/ships/ship.h"
 
@@ -166,8 +165,8 @@ void TDC_Main::Decline_Next_Campaign(const std::string& name) {
 }
 
 void TDC_Main::Start_Next_Campaign(const std::string& name) {
+    // The export makes its folder when it is missing.
     const std::string folder = Path_Settings ? Path_Settings->Get_Temp_Path() : std::string("Temp\\");
-    platform::Create_Folder(folder);
     if (TShip* ship = Find_Player_Ship()) ship->Repair_All();
     const std::string file = folder + Export_File_Name;
     TGame_Options* options = Current_Game_Options();

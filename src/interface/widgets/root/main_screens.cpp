@@ -7,8 +7,6 @@
 #include "campaign/options/game_options.h"
 #include "engine/render/display_object.h"
 #include "engine/shell/frm_main.h"
-#include "engine/shell/game_objects.h"
-#include "engine/sound/sound_front_end.h"
 #include "foundation/game_singletons.h"
 #include "foundation/services/sound_services.h"
 #include "interface/widgets/root/tdc_main.h"
@@ -85,9 +83,8 @@ void TDC_Main::Close_Main_Window() {
 }
 
 void TDC_Main::Queue_Map_Music() {
-    TSound_Front_End* sound = engine::shell::Sound_Front_End();
     const TCampaign* campaign = Current_Campaign();
-    if (sound && campaign) sound->Queue_Play_Music(campaign->Get_Current_Map_Music());
+    if (Sound_System && campaign) Sound_System->Queue_Play_Music(campaign->Get_Current_Map_Music());
 }
 
 // ---- Launches ----
