@@ -78,6 +78,8 @@ public:
     // One whole frame; also called by long operations to repaint.
     void Render_Frame();
     void Update_Camera();
+    // The " FPS:" line when the game options ask for it.
+    void Draw_Frame_Rate();
     void Render_Scene();
 
     // A window message (input between frames, resizes, music notifications, close).

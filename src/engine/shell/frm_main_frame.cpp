@@ -1,7 +1,12 @@
 // The main window's frame: the game tick, the camera with the sound listener, the scene passes
 // over the control tree, the cursor and the flip.
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/device/wdirectx.h"
+#include "engine/render/fonts.h"
+#include "campaign/options/game_options.h"
 #include "engine/render/display_object.h"
 #include "engine/shell/camera_placement.h"
 #include "engine/shell/frm_main.h"
@@ -20,9 +25,23 @@ void TFrm_Main::Render_Frame() {
     if (root_) root_->TimerFired();
     Update_Camera();
     Render_Scene();
-    // The " FPS: %d [%d x %d x %d]" line in font type 6 at (0, 0) when the game options ask for
-    // it: drawn here once the game options and the fonts are wired.
+    Draw_Frame_Rate();
     dx.Flip();
+}
+
+void TFrm_Main::Draw_Frame_Rate() {
+    const auto* options = dynamic_cast<const TGame_Options*>(Game_Options);
+    if (!options || !options->Show_Frames_Per_Second) return;
+    TWDirectX& dx = *device_;
+    const platform::video::TRect& client = dx.ClientRect();
+    const auto mode = dx.GetVideoModeInfo();
+    char line[96];
+    const int n = std::snprintf(line, sizeof line, " FPS: %d [%d x %d x %d]", int(dx.FramesPerSecond()),
+                                int(client.right - client.left), int(client.bottom - client.top),
+                                int(mode ? mode->bits : 32));
+    auto& back = dx.BackSurface();
+    Set_Font_Type(back, 6);
+    Text_Out(back, 0, 0, std::string_view(line, size_t(std::max(n, 0))));
 }
 
 void TFrm_Main::Update_Camera() {

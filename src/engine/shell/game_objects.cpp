@@ -1,6 +1,9 @@
 #include "engine/shell/game_objects.h"
 
 #include "campaign/campaign.h"
+#include "campaign/character/character.h"
+#include "campaign/jobs/job_board.h"
+#include "campaign/options/game_options.h"
 #include "campaign/store_stock.h"
 #include "engine/device/wdirectx.h"
 #include "engine/render/display_object.h"
@@ -28,15 +31,14 @@ TSound_Devices Make_Player_Sound_Devices() {
 
 namespace {
 
-// Owners of the game singletons. A singleton whose class is not built yet keeps its place in the
-// order below as a comment.
+// Owners of the game singletons, in the order they are created.
 struct TGame_Objects {
-    // Game_Options: TGame_Options of the campaign model.
+    std::unique_ptr<TGame_Options> game_options;
     std::unique_ptr<TTexture_List> texture_list;
     std::unique_ptr<TDisplay_Object> display_object;
     std::unique_ptr<TSpace_Object_List> space_object_list;
     std::unique_ptr<TShip_Component_List> ship_component_list;
-    // Character: TCharacter of the campaign model.
+    std::unique_ptr<TCharacter> character;
     std::unique_ptr<TCampaign> campaign;
     std::unique_ptr<TStore_Info> store_info;
     std::unique_ptr<TShip_Purchase_Info> ship_purchase_info;
@@ -69,12 +71,12 @@ TDisplay_Object* engine::shell::The_Display_Object() { return game_objects.displ
 
 bool Create_Game_Objects(engine::device::TWDirectX& directx, engine::shell::TFrm_Main& window) {
     TGame_Objects& g = game_objects;
-    // 1. Game_Options: see TGame_Objects.
+    Make(g.game_options, Game_Options);
     Make(g.texture_list, Texture_List, directx, &window);
     Make(g.display_object, Display_Object, directx, *g.texture_list, &window);
     Make(g.space_object_list, Space_Object_List);
     Make(g.ship_component_list, Ship_Component_List);
-    // 6. Character: see TGame_Objects.
+    Make(g.character, Character);
     Make(g.campaign, Campaign, engine::shell::TFrm_Main::Object_DirectX(directx), &window);
     Make(g.store_info, Store_Info);
     Make(g.ship_purchase_info, Ship_Purchase_Info);
@@ -98,12 +100,12 @@ bool Free_Game_Objects() {
     Free(g.store_info, Store_Info);
     Free(g.ship_purchase_info, Ship_Purchase_Info);
     Free(g.campaign, Campaign);
-    // Character: see TGame_Objects.
+    Free(g.character, Character);
     Free_Bitmap_Effects();
     Free(g.space_object_list, Space_Object_List);
     Free(g.ship_component_list, Ship_Component_List);
     Free(g.texture_list, Texture_List);
-    // Game_Options: see TGame_Objects.
+    Free(g.game_options, Game_Options);
     Free(g.display_object, Display_Object);
     Free(g.enemy_class_list, Enemy_Class_List);
     Free(g.comp_class_list, Comp_Class_List);
@@ -120,8 +122,10 @@ void Reset_Game_Objects(bool full) {
     TGame_Objects& g = game_objects;
     if (g.store_info) g.store_info->Clear();
     if (g.ship_purchase_info) g.ship_purchase_info->Clear();
+    // A planet of the same ID in the next game must not show this game's board.
+    if (g.campaign) Reset_Job_Board(*g.campaign);
     if (!full) return;
     if (g.campaign) g.campaign->Clear_Storage_And_Prices();
-    // Game_Options.Set_Defaults goes here once the game options are built.
+    if (g.game_options) g.game_options->Set_Defaults();
     if (g.display_object) g.display_object->Reset_Camera();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/fonts.h"
 #include "foundation/debug_settings.h"
 #include "foundation/game_log.h"
 #include "foundation/game_singletons.h"
@@ -37,12 +38,12 @@ bool Startup_Globals(const std::string& program_folder, std::optional<uint64_t> 
     Load_Debug_Settings(Path_Settings->Get_Debug_Settings_File());
     Write_Log(1, "***************** " + platform::Program_File() + " - New Execution *****************");
     Load_HUD_Settings(Path_Settings->Get_HUD_Settings_File());
-    // Install_Fonts: the renderer's fonts register the two font files here once they are wired.
+    Install_Fonts();
     return true;
 }
 
 bool Shutdown_Globals() {
-    // Remove_Fonts: the renderer's fonts unregister the two font files here once they are wired.
+    Remove_Fonts();
     Path_Settings = nullptr;
     owned_path_settings.reset();
     Machine_Options = nullptr;

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-// Seeds the random source (from the clock unless Seed is given), sets Exe_Directory, creates and
-// loads Machine_Options, creates Path_Settings, loads the debug settings, starts the log and loads
-// the HUD settings. Always true: faulty settings files have shown their errors and start-up goes on.
-// Program_Folder: the program's folder with its trailing separator.
+// Seeds the random source (from the clock unless Seed is given), sets Exe_Directory to
+// Program_Folder (with its trailing separator), creates and loads Machine_Options, creates
+// Path_Settings, loads the debug settings, starts the log, loads the HUD settings and installs the
+// two fonts. Always true: faulty settings files have shown their errors and start-up goes on.
 bool Startup_Globals(const std::string& program_folder, std::optional<uint64_t> seed = std::nullopt);
 
 // Removes the fonts, frees Path_Settings and Machine_Options, then the HUD and debug settings.

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "campaign/campaign.h"
+#include "campaign/jobs/job_board.h"
+#include "campaign/jobs/specific_job.h"
+#include "campaign/options/game_options.h"
 #include "campaign/store_stock.h"
 #include "engine/device/light.h"
 #include "engine/render/display_object.h"
@@ -73,6 +76,8 @@ TEST_F(Main_Window_Test, Play_Builds_The_Game_Objects_And_The_Root_Then_Runs_Fra
     ASSERT_TRUE(main->DirectX().Active());
     EXPECT_EQ(window.game_window_sizes, (std::vector<std::pair<uint32_t, uint32_t>>{{1024, 768}}));
     EXPECT_NE(Space_Object_List, nullptr);
+    EXPECT_NE(Game_Options, nullptr);
+    EXPECT_NE(Character, nullptr);
     EXPECT_NE(Campaign, nullptr);
     EXPECT_NE(Display_Object, nullptr);
     EXPECT_NE(Texture_List, nullptr);
@@ -264,14 +269,37 @@ TEST_F(Main_Window_Test, Resetting_Clears_The_Stock_And_With_Full_The_Campaign_P
     Ship_Purchase_Info->Offered_Ships.Add(3);
     campaign->Add_Commodity_Price("Halvard", "Ore", "Ore", 10, 5);
     The_Display_Object()->Camera_Mode = 3;
+    Game_Options->Time_Rate = 7;
+    campaign->Available_Jobs.push_back(std::make_unique<TSpecific_Job>());
+    Job_Board_Planet = 12;
     Reset_Game_Objects(false);
     EXPECT_EQ(The_Display_Object()->Camera_Mode, 3);
+    EXPECT_EQ(Game_Options->Time_Rate, 7);
+    // A load also forgets the board: the next game's planet of the same ID builds its own.
+    EXPECT_TRUE(campaign->Available_Jobs.empty());
+    EXPECT_EQ(Job_Board_Planet, 0);
     EXPECT_EQ(Store_Info->Buy_Percentage, 100);
     EXPECT_EQ(Ship_Purchase_Info->Offered_Ships.Count(), 0);
     EXPECT_EQ(campaign->Commodity_Prices.size(), 1u);
     Reset_Game_Objects(true);
     EXPECT_TRUE(campaign->Commodity_Prices.empty());
     EXPECT_EQ(The_Display_Object()->Camera_Mode, 7);
+    EXPECT_EQ(Game_Options->Time_Rate, 4);
+}
+
+TEST_F(Main_Window_Test, The_Frame_Rate_Line_Shows_Only_When_The_Options_Ask) {
+    Start();
+    auto lit_in_corner = [&] {
+        int lit = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 120; ++x) lit += (video.back->Pixel(x, y) & 0xFFFFFF) != 0;
+        return lit;
+    };
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(lit_in_corner(), 0);
+    dynamic_cast<TGame_Options*>(Game_Options)->Show_Frames_Per_Second = true;
+    EXPECT_TRUE(Idle());
+    EXPECT_GT(lit_in_corner(), 0);
 }
 
 TEST(Game_Objects, Free_And_Reset_Accept_Objects_Never_Created) {

@@ -1,6 +1,7 @@
 #include "engine/shell/launcher/dlg_display_settings.h"
 
 #include "engine/device/wdirectx.h"
+#include "engine/render/display_object.h"
 #include "engine/shell/launcher/dlg_list.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
@@ -103,13 +104,13 @@ void TDlg_DisplaySettings::Button_Action(int32_t row) {
 }
 
 void TDlg_DisplaySettings::Paint() {
-    TForm_Canvas canvas(Picture(), fonts_);
+    TForm_Canvas canvas(Picture());
     canvas.Copy_Rect(0, 0, *background_, {0, 0, background_->Width(), background_->Height()});
     for (int32_t row = 2; row <= Row_Count; ++row) {
         canvas.Set_Font_Type(2);
         canvas.Text_Out(50, Row_Ys[row] - 16, Row_Labels[row]);
         canvas.Set_Font_Type(1);
-        canvas.Set_Font_Color(Color_Green);
+        canvas.Set_Font_Color(TDisplay_Object::Color_Green());
         canvas.Text_Out(65, Row_Ys[row] + 6, Row_Value(row));
     }
     for (int32_t row = 1; row <= Row_Count; ++row)

@@ -1,5 +1,6 @@
 #include "engine/shell/launcher/dlg_list.h"
 
+#include "engine/render/display_object.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 
@@ -73,7 +74,7 @@ void TDlg_List::Button_Action(int32_t button) {
 }
 
 void TDlg_List::Paint() {
-    TForm_Canvas canvas(Picture(), fonts_);
+    TForm_Canvas canvas(Picture());
     canvas.Copy_Rect(0, 0, *background_, {0, 0, background_->Width(), background_->Height()});
     canvas.Set_Font_Type(2);
     canvas.Text_Out(Grid_Bounds.left, Grid_Bounds.top - canvas.Text_Height(List_Title) - 2, List_Title);
@@ -83,11 +84,11 @@ void TDlg_List::Paint() {
     canvas.Draw_Button(buttons_.Rect(Button_Down), *arrows_bitmap_, 29, buttons_.State(Button_Down), "");
     // dg_listDrawCell: each visible row in font type 4, the current one green.
     canvas.Fill(Grid_Bounds, 0);
-    canvas.Set_Font_Type(4);
     for (int32_t i = 0; i < grid_.Visible_Row_Count(); ++i) {
         const int32_t row = grid_.Top_Row() + i;
         if (row >= grid_.Row_Count()) break;
-        canvas.Set_Font_Color(row == grid_.Row() ? Color_Green : TForm_Fonts::Color(4));
+        canvas.Set_Font_Type(4);
+        if (row == grid_.Row()) canvas.Set_Font_Color(TDisplay_Object::Color_Green());
         canvas.Text_Out(Grid_Bounds.left, Grid_Bounds.top + i * grid_.Row_Height(), grid_.Cell(row));
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/shell/launcher/dlg_startup.h"
 
 #include "engine/device/wdirectx.h"
+#include "engine/render/display_object.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
 #include "foundation/path_settings.h"
@@ -39,7 +40,7 @@ TDlg_Startup::TDlg_Startup(engine::device::TWDirectX& directx)
 TDlg_Startup::~TDlg_Startup() = default;
 
 void TDlg_Startup::Paint() {
-    TForm_Canvas canvas(Picture(), fonts_);
+    TForm_Canvas canvas(Picture());
     canvas.Fill({0, 0, int32_t(Client_Width()), int32_t(Client_Height())}, 0);
     canvas.Copy_Rect(0, 0, *img_background_, {0, 0, int32_t(Client_Width()), int32_t(Client_Height())});
     const int32_t left = Paint_Box.left, top = Paint_Box.top;
@@ -49,7 +50,7 @@ void TDlg_Startup::Paint() {
         canvas.Draw_Button(r, *img_buttons_, 0, buttons_.State(i), Captions[i]);
     }
     canvas.Set_Font_Type(6);
-    canvas.Set_Font_Color(0xFFFFFF);
+    canvas.Set_Font_Color(TDisplay_Object::Color_White());
     const int32_t x = left + Paint_Box.Width() / 2 - canvas.Text_Width(Version_Text) / 2;
     const int32_t y = top + Paint_Box.Height() - canvas.Text_Height(Version_Text) - 10;
     canvas.Text_Out(x, y, Version_Text);

@@ -1,71 +1,17 @@
 #include "engine/shell/launcher/form_canvas.h"
 
-#include "foundation/game_singletons.h"
-#include "foundation/path_settings.h"
+#include "engine/render/fonts.h"
 #include "platform/forms/bitmap.h"
-#include "platform/sys/paths.h"
 
 namespace engine::shell {
 
-namespace {
+TForm_Canvas::TForm_Canvas(platform::video::TMemory_Surface& picture) { surface_.Start(nullptr, &picture); }
 
-struct TFont_Type {
-    const char* file;
-    int point_size;
-    bool bold;
-    uint32_t color;
-};
-
-// Faces, sizes, styles and colours of the font types 1..13 (type 12 is italic: drawn upright).
-constexpr TFont_Type Font_Types[TForm_Fonts::Type_Count + 1] = {
-    {nullptr, 0, false, 0},
-    {"GameSans.ttf", 12, true, 0xFFFFFF},    {"GameDisplay.ttf", 12, false, 0xFFFFFF},
-    {"GameDisplay.ttf", 12, false, 0xFFFFFF}, {"GameSans.ttf", 8, true, 0xFFFFFF},
-    {"GameSans.ttf", 12, true, 0xFFFFFF},    {"GameSans.ttf", 8, false, 0xFFFFFF},
-    {"GameSans.ttf", 8, true, 0xFFFFFF},     {"GameDisplay.ttf", 16, false, 0xFFFFFF},
-    {"GameSans.ttf", 10, false, 0xFFFFFF},   {"GameSans.ttf", 12, true, 0xC0C0C0},
-    {"GameSans.ttf", 8, false, 0xFFFFFF},    {"GameSans.ttf", 8, false, 0xFFFFFF},
-    {"GameDisplay.ttf", 20, false, 0xFFFFFF},
-};
-
-bool Valid_Type(int32_t type) { return type >= 1 && type <= TForm_Fonts::Type_Count; }
-
-}  // namespace
-
-TForm_Fonts::TForm_Fonts() = default;
-TForm_Fonts::~TForm_Fonts() = default;
-
-platform::video::TFont* TForm_Fonts::Font(int32_t type) {
-    if (!Valid_Type(type)) return nullptr;
-    const auto i = size_t(type);
-    if (!tried_[i]) {
-        tried_[i] = true;
-        const TFont_Type& t = Font_Types[i];
-        const std::string game_path = Path_Settings ? Path_Settings->Get_Font_File(t.file) : std::string(t.file);
-        fonts_[i] = platform::video::TFont::Open(platform::Resolve_Path(game_path), t.point_size, t.bold);
-    }
-    return fonts_[i].get();
-}
-
-uint32_t TForm_Fonts::Color(int32_t type) { return Valid_Type(type) ? Font_Types[size_t(type)].color : 0; }
-
-TForm_Canvas::TForm_Canvas(platform::video::TMemory_Surface& picture, TForm_Fonts& fonts) : fonts_(fonts) {
-    surface_.Start(nullptr, &picture);
-}
-
-void TForm_Canvas::Set_Font_Type(int32_t type) {
-    if (!Valid_Type(type)) return;
-    font_ = fonts_.Font(type);
-    color_ = TForm_Fonts::Color(type);
-}
-
-int32_t TForm_Canvas::Text_Width(const std::string& text) { return font_ ? font_->Text_Width(text) : 0; }
-
-int32_t TForm_Canvas::Text_Height(const std::string&) { return font_ ? font_->Height() : 0; }
-
-void TForm_Canvas::Text_Out(int32_t x, int32_t y, const std::string& text) {
-    if (font_) surface_.TextOut(x, y, text, *font_, color_);
-}
+void TForm_Canvas::Set_Font_Type(int32_t type) { ::Set_Font_Type(surface_, type); }
+void TForm_Canvas::Set_Font_Color(uint32_t color) { ::Set_Font_Color(surface_, color); }
+int32_t TForm_Canvas::Text_Width(const std::string& text) { return ::Text_Width(surface_, text); }
+int32_t TForm_Canvas::Text_Height(const std::string& text) { return ::Text_Height(surface_, text); }
+void TForm_Canvas::Text_Out(int32_t x, int32_t y, const std::string& text) { ::Text_Out(surface_, x, y, text); }
 
 void TForm_Canvas::Copy_Rect(int32_t x, int32_t y, engine::device::TWDirectDrawBasicSurface& source,
                              const TRect& source_rect) {
@@ -87,7 +33,7 @@ void TForm_Canvas::Draw_Button(const TRect& rect, engine::device::TWDirectDrawBa
     const int32_t x = rect.left + w / 2 - Text_Width(caption) / 2 + 1 + shift;
     const int32_t y = rect.top + h / 2 - Text_Height(caption) / 2 + 1 + shift;
     Text_Out(x, y, caption);
-    const uint32_t color = color_;
+    const uint32_t color = surface_.Font.Color;
     Set_Font_Color(0);
     Text_Out(x - 1, y - 1, caption);
     Set_Font_Color(color);

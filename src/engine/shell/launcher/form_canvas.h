@@ -1,45 +1,26 @@
 #pragma once
-// Drawing on a launcher window: the surface canvas over the form's picture, with the font types
-// of the game's text styles that the launcher windows use, and the metal buttons they share.
+// Drawing on a launcher window: the surface canvas over the form's picture, with the game's font
+// types, and the metal buttons the launcher windows share.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/device/basic_surface.h"
-#include "platform/video/font.h"
 
 namespace engine::shell {
 
 using TRect = platform::video::TRect;
 
-// The faces of the font types 1 to 13, opened on first use from the "Fonts\" folder. A missing
-// font file leaves its types without text.
-class TForm_Fonts {
-public:
-    static constexpr int32_t Type_Count = 13;
-    TForm_Fonts();
-    ~TForm_Fonts();
-    // The face of a type (none for a missing file or a type outside 1..13) and its colour
-    // (a window colour, red in the low byte).
-    platform::video::TFont* Font(int32_t type);
-    static uint32_t Color(int32_t type);
-
-private:
-    std::array<std::unique_ptr<platform::video::TFont>, Type_Count + 1> fonts_;
-    std::array<bool, Type_Count + 1> tried_{};
-};
-
 class TForm_Canvas {
 public:
-    TForm_Canvas(platform::video::TMemory_Surface& picture, TForm_Fonts& fonts);
+    explicit TForm_Canvas(platform::video::TMemory_Surface& picture);
 
     engine::device::TWDirectDrawBasicSurface& Surface() { return surface_; }
 
-    // A type outside 1..13 changes nothing.
+    // The game's text styles (a type outside 1..13 changes nothing) and text drawing.
     void Set_Font_Type(int32_t type);
-    void Set_Font_Color(uint32_t color) { color_ = color; }
+    void Set_Font_Color(uint32_t color);
     int32_t Text_Width(const std::string& text);
     int32_t Text_Height(const std::string& text);
     void Text_Out(int32_t x, int32_t y, const std::string& text);
@@ -56,16 +37,10 @@ public:
 
 private:
     engine::device::TWDirectDrawBasicSurface surface_;
-    TForm_Fonts& fonts_;
-    platform::video::TFont* font_ = nullptr;
-    uint32_t color_ = 0xFFFFFF;
 };
 
 // A launcher picture from "Images\UI\" as a canvas source: every RGB(255, 0, 255) pixel turned
 // black. Raises platform::forms::EFile_Error naming the file when it cannot be loaded.
 std::unique_ptr<engine::device::TWDirectDrawBasicSurface> Load_Launcher_Picture(const std::string& game_path);
-
-// The colour of values and selected rows: green.
-inline constexpr uint32_t Color_Green = 0x00FF00;
 
 }  // namespace engine::shell

@@ -24,7 +24,6 @@ public:
                   int32_t y) override;
 
 protected:
-    TForm_Fonts fonts_;
     TLauncher_Buttons buttons_;
 };
 
