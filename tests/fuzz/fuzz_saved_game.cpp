@@ -52,6 +52,21 @@ struct Game {
         Character = &captain;
     }
 
+    ~Game() {
+        platform::Set_Dialog_Service(nullptr);
+        Path_Settings = nullptr;
+        Display_Object = nullptr;
+        Space_Object_List = nullptr;
+        Ship_Component_List = nullptr;
+        Campaign = nullptr;
+        Game_Options = nullptr;
+        Character = nullptr;
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
     // Back to a fresh game, so that every input starts alike.
     void Reset() {
         campaign = TCampaign();
