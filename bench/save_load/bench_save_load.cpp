@@ -18,7 +18,6 @@
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "foundation/program_strings.h"
-#include "platform/sys/dialogs.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/safe_files.h"
 #include "simulation/objects/space_object_factory.h"
@@ -26,16 +25,11 @@
 #include "simulation/ships/ship.h"
 #include "simulation/ships/ship_component_list.h"
 #include "support/fakes/fake_display.h"
+#include "support/quiet_dialogs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class Quiet_Dialogs : public platform::TDialog_Service {
-public:
-    void Show_Message_Box(const std::string&, const std::string&) override {}
-    void Show_Error_List(const std::string&, const std::vector<std::string>&) override {}
-};
 
 struct World {
     explicit World(int32_t n) {
@@ -80,7 +74,7 @@ struct World {
     }
 
     std::string folder;
-    Quiet_Dialogs dialogs;
+    test_support::Quiet_Dialogs dialogs;
     TPath_Settings paths;
     test_fakes::Fake_Display display;
     TSpace_Object_List list;
