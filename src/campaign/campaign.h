@@ -52,7 +52,7 @@ public:
     std::string Intro_Text_Name;
     std::string Conclusion_Text_Name;
     std::string Character_Data_Set_Identifier;
-    std::string AI_Script;
+    // AI_Script is in TCampaign_Services.
     std::string Character_Stats_Filename;
     std::string Display_Text_Filename;
     std::string Starting_Player_Ships_Filename;
@@ -68,10 +68,7 @@ public:
     std::string Jobs_Filename;
     std::string Sites_Filename;
 
-    // System_Width, System_Height: "Map Size Width", "Map Size Height".
-    int32_t Map_Square_Size = 10;
-    int32_t Squares_Across = 100;  // map width div square size
-    int32_t Squares_Down = 100;
+    // System_Width, System_Height, Map_Square_Size, Squares_Across, Squares_Down: in TCampaign_Services.
     // Map_Scaling_Factor, Weapon_Scaling_Factor, Job_Time_Scaling_Factor, Starting_Player_Race.
 
     std::vector<TCampaign_Race> Races;

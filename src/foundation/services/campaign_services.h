@@ -169,6 +169,9 @@ public:
 
     int32_t System_Width = 1000;   // "Map Size Width"
     int32_t System_Height = 1000;  // "Map Size Height"
+    int32_t Map_Square_Size = 10;  // "Map Square Size"
+    int32_t Squares_Across = 100;  // width div square size
+    int32_t Squares_Down = 100;    // height div square size
     uint16_t Ambient_Light_Level = 0;        // per cent, the scene's ambient grey
     uint16_t Ship_Ambient_Light_Level = 35;  // per cent, added for ships
     // The current location: the system the player is in and where the player entered it.
@@ -193,6 +196,7 @@ public:
     std::string Components_Filename;
     std::string Master_Space_Objects_XFile_Filename;
     std::string Bitmap_Effects_Filename;
+    std::string AI_Script;  // "AI Script"
 
     int32_t Map_Count() const { return static_cast<int32_t>(Maps.size()); }
     // 1-based; outside 1..count is a range error.

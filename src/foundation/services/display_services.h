@@ -18,7 +18,8 @@ public:
 
     TD3DVector Camera_Position;
     TD3DVector Camera_Up;
-    // Rows 1..3 are the camera's right, up and forward unit axes; translation zero; [3][3] = 1.
+    // Rows 1..3 are the camera's left, up and back (toward the eye) unit axes; translation zero;
+    // [3][3] = 1.
     TD3DMatrix Billboard_Matrix;
     // A four-vertex quad drawn from both sides as four triangles.
     std::array<uint16_t, 12> Quad_Index_List{0, 1, 3, 1, 2, 3, 3, 1, 0, 3, 2, 1};
@@ -33,6 +34,8 @@ public:
     virtual bool Is_Sphere_Visible(const TD3DVector& centre, float radius) = 0;
     // The pixel value of that colour in the back surface's format.
     virtual uint32_t Surface_Color(uint8_t red, uint8_t green, uint8_t blue) = 0;
+    // Flags: Picture_In_Box draws the inventory box whose number is the low byte under the picture.
+    static constexpr uint32_t Picture_In_Box = 0x100;
     virtual void Draw_Component_Picture(int32_t picture_index, int32_t x, int32_t y, uint32_t flags) = 0;
 
     // Cached render states: each sends the device state only when it differs from the cache.

@@ -4,6 +4,7 @@
 // TGame_Options_Services; tests use it (or a fake) directly.
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/game_types.h"
 #include "platform/math/d3d_types.h"
@@ -30,6 +31,16 @@ public:
     bool Show_Everything = false;   // every object passes the system-map and radar filters
     bool Show_Path_Grid = false;    // the grid rebuild also clears the path grid
     bool Show_Debug_Markers = false;
+    bool Show_Target_IDs = false;        // console switch 8
+    bool Hide_Target_Indicator = false;  // console switch 11
+
+    // The HUD's settings.
+    uint8_t Radar_Mode = 1;           // 1..4: system, local at 300, 150 and 75 units
+    uint8_t Readout_Orientation = 1;  // 1 vertical, 2 horizontal
+
+    // Display switches.
+    bool Show_Background_Grid = false;
+    bool Show_And_Set_Waypoint = false;  // system map switch 5
 
     // Value / 8, / 4, / 2, x 1, x 2, x 4, x 8 for time rates 1..7; any other rate returns Value.
     double Scale_By_Time_Rate(double value) const;
@@ -42,4 +53,7 @@ public:
 
     // Copies the captain's and the player ship's status into the options record.
     virtual void Record_Player_Status(TCharacter_Services& character, Object_ID ship_id) = 0;
+    // The game time / 100 with two decimals after rounding to six significant digits, as the HUD
+    // shows it: 243700 is "2437.00", 1234567 is "12345.70".
+    std::string Stardate_Text() const;
 };

@@ -5,6 +5,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,6 +81,21 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+        Pixels_Uploaded += uint64_t(width) * height;
+    }
+    bool Upload_Region(TTexture_Handle handle, const TRect& rect, const uint32_t* pixels, uint32_t pitch) override {
+        if (!Is_Current(handle) || rect.Empty()) return false;
+        GLint previous = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+        glBindTexture(GL_TEXTURE_2D, GL_Texture_Name(handle));
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(pitch));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.left, rect.top, rect.Width(), rect.Height(), GL_BGRA,
+                        GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+        Pixels_Uploaded += uint64_t(rect.Width()) * uint64_t(rect.Height());
+        return true;
     }
     void Release(TTexture_Handle handle) override {
         if (!Is_Current(handle) || !SDL_GL_GetCurrentContext()) return;
@@ -225,14 +241,14 @@ void TGL_Back_Surface::Text_Out(int32_t x, int32_t y, std::string_view text, TFo
     glColor4f(float((rgb >> 16) & 0xFF) / 255, float((rgb >> 8) & 0xFF) / 255, float(rgb & 0xFF) / 255, 1);
     std::vector<uint32_t> staging;
     int32_t pen = x;
-    for (uint32_t code : TFont::Code_Points(text)) {
-        TGlyph* glyph = font.Glyph(code);
+    for (size_t i = 0; i < text.size();) {
+        TGlyph* glyph = font.Glyph(TFont::Next_Code_Point(text, i));
         if (!glyph) continue;
         if (glyph->width > 0 && glyph->height > 0) {
             if (!state_.uploader.Is_Current(glyph->texture)) {
                 glyph->texture = {};
                 staging.resize(glyph->coverage.size());
-                for (size_t i = 0; i < staging.size(); ++i) staging[i] = uint32_t(glyph->coverage[i]) << 24 | 0xFFFFFF;
+                for (size_t k = 0; k < staging.size(); ++k) staging[k] = uint32_t(glyph->coverage[k]) << 24 | 0xFFFFFF;
                 state_.uploader.Upload(glyph->texture, glyph->width, glyph->height, staging.data());
             }
             glBindTexture(GL_TEXTURE_2D, GL_Texture_Name(glyph->texture));
@@ -522,6 +538,9 @@ TD3DResult TGL_Video_System::Create_Device(size_t device) {
     if (device != 0 || !state_->framebuffer) return D3DERR_INVALIDPARAMS;
     state_->Bind_Target();
     state_->device = std::make_unique<TGL_D3D_Device>(state_->height);
+    // Meshes are scaled by their world matrices (a planet by its radius): their normals are made
+    // unit length again before lighting, or a scaled mesh lights black.
+    glEnable(GL_NORMALIZE);
     return D3D_OK;
 }
 
@@ -632,6 +651,21 @@ void TGL_Video_System::Client_Size(uint32_t& width, uint32_t& height) {
     int w = 0, h = 0;
     if (state_->window) SDL_GetWindowSize(state_->window, &w, &h);
     width = uint32_t(w), height = uint32_t(h);
+}
+
+bool TGL_Video_System::Cursor_Position(int32_t& x, int32_t& y) {
+    if (!state_->window || state_->width == 0 || state_->height == 0) return false;
+    int gx = 0, gy = 0, wx = 0, wy = 0, ww = 0, wh = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(state_->window, &wx, &wy);
+    SDL_GetWindowSize(state_->window, &ww, &wh);
+    if (ww <= 0 || wh <= 0) return false;
+    // The picture as Flip letter-boxes it, in window units.
+    const double scale = std::min(double(ww) / state_->width, double(wh) / state_->height);
+    const double left = (ww - state_->width * scale) / 2, top = (wh - state_->height * scale) / 2;
+    x = int32_t(std::floor((gx - wx - left) / scale));
+    y = int32_t(std::floor((gy - wy - top) / scale));
+    return true;
 }
 
 std::string TGL_Video_System::Error_Text(TD3DResult code) const {
