@@ -144,6 +144,9 @@ void TDC_Dlg_Galaxy_Map::Draw_Grid_And_Icons() {
     TDisplay_Object* display = Widget_Display();
     const TQuadrant_Map_System_List& map = *Galaxy_Map();
     const uint32_t blue = display ? display->Surface_Color(0, 0, 255) : canvas.RGBToPixel(0, 0, 255);
+    // The map covers what the root drew below it (its HUD buttons).
+    canvas.FillRect({f_left, f_top, f_left + f_screen_width, f_top + f_screen_height},
+                    display ? display->Surface_Color(0, 0, 0) : canvas.RGBToPixel(0, 0, 0));
     for (int32_t j = 0; j < f_grid.Visible_Rows; ++j) {
         for (int32_t i = 0; i < f_grid.Visible_Columns; ++i) {
             const int32_t c = f_grid.Scroll_X + i, r = f_grid.Scroll_Y + j;
