@@ -83,10 +83,12 @@ TEST_F(Game_Options_Test, Volume_Arrows_Store_At_Once_Within_Zero_To_Ten) {
     EXPECT_EQ(w.machine.Sound_Volume, 10);
     Click(arrow(1));  // up at 10 keeps 10
     EXPECT_EQ(w.machine.Sound_Volume, 10);
+    EXPECT_EQ(dialog->Volume_Label(1), "Sound Volume - 100%");
     for (int i = 0; i < 12; ++i) Click(arrow(2));
     EXPECT_EQ(w.machine.Music_Volume, 0);
     Click(arrow(3));
     EXPECT_EQ(w.machine.Music_Volume, 1);
+    EXPECT_EQ(dialog->Volume_Label(2), "Music Volume - 10%");
     // Heard only on Close.
     for (const auto& c : w.sound.Calls) EXPECT_NE(c.Kind, "Apply_Sound_Volumes");
 }
