@@ -77,13 +77,13 @@ TEST(System_Map, The_View_Keeps_Within_The_System_And_The_Heights) {
         EXPECT_EQ((std::array<int32_t, 3>{map->View_Column, map->View_Row, map->View_Height}), view) << key;
     }
     map->View_Height = -4000;
-    map->Arrow_Click("Arrow 6");
+    map->Arrow_Click(6);
     EXPECT_EQ(map->View_Height, -4000);
-    map->Arrow_Click("Arrow 5");
+    map->Arrow_Click(5);
     EXPECT_EQ(map->View_Height, -3950);
-    map->Arrow_Click("Arrow 3");
+    map->Arrow_Click(3);
     EXPECT_EQ(map->View_Row, 2);
-    map->Arrow_Click("Arrow 4");
+    map->Arrow_Click(4);
     EXPECT_EQ(map->View_Row, 1);
     EXPECT_EQ(map->f_arrows[4]->f_name, "Arrow 5");
 }
