@@ -4,11 +4,8 @@
 #include "engine/shell/error_list/dlg_error_list.h"
 #include "engine/shell/error_list/form_dialog_service.h"
 #include "engine/shell/frm_main.h"
-#include "engine/shell/game_objects.h"
-#include "engine/shell/startup_globals.h"
 #include "foundation/error_reporting.h"
 #include "foundation/game_singletons.h"
-#include "foundation/machine_options.h"
 #include "../shell_fixture.h"
 
 namespace {
@@ -27,25 +24,29 @@ TMessage Key(uint16_t key) {
 }
 
 // The error lists go to the window through the application; the fixture's recorder is the
-// fallback.
-class Error_List_Service_Test : public shell_test::Shell_Test {
+// fallback. Whatever is still open after the queued input is closed, and counted.
+template <typename Fixture>
+class With_Error_Lists : public Fixture {
 protected:
-    Error_List_Service_Test() {
-        app.Never_Wait = true;
-        // Whatever is still open after the queued input is closed, and counted.
-        app.OnTurn = [this] {
-            if (app.Active_Form() && source.queue.empty() && ++idle_turns > 20) {
+    With_Error_Lists() {
+        this->app.Never_Wait = true;
+        this->app.OnTurn = [this] {
+            if (this->app.Active_Form() && this->source.queue.empty() && ++idle_turns > 20) {
                 ++left_open;
-                source.Send(TMessage_Kind::Close);
+                this->source.Send(TMessage_Kind::Close);
             }
         };
     }
-    ~Error_List_Service_Test() override { app.OnTurn = nullptr; }
+    ~With_Error_Lists() override { this->app.OnTurn = nullptr; }
 
-    TForm_Dialog_Service service{dialogs, &app};
+    TForm_Dialog_Service service{this->dialogs, &this->app};
     platform::Scoped_Dialog_Service scope{service};
     int idle_turns = 0, left_open = 0;
 };
+
+using Error_List_Service_Test = With_Error_Lists<shell_test::Shell_Test>;
+// With a main window, started by Start ("Play").
+using Error_List_In_Play_Test = With_Error_Lists<shell_test::Main_Window_Fixture>;
 
 TEST_F(Error_List_Service_Test, Shows_The_Window_Until_Closed_And_Falls_Back_Where_None_Can_Show) {
     source.Post(Key(VK_ESCAPE));
@@ -85,35 +86,6 @@ TEST_F(Error_List_Service_Test, Lists_In_A_Row_Show_One_Window_After_Another) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-// A main window as after the launcher's "Play", with a recording root.
-class Error_List_In_Play_Test : public Error_List_Service_Test {
-protected:
-    Error_List_In_Play_Test() {
-        Startup_Globals(program, 7);
-        main = std::make_unique<TFrm_Main>(app, video, window);
-        main->Root_Maker = [this](engine::device::TWDirectX&, TFrm_Main&) {
-            auto r = std::make_unique<shell_test::Recording_Root>();
-            root = r.get();
-            return r;
-        };
-        main->FormCreate();
-    }
-    ~Error_List_In_Play_Test() override {
-        main->Close();
-        main.reset();
-    }
-    void Start(int32_t mode_index) {
-        Machine_Options->Video_Mode_Index = mode_index;
-        Machine_Options->Save();
-        main->Start_With_Saved_Settings();
-        ASSERT_TRUE(main->DirectX().Active());
-        ASSERT_NE(root, nullptr);
-    }
-
-    std::unique_ptr<TFrm_Main> main;
-    shell_test::Recording_Root* root = nullptr;
-};
-
 TEST_F(Error_List_In_Play_Test, At_Start_Up_The_List_Shows_Without_A_Game_Window_To_Give_Back) {
     source.Post(Key(VK_ESCAPE));
     Display_Error_List({"Line 4: Bad colour"}, "HUD Settings Data File Errors: ", "HUDSettings.txt");
@@ -124,6 +96,7 @@ TEST_F(Error_List_In_Play_Test, At_Start_Up_The_List_Shows_Without_A_Game_Window
 
 TEST_F(Error_List_In_Play_Test, During_Play_The_Game_Waits_And_Gets_Its_Window_Back) {
     Start(0);
+    ASSERT_TRUE(main->DirectX().Active());
     ASSERT_FALSE(window.system_cursor);
     video.client_width = 1300, video.client_height = 900;  // the player resized the window
     root->calls.clear();
@@ -155,6 +128,7 @@ TEST_F(Error_List_In_Play_Test, During_Play_The_Game_Waits_And_Gets_Its_Window_B
 
 TEST_F(Error_List_In_Play_Test, In_Full_Screen_The_List_Shows_In_A_Window_And_Full_Screen_Comes_Back) {
     Start(2);  // "1024 x 768 x 32": full screen
+    ASSERT_TRUE(main->DirectX().Active());
     ASSERT_TRUE(main->DirectX().IsFullScreen());
     video.calls.clear();
     source.Post(Key(VK_ESCAPE));
