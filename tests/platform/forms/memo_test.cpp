@@ -43,6 +43,8 @@ TEST(Text_Wrap, Breaks_After_Words_Inside_Overlong_Words_And_At_Line_Ends) {
         {"a wide word after a short one starts its own row", "ab xxxxxx", x_width * 4, {"ab", "xxxx", "xx"}},
         {"line ends start rows", "one\r\ntwo\rthree\n\nfour", 1000, {"one", "two", "three", "", "four"}},
         {"leading blanks stay", "  indented", 1000, {"  indented"}},
+        {"control characters and stray bytes stay as they are", std::string("a\tb\x01" "c\0d\xFF", 8), 1000,
+         {std::string("a\tb\x01" "c\0d\xFF", 8)}},
         {"characters of several bytes are not split", "\xC3\xA9\xC3\xA9\xC3\xA9", 0,
          {"\xC3\xA9", "\xC3\xA9", "\xC3\xA9"}},
     };
