@@ -193,6 +193,8 @@ private:
     // The planet visit ends as when the player leaves: unpaused, override off, "Player Leaves
     // Site", the map's music.
     void End_Planet_Visit();
+    // The player's ship lives and has the map's ability; else the refusal on the HUD.
+    bool Map_Available(bool TShip::*ability, const char* refusal);
     // Back to the planet dialog from one of its areas; the visit ends when that is refused.
     void Return_To_Planet();
     void Close_Main_Window();
