@@ -212,6 +212,7 @@ private:
     std::vector<std::unique_ptr<TDC_Button>> f_main_buttons;
     std::unique_ptr<TDC_Text_Button> f_shuttle_button;
     std::unique_ptr<TDC_Text_Button> f_lrs_button;
+    bool f_progress_holds_input = false;
     std::vector<TQueued_Message> f_message_queue;
     std::vector<std::string> f_message_lines;
     std::vector<uint32_t> f_message_colours;
