@@ -1,7 +1,8 @@
 // Firing a trigger at N events (N = 100, 1,000, 10,000): a quarter wait for "Player Enters
 // System", a quarter for "Ship Killed", half are status tests that do not hold. Fired with a
 // system no event names, and with the one system the first (permanent) event waits for. The cost
-// should grow linearly with N.
+// should grow linearly with N. The baseline only visits every event and its first trigger: at
+// 10,000 events they no longer fit a core's cache, and both grow alike.
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +63,22 @@ void BM_Fire_Event_One_Match(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_Visit_Events_Baseline(benchmark::State& state) {
+    World& w = World_Of(static_cast<int32_t>(state.range(0)));
+    TCampaign_Events_List& events = w.campaign.Events_List;
+    for (auto _ : state) {
+        int32_t enabled = 0;
+        for (int32_t i = 1; i <= events.Count(); ++i) {
+            const TCampaign_Event& e = events.Get_Event(i);
+            enabled += e.Enabled + e.Triggers[0].Type;
+        }
+        benchmark::DoNotOptimize(enabled);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 #define KESTRUNE_SIZES ->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_Visit_Events_Baseline) KESTRUNE_SIZES;
 BENCHMARK(BM_Fire_Event_No_Match) KESTRUNE_SIZES;
 BENCHMARK(BM_Fire_Event_One_Match) KESTRUNE_SIZES;
 

@@ -18,6 +18,7 @@
 
 #include "campaign/campaign_records.h"
 #include "campaign/events/campaign_events_list.h"
+#include "campaign/jobs/specific_job.h"
 #include "campaign/missions/campaign_missions_list.h"
 #include "campaign/presets/campaign_presets.h"
 #include "campaign/quadrant_map.h"
@@ -29,7 +30,6 @@ class TWDirectX;
 class TMain_Window_Services;
 class TSave_Writer;
 class TSave_Reader;
-class TSpecific_Job;
 
 class TCampaign : public TCampaign_Services {
 public:
@@ -112,9 +112,9 @@ public:
     std::vector<TStored_Item> Stored_Items;
     std::vector<TCommodity_Price> Commodity_Prices;
 
-    // Owned; shared_ptr only so that the job type may stay incomplete here.
-    std::vector<std::shared_ptr<TSpecific_Job>> Jobs_In_Progress;  // saved, at most 3
-    std::vector<std::shared_ptr<TSpecific_Job>> Available_Jobs;    // the current board; never saved
+    static constexpr int32_t Max_Jobs_In_Progress = 3;
+    std::vector<std::unique_ptr<TSpecific_Job>> Jobs_In_Progress;  // saved, at most 3
+    std::vector<std::unique_ptr<TSpecific_Job>> Available_Jobs;    // the current board; never saved
 
     // ---- campaign state and system maps
 

@@ -5,6 +5,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/file_columns.h"
+#include "campaign/record_lists.h"
 #include "foundation/save_stream.h"
 #include "platform/stream/stream_errors.h"
 #include "platform/sys/checked.h"
@@ -223,8 +224,7 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
     c.Site_Texts = Read_Site_Texts(r);
     c.Specific_Job_ID_Counter = static_cast<int32_t>(Io_Read_DWord(r));
     c.Job_Number_Counter = static_cast<int32_t>(Io_Read_DWord(r));
-    c.Clear_Jobs_In_Progress();
-    Read_No_Records(r, "jobs in progress");  // jobs in progress: their count, then each job
+    c.Jobs_In_Progress = Read_Records<TSpecific_Job>(r);
     c.Title_Music_File = Io_Read_String(r);
     c.Death_Music_File = Io_Read_String(r);
     c.Ambient_Light_Level = Io_Read_Word(r);
@@ -281,7 +281,7 @@ bool TCampaign::Save_To_Stream(TSave_Writer& w) const {
     Write_Site_Texts(w, Site_Texts);
     Io_Write_DWord(w, Specific_Job_ID_Counter);
     Io_Write_DWord(w, Job_Number_Counter);
-    Io_Write_Word(w, 0);  // jobs in progress: their count, then each job
+    Write_Records(w, Jobs_In_Progress);
     Io_Write_String(w, Title_Music_File);
     Io_Write_String(w, Death_Music_File);
     Io_Write_Word(w, Ambient_Light_Level);

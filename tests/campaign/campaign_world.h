@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "campaign/campaign.h"
 #include "campaign/events/event_types.h"
@@ -10,7 +11,10 @@
 
 namespace campaign_test {
 
+// A trigger or result: its type and up to four parameters.
 struct Part {
+    Part(uint8_t type, std::string p1 = {}, std::string p2 = {}, std::string p3 = {}, std::string p4 = {})
+        : Type(type), P1(std::move(p1)), P2(std::move(p2)), P3(std::move(p3)), P4(std::move(p4)) {}
     uint8_t Type = 0;
     std::string P1, P2, P3, P4;
 };

@@ -39,7 +39,8 @@ public:
     int32_t Group_ID_Counter() const { return group_counter_; }
 
     // Empties the list and appends one event per definition of the file, in file order; a file
-    // that does not load leaves the list empty.
+    // that does not load leaves the list empty. Like Load_From_Stream, never called while events
+    // perform their results.
     bool Build_From_Classes(const std::string& file_name);
     // Appends a copy.
     bool Add_Event(const TCampaign_Event& event);

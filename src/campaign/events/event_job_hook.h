@@ -3,7 +3,7 @@
 
 #include <string>
 
-// Jobs are not in the game yet: this does nothing. Once they are, it creates the job by name,
-// accepts it and shows any errors under "Errors Executing Job: " + Job_Name, or the box "Error"
-// with "Error creating job: " + Job_Name when the job cannot be made.
+// Makes the job by name (Execute_Job_By_Name) and accepts it; messages of the acceptance are
+// shown under "Errors Executing Job: " + Job_Name, and a job that cannot be made in the box
+// "Error" with "Error creating job: " + Job_Name.
 void Execute_Job_Result(const std::string& job_name);

@@ -10,14 +10,6 @@
 #include "simulation/objects/space_object_list.h"
 #include "simulation/ships/ship.h"
 
-std::string Stardate_To_Text(int32_t value) {
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value / 100.0, std::chars_format::scientific, 5);
-    double rounded = 0;
-    std::from_chars(buf, end, rounded);
-    return platform::Format_Fixed(rounded, 2);
-}
-
 void TGame_Options::Set_Defaults() { *this = TGame_Options(); }
 
 bool& TGame_Options::Console_Switch(int number) {
@@ -41,6 +33,7 @@ bool& TGame_Options::Console_Switch(int number) {
 }
 
 bool& TGame_Options::System_Map_Switch(int number) {
+    if (number == System_Map_Switch_Count) return Show_And_Set_Waypoint;
     platform::Check_Index_1(number, System_Map_Switches.size());
     return System_Map_Switches[static_cast<size_t>(number - 1)];
 }

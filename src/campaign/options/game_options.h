@@ -13,10 +13,6 @@
 class TSave_Writer;
 class TSave_Reader;
 
-// Value / 100 with two decimals after rounding to six significant digits: 243700 is "2437.00",
-// 1234567 is "12345.70".
-std::string Stardate_To_Text(int32_t value);
-
 class TGame_Options : public TGame_Options_Services {
 public:
     static constexpr int Console_Switch_Count = 14;
@@ -33,18 +29,15 @@ public:
     int32_t Experience = 0;
     std::string Rank_Text;
 
-    uint8_t Radar_Mode = 1;           // 1..4
-    uint8_t Readout_Orientation = 1;  // 1..2
+    // Radar_Mode, Readout_Orientation, Show_Background_Grid: the base's.
     std::string Next_Campaign;
-    bool Show_Background_Grid = false;
     bool Show_Frames_Per_Second = false;
     // Console switches without a reader below the campaign (the others are the base's).
-    bool Show_Target_IDs = false;
-    bool Hide_Target_Indicator = false;
     bool Scan_Always = false;
     bool Inventory_Always_Docked = false;
     bool Spare_Console_Switch = false;
-    std::array<bool, System_Map_Switch_Count> System_Map_Switches{true, false, false, true, false};  // k at k - 1
+    // Switches 1..4 at k - 1; switch 5 is the base's Show_And_Set_Waypoint.
+    std::array<bool, System_Map_Switch_Count - 1> System_Map_Switches{true, false, false, true};
     std::array<int32_t, 3> System_Map_View{};                          // all 0: not set yet
     bool Show_Completed_Missions = true;
     bool Show_Failed_Missions = true;
@@ -75,7 +68,6 @@ public:
 
     // Game time + 1 (no further at the largest value).
     void Advance_Stardate();
-    std::string Stardate_Text() const { return Stardate_To_Text(Game_Time); }
     // The game time ends in 00 or 50.
     bool Is_Half_Day() const { return Game_Time % 100 == 0 || Game_Time % 100 == 50; }
 };

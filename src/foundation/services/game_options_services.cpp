@@ -34,10 +34,12 @@ bool TGame_Options_Services::Stardate_Differs(int32_t time) const {
     return std::llabs(int64_t(Game_Time) - int64_t(time)) > 10;
 }
 
-std::string TGame_Options_Services::Stardate_Text() const {
+std::string Stardate_To_Text(int32_t value) {
     char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, Game_Time / 100.0, std::chars_format::scientific, 5);
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value / 100.0, std::chars_format::scientific, 5);
     double rounded = 0;
     std::from_chars(buffer, end, rounded);
     return platform::Format_Fixed(rounded, 2);
 }
+
+std::string TGame_Options_Services::Stardate_Text() const { return Stardate_To_Text(Game_Time); }

@@ -11,6 +11,10 @@
 
 class TCharacter_Services;
 
+// Value / 100 with two decimals after rounding to six significant digits: 243700 is "2437.00",
+// 1234567 is "12345.70".
+std::string Stardate_To_Text(int32_t value);
+
 class TGame_Options_Services {
 public:
     virtual ~TGame_Options_Services() = default;
@@ -53,7 +57,6 @@ public:
 
     // Copies the captain's and the player ship's status into the options record.
     virtual void Record_Player_Status(TCharacter_Services& character, Object_ID ship_id) = 0;
-    // The game time / 100 with two decimals after rounding to six significant digits, as the HUD
-    // shows it: 243700 is "2437.00", 1234567 is "12345.70".
+    // The game time as the HUD shows it (Stardate_To_Text).
     std::string Stardate_Text() const;
 };

@@ -67,7 +67,7 @@ TEST_F(Event_Results, Job_Results_Count_The_Job_And_Fire_Any_Before_Their_Own) {
     world.Add("Failed", {{T::Job_Failed, "J8"}}, {Campaign_World::Say("failed")});
     Run({R::Job_Completed, "", "Courier", "J7"});
     Run({R::Job_Failed, "", "", "J8"});
-    Run({R::Job_Execute, "Courier Run"});  // no job board yet: nothing
+    Run({R::Job_Execute, "Courier Run"});  // no such job: only the box "Error"
     EXPECT_EQ(world.Said(), (std::vector<std::string>{"any", "done", "any", "failed"}));
     EXPECT_EQ(world.captain.Job_Count("courier"), 1);
 }
@@ -102,7 +102,7 @@ TEST_F(Event_Results, A_Parameter_That_Is_No_Number_Skips_Only_That_Result) {
 TEST_F(Event_Results, Maps_Races_And_The_Galaxy_Map) {
     TCampaign_Map& vega = live.Add_Map();
     vega.Map_Name = "Vega";
-    live.Races = {{"Terran"}, {"Krell"}};
+    for (const char* race : {"Terran", "Krell"}) live.Races.emplace_back().Name = race;
     live.Rebuild_Race_Relations();
     TQuadrant_Map_System sol;
     sol.System_ID = 1;

@@ -85,7 +85,8 @@ TEST_F(Game_Options_Test, Defaults) {
     EXPECT_EQ(o.Time_Rate, 4);
     EXPECT_EQ(o.Radar_Mode, 1);
     EXPECT_FALSE(o.Console_Switch(1));
-    EXPECT_EQ(o.System_Map_Switches, (std::array<bool, 5>{true, false, false, true, false}));
+    EXPECT_EQ(o.System_Map_Switches, (std::array<bool, 4>{true, false, false, true}));
+    EXPECT_FALSE(o.Show_And_Set_Waypoint);
     EXPECT_EQ(o.Inventory_Switches, (std::array<bool, 9>{true, true, true, true, false, false, false, false, false}));
     EXPECT_TRUE(o.Show_Completed_Missions && o.Show_Failed_Missions);
     EXPECT_EQ(o.Captain_Name, "");
