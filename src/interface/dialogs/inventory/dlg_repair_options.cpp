@@ -1,0 +1,92 @@
+#include "interface/dialogs/inventory/dlg_repair_options.h"
+
+#include "engine/device/wdirectx.h"
+#include "engine/shell/frm_main.h"
+#include "foundation/game_singletons.h"
+#include "foundation/path_settings.h"
+#include "foundation/services/sound_services.h"
+#include "foundation/utilities.h"
+#include "interface/dialogs/inventory/inventory_ui.h"
+#include "interface/dialogs/inventory/text_line.h"
+
+namespace {
+
+const char* const Repair_Line_Labels[] = {"Repair Internal Damage", "Repair Cargo Damage"};
+
+}  // namespace
+
+TDC_Dlg_Repair_Options::TDC_Dlg_Repair_Options(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
+    Play_UI_Sound("Window Opened");
+    if (Path_Settings) f_background.Load(directx, owner, Path_Settings->Get_Dlg_RepairOptions_Bmp());
+    auto text_button = [&](const char* caption) {
+        auto button = std::make_unique<TDC_Text_Button>(directx, owner);
+        button->Set_Image(1);
+        button->Set_Frame(0);
+        button->Set_Caption(caption);
+        button->Set_Visible(true);
+        button->OnClick = [this](const std::string& name) { Button_Click(name); };
+        Add_Child_Control(*button);
+        return button;
+    };
+    f_cancel_button = text_button("Cancel");
+    f_ok_button = text_button("OK");
+    for (auto& toggle : f_toggles) {
+        toggle = std::make_unique<TDC_Button_Toggle>(directx, owner);
+        toggle->Set_Image(3);
+        toggle->Set_Frames(2, 4);
+        toggle->Set_Visible(true);
+        Add_Child_Control(*toggle);
+    }
+    Toggle(1).Set_On(true);
+}
+
+TDC_Dlg_Repair_Options::~TDC_Dlg_Repair_Options() { Play_UI_Sound("Window Closed"); }
+
+void TDC_Dlg_Repair_Options::Set_Line(int32_t line, int32_t cost, bool affordable) {
+    if (line < 1 || line > Line_Count) return;
+    f_costs[size_t(line - 1)] = cost;
+    f_affordable[size_t(line - 1)] = affordable;
+    if (cost == 0) {
+        Toggle(line).Set_On(false);
+        Toggle(line).f_enabled = false;
+    }
+}
+
+void TDC_Dlg_Repair_Options::Get_Choice(bool& line_1, bool& line_2) const {
+    const bool confirmed = f_result == Result_Confirmed;
+    line_1 = confirmed && Toggle(1).Is_On();
+    line_2 = confirmed && Toggle(2).Is_On();
+}
+
+void TDC_Dlg_Repair_Options::Button_Click(const std::string& name) {
+    f_result = name == "Button 2" ? Result_Confirmed : Result_Cancelled;
+    Set_Kill_Object(true);
+}
+
+bool TDC_Dlg_Repair_Options::On_KeyDown(uint16_t& key, TShift_State) {
+    if (key != inventory_ui::Key_Escape) return false;
+    Button_Click("Button 1");
+    return true;
+}
+
+void TDC_Dlg_Repair_Options::Reposition_Controls() {
+    f_cancel_button->Set_Position("Button 1", f_left + 233, f_top + 452);
+    f_ok_button->Set_Position("Button 2", f_left + 92, f_top + 452);
+    for (int32_t k = 1; k <= Line_Count; ++k)
+        Toggle(k).Set_Position("Opt " + std::to_string(k), f_left + 40, f_top + 70 + 36 * (k - 1));
+}
+
+void TDC_Dlg_Repair_Options::Draw_2D() {
+    if (!f_directx) return;
+    TCanvas& canvas = f_directx->BackSurface();
+    f_background.Draw(canvas, f_left, f_top);
+    for (int32_t k = 1; k <= Line_Count; ++k) {
+        const TDC_Button_Toggle& toggle = Toggle(k);
+        const int32_t cost = f_costs[size_t(k - 1)];
+        Set_Font_Type(canvas, 6);
+        Set_Font_Color(canvas, cost != 0 ? inventory_ui::White : inventory_ui::Grey);
+        Text_Out(canvas, toggle.f_left + 40, toggle.f_top + 6,
+                 (TText_Line(Repair_Line_Labels[k - 1]) << (f_affordable[size_t(k - 1)] ? " (All)" : " (Some)")).View());
+        Text_Out(canvas, toggle.f_left + 250, toggle.f_top + 6, Int_To_Str_Thousands(cost));
+    }
+}

@@ -1,0 +1,155 @@
+#include "interface/dialogs/inventory/dlg_ship_status.h"
+
+#include <cmath>
+
+#include "campaign/character/character.h"
+#include "campaign/game_objects.h"
+#include "engine/device/wdirectx.h"
+#include "engine/shell/frm_main.h"
+#include "foundation/game_singletons.h"
+#include "foundation/path_settings.h"
+#include "foundation/services/sound_services.h"
+#include "interface/dialogs/inventory/inventory_ui.h"
+#include "interface/dialogs/inventory/text_line.h"
+#include "simulation/ships/ship.h"
+#include "simulation/ships/ship_lookup.h"
+
+namespace {
+
+// The attributes in plus-button order.
+constexpr TCharacter_Statistic Status_Attributes[TDC_Dlg_Ship_Status::Attribute_Count] = {
+    TCharacter_Statistic::Attack_Rating,      TCharacter_Statistic::Defense_Rating,
+    TCharacter_Statistic::Negotiation,        TCharacter_Statistic::Hull_Regeneration,
+    TCharacter_Statistic::Armor_Regeneration, TCharacter_Statistic::Shields_Regeneration,
+    TCharacter_Statistic::Energy_Regeneration,
+};
+
+// The ship's resistances in the order of the page: shield piercing, armour piercing, energy
+// absorption, crew toxins, psychic attack, speed reduction.
+constexpr int32_t Status_Resistance_Rows[6] = {1, 2, 4, 3, 5, 6};
+
+bool Status_At_Maximum(const TCharacter& character, int32_t k) {
+    return character.Statistic(Status_Attributes[k - 1]) >= character.Maxima[size_t(Status_Attributes[k - 1])];
+}
+
+TText_Line Status_Pair(int64_t current, int64_t maximum) {
+    TText_Line line;
+    line.Int(current) << " / ";
+    line.Int(maximum);
+    return line;
+}
+
+}  // namespace
+
+TDC_Dlg_Ship_Status::TDC_Dlg_Ship_Status(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
+    Play_UI_Sound("Window Opened");
+    f_ship_id = Player_Ship_ID;
+    if (Path_Settings) f_background.Load(directx, owner, Path_Settings->Get_Dlg_Stats_Bmp());
+    f_close_button = std::make_unique<TDC_Text_Button>(directx, owner);
+    f_close_button->Set_Image(1);
+    f_close_button->Set_Frame(0);
+    f_close_button->Set_Caption("Close");
+    f_close_button->Set_Visible(true);
+    f_close_button->OnClick = [this](const std::string& name) { Close_Click(name); };
+    Add_Child_Control(*f_close_button);
+    for (int32_t k = 1; k <= Attribute_Count; ++k) {
+        auto& button = f_plus_buttons[size_t(k - 1)];
+        button = std::make_unique<TDC_Button>(directx, owner);
+        button->Set_Image(3);
+        button->Set_Frame(7);
+        button->OnClick = [this, k](const std::string&) { Plus_Click(k); };
+        Add_Child_Control(*button);
+    }
+    Update_Plus_Buttons();
+}
+
+TDC_Dlg_Ship_Status::~TDC_Dlg_Ship_Status() { Play_UI_Sound("Window Closed"); }
+
+TShip* TDC_Dlg_Ship_Status::Ship() const { return Find_Ship(f_ship_id); }
+
+void TDC_Dlg_Ship_Status::Close_Click(const std::string&) {
+    f_result = 1;
+    Set_Kill_Object(true);
+}
+
+void TDC_Dlg_Ship_Status::Plus_Click(int32_t k) {
+    if (k < 1 || k > Attribute_Count) return;
+    if (TCharacter* character = Current_Character()) {
+        character->Use_Command_Point();
+        character->Raise(Status_Attributes[k - 1]);
+    }
+    Update_Plus_Buttons();
+}
+
+void TDC_Dlg_Ship_Status::Update_Plus_Buttons() {
+    const TCharacter* character = Current_Character();
+    const bool points = character && character->Command_Points >= 1;
+    for (int32_t k = 1; k <= Attribute_Count; ++k)
+        Plus_Button(k).Set_Visible(points && !Status_At_Maximum(*character, k));
+}
+
+bool TDC_Dlg_Ship_Status::On_KeyDown(uint16_t& key, TShift_State shift) {
+    if (key != inventory_ui::Key_Escape &&
+        !inventory_ui::Is_Bound_Key(key, shift, inventory_ui::Display_Ship_Status_Command)) return false;
+    Close_Click("Button 1");
+    return true;
+}
+
+void TDC_Dlg_Ship_Status::Reposition_Controls() {
+    f_close_button->Set_Position("Button 1", f_left + 522, f_top + 485);
+    for (int32_t k = 1; k <= Attribute_Count; ++k)
+        Plus_Button(k).Set_Position("Plus Button " + std::to_string(k), f_left + 253, f_top + 246 + 31 * (k - 1));
+}
+
+void TDC_Dlg_Ship_Status::Draw_2D() {
+    if (!f_directx) return;
+    TCanvas& canvas = f_directx->BackSurface();
+    const int32_t x = f_left, y = f_top;
+    f_background.Draw(canvas, x, y);
+    const TShip* ship = Ship();
+    const TCharacter* character = Current_Character();
+    if (ship) inventory_ui::Text_Right(canvas, x + 370, y + 87, 1, ship->Ship_Name);
+    if (character) {
+        inventory_ui::Text_Right(canvas, x + 370, y + 118, 1, character->Name);
+        inventory_ui::Text_Right(canvas, x + 370, y + 149, 6, character->Rank_Text());
+        inventory_ui::Text_Right(canvas, x + 370, y + 170, 6, TText_Line().Thousands(character->Experience).View());
+        inventory_ui::Text_Right(canvas, x + 370, y + 191, 6, TText_Line().Thousands(character->Experience_For_Next_Level()).View());
+        for (int32_t k = 1; k <= Attribute_Count; ++k)
+            inventory_ui::Text_Right(canvas, x + 370, y + 255 + 31 * (k - 1), 6,
+                          TText_Line().Fixed(character->Statistic(Status_Attributes[k - 1]), 3).View());
+    }
+    if (ship) {
+        double armor = 0, shields = 0;
+        int64_t armor_max = 0, shields_max = 0;
+        for (int32_t f = 1; f <= 4; ++f) {
+            armor += ship->Get_Armor(f);
+            armor_max += ship->Get_Armor_Max(f);
+            shields += ship->Get_Shield(f);
+            shields_max += ship->Get_Shield_Max(f);
+        }
+        const double values[5][2] = {{ship->Hull, double(ship->Hull_Max)},
+                                     {armor, double(armor_max)},
+                                     {shields, double(shields_max)},
+                                     {ship->Energy, double(ship->Energy_Max)},
+                                     {ship->Crew, double(ship->Crew_Max)}};
+        const double rates[5] = {ship->Hull_Regeneration, ship->Armor_Regeneration, ship->Shield_Regeneration,
+                                 ship->Energy_Regeneration, ship->Crew_Regeneration};
+        for (int32_t row = 0; row < 5; ++row) {
+            const int32_t line_y = y + 107 + 21 * row;
+            inventory_ui::Text_Right(canvas, x + 561, line_y, 6,
+                          Status_Pair(int64_t(std::trunc(values[row][0])), int64_t(values[row][1])).View());
+            inventory_ui::Text_Right(canvas, x + 647, line_y, 6, TText_Line().Fixed(rates[row], 3).View());
+        }
+        const double movement[3] = {ship->Max_Speed, ship->Turn_Rate, ship->Acceleration};
+        for (int32_t row = 0; row < 3; ++row)
+            inventory_ui::Text_Right(canvas, x + 647, y + 249 + 21 * row, 6, TText_Line().Fixed(movement[row] * 1000.0, 0).View());
+        for (int32_t row = 0; row < 6; ++row)
+            inventory_ui::Text_Right(canvas, x + 647, y + 340 + 21 * row, 6,
+                          TText_Line().Int(ship->Resistances[Status_Resistance_Rows[row]]).View());
+    }
+    if (character && character->Command_Points > 0) {
+        const TText_Line line = TText_Line().Int(character->Command_Points) << " command points remaining";
+        Set_Font_Type(canvas, 6);
+        inventory_ui::Text_Centred(canvas, x + 169, y + 506 - Text_Height(canvas, line.View()), 6, line.View());
+    }
+}
