@@ -61,15 +61,6 @@ private:
     bool measure_only_;
 };
 
-// The distance between two columns of the range table.
-int32_t Report_Range_Step(double max_range) {
-    if (max_range >= 360) return 50;
-    if (max_range >= 270) return 40;
-    if (max_range >= 180) return 30;
-    if (max_range >= 90) return 20;
-    return 10;
-}
-
 void Write_Weapon_Lines(TReport_Writer& out, int32_t x, int32_t& bar_y, const TShip_Component& c) {
     std::string& scratch = Report().scratch;
     out.Blank();
@@ -105,6 +96,14 @@ void Write_Weapon_Lines(TReport_Writer& out, int32_t x, int32_t& bar_y, const TS
 }  // namespace
 
 const TComponent_Report_State& Component_Report_State() { return Report().state; }
+
+int32_t Report_Range_Step(double max_range) {
+    if (max_range >= 360) return 50;
+    if (max_range >= 270) return 40;
+    if (max_range >= 180) return 30;
+    if (max_range >= 90) return 20;
+    return 10;
+}
 
 void Set_Component_Report(uint16_t id, int32_t x, int32_t y) { Set_Component_Report_Flag(id, x, y, false); }
 

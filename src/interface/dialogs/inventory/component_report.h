@@ -42,6 +42,10 @@ struct TReport_Box {
 TReport_Box Place_Component_Report(int32_t report_x, int32_t report_y, int32_t needed, int32_t screen_width,
                                    int32_t screen_height);
 
+// The distance between two columns of a weapon's range table: 50 for a maximum range of at least
+// 360, 40 from 270, 30 from 180, 20 from 90, else 10.
+int32_t Report_Range_Step(double max_range);
+
 // Writes the lines (or only measures them) in a box at X, Y of that width; returns the height
 // used. Bar_Y becomes the row of the weapon's range table the report bars go behind, 0 for a
 // component that is no weapon.

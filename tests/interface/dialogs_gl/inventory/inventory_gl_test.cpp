@@ -1,0 +1,5 @@
+// The inventory screen on the real GL back buffer.
+
+#include <gtest/gtest.h>
+
+TEST(Inventory_GL, Placeholder) {}
