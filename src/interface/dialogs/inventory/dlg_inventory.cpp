@@ -71,7 +71,10 @@ TDC_Dlg_Inventory::TDC_Dlg_Inventory(TWDirectX* directx, TFrm_Main* owner, bool 
 TDC_Dlg_Inventory::~TDC_Dlg_Inventory() {
     Play_UI_Sound("Window Closed");
     Clear_Component_Report();
-    if (f_mode == Mode_Store) Free_Store_Classes();
+    if (f_mode == Mode_Store) {
+        Clear_Report_Price_Modifiers();  // also when freed without closing
+        Free_Store_Classes();
+    }
     if (f_owner) f_owner->Resume_Scene_Drawing();
 }
 
