@@ -7,6 +7,7 @@
 #include "engine/device/fake_video_system.h"
 #include "interface/dialogs/inventory/component_hand.h"
 #include "interface/dialogs/inventory/component_report.h"
+#include "interface/dialogs/inventory/dlg_repair_options.h"
 #include "inventory_screen.h"
 #include "simulation/ships/inventory_list.h"
 
@@ -82,6 +83,53 @@ TEST_F(Inventory_Screen_Test, Filters_Hide_Mounts_That_Still_Take_Clicks) {
     w.Draw(*d);
     EXPECT_EQ(At(Mount_Centre_X(ship, Engine_Mount), Mount_Centre_Y(ship, Engine_Mount)), w.Box_Colour(3));
     EXPECT_NE(At(Mount_Centre_X(ship, Weapon_Mount), Mount_Centre_Y(ship, Weapon_Mount)), w.Box_Colour(2));
+}
+
+TEST_F(Inventory_Screen_Test, A_Weapon_Group_Shows_Unless_An_Overlay_Text_Does_And_No_Picture_Below_1) {
+    Inventory_Screen& w = *screen;
+    const uint16_t laser = w.Make("Light Laser"), nameless = w.Make("Armor Plate");
+    w.Put(laser, Weapon_Mount);
+    w.Ship().Inventory->Set_Weapon_Group_By_Slot(Weapon_Mount, 1);
+    w.Get(nameless).Picture_Index = 0;
+    w.Put(nameless, Armor_Mount);
+    auto d = w.Open(Mode::Mode_Own_Ship, false);
+    const inv_layout::TMount m = inv_layout::Mount_Of(w.Ship(), Weapon_Mount);
+    const int32_t top_right = m.X + 20, bottom = m.Y + 26;
+    w.Draw(*d);
+    EXPECT_GT(Bright(top_right, bottom, m.X + 41, m.Y + 41), 0);  // "1" at the bottom right
+    EXPECT_EQ(Bright(top_right, m.Y, m.X + 41, m.Y + 12), 0);
+    EXPECT_EQ(At(Mount_Centre_X(w.Ship(), Armor_Mount), Mount_Centre_Y(w.Ship(), Armor_Mount)), w.Box_Colour(1));
+
+    d->Option_Toggle(5).Set_On(true);  // tonnage at the top right instead
+    w.Draw(*d);
+    EXPECT_EQ(Bright(top_right, bottom, m.X + 41, m.Y + 41), 0);
+    EXPECT_GT(Bright(top_right, m.Y, m.X + 41, m.Y + 12), 0);
+}
+
+TEST_F(Inventory_Screen_Test, A_Repair_Line_That_Costs_Nothing_Is_Grey_And_Cannot_Be_Ticked) {
+    Inventory_Screen& w = *screen;
+    TDC_Dlg_Repair_Options r(w.directx, nullptr);
+    r.Set_Position("Repair Options", 300, 100, true);
+    r.Set_Visible(true);
+    r.Set_Line(1, 1234, false);
+    r.Set_Line(2, 0, true);
+    w.Draw(r);
+    const TDC_Button_Toggle& first = r.Toggle(1);
+    const TDC_Button_Toggle& second = r.Toggle(2);
+    EXPECT_GT(Bright(first.f_left + 40, first.f_top + 6, first.f_left + 300, first.f_top + 20), 0);
+    EXPECT_EQ(Bright(second.f_left + 40, second.f_top + 6, second.f_left + 300, second.f_top + 20), 0);
+    int grey = 0;
+    for (int32_t y = second.f_top + 6; y < second.f_top + 20; ++y)
+        for (int32_t x = second.f_left + 40; x < second.f_left + 300; ++x) grey += At(x, y) == 0x808080;
+    EXPECT_GT(grey, 0);
+    const int32_t x = second.f_left + 5, y = second.f_top + 5;
+    r.MouseDown(TMouse_Button::mbLeft, platform::forms::ssLeft, x, y);
+    r.MouseUp(TMouse_Button::mbLeft, 0, x, y, false);
+    EXPECT_FALSE(r.Toggle(2).Is_On());
+    const int32_t x1 = first.f_left + 5, y1 = first.f_top + 5;
+    r.MouseDown(TMouse_Button::mbLeft, platform::forms::ssLeft, x1, y1);
+    r.MouseUp(TMouse_Button::mbLeft, 0, x1, y1, false);
+    EXPECT_FALSE(r.Toggle(1).Is_On());  // an enabled line switches
 }
 
 TEST_F(Inventory_Screen_Test, The_Overlays_Switch_Each_Other_Off_And_The_Filters_Do_Not) {
