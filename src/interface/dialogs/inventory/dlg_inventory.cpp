@@ -48,23 +48,14 @@ TDC_Dlg_Inventory::TDC_Dlg_Inventory(TWDirectX* directx, TFrm_Main* owner, bool 
     if (f_owner) f_owner->Suspend_Scene_Drawing();
     f_last_tick = platform::Tick_Count_Ms();
 
-    f_close_button = std::make_unique<TDC_Text_Button>(directx, owner);
-    f_close_button->Set_Image(1);
-    f_close_button->Set_Frame(0);
-    f_close_button->Set_Caption("Close");
-    f_close_button->Set_Visible(true);
-    f_close_button->OnClick = [this](const std::string&) { Close_Inventory(); };
-    Add_Child_Control(*f_close_button);
+    f_close_button = inventory_ui::Add_Text_Button(*this, "Close", [this](const std::string&) { Close_Inventory(); });
 
     const TGame_Options* options = Current_Game_Options();
     for (int32_t i = 1; i <= Option_Count; ++i) {
         auto& toggle = f_option_toggles[size_t(i - 1)];
-        toggle = std::make_unique<TDC_Button_Toggle>(directx, owner);
-        toggle->Set_Image(3);
-        toggle->Set_Frames(2, 4);
+        toggle = inventory_ui::Add_Toggle(*this);
         toggle->Set_On(options ? options->Inventory_Switches[size_t(i - 1)] : i <= 4);
         toggle->OnClick = [this](const std::string& name) { Option_Toggle_Click(name); };
-        Add_Child_Control(*toggle);
     }
 }
 
@@ -91,13 +82,8 @@ void TDC_Dlg_Inventory::Set_Mode(int32_t mode) {
         f_category_list->Set_Scroll_Buttons_Visible(false);
         f_category_list->Set_Visible(true);
         Add_Child_Control(*f_category_list);
-        f_repair_button = std::make_unique<TDC_Text_Button>(f_directx, f_owner);
-        f_repair_button->Set_Image(1);
-        f_repair_button->Set_Frame(0);
-        f_repair_button->Set_Caption("Repair");
-        f_repair_button->Set_Visible(true);
-        f_repair_button->OnClick = [this](const std::string& name) { Repair_Click(name); };
-        Add_Child_Control(*f_repair_button);
+        f_repair_button =
+            inventory_ui::Add_Text_Button(*this, "Repair", [this](const std::string& name) { Repair_Click(name); });
         if (TShip* ship = Ship()) ship->Refill_Shields_Public();
     } else if (mode == Mode_Target_Ship) {
         const TShip* target = player ? Find_Ship(player->Get_Target_ID()) : nullptr;
@@ -189,27 +175,26 @@ bool TDC_Dlg_Inventory::Mouse_Over_Mounts(int32_t& x, int32_t& y) const {
            dy <= inv_layout::Mount_Keys_Bottom;
 }
 
-void TDC_Dlg_Inventory::Set_Repair_Priority_At_Mouse(uint8_t priority) {
+template <typename Change>
+void TDC_Dlg_Inventory::For_Mounts_At_Mouse(Change change) {
     int32_t x = 0, y = 0;
     TShip* ship = Ship();
     if (!ship || !Mouse_Over_Mounts(x, y)) return;
     for (int32_t i = 1; i <= ship->Mount_Count(); ++i) {
         const inv_layout::TMount m = inv_layout::Mount_Of(*ship, i);
         if (!inv_layout::In_Box(x - f_left, y - f_top, m.X, m.Y)) continue;
-        if (TShip_Component* c = ship->Inventory->Component_In_Slot(i)) c->Set_Repair_Priority(priority);
+        if (TShip_Component* c = ship->Inventory->Component_In_Slot(i)) change(*ship, i, *c);
     }
 }
 
+void TDC_Dlg_Inventory::Set_Repair_Priority_At_Mouse(uint8_t priority) {
+    For_Mounts_At_Mouse([priority](TShip&, int32_t, TShip_Component& c) { c.Set_Repair_Priority(priority); });
+}
+
 void TDC_Dlg_Inventory::Set_Weapon_Group_At_Mouse(uint16_t group) {
-    int32_t x = 0, y = 0;
-    TShip* ship = Ship();
-    if (!ship || !Mouse_Over_Mounts(x, y)) return;
-    for (int32_t i = 1; i <= ship->Mount_Count(); ++i) {
-        const inv_layout::TMount m = inv_layout::Mount_Of(*ship, i);
-        if (!inv_layout::In_Box(x - f_left, y - f_top, m.X, m.Y)) continue;
-        const TShip_Component* c = ship->Inventory->Component_In_Slot(i);
-        if (c && c->Weapon_Type > 0) ship->Inventory->Set_Weapon_Group_By_Slot(i, group);
-    }
+    For_Mounts_At_Mouse([group](TShip& ship, int32_t mount, TShip_Component& c) {
+        if (c.Weapon_Type > 0) ship.Inventory->Set_Weapon_Group_By_Slot(mount, group);
+    });
 }
 
 bool TDC_Dlg_Inventory::On_KeyDown(uint16_t& key, TShift_State shift) {

@@ -80,6 +80,10 @@ public:
     void Store_Panel_Click(TMouse_Button button, TShift_State shift, int32_t x, int32_t y);
     void Jettison_Panel_Click(TMouse_Button button, int32_t x, int32_t y);
     void Storage_Panel_Click(TMouse_Button button, int32_t x, int32_t y);
+    // A left click on a jettison or storage cell: the carried component goes in and what the cell
+    // held comes out into the hand, or the cell's component comes out into an empty hand (from
+    // storage for the fee it owes).
+    void Side_Panel_Click(TMouse_Button button, int32_t x, int32_t y, bool storage);
     void Sell_From_Slot(uint16_t slot);
     void Store_From_Slot(uint16_t slot);
     void Jettison_All();
@@ -159,6 +163,9 @@ private:
     void Show_Right_Page(uint8_t page);
     // Whether a mount under the mouse may be changed by a key, with the mouse position.
     bool Mouse_Over_Mounts(int32_t& x, int32_t& y) const;
+    // Change(ship, mount, component) for each filled mount under the mouse.
+    template <typename Change>
+    void For_Mounts_At_Mouse(Change change);
     // Stocking a store (inventory_store.cpp).
     void Stock_New_Visit(int32_t definition, const std::vector<std::string>& categories);
     void Rebuild_Shelves();

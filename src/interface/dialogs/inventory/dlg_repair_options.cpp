@@ -18,25 +18,10 @@ const char* const Repair_Line_Labels[] = {"Repair Internal Damage", "Repair Carg
 TDC_Dlg_Repair_Options::TDC_Dlg_Repair_Options(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
     Play_UI_Sound("Window Opened");
     if (Path_Settings) f_background.Load(directx, owner, Path_Settings->Get_Dlg_RepairOptions_Bmp());
-    auto text_button = [&](const char* caption) {
-        auto button = std::make_unique<TDC_Text_Button>(directx, owner);
-        button->Set_Image(1);
-        button->Set_Frame(0);
-        button->Set_Caption(caption);
-        button->Set_Visible(true);
-        button->OnClick = [this](const std::string& name) { Button_Click(name); };
-        Add_Child_Control(*button);
-        return button;
-    };
-    f_cancel_button = text_button("Cancel");
-    f_ok_button = text_button("OK");
-    for (auto& toggle : f_toggles) {
-        toggle = std::make_unique<TDC_Button_Toggle>(directx, owner);
-        toggle->Set_Image(3);
-        toggle->Set_Frames(2, 4);
-        toggle->Set_Visible(true);
-        Add_Child_Control(*toggle);
-    }
+    auto click = [this](const std::string& name) { Button_Click(name); };
+    f_cancel_button = inventory_ui::Add_Text_Button(*this, "Cancel", click);
+    f_ok_button = inventory_ui::Add_Text_Button(*this, "OK", click);
+    for (auto& toggle : f_toggles) toggle = inventory_ui::Add_Toggle(*this);
     Toggle(1).Set_On(true);
 }
 

@@ -32,26 +32,13 @@ bool Status_At_Maximum(const TCharacter& character, int32_t k) {
     return character.Statistic(Status_Attributes[k - 1]) >= character.Maxima[size_t(Status_Attributes[k - 1])];
 }
 
-TText_Line Status_Pair(int64_t current, int64_t maximum) {
-    TText_Line line;
-    line.Int(current) << " / ";
-    line.Int(maximum);
-    return line;
-}
-
 }  // namespace
 
 TDC_Dlg_Ship_Status::TDC_Dlg_Ship_Status(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
     Play_UI_Sound("Window Opened");
     f_ship_id = Player_Ship_ID;
     if (Path_Settings) f_background.Load(directx, owner, Path_Settings->Get_Dlg_Stats_Bmp());
-    f_close_button = std::make_unique<TDC_Text_Button>(directx, owner);
-    f_close_button->Set_Image(1);
-    f_close_button->Set_Frame(0);
-    f_close_button->Set_Caption("Close");
-    f_close_button->Set_Visible(true);
-    f_close_button->OnClick = [this](const std::string& name) { Close_Click(name); };
-    Add_Child_Control(*f_close_button);
+    f_close_button = inventory_ui::Add_Text_Button(*this, "Close", [this](const std::string& name) { Close_Click(name); });
     for (int32_t k = 1; k <= Attribute_Count; ++k) {
         auto& button = f_plus_buttons[size_t(k - 1)];
         button = std::make_unique<TDC_Button>(directx, owner);
@@ -137,7 +124,7 @@ void TDC_Dlg_Ship_Status::Draw_2D() {
         for (int32_t row = 0; row < 5; ++row) {
             const int32_t line_y = y + 107 + 21 * row;
             inventory_ui::Text_Right(canvas, x + 561, line_y, 6,
-                          Status_Pair(int64_t(std::trunc(values[row][0])), int64_t(values[row][1])).View());
+                          TText_Line::Of(int64_t(std::trunc(values[row][0])), int64_t(values[row][1])).View());
             inventory_ui::Text_Right(canvas, x + 647, line_y, 6, TText_Line().Fixed(rates[row], 3).View());
         }
         const double movement[3] = {ship->Max_Speed, ship->Turn_Rate, ship->Acceleration};

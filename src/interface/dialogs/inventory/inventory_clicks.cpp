@@ -137,44 +137,33 @@ void TDC_Dlg_Inventory::Store_Panel_Click(TMouse_Button button, TShift_State shi
 }
 
 void TDC_Dlg_Inventory::Jettison_Panel_Click(TMouse_Button button, int32_t x, int32_t y) {
-    const int32_t k = Panel_Cell_At(x - f_left, y - f_top, Side_Cell_Count, inv_layout::Side_Cell_Y);
-    if (button != TMouse_Button::mbLeft || k == 0) return;
-    TSide_Cell& cell = Side_Cell(k);
-    TShip_Component* in_cell = Find_Ship_Component(cell.Component_ID);
-    if (DisplayInv_Comp_In_Hand()) {
-        cell = Side_Cell_Holding(DisplayInv_Take_Comp_From_Hand()->ID);
-        Play_UI_Sound("Put Down Item In Inventory");
-        if (!in_cell) return;
-        DisplayInv_Add_Comp_To_Hand(in_cell);
-        Play_UI_Sound("Pick Up Item From Inventory");
-    } else if (in_cell) {
-        DisplayInv_Add_Comp_To_Hand(in_cell);
-        cell = TSide_Cell{};
-        Play_UI_Sound("Pick Up Item From Inventory");
-    }
+    Side_Panel_Click(button, x, y, false);
 }
 
 void TDC_Dlg_Inventory::Storage_Panel_Click(TMouse_Button button, int32_t x, int32_t y) {
+    Side_Panel_Click(button, x, y, true);
+}
+
+void TDC_Dlg_Inventory::Side_Panel_Click(TMouse_Button button, int32_t x, int32_t y, bool storage) {
     const int32_t k = Panel_Cell_At(x - f_left, y - f_top, Side_Cell_Count, inv_layout::Side_Cell_Y);
     if (button != TMouse_Button::mbLeft || k == 0) return;
     TSide_Cell& cell = Side_Cell(k);
     TShip_Component* in_cell = Find_Ship_Component(cell.Component_ID);
     if (DisplayInv_Comp_In_Hand()) {
         // Stored free; what the cell held comes out free as well.
-        cell = Side_Cell_Holding(DisplayInv_Take_Comp_From_Hand()->ID, Game_Time_Now());
+        cell = Side_Cell_Holding(DisplayInv_Take_Comp_From_Hand()->ID, storage ? Game_Time_Now() : 0);
         Play_UI_Sound("Put Down Item In Inventory");
         if (!in_cell) return;
-        DisplayInv_Add_Comp_To_Hand(in_cell);
-        Play_UI_Sound("Pick Up Item From Inventory");
-    } else if (in_cell) {
-        if (!Pay_Storage(cell.Cost)) {
-            Play_UI_Sound("Cannot Afford Component");
-            return;
-        }
-        DisplayInv_Add_Comp_To_Hand(in_cell);
+    } else if (!in_cell) {
+        return;
+    } else if (storage && !Pay_Storage(cell.Cost)) {
+        Play_UI_Sound("Cannot Afford Component");
+        return;
+    } else {
         cell = TSide_Cell{};
-        Play_UI_Sound("Pick Up Item From Inventory");
     }
+    DisplayInv_Add_Comp_To_Hand(in_cell);
+    Play_UI_Sound("Pick Up Item From Inventory");
 }
 
 // ---- Right clicks on the ship's slots at a space dock ----

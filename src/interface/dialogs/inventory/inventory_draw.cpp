@@ -53,13 +53,6 @@ TText_Line Overlay_Text(const TShip_Component& c, int32_t toggle) {
     return text;
 }
 
-TText_Line Used_Of(int64_t used, int64_t capacity) {
-    TText_Line text;
-    text.Int(used) << " / ";
-    text.Int(capacity);
-    return text;
-}
-
 }  // namespace
 
 void TDC_Dlg_Inventory::Draw_2D() {
@@ -200,7 +193,7 @@ void TDC_Dlg_Inventory::Draw_Statistics(TCanvas& canvas, const TShip& ship) cons
                                     ship.Engine_Mount_Tonnage, ship.Other_Mount_Tonnage};
         for (int32_t k = 0; k < 5; ++k) line(91 + 14 * k, (TText_Line().Int(tonnages[k]) << "kT").View());
         if (own)
-            line(163, Used_Of(ship.Installed_Tonnage, ship.Hull_Tonnage).View(),
+            line(163, TText_Line::Of(ship.Installed_Tonnage, ship.Hull_Tonnage).View(),
                  ship.Installed_Tonnage > ship.Hull_Tonnage ? inventory_ui::Red : inventory_ui::White);
         constexpr int32_t facing_x[] = {919, 941, 919, 896}, facing_dy[] = {0, 10, 20, 10};
         for (int32_t f = 1; f <= 4; ++f) {
@@ -217,7 +210,7 @@ void TDC_Dlg_Inventory::Draw_Statistics(TCanvas& canvas, const TShip& ship) cons
         if (own && Character) line(372, TText_Line().Thousands(Character->Credits).View());
     }
     if (own)
-        centred(888, 396, Used_Of(ship.Cargo_Tonnage_Used, ship.Cargo_Hold_Tonnage).View(),
+        centred(888, 396, TText_Line::Of(ship.Cargo_Tonnage_Used, ship.Cargo_Hold_Tonnage).View(),
                 ship.Cargo_Tonnage_Used > ship.Cargo_Hold_Tonnage ? inventory_ui::Red : inventory_ui::White);
 }
 

@@ -3,9 +3,11 @@
 // (Esc and the player's key bindings), the window colours they write in, and right-aligned text.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "engine/render/fonts.h"
+#include "interface/widgets/buttons.h"
 #include "platform/forms/input.h"
 
 namespace inventory_ui {
@@ -33,5 +35,10 @@ void Text_Left(TCanvas& canvas, int32_t left, int32_t y, int32_t font_type, std:
 void Text_Right(TCanvas& canvas, int32_t right, int32_t y, int32_t font_type, std::string_view text);
 // Text in that font type centred on x = Centre.
 void Text_Centred(TCanvas& canvas, int32_t centre, int32_t y, int32_t font_type, std::string_view text);
+
+// A captioned button (image kind 1, frame 0) and an option toggle (image kind 3, on frame 2, off
+// frame 4), shown and added to Parent; the caller places them.
+std::unique_ptr<TDC_Text_Button> Add_Text_Button(TDisplay_Class& parent, const char* caption, TClick_Event on_click);
+std::unique_ptr<TDC_Button_Toggle> Add_Toggle(TDisplay_Class& parent);
 
 }  // namespace inventory_ui

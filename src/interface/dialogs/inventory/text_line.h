@@ -26,6 +26,14 @@ public:
     bool Empty() const { return length_ == 0; }
     std::string_view View() const { return {chars_.data(), length_}; }
 
+    // "Current / Maximum", as the screens show what is used of what there is.
+    static TText_Line Of(int64_t current, int64_t maximum) {
+        TText_Line line;
+        line.Int(current) << " / ";
+        line.Int(maximum);
+        return line;
+    }
+
 private:
     std::array<char, Capacity> chars_{};
     size_t length_ = 0;

@@ -12,9 +12,6 @@ namespace {
 
 class Inventory_Hand_Test : public Inventory_World, public ::testing::Test {
 protected:
-    Inventory_Hand_Test() { DisplayInv_Empty_Hand(); }
-    ~Inventory_Hand_Test() override { DisplayInv_Empty_Hand(); }
-
     // A left click on the slot as the inventory screen hands it on.
     void Click(int32_t slot, bool docked) {
         code = 0;

@@ -15,11 +15,7 @@
 namespace inventory_test {
 namespace {
 
-class Inventory_Dialogs_Test : public Inventory_World, public ::testing::Test {
-protected:
-    Inventory_Dialogs_Test() { DisplayInv_Empty_Hand(); }
-    ~Inventory_Dialogs_Test() override { DisplayInv_Empty_Hand(); }
-};
+class Inventory_Dialogs_Test : public Inventory_World, public ::testing::Test {};
 
 TEST_F(Inventory_Dialogs_Test, The_Refusal_Line_Fades_Out_In_51_Steps_Of_A_Tenth_Of_A_Second) {
     auto d = Open(TDC_Dlg_Inventory::Mode_Own_Ship, false);

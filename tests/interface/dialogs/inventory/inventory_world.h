@@ -22,6 +22,7 @@
 #include "simulation/stellar/planet.h"
 #include "support/temp_folder.h"
 #include "campaign/store_stock.h"
+#include "interface/dialogs/inventory/component_hand.h"
 #include "interface/dialogs/inventory/dlg_inventory.h"
 #include "platform/sys/clock.h"
 #include "simulation/ships/ship.h"
@@ -87,6 +88,7 @@ inline Inventory_World::Inventory_World() {
     live.Add_Commodity_Price("Alpha", "Ore", "Ore", 150, 900);
     captain.Credits = 10000;
     captain.Level = 1;
+    DisplayInv_Empty_Hand();  // the one hand of the program, free at the start of each test
 
     auto planet = std::make_unique<TPlanet>();
     planet->Set_Displayed_Name("Tessa");
@@ -122,7 +124,10 @@ inline Inventory_World::Inventory_World() {
     Player_Ship_ID = list.Add(std::move(ship));
 }
 
-inline Inventory_World::~Inventory_World() { Free_Comp_Classes(); }
+inline Inventory_World::~Inventory_World() {
+    DisplayInv_Empty_Hand();
+    Free_Comp_Classes();
+}
 
 inline uint16_t Inventory_World::Make(const std::string& class_name, uint16_t level) {
     std::vector<std::string> errors;

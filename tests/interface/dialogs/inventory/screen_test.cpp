@@ -23,10 +23,8 @@ protected:
         screen = std::make_unique<Inventory_Screen>(video);
         ASSERT_EQ(screen->art.error, "");
         ASSERT_TRUE(screen->renderer.dx->Active());
-        DisplayInv_Empty_Hand();
     }
     void TearDown() override {
-        DisplayInv_Empty_Hand();
         Clear_Component_Report();
         screen.reset();
     }

@@ -12,9 +12,6 @@ namespace {
 
 class Inventory_Storage_Test : public Inventory_World, public ::testing::Test {
 protected:
-    Inventory_Storage_Test() { DisplayInv_Empty_Hand(); }
-    ~Inventory_Storage_Test() override { DisplayInv_Empty_Hand(); }
-
     // Stores the components at "Tessa" as stored Days ago at that fee.
     void Store(std::initializer_list<uint16_t> ids, int32_t days, uint16_t fee) {
         TWordList stored;

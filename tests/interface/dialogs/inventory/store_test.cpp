@@ -16,11 +16,7 @@ constexpr int32_t Armor_Category = 1, Commodities_Category = 2, Engines_Category
 
 class Inventory_Store_Test : public Inventory_World, public ::testing::Test {
 protected:
-    Inventory_Store_Test() { DisplayInv_Empty_Hand(); }
-    ~Inventory_Store_Test() override {
-        DisplayInv_Empty_Hand();
-        Clear_Report_Price_Modifiers();
-    }
+    ~Inventory_Store_Test() override { Clear_Report_Price_Modifiers(); }
 
     const TStore_Shelf_Cell& Shelf(int32_t category, int32_t cell) const { return store.Shelf(category, cell); }
     std::string Shelf_Name(int32_t category, int32_t cell) const {
