@@ -37,6 +37,7 @@ bool Status_At_Maximum(const TCharacter& character, int32_t k) {
 TDC_Dlg_Ship_Status::TDC_Dlg_Ship_Status(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
     Play_UI_Sound("Window Opened");
     f_ship_id = Player_Ship_ID;
+    if (const TCharacter* character = Current_Character()) f_rank_text = character->Rank_Text();
     if (Path_Settings) f_background.Load(directx, owner, Path_Settings->Get_Dlg_Stats_Bmp());
     f_close_button = inventory_ui::Add_Text_Button(*this, "Close", [this](const std::string& name) { Close_Click(name); });
     for (int32_t k = 1; k <= Attribute_Count; ++k) {
@@ -98,7 +99,7 @@ void TDC_Dlg_Ship_Status::Draw_2D() {
     if (ship) inventory_ui::Text_Right(canvas, x + 370, y + 87, 1, ship->Ship_Name);
     if (character) {
         inventory_ui::Text_Right(canvas, x + 370, y + 118, 1, character->Name);
-        inventory_ui::Text_Right(canvas, x + 370, y + 149, 6, character->Rank_Text());
+        inventory_ui::Text_Right(canvas, x + 370, y + 149, 6, f_rank_text);
         inventory_ui::Text_Right(canvas, x + 370, y + 170, 6, TText_Line().Thousands(character->Experience).View());
         inventory_ui::Text_Right(canvas, x + 370, y + 191, 6, TText_Line().Thousands(character->Experience_For_Next_Level()).View());
         for (int32_t k = 1; k <= Attribute_Count; ++k)

@@ -42,4 +42,5 @@ public:
     std::array<std::unique_ptr<TDC_Button>, Attribute_Count> f_plus_buttons;  // "Plus Button 1" ..
     int32_t f_result = 0;
     Object_ID f_ship_id = 0;  // the player's ship when the dialog opened
+    std::string f_rank_text;  // the captain's rank, which cannot change while the game is paused
 };
