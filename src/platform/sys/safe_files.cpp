@@ -61,6 +61,19 @@ void Sync_Folder(const fs::path& folder) {
 
 // ---- files
 
+std::string Read_File(const std::string& path) {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) throw EIn_Out_Error("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    std::string bytes;
+    char block[65536];
+    size_t got;
+    while ((got = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, got);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) throw EIn_Out_Error("Cannot read file \"" + path + "\"");
+    return bytes;
+}
+
 std::string Temporary_File_Name(const std::string& path) { return path + ".tmp"; }
 
 bool Commit_Temporary_File(std::FILE* handle, const std::string& temporary, const std::string& path) {
@@ -106,27 +119,27 @@ bool Create_Folder(std::string_view folder) {
     return fs::is_directory(real, ec);
 }
 
-std::vector<std::string> List_Files(std::string_view folder) {
+// The sorted names of the entries of Folder that Keep(entry, error) accepts.
+template <typename Keep>
+std::vector<std::string> List_Entries(std::string_view folder, Keep keep) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(Real_Folder(folder), ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+        if (keep(*it, ec)) names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
+std::vector<std::string> List_Files(std::string_view folder) {
+    return List_Entries(folder, [](const fs::directory_entry& e, std::error_code& ec) { return e.is_regular_file(ec); });
+}
+
+std::vector<std::string> List_Folders(std::string_view folder) {
+    return List_Entries(folder, [](const fs::directory_entry& e, std::error_code& ec) { return e.is_directory(ec); });
+}
+
 void Copy_File(std::string_view source, std::string_view destination) {
-    const std::string from = Resolve_Path(source);
-    std::FILE* in = std::fopen(from.c_str(), "rb");
-    if (in == nullptr) throw EIn_Out_Error("Cannot open file \"" + from + "\". " + std::strerror(errno));
-    std::string bytes;
-    char block[65536];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, got);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed) throw EIn_Out_Error("Cannot read file \"" + from + "\"");
-    Write_File_Atomically(Resolve_Path(destination), bytes);
+    Write_File_Atomically(Resolve_Path(destination), Read_File(Resolve_Path(source)));
 }
 
 void Delete_File(std::string_view file) {

@@ -12,18 +12,17 @@
 #include "interface/widgets/dialog_seam.h"
 #include "inventory_world.h"
 #include "support/art_manifest.h"
+#include "support/staged_game.h"
 #include "support/started_renderer.h"
 
 namespace inventory_test {
 
-inline const std::filesystem::path Staged_Game_Dir = KESTRUNE_GAME_DIR;
-
 class Inventory_Screen : public Inventory_World {
 public:
     explicit Inventory_Screen(platform::video::TVideo_System& video)
-        : art(test_support::Art_Manifest::Read(Staged_Game_Dir / "Images" / "manifest.txt")) {
+        : art(test_support::Art_Manifest::Read(test_support::Staged_Game_Folder() / "Images" / "manifest.txt")) {
         for (const char* part : {"Images", "Fonts"})
-            std::filesystem::create_directory_symlink(Staged_Game_Dir / part, folder.Path() / part);
+            std::filesystem::create_directory_symlink(test_support::Staged_Game_Folder() / part, folder.Path() / part);
         Install_Fonts();
         renderer.Start(owner, video, Exe_Directory);
         directx = renderer.dx.get();
