@@ -15,6 +15,7 @@
 #include "interface/widgets/display_class.h"
 
 class TProgress_Box;
+class TShip_Component;
 
 using TDialog_Ptr = std::unique_ptr<TDisplay_Class>;
 using TDialog_Device = engine::device::TWDirectX;
@@ -127,3 +128,11 @@ TDialog_Ptr Create_Dlg_Planet_Mission_Text(TDialog_Device* directx, TDialog_Owne
 // "Dlg Commodity Lists": 1 Close, 2 Map.
 TDialog_Ptr Create_Dlg_Commodities_Lists(TDialog_Device* directx, TDialog_Owner* owner);
 int32_t Dlg_Commodities_Lists_Get_Result(TDisplay_Class& dialog);
+
+// The component carried by the mouse (the one hand of the inventory screens). The hand refers to a
+// component of the component table and does not own it.
+bool DisplayInv_Comp_In_Hand();
+TShip_Component* DisplayInv_Ptr_Comp_In_Hand();
+// Empties the hand; the component it held, none when it was empty.
+TShip_Component* DisplayInv_Take_Comp_From_Hand();
+void DisplayInv_Add_Comp_To_Hand(TShip_Component* component);

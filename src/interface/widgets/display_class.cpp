@@ -264,7 +264,8 @@ void TDisplay_Class::m_Kill_Any_Dead_Controls() {
         TDisplay_Class* child = f_children[i];
         if (child && child->f_kill && child->closed_in_pass_ != pass) {
             child->closed_in_pass_ = pass;
-            Child_Closed(child->f_name);
+            const std::string name = child->f_name;  // the handler frees the child
+            Child_Closed(name);
         } else {
             ++i;
         }

@@ -53,17 +53,20 @@ bool TDC_EditText::On_KeyDown(uint16_t& key, TShift_State shift) {
 }
 
 void TDC_EditText::Draw_2D() {
-    if (!f_directx) return;
-    TCanvas& back = f_directx->BackSurface();
-    Set_Font_Type(back, 5);
-    Set_Font_Color(back, f_text_color);
-    const int32_t w = Text_Width(back, f_text);
-    Text_Out(back, f_left + 3, f_top + f_height / 2 - Text_Height(back, f_text) / 2 + 1, f_text);
-    if (f_accepts_input && f_cursor_shown && f_enabled) {
-        const int32_t c = f_left + 3 + w + 1;
-        const uint32_t white = Widget_Display() ? Widget_Display()->Surface_Color(255, 255, 255) : 0xFFFFFF;
-        back.FillRect({c, f_top + 2, c + 2, f_top + f_height - 3}, white);
+    if (f_directx) {
+        TCanvas& back = f_directx->BackSurface();
+        Set_Font_Type(back, 5);
+        Set_Font_Color(back, f_text_color);
+        const int32_t w = Text_Width(back, f_text);
+        Text_Out(back, f_left + 3, f_top + f_height / 2 - Text_Height(back, f_text) / 2 + 1, f_text);
+        if (f_accepts_input && f_cursor_shown && f_enabled) {
+            const int32_t c = f_left + 3 + w + 1;
+            TDisplay_Object* display = Widget_Display();
+            back.FillRect({c, f_top + 2, c + 2, f_top + f_height - 3},
+                          display ? display->Surface_Color(255, 255, 255) : 0xFFFFFF);
+        }
     }
+    // The blink advances only while the box is drawn.
     const uint64_t now = platform::Tick_Count_Ms();
     if (now - f_blink_tick > 500) {
         f_cursor_shown = !f_cursor_shown;
