@@ -69,16 +69,11 @@ platform::TValue_Writer& TSave_Writer::Values() {
 // ---- the reader
 
 TSave_Reader TSave_Reader::From_File(const std::string& file) {
-    std::FILE* handle = std::fopen(file.c_str(), "rb");
-    if (!handle) throw platform::EFile_Error("Cannot open file \"" + file + "\". " + std::strerror(errno));
-    std::string bytes;
-    char block[65536];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, handle)) > 0) bytes.append(block, got);
-    const bool failed = std::ferror(handle) != 0;
-    std::fclose(handle);
-    if (failed) throw platform::EFile_Error("Cannot read file \"" + file + "\"");
-    return TSave_Reader(std::move(bytes));
+    try {
+        return TSave_Reader(platform::Read_File(file));
+    } catch (const platform::EIn_Out_Error& e) {
+        throw platform::EFile_Error(e.what());
+    }
 }
 
 TSave_Reader TSave_Reader::From_Bytes(std::string bytes) { return TSave_Reader(std::move(bytes)); }

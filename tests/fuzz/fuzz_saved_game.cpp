@@ -17,22 +17,15 @@
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "foundation/program_strings.h"
-#include "foundation/save_stream.h"
-#include "platform/sys/dialogs.h"
 #include "saved_game_input.h"
 #include "simulation/objects/space_object_factory.h"
 #include "simulation/objects/space_object_list.h"
 #include "simulation/ships/ship_component_list.h"
 #include "support/fakes/fake_display.h"
+#include "support/quiet_dialogs.h"
+#include "support/running_game_state.h"
 
 namespace {
-
-// Shows nothing and keeps nothing.
-class Quiet_Dialogs : public platform::TDialog_Service {
-public:
-    void Show_Message_Box(const std::string&, const std::string&) override {}
-    void Show_Error_List(const std::string&, const std::vector<std::string>&) override {}
-};
 
 // The running game the inputs are loaded into, in a program folder of its own.
 struct Game {
@@ -52,6 +45,21 @@ struct Game {
         Character = &captain;
     }
 
+    ~Game() {
+        platform::Set_Dialog_Service(nullptr);
+        Path_Settings = nullptr;
+        Display_Object = nullptr;
+        Space_Object_List = nullptr;
+        Ship_Component_List = nullptr;
+        Campaign = nullptr;
+        Game_Options = nullptr;
+        Character = nullptr;
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
     // Back to a fresh game, so that every input starts alike.
     void Reset() {
         campaign = TCampaign();
@@ -64,27 +72,12 @@ struct Game {
         paths.Set_Campaign_Directory("Live");
     }
 
-    // Everything of the running game a load may change, as bytes.
-    std::string State() const {
-        TSave_Writer writer = TSave_Writer::In_Memory();
-        Cipher_Begin_Write(writer, 1);
-        campaign.Save_To_Stream(writer);
-        options.Save(writer);
-        captain.Save(writer);
-        display.Save_To_Stream(writer);
-        Io_Write_Word(writer, Player_Ship_ID);
-        list.Save_To_Stream(writer);
-        components.Write(writer);
-        Io_Write_String(writer, paths.Get_Campaign_Directory());
-        return writer.Bytes();
-    }
-
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(folder + "/Game/" + name, std::ios::binary | std::ios::trunc) << bytes;
     }
 
     std::string folder;
-    Quiet_Dialogs dialogs;
+    test_support::Quiet_Dialogs dialogs;
     TPath_Settings paths;
     test_fakes::Fake_Display display;
     TSpace_Object_List list;
@@ -104,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.Write("game.id", input.Game_Id);
     game.Write(saved_game_fuzz::Campaign_File_Name, input.Campaign);
     game.Write(saved_game_fuzz::Map_File_Name, input.Map);
-    const std::string before = game.State();
-    if (!Load_Game(nullptr, Exe_Directory + "Game\\", nullptr, nullptr) && game.State() != before) __builtin_trap();
+    const std::string before = test_support::Running_Game_State();
+    if (!Load_Game(nullptr, Exe_Directory + "Game\\", nullptr, nullptr) && test_support::Running_Game_State() != before) __builtin_trap();
     return 0;
 }

@@ -61,6 +61,19 @@ void Sync_Folder(const fs::path& folder) {
 
 // ---- files
 
+std::string Read_File(const std::string& path) {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) throw EIn_Out_Error("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    std::string bytes;
+    char block[65536];
+    size_t got;
+    while ((got = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, got);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) throw EIn_Out_Error("Cannot read file \"" + path + "\"");
+    return bytes;
+}
+
 std::string Temporary_File_Name(const std::string& path) { return path + ".tmp"; }
 
 bool Commit_Temporary_File(std::FILE* handle, const std::string& temporary, const std::string& path) {
@@ -116,17 +129,7 @@ std::vector<std::string> List_Files(std::string_view folder) {
 }
 
 void Copy_File(std::string_view source, std::string_view destination) {
-    const std::string from = Resolve_Path(source);
-    std::FILE* in = std::fopen(from.c_str(), "rb");
-    if (in == nullptr) throw EIn_Out_Error("Cannot open file \"" + from + "\". " + std::strerror(errno));
-    std::string bytes;
-    char block[65536];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, got);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed) throw EIn_Out_Error("Cannot read file \"" + from + "\"");
-    Write_File_Atomically(Resolve_Path(destination), bytes);
+    Write_File_Atomically(Resolve_Path(destination), Read_File(Resolve_Path(source)));
 }
 
 void Delete_File(std::string_view file) {

@@ -24,6 +24,10 @@ void Write_File_Atomically(const std::string& path, std::string_view bytes);
 // renames it over Path. False (the temporary removed, Path untouched, errno kept) on a failure.
 bool Commit_Temporary_File(std::FILE* handle, const std::string& temporary, const std::string& path);
 
+// The whole content of the file at the real path Path; EIn_Out_Error when it cannot be opened or
+// read.
+std::string Read_File(const std::string& path);
+
 // The temporary name used for Path.
 std::string Temporary_File_Name(const std::string& path);
 

@@ -1,7 +1,6 @@
 #include "save_world.h"
 
 #include "../campaign_fixture.h"
-#include "foundation/save_stream.h"
 #include "simulation/ships/ship_component.h"
 #include "simulation/stellar/planet.h"
 
@@ -34,20 +33,6 @@ Save_World::Save_World() {
     }
     game_options.Record_Player_Status(captain, Player_Ship_ID);
     display.Camera_Target_ID = Player_Ship_ID;
-}
-
-std::string Save_World::State() const {
-    TSave_Writer writer = TSave_Writer::In_Memory();
-    Cipher_Begin_Write(writer, 1);
-    live.Save_To_Stream(writer);
-    game_options.Save(writer);
-    captain.Save(writer);
-    display.Save_To_Stream(writer);
-    Io_Write_Word(writer, Player_Ship_ID);
-    list.Save_To_Stream(writer);
-    components.Write(writer);
-    Io_Write_String(writer, paths.Get_Campaign_Directory());
-    return writer.Bytes();
 }
 
 }  // namespace save_test
