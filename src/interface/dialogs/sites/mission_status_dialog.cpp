@@ -11,21 +11,12 @@
 #include "foundation/path_settings.h"
 #include "foundation/services/sound_services.h"
 
-namespace {
-
-struct TMission_Look {
-    const char* Word;
-    uint32_t Word_Colour, Text_Colour;  // window colours
-};
-
 TMission_Look Mission_Look(const TCampaign_Mission& mission) {
     const uint32_t grey = TDisplay_Object::Make_RGB(100, 100, 100);
     if (mission.Failed) return {"Failed", TDisplay_Object::Make_RGB(255, 0, 0), grey};
     if (mission.Completed) return {"Completed", TDisplay_Object::Make_RGB(0, 255, 0), grey};
     return {"In Progress", TDisplay_Object::Make_RGB(255, 255, 0), TDisplay_Object::Color_White()};
 }
-
-}  // namespace
 
 TDC_Dlg_Mission_Status::TDC_Dlg_Mission_Status(TWDirectX* directx, TFrm_Main* owner)
     : TDisplay_Class(directx, owner) {

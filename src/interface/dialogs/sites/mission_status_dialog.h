@@ -12,6 +12,16 @@
 #include "interface/dialogs/sites/site_kit.h"
 #include "interface/widgets/list_control.h"
 
+class TCampaign_Mission;
+
+// How a mission's row shows it: its status word with that word's colour and its text's colour
+// (window colours). A mission both completed and failed shows as failed.
+struct TMission_Look {
+    const char* Word;
+    uint32_t Word_Colour, Text_Colour;
+};
+TMission_Look Mission_Look(const TCampaign_Mission& mission);
+
 class TDC_Dlg_Mission_Status final : public TDisplay_Class {
 public:
     static constexpr int32_t Display_Missions_Command = 23;
