@@ -6,7 +6,11 @@
 #include "foundation/path_settings.h"
 #include "foundation/program_strings.h"
 #include "gamedata/display_text_class.h"
+#include "gamedata/comp_class.h"
+#include "gamedata/comp_config_class.h"
+#include "gamedata/ship_class.h"
 #include "gamedata/site_class.h"
+#include "gamedata/xfile_class.h"
 #include "interface/dialogs/sites/planet_dialog.h"
 
 namespace sites_test {
@@ -55,6 +59,10 @@ Sites_World::~Sites_World() {
     Last_Planet_Dialog_Section = 0;
     Free_Site_Classes();
     Free_Display_Text_Classes();
+    Free_Starting_Player_Ships();
+    Free_Comp_Configs();
+    Free_Comp_Classes();
+    Loaded_XFile_Class_File.clear();
     paths_guard_.reset();
     Exe_Directory = saved_exe_;
 }

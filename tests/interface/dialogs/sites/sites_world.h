@@ -15,6 +15,7 @@
 
 #include "campaign/campaign_world.h"
 #include "campaign/jobs/specific_job.h"
+#include "campaign/store_stock.h"
 #include "interface/widgets/buttons.h"
 #include "platform/sys/dialogs.h"
 #include "platform/sys/random.h"
@@ -42,6 +43,7 @@ public:
 
     Object_ID terra = 0;
     platform::TRecording_Dialog_Service dialogs;
+    TShip_Purchase_Info purchase_info;
 
 private:
     test_support::Temp_Folder folder_;
@@ -51,6 +53,7 @@ private:
     platform::Random_Source random_;
     platform::Scoped_Random seeded_{random_};
     platform::Scoped_Dialog_Service dialogs_guard_{dialogs};
+    Scoped_Singleton<TShip_Purchase_Info> purchase_info_guard_{Ship_Purchase_Info, &purchase_info};
 };
 
 // A press and release of the left button at the control's centre, sent through Top (the dialog).
