@@ -54,7 +54,7 @@ public:
     void Play_UI_Sound(const std::string& name) override;
     void Play_Wave_File(const std::string& file_name, bool async);
 
-    void Apply_Sound_Volumes();
+    void Apply_Sound_Volumes() override;
     void Set_Sound_Volume(int32_t level);
     uint32_t Set_Music_Volume(int32_t level);
 

@@ -128,6 +128,15 @@ std::vector<std::string> List_Files(std::string_view folder) {
     return names;
 }
 
+std::vector<std::string> List_Folders(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(Real_Folder(folder), ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (it->is_directory(ec)) names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void Copy_File(std::string_view source, std::string_view destination) {
     Write_File_Atomically(Resolve_Path(destination), Read_File(Resolve_Path(source)));
 }

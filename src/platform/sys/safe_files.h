@@ -37,6 +37,8 @@ std::string Temporary_File_Name(const std::string& path);
 bool Create_Folder(std::string_view folder);
 // The names of the plain files in Folder (no sub-folders), sorted; empty when there is no folder.
 std::vector<std::string> List_Files(std::string_view folder);
+// The names of the sub-folders of Folder, sorted; empty when there is no folder.
+std::vector<std::string> List_Folders(std::string_view folder);
 // Copies the bytes of Source to Destination, written as above. EIn_Out_Error on a failure.
 void Copy_File(std::string_view source, std::string_view destination);
 // Removes one file; EIn_Out_Error when it exists and cannot be removed.

@@ -37,6 +37,8 @@ public:
     void Load_All_Sound_Effects() override { Calls.push_back({"Load_All_Sound_Effects", ""}); }
     void Queue_Play_Music(const std::string& file_name) override { Calls.push_back({"Queue_Play_Music", file_name}); }
     void Queue_Stop_Music() override { Calls.push_back({"Queue_Stop_Music", ""}); }
+    // Recorded as "Apply_Sound_Volumes".
+    void Apply_Sound_Volumes() override { Calls.push_back({"Apply_Sound_Volumes", ""}); }
 };
 
 }  // namespace test_fakes
