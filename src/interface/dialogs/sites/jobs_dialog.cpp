@@ -8,7 +8,6 @@
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/game_options_services.h"
-#include "foundation/services/sound_services.h"
 #include "simulation/objects/space_object.h"
 #include "simulation/objects/space_object_list.h"
 #include "platform/sys/text.h"
@@ -20,16 +19,14 @@ constexpr int32_t First_Row_Height = 120;
 
 }  // namespace
 
-TDC_Dlg_Jobs::TDC_Dlg_Jobs(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
-    Play_UI_Sound("Window Opened");
-    if (Path_Settings) f_background.Load(*this, Path_Settings->Get_Dlg_Jobs_Bmp());
-    f_buttons[0] = sites::Make_Text_Button(*this, "Close", sites::Sheet_Metal, [this](const std::string&) {
+TDC_Dlg_Jobs::TDC_Dlg_Jobs(TWDirectX* directx, TFrm_Main* owner) : TGame_Dialog(directx, owner, 700, 594) {
+    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_Jobs_Bmp), "Dlg Jobs");
+    f_buttons[0] = Make_Text_Button(sites::Sheet_Metal, "Close", [this](const std::string&) {
         f_result = Result_Close;
         Set_Kill_Object(true);
     });
-    f_buttons[1] = sites::Make_Text_Button(*this, "Accept", sites::Sheet_Metal,
-                                           [this](const std::string&) { Accept_Click(); });
-    f_buttons[2] = sites::Make_Text_Button(*this, "Map", sites::Sheet_Metal, [this](const std::string&) {
+    f_buttons[1] = Make_Text_Button(sites::Sheet_Metal, "Accept", [this](const std::string&) { Accept_Click(); });
+    f_buttons[2] = Make_Text_Button(sites::Sheet_Metal, "Map", [this](const std::string&) {
         f_result = Result_Map;
         Set_Kill_Object(true);
     });
@@ -43,14 +40,10 @@ TDC_Dlg_Jobs::TDC_Dlg_Jobs(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Clas
     f_job_list->OnMouseMove = [this](TShift_State, int32_t x, int32_t y) { Mouse_Move(x, y); };
     f_job_list->OnMouseDown = [this](TMouse_Button, TShift_State, int32_t x, int32_t y) { Mouse_Down(x, y); };
     f_job_list->OnMouseUp = [this](TMouse_Button, TShift_State, int32_t x, int32_t y, bool) { Mouse_Up(x, y); };
-    f_job_list->Set_Visible(true);
-    Add_Child_Control(*f_job_list);
+    f_job_list = Adopt(std::move(f_job_list));
 }
 
-TDC_Dlg_Jobs::~TDC_Dlg_Jobs() {
-    f_message_box.reset();
-    Play_UI_Sound("Window Closed");
-}
+TDC_Dlg_Jobs::~TDC_Dlg_Jobs() { f_message_box.reset(); }
 
 void TDC_Dlg_Jobs::Setup(const TPlanet_Area& area) {
     f_planet_id = area.Object_ID;
@@ -150,7 +143,7 @@ void TDC_Dlg_Jobs::Child_Closed(const std::string& name) {
 }
 
 bool TDC_Dlg_Jobs::On_KeyDown(uint16_t& key, TShift_State) {
-    if (key != sites::Key_Escape) return false;
+    if (key != Key_Escape) return false;
     Button(1).OnClick("Button 1");
     return true;
 }
@@ -164,15 +157,15 @@ void TDC_Dlg_Jobs::Reposition_Controls() {
 }
 
 void TDC_Dlg_Jobs::Draw_2D() {
-    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
+    TGame_Dialog::Draw_2D();
+    TCanvas* canvas = Canvas();
     if (!canvas) return;
     const int32_t l = f_left, t = f_top;
-    f_background.Draw(*canvas, l, t);
-    sites::Draw_Text(*canvas, 2, l + 54, t + 58, f_section_name);
+    Write_Text(*canvas, 2, l + 54, t + 58, f_section_name);
     const TCampaign* campaign = Current_Campaign();
     const size_t in_progress = campaign ? campaign->Jobs_In_Progress.size() : 0;
-    sites::Draw_Text(*canvas, 6, l + 220, t + 506,
+    Write_Text(*canvas, 6, l + 220, t + 506,
                      "Jobs In Progress:   " + std::to_string(in_progress) + " / " +
                          std::to_string(TCampaign::Max_Jobs_In_Progress));
-    if (Game_Options) sites::Draw_Text(*canvas, 6, l + 520, t + 60, "Stardate: " + Game_Options->Stardate_Text());
+    if (Game_Options) Write_Text(*canvas, 6, l + 520, t + 60, "Stardate: " + Game_Options->Stardate_Text());
 }

@@ -23,7 +23,7 @@ void TDC_Dlg_Jobs::Draw_Row(int32_t row, int32_t x, int32_t y, int32_t h) {
     const TSpecific_Job* job = Row_Job(row);
     if (!job) return;
     TJob_Row& r = f_rows[size_t(row - 1)];
-    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
+    TCanvas* canvas = Canvas();
     TDisplay_Object* display = Widget_Display();
     if (row > 1 && f_job_list->Visible_Rows() > 1 && canvas && display)
         canvas->FillRect({x + 5, y, x + 450, y + 1}, display->Surface_Color(75, 75, 75));
@@ -34,15 +34,16 @@ void TDC_Dlg_Jobs::Draw_Row(int32_t row, int32_t x, int32_t y, int32_t h) {
         if (display) display->Draw_Component_Picture(Picture_Number(job->Portrait_Parameter), x + 5, y + 5, false, 0);
     } else if ((job->Portrait_Kind == Job_Portrait_Kind::Ship || job->Portrait_Kind == Job_Portrait_Kind::System) &&
                has_parameter) {
-        r.Portrait.Load_Portrait(*this, job->Portrait_Parameter);
-        if (canvas) r.Portrait.Draw(*canvas, x + 5, y + 5);
+        r.Portrait.Load(*this, job->Portrait_Parameter);
+        const TDialog_Picture& portrait = r.Portrait.Picture();
+        portrait.Draw(x + 5, y + 5);
         text_x = x + 5;
-        text_y = y + 5 + r.Portrait.Height() + 5;
+        text_y = y + 5 + portrait.Height() + 5;
         if (!job->Portrait_Caption.empty()) {
             if (canvas) {
                 Set_Font_Type(*canvas, 6);
                 const int32_t w = Text_Width(*canvas, job->Portrait_Caption);
-                Text_Out(*canvas, x + 5 + r.Portrait.Width() / 2 - w / 2, text_y, job->Portrait_Caption);
+                Text_Out(*canvas, x + 5 + portrait.Width() / 2 - w / 2, text_y, job->Portrait_Caption);
             }
             text_y += 20;
         }
@@ -50,7 +51,7 @@ void TDC_Dlg_Jobs::Draw_Row(int32_t row, int32_t x, int32_t y, int32_t h) {
     if (display) display->Draw_Button(x + 520, y + 10, r.Ticked ? 2 : 4, 3, r.Hover, r.Pressed, false);
     if (!canvas) return;
 
-    sites::Draw_Text(*canvas, 7, text_x, text_y, job->Title);
+    Write_Text(*canvas, 7, text_x, text_y, job->Title);
     const int32_t body_y = text_y + 16;
     Set_Font_Type(*canvas, 6);
     const int32_t used = Draw_Text_Wrapped(*canvas, text_x, body_y, 390, h, job->Body, 0, false);

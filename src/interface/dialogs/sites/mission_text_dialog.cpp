@@ -9,7 +9,6 @@
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/game_options_services.h"
-#include "foundation/services/sound_services.h"
 #include "foundation/utilities.h"
 #include "gamedata/display_text_class.h"
 #include "platform/sys/paths.h"
@@ -26,23 +25,19 @@ int32_t Page_Count(const TDisplay_Text_Class* text) { return text ? int32_t(text
 
 }  // namespace
 
-TDC_Dlg_Mission_Text::TDC_Dlg_Mission_Text(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
-    Play_UI_Sound("Window Opened");
-    if (Path_Settings) f_background.Load(*this, Path_Settings->Get_Dlg_Missions_Bmp());
-    f_close = sites::Make_Text_Button(*this, "Close", sites::Sheet_Metal,
-                                      [this](const std::string&) { Set_Kill_Object(true); });
-    f_previous = sites::Make_Image_Button(*this, sites::Sheet_Arrows, 5, [this](const std::string&) { Previous_Page(); });
-    f_next = sites::Make_Image_Button(*this, sites::Sheet_Arrows, 6, [this](const std::string&) { Next_Page(); });
-    f_up = sites::Make_Image_Button(*this, sites::Sheet_Arrows, 0, [this](const std::string&) { Scroll_Up(); });
-    f_down = sites::Make_Image_Button(*this, sites::Sheet_Arrows, 1, [this](const std::string&) { Scroll_Down(); });
+TDC_Dlg_Mission_Text::TDC_Dlg_Mission_Text(TWDirectX* directx, TFrm_Main* owner)
+    : TGame_Dialog(directx, owner, 700, 594) {
+    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_Missions_Bmp), "Dlg Mission Text");
+    f_close = Make_Text_Button(sites::Sheet_Metal, "Close", [this](const std::string&) { Set_Kill_Object(true); });
+    f_previous = Make_Button(sites::Sheet_Arrows, 5, [this](const std::string&) { Previous_Page(); });
+    f_next = Make_Button(sites::Sheet_Arrows, 6, [this](const std::string&) { Next_Page(); });
+    f_up = Make_Button(sites::Sheet_Arrows, 0, [this](const std::string&) { Scroll_Up(); });
+    f_down = Make_Button(sites::Sheet_Arrows, 1, [this](const std::string&) { Scroll_Down(); });
     if (const TCampaign* campaign = Current_Campaign())
         Load_Display_Text_Classes(Campaign_File_Path(campaign->Display_Text_Filename));
 }
 
-TDC_Dlg_Mission_Text::~TDC_Dlg_Mission_Text() {
-    Free_Display_Text_Classes();
-    Play_UI_Sound("Window Closed");
-}
+TDC_Dlg_Mission_Text::~TDC_Dlg_Mission_Text() { Free_Display_Text_Classes(); }
 
 void TDC_Dlg_Mission_Text::Setup(const std::string& heading, const std::string& text_name) {
     Show(heading, {text_name});
@@ -123,7 +118,8 @@ void TDC_Dlg_Mission_Text::Next_Page() {
 void TDC_Dlg_Mission_Text::Load_Page() {
     f_scroll = 0;
     f_end_reached = false;
-    f_picture.Free();
+    f_picture = TDialog_Picture();
+    f_picture_file.clear();
     f_page_lines.clear();
     const TDisplay_Text_Class* text = Text_At(f_current_text);
     const TDisplay_Text_Page_Class* page = text ? text->Page(f_page_in_text) : nullptr;
@@ -134,7 +130,10 @@ void TDC_Dlg_Mission_Text::Load_Page() {
     const std::string name = platform::Lower_Case(page->Bitmap_File_Name);
     if (Path_Settings && !name.empty() && name != "none") {
         const std::string file = Path_Settings->Get_Mission_Portrait_File(name);
-        if (platform::File_Exists(file)) f_picture.Load(*this, file);
+        if (platform::File_Exists(file)) {
+            f_picture = Load_Picture(file, "Mission Picture");
+            f_picture_file = file;
+        }
     }
     const TShip* ship = Find_Player_Ship();
     const TCharacter* character = Current_Character();
@@ -161,7 +160,7 @@ void TDC_Dlg_Mission_Text::Scroll_Down() {
 }
 
 bool TDC_Dlg_Mission_Text::On_KeyDown(uint16_t& key, TShift_State) {
-    if (key != sites::Key_Escape) return false;
+    if (key != Key_Escape) return false;
     Set_Kill_Object(true);
     return true;
 }
@@ -176,18 +175,17 @@ void TDC_Dlg_Mission_Text::Reposition_Controls() {
 }
 
 void TDC_Dlg_Mission_Text::Draw_2D() {
-    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
-    if (canvas) {
+    TGame_Dialog::Draw_2D();
+    if (TCanvas* canvas = Canvas()) {
         const int32_t l = f_left, t = f_top;
-        f_background.Draw(*canvas, l, t);
         if (f_picture.Loaded()) {
             const int32_t d = (286 - f_picture.Width()) / 2;
-            f_picture.Draw(*canvas, l + 50 + d, t + 77 + d);
+            f_picture.Draw(l + 50 + d, t + 77 + d);
         }
-        sites::Draw_Text(*canvas, 2, l + 54, t + 54, f_heading);
-        if (Game_Options) sites::Draw_Text(*canvas, 9, l + 609, t + 56, Game_Options->Stardate_Text());
+        Write_Text(*canvas, 2, l + 54, t + 54, f_heading);
+        if (Game_Options) Write_Text(*canvas, 9, l + 609, t + 56, Game_Options->Stardate_Text());
         if (f_page_number > 0)
-            sites::Draw_Text(*canvas, 9, l + 120, t + 500,
+            Write_Text(*canvas, 9, l + 120, t + 500,
                              "Page " + std::to_string(f_page_number) + " of " + std::to_string(f_total_pages));
         Set_Font_Type(*canvas, 9);
         f_end_reached = Draw_Text_Page(*canvas, l + 344, t + 80, 273, 375, f_page_lines, f_scroll);

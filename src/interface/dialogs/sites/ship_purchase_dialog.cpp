@@ -9,7 +9,6 @@
 #include "foundation/error_reporting.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
-#include "foundation/services/sound_services.h"
 #include "foundation/utilities.h"
 #include "gamedata/comp_config_class.h"
 #include "gamedata/ship_class.h"
@@ -39,7 +38,7 @@ int32_t Trade_In_Value() {
 }
 
 // White text with a one-pixel black outline.
-void Outlined_Text(sites::TCanvas& canvas, int32_t x, int32_t y, const std::string& text) {
+void Outlined_Text(TCanvas& canvas, int32_t x, int32_t y, const std::string& text) {
     Set_Font_Color(canvas, TDisplay_Object::Make_RGB(0, 0, 0));
     for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, 1}, {-1, 1}, {1, -1}}) Text_Out(canvas, x + dx, y + dy, text);
     Set_Font_Color(canvas, TDisplay_Object::Color_White());
@@ -48,23 +47,20 @@ void Outlined_Text(sites::TCanvas& canvas, int32_t x, int32_t y, const std::stri
 
 }  // namespace
 
-TDC_Dlg_Ship_Purchase::TDC_Dlg_Ship_Purchase(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
-    Play_UI_Sound("Window Opened");
+TDC_Dlg_Ship_Purchase::TDC_Dlg_Ship_Purchase(TWDirectX* directx, TFrm_Main* owner)
+    : TGame_Dialog(directx, owner, 1024, 768) {
     if (owner) owner->Suspend_Scene_Drawing();
-    if (Path_Settings) f_background.Load(*this, Path_Settings->Get_Dlg_ShipPurchase_Bmp());
-    f_close = sites::Make_Text_Button(*this, "Close", sites::Sheet_Metal,
-                                      [this](const std::string&) { Set_Kill_Object(true); });
-    f_purchase = sites::Make_Text_Button(*this, "Purchase", sites::Sheet_Metal,
-                                         [this](const std::string&) { Purchase_Click(); });
+    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_ShipPurchase_Bmp), "Dlg Ship Purchase");
+    f_close = Make_Text_Button(sites::Sheet_Metal, "Close", [this](const std::string&) { Set_Kill_Object(true); });
+    f_purchase = Make_Text_Button(sites::Sheet_Metal, "Purchase", [this](const std::string&) { Purchase_Click(); });
     f_class_list = std::make_unique<TDC_List>(directx, owner);
     f_class_list->Set_Font_Type(6);
     f_class_list->Set_Row_Height(12);
     f_class_list->OnSelect = [this](const std::string&, int32_t) { Show_Selected_Class(); };
     f_class_list->Set_Scroll_Buttons_Visible(false);
-    f_class_list->Set_Visible(true);
-    Add_Child_Control(*f_class_list);
-    f_slots_toggle = sites::Make_Toggle(*this, [this](const std::string&) { Toggle_Click(); });
-    f_arcs_toggle = sites::Make_Toggle(*this, [this](const std::string&) { Toggle_Click(); });
+    f_class_list = Adopt(std::move(f_class_list));
+    f_slots_toggle = Make_Toggle(false, [this](const std::string&) { Toggle_Click(); });
+    f_arcs_toggle = Make_Toggle(false, [this](const std::string&) { Toggle_Click(); });
     Toggle_Click();  // the arcs need the layout shown
     if (const TCampaign* campaign = Current_Campaign()) {
         Load_Starting_Player_Ships(Campaign_File_Path(campaign->Purchase_Ships_Player_Filename));
@@ -74,7 +70,6 @@ TDC_Dlg_Ship_Purchase::TDC_Dlg_Ship_Purchase(TWDirectX* directx, TFrm_Main* owne
 
 TDC_Dlg_Ship_Purchase::~TDC_Dlg_Ship_Purchase() {
     f_message_box.reset();
-    Play_UI_Sound("Window Closed");
     if (f_owner) f_owner->Resume_Scene_Drawing();
 }
 
@@ -131,8 +126,7 @@ void TDC_Dlg_Ship_Purchase::Show_Selected_Class() {
     const TWordList& offers = Offers();
     f_selected_class = row >= 1 && row <= offers.Count() ? offers[row] : 0;
     const TClass_Starting_Player_Ship* c = Selected_Class();
-    f_portrait.Free();
-    if (c) f_portrait.Load_Portrait(*this, c->Portrait_Bitmap);
+    f_portrait.Load(*this, c ? c->Portrait_Bitmap : std::string());
     f_layout = c ? Find_Layout(c->Layout_Name) : 0;
 }
 
@@ -181,7 +175,7 @@ void TDC_Dlg_Ship_Purchase::On_Timer() {
 }
 
 bool TDC_Dlg_Ship_Purchase::On_KeyDown(uint16_t& key, TShift_State) {
-    if (key != sites::Key_Escape) return false;
+    if (key != Key_Escape) return false;
     Set_Kill_Object(true);
     return true;
 }
@@ -195,7 +189,7 @@ void TDC_Dlg_Ship_Purchase::Reposition_Controls() {
     f_arcs_toggle->Set_Position("Opt Button 2", l + 128, t + 413);
 }
 
-void TDC_Dlg_Ship_Purchase::Draw_Layout(sites::TCanvas& canvas, int32_t l, int32_t t) {
+void TDC_Dlg_Ship_Purchase::Draw_Layout(TCanvas& canvas, int32_t l, int32_t t) {
     const TComp_Config_Class* layout = Comp_Config_Classes.Get(f_layout);
     TDisplay_Object* display = Widget_Display();
     if (!layout || !display || !f_slots_toggle->Is_On()) return;
@@ -216,7 +210,7 @@ void TDC_Dlg_Ship_Purchase::Draw_Layout(sites::TCanvas& canvas, int32_t l, int32
             display->Draw_Arc_Dial(box_x(s) + 8, box_y(s) + 8, layout->Weapon_Arc_Starts[s], layout->Weapon_Arc_Ends[s]);
 }
 
-void TDC_Dlg_Ship_Purchase::Draw_Class(sites::TCanvas& canvas, int32_t l, int32_t t) {
+void TDC_Dlg_Ship_Purchase::Draw_Class(TCanvas& canvas, int32_t l, int32_t t) {
     const TClass_Starting_Player_Ship* c = Selected_Class();
     if (!c) return;
     Set_Font_Type(canvas, 6);
@@ -232,13 +226,13 @@ void TDC_Dlg_Ship_Purchase::Draw_Class(sites::TCanvas& canvas, int32_t l, int32_
 }
 
 void TDC_Dlg_Ship_Purchase::Draw_2D() {
-    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
+    TGame_Dialog::Draw_2D();
+    TCanvas* canvas = Canvas();
     if (!canvas) return;
     const int32_t l = f_left, t = f_top;
-    f_background.Draw(*canvas, l, t);
-    f_portrait.Draw(*canvas, l + 256, t + 34);
+    f_portrait.Picture().Draw(l + 256, t + 34);
     Draw_Layout(*canvas, l, t);
-    sites::Draw_Text(*canvas, 2, l + 49, t + 31, Info().Visit.Site_Section);
+    Write_Text(*canvas, 2, l + 49, t + 31, Info().Visit.Site_Section);
     Draw_Class(*canvas, l, t);
     Set_Font_Type(*canvas, 6);
     Text_Out(*canvas, l + 820, t + 346, Int_To_Str_Thousands(sites::Player_Credits()));

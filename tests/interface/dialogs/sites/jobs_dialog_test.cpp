@@ -40,7 +40,7 @@ TEST(Jobs_Dialog, Only_This_Planets_And_Sections_Jobs_Are_Listed_At_The_Tallest_
     w.Offer(w.terra, "Guild House", "Other Section");
     w.Offer(luna, "Job Hall", "Other Planet", 300);
     w.Offer(w.terra, "JOB HALL", "Escort", 150);
-    w.Add("Entered", {{Trigger_Type::Player_Enters_Site_Center, "Hall", "Tarn", "Terra Prime"}}, {w.Say("In")});
+    w.Add("Entered", {{Trigger_Type::Player_Enters_Site_Center, "Hall", "Alpha", "Terra Prime"}}, {w.Say("In")});
 
     auto d = Open_Jobs(w.terra);
     EXPECT_EQ(Titles(*d, w.live), (std::vector<std::string>{"Courier", "Escort"}));
@@ -107,7 +107,7 @@ TEST(Jobs_Dialog, Accepting_Takes_The_Ticked_Jobs_Off_The_Board) {
     w.Offer(w.terra, "Job Hall", "Courier");
     w.Offer(w.terra, "Job Hall", "Escort");
     w.Offer(w.terra, "Job Hall", "Survey");
-    w.Add("Back", {{Trigger_Type::Player_Enters_Site, "Tarn", "Terra"}}, {w.Say("Back")}, true);
+    w.Add("Back", {{Trigger_Type::Player_Enters_Site, "Alpha", "Terra"}}, {w.Say("Back")}, true);
     auto d = Open_Jobs(w.terra);
     Press_Tick_Box(*d, 1);
     Press_Tick_Box(*d, 3);
@@ -187,7 +187,7 @@ TEST(Jobs_Dialog, A_Rows_Portrait_Is_Read_When_Its_File_Changes_Not_Every_Frame)
     for (int frame = 0; frame < 3; ++frame)
         for (int row = 1; row <= 2; ++row) d->Draw_Row(row, 212, 189 + 150 * (row - 1), 150);
     EXPECT_EQ(d->f_rows[0].Portrait.Reads(), 1);
-    EXPECT_NE(d->f_rows[0].Portrait.File().find("Raider.bmp"), std::string::npos);
+    EXPECT_EQ(d->f_rows[0].Portrait.Name(), "Raider.bmp");
     EXPECT_EQ(d->f_rows[1].Portrait.Reads(), 0);
     ship.Portrait_Parameter = "Cruiser.bmp";
     d->Draw_Row(1, 212, 189, 150);

@@ -234,7 +234,7 @@ TEST(Planet_Dialog, More_Than_Eight_Sections_Show_Eight) {
 
 TEST(Planet_Dialog, Setting_Up_Refreshes_The_Board_And_Fires_Player_Enters_Site) {
     Sites_World w;
-    w.Add("Landed", {{Trigger_Type::Player_Enters_Site, "Tarn", "Terra"}}, {w.Say("Welcome")});
+    w.Add("Landed", {{Trigger_Type::Player_Enters_Site, "Alpha", "Terra"}}, {w.Say("Welcome")});
     Job_Board_Planet = 0;
     w.live.Components_Filename = "Missing.txt";
     auto d = Open_Planet(w.terra);

@@ -10,7 +10,6 @@
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship_component.h"
 #include "sites_world.h"
-#include "support/fakes/fake_display.h"
 
 using namespace sites_test;
 
@@ -101,11 +100,6 @@ std::vector<uint16_t> Component_IDs(const TShip& ship) {
     return {ids.begin(), ids.end()};
 }
 
-struct Purchase_World : Sites_World {
-    test_fakes::Fake_Display display;
-    Scoped_Singleton<TDisplay_Services> display_guard{Display_Object, &display};
-};
-
 }  // namespace
 
 TEST(Ship_Purchase, The_Offers_Are_Rolled_Once_Per_Visit) {
@@ -130,7 +124,7 @@ TEST(Ship_Purchase, The_Offers_Are_Rolled_Once_Per_Visit) {
     EXPECT_EQ(Offered(*Open_Dealer(w.terra, "Other")),
               (std::vector<std::string>{"Twice", "Elsewhere"}));
     EXPECT_EQ(w.purchase_info.Visit.Site_Centre, "Other");
-    EXPECT_EQ(w.purchase_info.Visit.System_Name, "Tarn");
+    EXPECT_EQ(w.purchase_info.Visit.System_Name, "Alpha");
     EXPECT_EQ(w.purchase_info.Visit.Planet_Displayed_Name, "Terra Prime");
 }
 
@@ -179,7 +173,7 @@ TEST(Ship_Purchase, The_Arcs_Toggle_Needs_The_Layout_Toggle) {
 }
 
 TEST(Ship_Purchase, The_New_Ship_Takes_Over_Name_Place_Heading_Target_And_Every_Component) {
-    Purchase_World w;
+    Sites_World w;
     Dealer_Files(w, {{"Clipper", 10000, 6000}});
     TShip& old = Old_Ship(w, 3, 8000);
     const Object_ID old_id = old.ID;
@@ -215,7 +209,7 @@ TEST(Ship_Purchase, The_New_Ship_Takes_Over_Name_Place_Heading_Target_And_Every_
 }
 
 TEST(Ship_Purchase, Credits_And_Trade_In_Together_Buy_The_Ship_On_The_Next_Frame) {
-    Purchase_World w;
+    Sites_World w;
     Dealer_Files(w, {{"Clipper", 10000, 6000}});
     const Object_ID old_id = Old_Ship(w, 0, 8000).ID;
     w.captain.Add_Credits(2000);
@@ -233,7 +227,7 @@ TEST(Ship_Purchase, Credits_And_Trade_In_Together_Buy_The_Ship_On_The_Next_Frame
 }
 
 TEST(Ship_Purchase, Too_Little_Money_Even_With_The_Trade_In_Is_Refused) {
-    Purchase_World w;
+    Sites_World w;
     Dealer_Files(w, {{"Clipper", 10000}});
     Old_Ship(w, 0, 8000);
     w.captain.Add_Credits(1999);
@@ -248,7 +242,7 @@ TEST(Ship_Purchase, Too_Little_Money_Even_With_The_Trade_In_Is_Refused) {
 }
 
 TEST(Ship_Purchase, A_Hold_Too_Small_For_The_Old_Components_Changes_Nothing) {
-    Purchase_World w;
+    Sites_World w;
     Dealer_Files(w, {{"Clipper", 100}});
     TShip& old = Old_Ship(w, TShip::Cargo_Positions);  // 2 mounted + 108 carried
     const Object_ID old_id = old.ID;
@@ -283,7 +277,7 @@ TEST(Ship_Purchase, A_Hold_Too_Small_For_The_Old_Components_Changes_Nothing) {
 }
 
 TEST(Ship_Purchase, A_Missing_Mesh_Keeps_The_Old_Ship_And_The_Credits) {
-    Purchase_World w;
+    Sites_World w;
     Dealer_Files(w, {{"Ghost", 100, 50, {{"Dealer", 100}}, "No Such Mesh"}});
     TShip& old = Old_Ship(w, 1);
     const Object_ID old_id = old.ID;

@@ -3,8 +3,6 @@
 #include <filesystem>
 
 #include "campaign/jobs/job_board.h"
-#include "foundation/path_settings.h"
-#include "foundation/program_strings.h"
 #include "gamedata/display_text_class.h"
 #include "gamedata/comp_class.h"
 #include "gamedata/comp_config_class.h"
@@ -27,22 +25,16 @@ const char* const Site_File =
 
 }  // namespace
 
-Sites_World::Sites_World(uint64_t seed)
-    : paths_(std::make_unique<TPath_Settings>()), saved_exe_(Exe_Directory), random_(seed) {
-    paths_guard_ = std::make_unique<Scoped_Singleton<TPath_Settings>>(Path_Settings, paths_.get());
-    Exe_Directory = folder_.Path().string() + "/";
-    paths_->Set_Campaign_Directory("Sites");
-    std::filesystem::create_directories(folder_.Path() / "Campaigns" / "Sites");
-    for (const char* name : {"Tarn", "Vega"}) {
-        TCampaign_Map& map = live.Add_Map();
-        map.Map_Name = map.Display_Name = name;
-    }
+Sites_World::Sites_World(uint64_t seed) : random_(seed) {
+    paths.Set_Campaign_Directory("Sites");
+    std::filesystem::create_directories(folder.Path() / "Campaigns" / "Sites");
+    live.Add_Map().Map_Name = "Beta";
+    live.Map(2).Display_Name = "Beta System";
     TCampaign_Map_Connection link;
     link.Index = 1;
     link.Destination_Map = 2;
     link.Connection_Type = 1;
     live.Map(1).Connections.push_back(link);
-    live.Set_Current_Location(1, "Tarn", "Tarn", 0, 0, 0);
     live.Sites_Filename = "Sites.txt";
     live.Display_Text_Filename = "Texts.txt";
     live.Restricted_Sites.push_back({"club", "Credits", 1500});
@@ -63,17 +55,15 @@ Sites_World::~Sites_World() {
     Free_Comp_Configs();
     Free_Comp_Classes();
     Loaded_XFile_Class_File.clear();
-    paths_guard_.reset();
-    Exe_Directory = saved_exe_;
 }
 
 void Sites_World::Write(const std::string& name, const std::string& text) const {
-    folder_.Write("Campaigns/Sites/" + name, text);
+    folder.Write("Campaigns/Sites/" + name, text);
 }
 
 void Sites_World::Copy_Building_Fixture(const std::string& name) const {
     std::filesystem::copy_file(test_support::Fixture_Path("building") / name,
-                               folder_.Path() / "Campaigns" / "Sites" / name,
+                               folder.Path() / "Campaigns" / "Sites" / name,
                                std::filesystem::copy_options::overwrite_existing);
 }
 

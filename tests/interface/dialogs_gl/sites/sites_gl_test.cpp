@@ -5,53 +5,32 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "campaign/campaign_world.h"
+#include "../dialog_screen.h"
+#include "campaign/campaign.h"
 #include "campaign/jobs/job_board.h"
-#include "engine/render/fonts.h"
-#include "foundation/machine_options.h"
-#include "foundation/path_settings.h"
-#include "foundation/program_strings.h"
 #include "interface/dialogs/sites/commodities_dialog.h"
 #include "interface/dialogs/sites/jobs_dialog.h"
 #include "interface/dialogs/sites/mission_text_dialog.h"
 #include "interface/dialogs/sites/planet_dialog.h"
 #include "interface/dialogs/sites/ship_purchase_dialog.h"
 #include "platform/sys/dialogs.h"
-#include "platform/sys/paths.h"
 #include "platform/sys/random.h"
-#include "platform/video/gl_video_system.h"
 #include "simulation/stellar/planet.h"
-#include "support/art_manifest.h"
-#include "support/gl_driver.h"
-#include "support/started_renderer.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The staged program folder "game" of the build holding this test.
-fs::path Game_Folder() {
-    for (fs::path dir = platform::Program_Directory(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-        if (fs::exists(dir / "game" / "Images" / "manifest.txt")) return dir / "game";
-    return {};
-}
-
-class Sites_On_GL : public ::testing::Test, public campaign_test::Campaign_World {
+// The demo campaign "HalvardReach" live in the system "Halvard", and its planet "Meridian" (the
+// site "Meridian Landing") in the object list.
+class Sites_On_GL : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { test_support::Keep_GL_Driver_Loaded(); }
-
     void SetUp() override {
-        game = Game_Folder();
-        ASSERT_FALSE(game.empty()) << "no staged program folder above " << platform::Program_Directory();
-        manifest = test_support::Art_Manifest::Read(game / "Images" / "manifest.txt");
-        ASSERT_EQ(manifest.error, "");
-        Exe_Directory = game.string() + "/";
-        paths.Set_Campaign_Directory("HalvardReach");
+        std::string why;
+        if (!screen.Ready(why)) GTEST_SKIP() << why;
+        screen.paths.Set_Campaign_Directory("HalvardReach");
         live.Sites_Filename = "Sites.txt";
         live.Display_Text_Filename = "DisplayTexts.txt";
         live.Purchase_Ships_Player_Filename = "PurchaseShips_Player.txt";
@@ -59,62 +38,37 @@ protected:
         TCampaign_Map& map = live.Add_Map();
         map.Map_Name = map.Display_Name = "Halvard";
         live.Set_Current_Location(1, "Halvard", "Halvard", 0, 0, 0);
-        Install_Fonts();
-        renderer.Start(owner, video, Exe_Directory);
-        ASSERT_TRUE(renderer.dx->Active()) << renderer.dx->LastError();
-        ASSERT_EQ(renderer.dx->ScreenWidth(), 1024);
         auto planet = std::make_unique<TPlanet>();
         planet->Name = "Halvard Prime";
         planet->Displayed_Name = "Meridian";
         planet->Landing_Site_Name = "Meridian Landing";
         planet->Landscape_Bitmap = "Land_Meridian.jpg";
-        planet_id = list.Add(std::move(planet));
+        planet_id = screen.world.list.Add(std::move(planet));
         Job_Board_Planet = planet_id;  // no board to generate
         Last_Planet_Dialog_Planet = 0;
         Last_Planet_Dialog_Section = 0;
     }
-    void TearDown() override {
-        renderer.Stop();
-        Remove_Fonts();
-        Job_Board_Planet = 0;
-        Exe_Directory = saved_exe_;
-    }
+    void TearDown() override { Job_Board_Planet = 0; }
 
-    // Places the dialog as the root does, draws it with its children, reads the frame back.
+    // Places the dialog as the root does and draws it; with KESTRUNE_DIALOG_SHOT set, keeps the frame.
     void Frame(TDisplay_Class& dialog, const std::string& name, const char* shot) {
         dialog.Center_On_Screen(name, true);
         dialog.Set_Visible(true);
-        renderer.dx->ClearRecViewPort(0);
-        dialog.Draw_2D_Pass();
-        renderer.dx->BackSurface().ReleaseDC();
-        uint32_t w = 0, h = 0;
-        ASSERT_TRUE(video.Read_Back_Buffer(pixels, w, h));
-        ASSERT_EQ(w, 1024u);
+        screen.Frame(dialog);
         if (const char* folder = std::getenv("KESTRUNE_DIALOG_SHOT"))
-            platform::video::Write_BMP_File(std::string(folder) + "/" + shot + ".bmp", pixels, w, h);
+            platform::video::Write_BMP_File(std::string(folder) + "/" + shot + ".bmp", screen.pixels, 1024, 768);
     }
-    uint32_t At(int32_t x, int32_t y) const { return pixels[size_t(y) * 1024 + size_t(x)] & 0xFFFFFF; }
-    uint32_t Probe(const char* path, const char* name) const {
-        const test_support::Art_Probe* p = manifest.Probe(path, name);
-        EXPECT_NE(p, nullptr) << path << " " << name;
-        return p ? p->colour : 0;
-    }
+    uint32_t At(int32_t x, int32_t y) const { return screen.At(x, y); }
+    uint32_t Probe(const char* path, const char* name) const { return screen.Probe(path, name); }
+    engine::device::TWDirectX* DX() const { return screen.DX(); }
 
-    fs::path game;
-    test_support::Art_Manifest manifest;
-    TPath_Settings paths;
-    TMachine_Options machine;
-    engine::device::TComponent_Owner owner;
-    platform::video::TGL_Video_System video{"Kestrune Dialogs"};
-    test_support::Started_Renderer renderer;
-    std::vector<uint32_t> pixels;
+    dialogs_gl_test::Dialog_Screen screen;
+    TCampaign live;
     Object_ID planet_id = 0;
     platform::TRecording_Dialog_Service dialogs;
 
 private:
-    std::string saved_exe_ = Exe_Directory;
-    Scoped_Singleton<TPath_Settings> paths_guard_{Path_Settings, &paths};
-    Scoped_Singleton<TMachine_Options> machine_guard_{Machine_Options, &machine};
+    Scoped_Singleton<TCampaign_Services> campaign_guard_{Campaign, &live};
     platform::Random_Source random_{3};
     platform::Scoped_Random seeded_{random_};
     platform::Scoped_Dialog_Service dialogs_guard_{dialogs};
@@ -123,7 +77,7 @@ private:
 }  // namespace
 
 TEST_F(Sites_On_GL, The_Planet_Dialog_Shows_The_Selected_Section_Ticked) {
-    TDC_Dlg_Planet d(renderer.dx.get(), nullptr);
+    TDC_Dlg_Planet d(DX(), nullptr);
     d.Setup(planet_id, false);
     d.Section_Click(2);
     Frame(d, "Dlg Planet", "planet");
@@ -159,13 +113,13 @@ TEST_F(Sites_On_GL, Job_Rows_Draw_Every_Portrait_Kind_And_The_Tick_Boxes) {
     offer("Picture zero", Job_Portrait_Kind::Component_Picture, "0");
     offer("Not a number", Job_Portrait_Kind::Component_Picture, "crate");
     offer("Far past the sheet", Job_Portrait_Kind::Component_Picture, "2000000000");
-    TDC_Dlg_Jobs d(renderer.dx.get(), nullptr);
+    TDC_Dlg_Jobs d(DX(), nullptr);
     d.Setup({planet_id, "Union Job Board", 3, "halvard jobs"});
     d.Set_Position("Dlg Jobs", 162, 87, true);
     d.Set_Visible(true);
     d.f_rows[1].Ticked = true;
     Frame(d, "Dlg Jobs", "jobs");
-    EXPECT_TRUE(d.f_rows[0].Portrait.Loaded());
+    EXPECT_TRUE(d.f_rows[0].Portrait.Picture().Loaded());
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     ASSERT_TRUE(d.Job_List().Get_Row_Rect(1, left, top, right, bottom));
     EXPECT_EQ(At(left + 520 + 14, top + 10 + 15), Probe("UI/ButtonsArrow.bmp", "empty"));
@@ -175,7 +129,7 @@ TEST_F(Sites_On_GL, Job_Rows_Draw_Every_Portrait_Kind_And_The_Tick_Boxes) {
 }
 
 TEST_F(Sites_On_GL, The_Dealer_Draws_Its_Layout_And_Arcs) {
-    TDC_Dlg_Ship_Purchase d(renderer.dx.get(), nullptr);
+    TDC_Dlg_Ship_Purchase d(DX(), nullptr);
     d.Setup({planet_id, "Shipwrights' Hall", 1, "halvard shipwrights"});
     ASSERT_GT(d.Class_List().Count(), 0);
     for (int n = 1; n <= 2; ++n) {
@@ -185,12 +139,12 @@ TEST_F(Sites_On_GL, The_Dealer_Draws_Its_Layout_And_Arcs) {
     ASSERT_GT(d.f_layout, 0);
     Frame(d, "Dlg Ship Purchase", "ship_purchase");
     EXPECT_EQ(At(8, 384), Probe("UI/Dlg_ShipPurchase.bmp", "body"));
-    EXPECT_TRUE(d.f_portrait.Loaded());
+    EXPECT_TRUE(d.f_portrait.Picture().Loaded());
 }
 
 TEST_F(Sites_On_GL, Mission_Text_And_Commodity_Lists_Draw) {
     {
-        TDC_Dlg_Mission_Text d(renderer.dx.get(), nullptr);
+        TDC_Dlg_Mission_Text d(DX(), nullptr);
         d.Setup("Halvard Reach", "Intro Halvard");
         Frame(d, "Dlg Mission Text", "mission_text");
         EXPECT_TRUE(d.f_picture.Loaded());
@@ -199,7 +153,7 @@ TEST_F(Sites_On_GL, Mission_Text_And_Commodity_Lists_Draw) {
     }
     live.Add_Commodity_Price("Halvard", "Ore", "Iron Ore", 1250, 1200);
     live.Add_Commodity_Price("Halvard", "Gems", "Gems", 800, 800);
-    TDC_Dlg_Commodities_Lists d(renderer.dx.get(), nullptr);
+    TDC_Dlg_Commodities_Lists d(DX(), nullptr);
     Frame(d, "Dlg Commodity Lists", "commodities");
     EXPECT_EQ(d.f_rows.Count(), 6u);
     EXPECT_EQ(At(8, 384), Probe("UI/Dlg_Commodities.bmp", "body"));
