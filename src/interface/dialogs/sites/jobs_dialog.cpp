@@ -46,15 +46,7 @@ TDC_Dlg_Jobs::TDC_Dlg_Jobs(TWDirectX* directx, TFrm_Main* owner) : TGame_Dialog(
 TDC_Dlg_Jobs::~TDC_Dlg_Jobs() { f_message_box.reset(); }
 
 void TDC_Dlg_Jobs::Setup(const TPlanet_Area& area) {
-    f_planet_id = area.Object_ID;
-    f_section_name = area.Section_Name;
-    f_area_code = area.Area_Code;
-    f_centre_id = area.Centre_ID;
-    const TSpace_Object* planet = Space_Object_List ? Space_Object_List->Find_By_ID(f_planet_id) : nullptr;
-    f_planet_name = planet ? planet->Displayed_Name : std::string();
-    f_planet_object_name = planet ? planet->Name : std::string();
-    if (TCampaign* campaign = Current_Campaign())
-        campaign->Events_List.Event_Player_Enters_Site_Center(f_centre_id, campaign->Current_Map_Name, f_planet_name);
+    f_visit.Enter(area);
     Fill_List();
 }
 
@@ -66,7 +58,8 @@ void TDC_Dlg_Jobs::Fill_List() {
         const auto& jobs = campaign->Available_Jobs;
         for (size_t i = 0; i < jobs.size() && i < 65535; ++i) {
             const TSpecific_Job* job = jobs[i].get();
-            if (!job || job->Planet_ID != f_planet_id || !platform::Same_Text(job->Section_Name, f_section_name))
+            if (!job || job->Planet_ID != f_visit.Area.Object_ID ||
+                !platform::Same_Text(job->Section_Name, f_visit.Area.Section_Name))
                 continue;
             f_rows.emplace_back().Job = uint16_t(i + 1);
             f_job_list->Add_Item("");
@@ -126,7 +119,7 @@ void TDC_Dlg_Jobs::Accept_Click() {
         if (JobCreation_Accept_Jobs(*campaign, indices, f_messages)) Fill_List();
     }
     Show_Messages();
-    if (campaign) campaign->Events_List.Event_Player_Enters_Site(campaign->Current_Map_Name, f_planet_object_name);
+    if (campaign) campaign->Events_List.Event_Player_Enters_Site(campaign->Current_Map_Name, f_visit.Planet_Object_Name);
 }
 
 void TDC_Dlg_Jobs::Show_Messages() {
@@ -161,7 +154,7 @@ void TDC_Dlg_Jobs::Draw_2D() {
     TCanvas* canvas = Canvas();
     if (!canvas) return;
     const int32_t l = f_left, t = f_top;
-    Write_Text(*canvas, 2, l + 54, t + 58, f_section_name);
+    Write_Text(*canvas, 2, l + 54, t + 58, f_visit.Area.Section_Name);
     const TCampaign* campaign = Current_Campaign();
     const size_t in_progress = campaign ? campaign->Jobs_In_Progress.size() : 0;
     Write_Text(*canvas, 6, l + 220, t + 506,

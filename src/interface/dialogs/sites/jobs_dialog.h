@@ -55,11 +55,7 @@ public:
 
     std::vector<TJob_Row> f_rows;       // row r at r - 1, one per list row
     std::vector<std::string> f_messages;  // still to be shown, first first
-    Object_ID f_planet_id = 0;
-    std::string f_planet_name, f_planet_object_name;
-    std::string f_section_name;
-    uint8_t f_area_code = 0;
-    std::string f_centre_id;
+    sites::TSite_Visit f_visit;
     int32_t f_result = Result_Close;
 
 private:

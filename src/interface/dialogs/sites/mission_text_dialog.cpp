@@ -44,18 +44,11 @@ void TDC_Dlg_Mission_Text::Setup(const std::string& heading, const std::string& 
 }
 
 void TDC_Dlg_Mission_Text::Setup_Planet(const TPlanet_Area& area) {
-    f_planet_id = area.Object_ID;
-    f_section_name = area.Section_Name;
-    f_area_code = area.Area_Code;
-    f_centre_id = area.Centre_ID;
-    const TSpace_Object* planet = Space_Object_List ? Space_Object_List->Find_By_ID(f_planet_id) : nullptr;
-    const std::string planet_name = planet ? planet->Displayed_Name : std::string();
+    f_visit.Enter(area);
     std::vector<std::string> names;
-    if (TCampaign* campaign = Current_Campaign()) {
-        campaign->Events_List.Event_Player_Enters_Site_Center(f_centre_id, campaign->Current_Map_Name, planet_name);
-        campaign->Take_Site_Texts(names, f_centre_id, campaign->Current_Map_Name, planet_name);
-    }
-    Show(f_section_name, names);
+    if (TCampaign* campaign = Current_Campaign())
+        campaign->Take_Site_Texts(names, area.Centre_ID, campaign->Current_Map_Name, f_visit.Planet_Name);
+    Show(area.Section_Name, names);
 }
 
 void TDC_Dlg_Mission_Text::Show(const std::string& heading, const std::vector<std::string>& names) {

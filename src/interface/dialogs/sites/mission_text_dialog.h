@@ -46,10 +46,7 @@ public:
     std::string f_heading;
     std::vector<int32_t> f_texts;  // indices in Display_Text_Classes
     int32_t f_total_pages = 0;
-    Object_ID f_planet_id = 0;
-    std::string f_section_name;
-    uint8_t f_area_code = 0;
-    std::string f_centre_id;
+    sites::TSite_Visit f_visit;  // the site version's
     int32_t f_current_text = 0;  // 0 with no texts
     int32_t f_page_in_text = 0;
     int32_t f_pages_in_text = 0;

@@ -84,15 +84,12 @@ const TWordList& TDC_Dlg_Ship_Purchase::Offers() const {
 }
 
 void TDC_Dlg_Ship_Purchase::Setup(const TPlanet_Area& area) {
-    f_planet_id = area.Object_ID;
-    const TSpace_Object* planet = Space_Object_List ? Space_Object_List->Find_By_ID(f_planet_id) : nullptr;
-    f_planet_name = planet ? planet->Displayed_Name : std::string();
-    TCampaign* campaign = Current_Campaign();
+    f_visit.Enter(area);
+    const TCampaign* campaign = Current_Campaign();
     const std::string system = campaign ? campaign->Current_Map_Name : std::string();
-    if (campaign) campaign->Events_List.Event_Player_Enters_Site_Center(area.Centre_ID, system, f_planet_name);
 
     TShip_Purchase_Info& info = Info();
-    const TStore_Visit visit{area.Section_Name, area.Area_Code, area.Centre_ID, system, f_planet_name};
+    const TStore_Visit visit{area.Section_Name, area.Area_Code, area.Centre_ID, system, f_visit.Planet_Name};
     if (!(info.Visit == visit)) {
         info.Visit = visit;
         info.Offered_Ships.Clear();

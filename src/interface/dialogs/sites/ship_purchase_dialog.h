@@ -68,8 +68,7 @@ public:
     TDisplay_Class* Message_Box() const { return f_message_box.get(); }
 
     sites::TPortrait f_portrait;
-    Object_ID f_planet_id = 0;
-    std::string f_planet_name;
+    sites::TSite_Visit f_visit;
     int32_t f_selected_class = 0;  // in Starting_Player_Ship_Classes, 0 = none
     int32_t f_layout = 0;          // in Comp_Config_Classes, 0 = none
     bool f_purchase_pending = false;

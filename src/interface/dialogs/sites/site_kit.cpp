@@ -1,8 +1,11 @@
 #include "interface/dialogs/sites/site_kit.h"
 
+#include "campaign/campaign.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/character_services.h"
+#include "simulation/objects/space_object.h"
+#include "simulation/objects/space_object_list.h"
 
 namespace sites {
 
@@ -27,6 +30,15 @@ uint8_t Close_Message(TDisplay_Class& dialog, TDialog_Ptr& box) {
 }
 
 int32_t Player_Credits() { return Character ? Character->Credits : 0; }
+
+void TSite_Visit::Enter(const TPlanet_Area& area) {
+    Area = area;
+    const TSpace_Object* planet = Space_Object_List ? Space_Object_List->Find_By_ID(area.Object_ID) : nullptr;
+    Planet_Name = planet ? planet->Displayed_Name : std::string();
+    Planet_Object_Name = planet ? planet->Name : std::string();
+    if (TCampaign* campaign = Current_Campaign())
+        campaign->Events_List.Event_Player_Enters_Site_Center(area.Centre_ID, campaign->Current_Map_Name, Planet_Name);
+}
 
 void TPortrait::Load(TDisplay_Class& dialog, const std::string& name) {
     if (name == name_) return;

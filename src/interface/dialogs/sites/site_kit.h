@@ -26,6 +26,17 @@ uint8_t Close_Message(TDisplay_Class& dialog, TDialog_Ptr& box);
 // The player's credits; 0 without a character.
 int32_t Player_Credits();
 
+// The section of a site a section dialog serves: the area the root hands in, and the names of its
+// planet or base (empty when the object is gone).
+struct TSite_Visit {
+    TPlanet_Area Area;
+    std::string Planet_Name;  // the displayed name
+    std::string Planet_Object_Name;
+
+    // Keeps the area, looks its planet up and fires "Player Enters Site Center".
+    void Enter(const TPlanet_Area& area);
+};
+
 // A picture of "Images\Portraits\" by name, read when a name other than the one it holds is
 // asked for, never again for the same one. Without a device it only remembers the name.
 class TPortrait {

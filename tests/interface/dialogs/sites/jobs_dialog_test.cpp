@@ -31,6 +31,21 @@ std::vector<std::string> Titles(const TDC_Dlg_Jobs& d, const TCampaign& c) {
     return titles;
 }
 
+// "Courier" and "Escort" on the board of the job hall, and the board open.
+struct Two_Jobs : Sites_World {
+    Two_Jobs() {
+        Offer(terra, "Job Hall", "Courier");
+        Offer(terra, "Job Hall", "Escort");
+        d = Open_Jobs(terra);
+    }
+    // The corner of row R.
+    void Row_Corner(int32_t row, int32_t& left, int32_t& top) const {
+        int32_t right = 0, bottom = 0;
+        ASSERT_TRUE(d->Job_List().Get_Row_Rect(row, left, top, right, bottom));
+    }
+    std::unique_ptr<TDC_Dlg_Jobs> d;
+};
+
 }  // namespace
 
 TEST(Jobs_Dialog, Only_This_Planets_And_Sections_Jobs_Are_Listed_At_The_Tallest_Height) {
@@ -54,12 +69,10 @@ TEST(Jobs_Dialog, Only_This_Planets_And_Sections_Jobs_Are_Listed_At_The_Tallest_
 }
 
 TEST(Jobs_Dialog, The_Tick_Box_Starts_At_Row_Left_Plus_520) {
-    Sites_World w;
-    w.Offer(w.terra, "Job Hall", "Courier");
-    w.Offer(w.terra, "Job Hall", "Escort");
-    auto d = Open_Jobs(w.terra);
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    ASSERT_TRUE(d->Job_List().Get_Row_Rect(2, left, top, right, bottom));
+    Two_Jobs w;
+    auto& d = w.d;
+    int32_t left = 0, top = 0;
+    w.Row_Corner(2, left, top);
     EXPECT_EQ(left, 162 + 50);
 
     struct Case {
@@ -79,12 +92,10 @@ TEST(Jobs_Dialog, The_Tick_Box_Starts_At_Row_Left_Plus_520) {
 }
 
 TEST(Jobs_Dialog, Hover_And_Press_Follow_The_Mouse_And_A_Release_Flips_The_Box) {
-    Sites_World w;
-    w.Offer(w.terra, "Job Hall", "Courier");
-    w.Offer(w.terra, "Job Hall", "Escort");
-    auto d = Open_Jobs(w.terra);
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    ASSERT_TRUE(d->Job_List().Get_Row_Rect(1, left, top, right, bottom));
+    Two_Jobs w;
+    auto& d = w.d;
+    int32_t left = 0, top = 0;
+    w.Row_Corner(1, left, top);
     d->MouseMove({}, left + 530, top + 20);
     EXPECT_TRUE(d->f_rows[0].Hover);
     EXPECT_FALSE(d->f_rows[1].Hover);

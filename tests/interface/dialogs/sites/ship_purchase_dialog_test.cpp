@@ -100,6 +100,11 @@ std::vector<uint16_t> Component_IDs(const TShip& ship) {
     return {ids.begin(), ids.end()};
 }
 
+// The exchange for the dealer's first class, as the purchase makes it.
+TShip_Exchange Buy_First_Class(Sites_World& w, std::vector<std::string>& errors) {
+    return Exchange_Player_Ship(w.live, *Starting_Player_Ship_Classes.Get(1), nullptr, nullptr, errors);
+}
+
 }  // namespace
 
 TEST(Ship_Purchase, The_Offers_Are_Rolled_Once_Per_Visit) {
@@ -182,7 +187,7 @@ TEST(Ship_Purchase, The_New_Ship_Takes_Over_Name_Place_Heading_Target_And_Every_
     w.captain.Add_Credits(2000);
     Open_Dealer(w.terra);  // loads the dealer's classes
     std::vector<std::string> errors;
-    ASSERT_EQ(Exchange_Player_Ship(w.live, *Starting_Player_Ship_Classes.Get(1), nullptr, nullptr, errors),
+    ASSERT_EQ(Buy_First_Class(w, errors),
               TShip_Exchange::Done);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(w.captain.Credits, 0);
@@ -253,7 +258,7 @@ TEST(Ship_Purchase, A_Hold_Too_Small_For_The_Old_Components_Changes_Nothing) {
     Open_Dealer(w.terra);  // loads the dealer's classes
 
     std::vector<std::string> errors;
-    EXPECT_EQ(Exchange_Player_Ship(w.live, *Starting_Player_Ship_Classes.Get(1), nullptr, nullptr, errors),
+    EXPECT_EQ(Buy_First_Class(w, errors),
               TShip_Exchange::Hold_Too_Small);
     w.list.Purge_Removed();
     EXPECT_TRUE(errors.empty());
@@ -285,14 +290,14 @@ TEST(Ship_Purchase, A_Missing_Mesh_Keeps_The_Old_Ship_And_The_Credits) {
     const int32_t objects = w.list.Count();
     Open_Dealer(w.terra);  // loads the dealer's classes
     std::vector<std::string> errors;
-    EXPECT_EQ(Exchange_Player_Ship(w.live, *Starting_Player_Ship_Classes.Get(1), nullptr, nullptr, errors),
+    EXPECT_EQ(Buy_First_Class(w, errors),
               TShip_Exchange::Errors);
     EXPECT_EQ(errors, std::vector<std::string>{"Cannot locate Space Object XFile \"No Such Mesh\"."});
 
     // The mesh definition file itself missing: a line names it.
     w.live.Master_Space_Objects_XFile_Filename = "Gone.txt";
     errors.clear();
-    EXPECT_EQ(Exchange_Player_Ship(w.live, *Starting_Player_Ship_Classes.Get(1), nullptr, nullptr, errors),
+    EXPECT_EQ(Buy_First_Class(w, errors),
               TShip_Exchange::Errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Gone.txt"), std::string::npos);
