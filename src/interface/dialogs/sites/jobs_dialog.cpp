@@ -7,6 +7,7 @@
 #include "campaign/jobs/specific_job.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
+#include "foundation/utilities.h"
 #include "foundation/services/game_options_services.h"
 #include "simulation/objects/space_object.h"
 #include "simulation/objects/space_object_list.h"
@@ -61,7 +62,11 @@ void TDC_Dlg_Jobs::Fill_List() {
             if (!job || job->Planet_ID != f_visit.Area.Object_ID ||
                 !platform::Same_Text(job->Section_Name, f_visit.Area.Section_Name))
                 continue;
-            f_rows.emplace_back().Job = uint16_t(i + 1);
+            TJob_Row& row = f_rows.emplace_back();
+            row.Job = uint16_t(i + 1);
+            row.Employer = "- " + job->Employer;
+            row.Payment = Int_To_Str_Thousands(job->Payment) + " credits";
+            row.Time_Limit = std::to_string(job->Time_Limit) + " days";
             f_job_list->Add_Item("");
             best_height = std::max<int32_t>(best_height, job->List_Row_Height);
         }

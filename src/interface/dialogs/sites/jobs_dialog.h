@@ -26,6 +26,8 @@ public:
         bool Pressed = false;  // the mouse button is down on the tick box
         bool Hover = false;    // the mouse is over the tick box
         sites::TPortrait Portrait;  // a ship or system portrait
+        // Its texts as drawn, made when the board is filled.
+        std::string Employer, Payment, Time_Limit;
     };
 
     TDC_Dlg_Jobs(TWDirectX* directx, TFrm_Main* owner);

@@ -5,7 +5,6 @@
 #include "engine/render/display_object.h"
 #include "engine/render/fonts.h"
 #include "foundation/game_singletons.h"
-#include "foundation/utilities.h"
 #include "interface/dialogs/sites/jobs_dialog.h"
 #include "interface/widgets/widget_display.h"
 #include "platform/sys/text.h"
@@ -56,13 +55,12 @@ void TDC_Dlg_Jobs::Draw_Row(int32_t row, int32_t x, int32_t y, int32_t h) {
     Set_Font_Type(*canvas, 6);
     const int32_t used = Draw_Text_Wrapped(*canvas, text_x, body_y, 390, h, job->Body, 0, false);
     const int32_t employer_y = body_y + used + 18;
-    const std::string employer = "- " + job->Employer;
-    Text_Out(*canvas, x + 460 - Text_Width(*canvas, employer) - 10, employer_y, employer);
+    Text_Out(*canvas, x + 460 - Text_Width(*canvas, r.Employer) - 10, employer_y, r.Employer);
     const int32_t payment_y = employer_y + 16;
     Text_Out(*canvas, text_x, payment_y, "Payment:");
-    Text_Out(*canvas, x + 150, payment_y, Int_To_Str_Thousands(job->Payment) + " credits");
+    Text_Out(*canvas, x + 150, payment_y, r.Payment);
     Text_Out(*canvas, text_x, payment_y + 12, "Time Limit:");
-    Text_Out(*canvas, x + 150, payment_y + 12, std::to_string(job->Time_Limit) + " days");
+    Text_Out(*canvas, x + 150, payment_y + 12, r.Time_Limit);
     if (!job->Cargo_Text.empty()) {
         Text_Out(*canvas, x + 60, payment_y + 24, "Cargo:");
         Text_Out(*canvas, x + 150, payment_y + 24, job->Cargo_Text);

@@ -20,6 +20,10 @@
 namespace {
 
 constexpr const char* Purchase_Question = "Purchase Question";
+// Where the selected class's texts go: name, price, speed, turn rate, acceleration, crew, tonnage.
+constexpr struct {
+    int32_t x, y;
+} Class_Text_Places[] = {{820, 94}, {820, 128}, {932, 161}, {932, 175}, {932, 189}, {932, 204}, {820, 242}};
 constexpr const char* Purchase_Message = "General Message";
 
 // The last layout of that name (any case); 0 when none.
@@ -125,6 +129,15 @@ void TDC_Dlg_Ship_Purchase::Show_Selected_Class() {
     const TClass_Starting_Player_Ship* c = Selected_Class();
     f_portrait.Load(*this, c ? c->Portrait_Bitmap : std::string());
     f_layout = c ? Find_Layout(c->Layout_Name) : 0;
+    f_class_texts.clear();
+    if (c)
+        f_class_texts = {c->Ship_Class_Name,
+                         Int_To_Str_Thousands(c->Buy_Value),
+                         platform::Format_Fixed(c->Maximum_Speed * 1000, 0),
+                         platform::Format_Fixed(c->Turn_Rate * 1000, 0),
+                         platform::Format_Fixed(c->Acceleration * 1000, 0),
+                         std::to_string(c->Crew_Complement),
+                         std::to_string(c->Hull_Tonnage) + "kT"};
 }
 
 void TDC_Dlg_Ship_Purchase::Toggle_Click() {
@@ -209,15 +222,10 @@ void TDC_Dlg_Ship_Purchase::Draw_Layout(TCanvas& canvas, int32_t l, int32_t t) {
 
 void TDC_Dlg_Ship_Purchase::Draw_Class(TCanvas& canvas, int32_t l, int32_t t) {
     const TClass_Starting_Player_Ship* c = Selected_Class();
-    if (!c) return;
+    if (!c || f_class_texts.size() < std::size(Class_Text_Places)) return;
     Set_Font_Type(canvas, 6);
-    Text_Out(canvas, l + 820, t + 94, c->Ship_Class_Name);
-    Text_Out(canvas, l + 820, t + 128, Int_To_Str_Thousands(c->Buy_Value));
-    Text_Out(canvas, l + 932, t + 161, platform::Format_Fixed(c->Maximum_Speed * 1000, 0));
-    Text_Out(canvas, l + 932, t + 175, platform::Format_Fixed(c->Turn_Rate * 1000, 0));
-    Text_Out(canvas, l + 932, t + 189, platform::Format_Fixed(c->Acceleration * 1000, 0));
-    Text_Out(canvas, l + 932, t + 204, std::to_string(c->Crew_Complement));
-    Text_Out(canvas, l + 820, t + 242, std::to_string(c->Hull_Tonnage) + "kT");
+    for (size_t i = 0; i < std::size(Class_Text_Places); ++i)
+        Text_Out(canvas, l + Class_Text_Places[i].x, t + Class_Text_Places[i].y, f_class_texts[i]);
     Text_Out(canvas, l + 820, t + 310, Int_To_Str_Thousands(Trade_In_Value()));
     Draw_Text_Wrapped(canvas, l + 810, t + 394, 157, 291, c->Short_Description, 0, false);
 }

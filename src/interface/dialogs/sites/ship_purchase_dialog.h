@@ -72,6 +72,8 @@ public:
     int32_t f_selected_class = 0;  // in Starting_Player_Ship_Classes, 0 = none
     int32_t f_layout = 0;          // in Comp_Config_Classes, 0 = none
     bool f_purchase_pending = false;
+    // The selected class's values as drawn, made when it is selected.
+    std::vector<std::string> f_class_texts;
 
 private:
     TShip_Purchase_Info& Info();
