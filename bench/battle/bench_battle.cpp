@@ -10,11 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "bench_effects.h"
+#include "bench_support.h"
 #include "foundation/game_singletons.h"
 #include "foundation/save_stream.h"
 #include "foundation/services/game_options_services.h"
@@ -59,12 +58,6 @@ uint16_t Add_Weapon(TShip_Component_List& table, uint8_t kind, const std::string
     c.Display_Effect_Name = effect;
     c.Target_Flags[Space_Object_Type::Ship] = true;
     return table.Add(c);
-}
-
-uint64_t Fnv1a(const std::string& bytes) {
-    uint64_t h = 0xCBF29CE484222325ull;
-    for (unsigned char c : bytes) h = (h ^ c) * 0x100000001B3ull;
-    return h;
 }
 
 struct Battle {
@@ -125,7 +118,7 @@ void Run_Battle(benchmark::State& state, bool moving) {
     const auto n = static_cast<int32_t>(state.range(0));
     int64_t objects = 0;
     double seconds = 0.0;
-    uint64_t digest = 0;
+    std::string label;
     for (auto _ : state) {
         state.PauseTiming();
         auto battle = std::make_unique<Battle>(n, moving);
@@ -138,7 +131,7 @@ void Run_Battle(benchmark::State& state, bool moving) {
         TSave_Writer writer = TSave_Writer::In_Memory();
         Cipher_Begin_Write(writer, 1);
         battle->list.Save_To_Stream(writer);
-        digest = Fnv1a(writer.Bytes());
+        label = bench::Digest_Label(writer.Bytes());
         battle.reset();
         state.ResumeTiming();
     }
@@ -146,8 +139,6 @@ void Run_Battle(benchmark::State& state, bool moving) {
     state.counters["us_per_step"] = seconds * 1e6 / steps;
     state.counters["ns_per_ship_step"] = seconds * 1e9 / (steps * n);
     state.counters["objects_at_end"] = static_cast<double>(objects);
-    char label[32];
-    std::snprintf(label, sizeof label, "bytes %016llx", static_cast<unsigned long long>(digest));
     state.SetLabel(label);
 }
 

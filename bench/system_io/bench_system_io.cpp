@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "bench_effects.h"
+#include "bench_support.h"
 #include "foundation/program_strings.h"
 #include "foundation/save_stream.h"
 #include "platform/sys/random.h"
@@ -92,17 +92,21 @@ std::string File_Name() {
 
 void Report(benchmark::State& state, const System& s) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["bytes"] = static_cast<double>(s.bytes.size());
+    state.SetLabel(bench::Digest_Label(s.bytes));
 }
 
 void BM_Save_In_Memory(benchmark::State& state) {
     System& s = System_Of(static_cast<int32_t>(state.range(0)));
+    bool same = true;
     for (auto _ : state) {
         TSave_Writer writer = TSave_Writer::In_Memory();
         Cipher_Begin_Write(writer, 4);
         s.list.Save_To_Stream(writer);
-        if (writer.Bytes() != s.bytes) state.SkipWithError("the saved bytes differ");
+        state.PauseTiming();
+        same = same && writer.Bytes() == s.bytes;
+        state.ResumeTiming();
     }
+    if (!same) state.SkipWithError("the saved bytes differ");
     Report(state, s);
 }
 
