@@ -3,15 +3,20 @@
 // Sprites: 2,000 alpha-tested 16-pixel pre-lit quads, one draw each, as the backdrop and effects
 // draw them; the bare loops draw them one call each and all in one call. Mesh: one lit, textured
 // mesh of 20,000 triangles. Every frame is finished (glFinish) so the figures include the drawing.
-// Before timing, a frame of each variant is read back and must match the device's pixel for pixel.
+// Each iteration draws a frame of every variant in turn, so the machine's drift touches them alike:
+// the counters are milliseconds per frame of each and the device's ratio to each bare loop. Before
+// timing, a frame of each variant is read back and must match the device's pixel for pixel.
 
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/video/d3d_view_math.h"
@@ -87,8 +92,6 @@ struct Sprites {
                 v.color = colour;
                 v.tu = c[2], v.tv = c[3];
                 vertices.push_back(v);
-                rgba.push_back(uint32_t(colour >> 16 & 0xFF) | (colour & 0xFF00) | (colour & 0xFF) << 16 |
-                               (colour & 0xFF000000u));
             }
             const auto b = uint16_t(4 * i);
             for (uint16_t k : {0, 1, 2, 0, 2, 3}) indices.push_back(uint16_t(b + k));
@@ -132,7 +135,7 @@ struct Sprites {
     void Bare_Pointers() {
         glVertexPointer(3, GL_FLOAT, 32, &vertices[0].x);
         glTexCoordPointer(2, GL_FLOAT, 32, &vertices[0].tu);
-        glColorPointer(4, GL_UNSIGNED_BYTE, 0, rgba.data());
+        glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, 32, &vertices[0].color);  // D3D's colour bytes as they are
     }
     void Bare_Frame(Display& d) {
         d.Clear();
@@ -147,7 +150,6 @@ struct Sprites {
 
     TMemory_Surface texture_surface;
     std::vector<TD3DLVertex> vertices;
-    std::vector<uint32_t> rgba;  // the vertex colours as GL's RGBA bytes
     std::vector<uint16_t> indices;
 };
 
@@ -246,42 +248,58 @@ bool Same_Pixels(Display& d, Scene& scene, void (Scene::*bare)(Display&), bool n
     return got == expected;
 }
 
+double Seconds_Of(const std::function<void()>& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One bare loop beside the device: its frame, and the client arrays it draws from.
 template <typename Scene>
-void Run_Device(benchmark::State& state, Scene& scene) {
+struct Bare_Loop {
+    const char* name;
+    void (Scene::*frame)(Display&);
+};
+
+template <typename Scene>
+void Run_Side_By_Side(benchmark::State& state, Scene& scene, std::initializer_list<Bare_Loop<Scene>> loops,
+                      bool normals, bool colours) {
     Display& d = The_Display();
     if (d.device == nullptr) return state.SkipWithError("no GL display");
+    for (const auto& loop : loops)
+        if (!Same_Pixels(d, scene, loop.frame, normals, colours))
+            return state.SkipWithError((std::string(loop.name) + ": the pixels differ").c_str());
     scene.Set_Up(d);
-    for (auto _ : state) scene.Device_Frame(d);
+    double device = 0;
+    std::vector<double> bare(loops.size(), 0.0);
+    for (auto _ : state) {
+        device += Seconds_Of([&] { scene.Device_Frame(d); });
+        size_t i = 0;
+        for (const auto& loop : loops) {
+            Bare_Arrays(normals, colours);
+            scene.Bare_Pointers();
+            bare[i++] += Seconds_Of([&] { (scene.*loop.frame)(d); });
+            Done(d);
+        }
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["device_ms"] = device * 1e3 / frames;
+    size_t i = 0;
+    for (const auto& loop : loops) {
+        state.counters[std::string(loop.name) + "_ms"] = bare[i] * 1e3 / frames;
+        state.counters["x_" + std::string(loop.name)] = device / bare[i];
+        ++i;
+    }
 }
 
-template <typename Scene>
-void Run_Bare(benchmark::State& state, Scene& scene, void (Scene::*frame)(Display&), bool normals, bool colours) {
-    Display& d = The_Display();
-    if (d.device == nullptr) return state.SkipWithError("no GL display");
-    if (!Same_Pixels(d, scene, frame, normals, colours)) return state.SkipWithError("the pixels differ");
-    scene.Set_Up(d);
-    scene.Device_Frame(d);  // the device's state, as a frame leaves it
-    Bare_Arrays(normals, colours);
-    scene.Bare_Pointers();
-    for (auto _ : state) (scene.*frame)(d);
-    Done(d);
+void BM_Sprites(benchmark::State& state) {
+    Run_Side_By_Side(state, The_Sprites(),
+                     {{"per_sprite", &Sprites::Bare_Frame}, {"batched", &Sprites::Batched_Frame}}, false, true);
 }
+void BM_Mesh(benchmark::State& state) { Run_Side_By_Side(state, The_Mesh(), {{"bare", &Mesh::Bare_Frame}}, true, false); }
 
-void BM_Sprites_Device(benchmark::State& state) { Run_Device(state, The_Sprites()); }
-void BM_Sprites_Bare_Per_Sprite(benchmark::State& state) {
-    Run_Bare(state, The_Sprites(), &Sprites::Bare_Frame, false, true);
-}
-void BM_Sprites_Bare_Batched(benchmark::State& state) {
-    Run_Bare(state, The_Sprites(), &Sprites::Batched_Frame, false, true);
-}
-void BM_Mesh_Device(benchmark::State& state) { Run_Device(state, The_Mesh()); }
-void BM_Mesh_Bare(benchmark::State& state) { Run_Bare(state, The_Mesh(), &Mesh::Bare_Frame, true, false); }
-
-BENCHMARK(BM_Sprites_Device)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sprites_Bare_Per_Sprite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sprites_Bare_Batched)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Mesh_Device)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Mesh_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mesh)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
