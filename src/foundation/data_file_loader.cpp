@@ -13,6 +13,7 @@ void TData_File_Loader::Load_Text(std::string text) { Run(&text); }
 
 void TData_File_Loader::Run(const std::string* text) {
     errors_.clear();
+    errors_left_out_ = 0;
     try {
         std::unique_ptr<TData_File_Parser> parser =
             text ? std::make_unique<TData_File_Parser>(platform::TText_Reader::From_Text(*text), file_name_)
@@ -27,8 +28,25 @@ void TData_File_Loader::Run(const std::string* text) {
         } while (!parser->End_Reached());
         End_Load();
     } catch (...) {
+        Finish_Errors();
         errors_.push_back("Unable to load data file: \"" + file_name_ + "\".");
+        return;
     }
+    Finish_Errors();
+}
+
+void TData_File_Loader::Add_Error(std::string line) {
+    if (errors_.size() < Max_Error_Lines)
+        errors_.push_back(std::move(line));
+    else
+        ++errors_left_out_;
+}
+
+void TData_File_Loader::Finish_Errors() {
+    if (errors_left_out_ == 0) return;
+    errors_.push_back("... and " + platform::Int_To_Str(static_cast<int64_t>(errors_left_out_)) +
+                      " more errors not shown.");
+    errors_left_out_ = 0;
 }
 
 bool TData_File_Loader::Get_Field(std::string_view name, std::string& value, bool required) {
@@ -40,14 +58,14 @@ bool TData_File_Loader::Get_Field(std::string_view name, std::string& value, boo
     if (required) {
         const std::string record =
             record_name_.empty() ? platform::Int_To_Str(record_no_) : "\"" + record_name_ + "\"";
-        errors_.push_back("Could not find field \"" + std::string(name) + "\" in record " + record + ".");
+        Add_Error("Could not find field \"" + std::string(name) + "\" in record " + record + ".");
     }
     return false;
 }
 
 void TData_File_Loader::Unknown_Value(std::string_view value, std::string_view field_name) {
     const std::string record = record_name_.empty() ? platform::Int_To_Str(record_no_) : record_name_;
-    errors_.push_back("Unknown value \"" + std::string(value) + "\" for " + std::string(field_name) + " in record \"" +
+    Add_Error("Unknown value \"" + std::string(value) + "\" for " + std::string(field_name) + " in record \"" +
                       record + "\".");
 }
 

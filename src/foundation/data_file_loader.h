@@ -46,8 +46,11 @@ public:
     // The same over text already in memory (tests and fuzzing).
     void Load_Text(std::string text);
 
-    // One line per fault of the last Load, in the order found. Owned by the loader.
+    // One line per fault of the last Load, in the order found, at most Max_Error_Lines of them
+    // and then one line counting the rest (a hostile file cannot flood memory or the window).
+    // The line of a load that ended early always comes last. Owned by the loader.
     const TError_Lines& Get_Errors() const { return errors_; }
+    static constexpr size_t Max_Error_Lines = 1000;
     const std::string& File_Name() const { return file_name_; }
 
 protected:
@@ -76,14 +79,17 @@ protected:
     const TRecord_Names& Field_Names() const { return names_; }
     const TRecord_Values& Field_Values() const { return values_; }
     // Adds a fault line of the subclass's own.
-    void Add_Error(std::string line) { errors_.push_back(std::move(line)); }
+    void Add_Error(std::string line);
 
 private:
     void Run(const std::string* text);
+    // Closes the list: the count of the lines left out, if any.
+    void Finish_Errors();
 
     std::string file_name_;
     int32_t record_no_ = 0;
     TError_Lines errors_;
+    size_t errors_left_out_ = 0;
     TRecord_Names names_;
     TRecord_Values values_;
     std::string record_name_;

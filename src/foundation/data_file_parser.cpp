@@ -1,30 +1,103 @@
 #include "foundation/data_file_parser.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/sys/text.h"
 
+std::vector<TRecord_Names::Entry>::const_iterator TRecord_Names::Lower_Bound(std::string_view name) const {
+    return std::lower_bound(entries_.begin(), entries_.end(), name, [this](const Entry& e, std::string_view n) {
+        return platform::Compare_Text(names_[e.name], n) < 0;
+    });
+}
+
+void TRecord_Names::Add(std::string_view name, int32_t value_index) {
+    const auto it = Lower_Bound(name);
+    if (it != entries_.end() && platform::Same_Text(names_[it->name], name)) {
+        entries_[static_cast<size_t>(it - entries_.begin())].value = value_index;
+        return;
+    }
+    names_.emplace_back(name);
+    entries_.insert(it, Entry{static_cast<uint32_t>(names_.size() - 1), value_index});
+}
+
 namespace {
 
-struct Name_Less {
-    bool operator()(const std::pair<std::string, int32_t>& entry, std::string_view name) const {
-        return platform::Compare_Text(entry.first, name) < 0;
+// Below this many names a range is finished by insertion; above, it is split by its next byte.
+constexpr size_t Record_Sort_Cutoff = 32;
+
+// Sorts Order (name numbers) by Key, stably (equal keys keep their order), in time linear in the
+// bytes of the keys: a most-significant-byte radix sort with its pending ranges on a stack of its
+// own, so that no name length can deepen the call stack.
+template <class Key_Of>
+void Radix_Sort_Names(std::vector<uint32_t>& order, std::vector<uint32_t>& scratch, const Key_Of& key) {
+    struct Range {
+        size_t lo, hi, depth;
+    };
+    std::vector<Range> pending{{0, order.size(), 0}};
+    scratch.resize(order.size());
+    std::array<size_t, 258> counts{};
+    while (!pending.empty()) {
+        const Range r = pending.back();
+        pending.pop_back();
+        if (r.hi - r.lo <= Record_Sort_Cutoff) {
+            for (size_t i = r.lo + 1; i < r.hi; ++i) {
+                const uint32_t n = order[i];
+                const std::string_view k = key(n).substr(r.depth);
+                size_t j = i;
+                for (; j > r.lo && key(order[j - 1]).substr(r.depth) > k; --j) order[j] = order[j - 1];
+                order[j] = n;
+            }
+            continue;
+        }
+        // Bucket 0: the keys that end here (all equal); bucket b + 1: the next byte is b.
+        const auto bucket = [&](uint32_t n) {
+            const std::string_view k = key(n);
+            return r.depth < k.size() ? size_t(static_cast<unsigned char>(k[r.depth])) + 1 : size_t(0);
+        };
+        counts.fill(0);
+        for (size_t i = r.lo; i < r.hi; ++i) ++counts[bucket(order[i]) + 1];
+        // A byte every key of the range shares (a common prefix) moves nothing.
+        if (const size_t all = r.hi - r.lo; std::find(counts.begin(), counts.end(), all) != counts.end()) {
+            if (counts[1] != all) pending.push_back({r.lo, r.hi, r.depth + 1});
+            continue;
+        }
+        for (size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
+        for (size_t i = r.lo; i < r.hi; ++i) scratch[r.lo + counts[bucket(order[i])]++] = order[i];
+        std::copy(scratch.begin() + long(r.lo), scratch.begin() + long(r.hi), order.begin() + long(r.lo));
+        // counts[b] is now where bucket b ends; bucket 0 needs nothing more.
+        for (size_t b = 1; b < 257; ++b)
+            if (counts[b] - counts[b - 1] > 1) pending.push_back({r.lo + counts[b - 1], r.lo + counts[b], r.depth + 1});
     }
-};
+}
 
 }  // namespace
 
-void TRecord_Names::Add(std::string_view name, int32_t value_index) {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), name, Name_Less{});
-    if (it != entries_.end() && platform::Same_Text(it->first, name))
-        it->second = value_index;
-    else
-        entries_.emplace(it, std::string(name), value_index);
+void TRecord_Names::Assign(std::vector<std::string>& names) {
+    names_.swap(names);
+    keys_.clear();
+    key_starts_.clear();
+    order_.clear();
+    for (size_t i = 0; i < names_.size(); ++i) {
+        key_starts_.push_back(keys_.size());
+        for (char c : names_[i]) keys_ += platform::To_Lower(c);
+        order_.push_back(static_cast<uint32_t>(i));
+    }
+    key_starts_.push_back(keys_.size());
+    Radix_Sort_Names(order_, scratch_, [this](uint32_t n) { return Key(n); });
+    // Equal names are neighbours in file order: the first spelling stays, the last value wins.
+    entries_.clear();
+    for (const uint32_t n : order_) {
+        if (!entries_.empty() && Key(entries_.back().name) == Key(n))
+            entries_.back().value = static_cast<int32_t>(n);
+        else
+            entries_.push_back({n, static_cast<int32_t>(n)});
+    }
 }
 
 std::optional<int32_t> TRecord_Names::Find(std::string_view name) const {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), name, Name_Less{});
-    if (it != entries_.end() && platform::Same_Text(it->first, name)) return it->second;
+    const auto it = Lower_Bound(name);
+    if (it != entries_.end() && platform::Same_Text(names_[it->name], name)) return it->value;
     return std::nullopt;
 }
 
@@ -92,13 +165,16 @@ void TData_File_Parser::Read_Field() {
 }
 
 bool TData_File_Parser::Read_Record(TRecord_Names& names, TRecord_Values& values) {
-    names.Clear();
     values.clear();
+    record_names_.clear();
     while (!end_) {
         Read_Field();
         if (end_ || field_name_.empty()) break;
-        values.push_back(field_value_);
-        names.Add(field_name_, static_cast<int32_t>(values.size() - 1));
+        values.push_back(std::move(field_value_));
+        record_names_.push_back(std::move(field_name_));
     }
+    field_name_.clear();
+    field_value_.clear();
+    names.Assign(record_names_);
     return !names.Empty();
 }

@@ -28,21 +28,43 @@ using TRecord_Values = std::vector<std::string>;
 // 0-based position of its value in the record's TRecord_Values.
 class TRecord_Names {
 public:
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        names_.clear();
+        entries_.clear();
+    }
     // Adds Name for the value at Value_Index; a name already present (in any case) keeps its one
     // entry and now points at the newer value.
     void Add(std::string_view name, int32_t value_index);
+    // Replaces the list with the names of one record, Names[i] naming value i, sorted once (n log n
+    // in the record's size; adding them one by one would be quadratic). A later duplicate wins as
+    // with Add. Names is taken over and left with unspecified contents.
+    void Assign(std::vector<std::string>& names);
     // The value position of Name (any case), or nullopt.
     std::optional<int32_t> Find(std::string_view name) const;
 
     int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
     bool Empty() const { return entries_.empty(); }
     // The I-th name in sorted order (0-based) and its value position.
-    const std::string& Name(int32_t i) const { return entries_.at(static_cast<size_t>(i)).first; }
-    int32_t Value_Index(int32_t i) const { return entries_.at(static_cast<size_t>(i)).second; }
+    const std::string& Name(int32_t i) const { return names_[entries_.at(static_cast<size_t>(i)).name]; }
+    int32_t Value_Index(int32_t i) const { return entries_.at(static_cast<size_t>(i)).value; }
 
 private:
-    std::vector<std::pair<std::string, int32_t>> entries_;
+    struct Entry {
+        uint32_t name;  // into names_
+        int32_t value;
+    };
+    std::vector<Entry>::const_iterator Lower_Bound(std::string_view name) const;
+    std::string_view Key(uint32_t name) const {
+        return std::string_view(keys_).substr(key_starts_[name], key_starts_[name + 1] - key_starts_[name]);
+    }
+
+    std::vector<std::string> names_;  // in the order given
+    std::vector<Entry> entries_;      // sorted by name
+    // Assign's working space, kept between records: the names in lower case one after the other,
+    // where each starts (and one past the last), and the order being sorted.
+    std::string keys_;
+    std::vector<size_t> key_starts_;
+    std::vector<uint32_t> order_, scratch_;
 };
 
 class TData_File_Parser {
@@ -71,11 +93,12 @@ public:
 
     // Clears both lists and fills them with the next record. True when the record has a field.
     // A record that reaches the end of the file is returned whole; End_Reached() then says that
-    // nothing follows.
+    // nothing follows. The fields move into the lists: Field_Name and Field_Value are then empty.
     bool Read_Record(TRecord_Names& names, TRecord_Values& values);
 
     bool End_Reached() const { return end_; }
     const std::string& File_Name() const { return file_name_; }
+    // The field the last Read_Field found.
     const std::string& Field_Name() const { return field_name_; }
     const std::string& Field_Value() const { return field_value_; }
 
@@ -89,5 +112,6 @@ private:
     std::string line_;
     std::string field_name_;
     std::string field_value_;
+    std::vector<std::string> record_names_;  // the current record's names in file order
     TError_Lines* errors_ = nullptr;
 };

@@ -17,3 +17,5 @@ TComp_Class_List* Comp_Class_List = nullptr;
 TClass_XFile_List* Class_XFile_List = nullptr;
 TMain_Window_Services* Frm_Main = nullptr;
 TSound_Services* Sound_System = nullptr;
+TStore_Info* Store_Info = nullptr;
+TShip_Purchase_Info* Ship_Purchase_Info = nullptr;

@@ -21,6 +21,8 @@ class TComp_Class_List;
 class TClass_XFile_List;
 class TMain_Window_Services;
 class TSound_Services;
+class TStore_Info;
+class TShip_Purchase_Info;
 
 extern TDisplay_Services* Display_Object;
 extern TSpace_Object_List* Space_Object_List;
@@ -40,6 +42,9 @@ extern TClass_XFile_List* Class_XFile_List;
 extern TMain_Window_Services* Frm_Main;
 // The sound front end; nil without a sound system (every sound call is then a no-op).
 extern TSound_Services* Sound_System;
+// What the last visited store and shipyard offered (never saved).
+extern TStore_Info* Store_Info;
+extern TShip_Purchase_Info* Ship_Purchase_Info;
 
 // Points a singleton at an object for the lifetime of this guard, then restores the previous value.
 template <typename T>

@@ -2,6 +2,7 @@
 
 #include "foundation/save_stream.h"
 #include "foundation/typed_lists.h"
+#include "platform/stream/stream_errors.h"
 #include "platform/sys/checked.h"
 
 namespace {
@@ -44,6 +45,13 @@ void Copy_List(List& dest, const List& source) {
 }
 
 }  // namespace
+
+uint16_t Io_Read_Count(TSave_Reader& reader) {
+    const uint16_t count = Io_Read_Word(reader);
+    const platform::TValue_Reader& values = reader.Values();
+    if (count > values.Size() - values.Position()) throw platform::ERead_Error("Stream read error");
+    return count;
+}
 
 bool Io_Write_String_List(TSave_Writer& writer, const std::vector<std::string>& list) {
     return Write_List(writer, list, [&](const std::string& s) { Io_Write_String(writer, s); });

@@ -167,6 +167,10 @@ TD3DColor Io_Read_D3DColor(TSave_Reader& reader);
 bool Io_Write_String_List(TSave_Writer& writer, const std::vector<std::string>& list);
 bool Io_Read_String_List(TSave_Reader& reader, std::vector<std::string>& list);
 
+// The count (a Word) of the records that follow it. Every record takes at least one byte, so a
+// count above the bytes left is a read failure ("Stream read error") before anything is made.
+uint16_t Io_Read_Count(TSave_Reader& reader);
+
 // Elements with Io_Write_Word / Io_Read_Word.
 bool Io_Write_Word_List(TSave_Writer& writer, const TWordList& list);
 bool Io_Read_Word_List(TSave_Reader& reader, TWordList& list);

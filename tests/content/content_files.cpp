@@ -13,8 +13,13 @@ fs::path Game_Dir() { return KESTRUNE_GAME_DIR; }
 fs::path Content_Dir() { return KESTRUNE_CONTENT_DIR; }
 
 std::vector<uint8_t> Read_Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::vector<uint8_t> bytes(size_t(std::max<std::streamoff>(0, in.tellg())));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(size_t(in.gcount()));
+    return bytes;
 }
 
 std::string Read_Text(const fs::path& path) {

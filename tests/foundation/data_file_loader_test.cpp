@@ -103,3 +103,30 @@ TEST(EnumTextMatch, LastMatchWinsAndCaseIsTheCallersChoice) {
     auto twice = [](uint8_t v, std::string& s) { s = v <= 2 ? "Same" : "Other"; };
     EXPECT_EQ(Match_Enum_Text<uint8_t>("Same", 1, 3, twice, Exact_Case), 2);
 }
+
+TEST(DataFileLoader, AFloodOfFaultsIsCutToAThousandLinesAndACount) {
+    // 1,500 records without a size (one line each), then one whose size does not fit a byte.
+    std::string text = "*BEGIN*\n\n\n";
+    for (int i = 1; i <= 1500; ++i) text += "Name := N" + std::to_string(i) + "\n\n";
+    text += "Name := Big\nSize := 300\n\n";
+    TThing_Loader loader("Flood.txt");
+    loader.Load_Text(text);
+    const auto& errors = loader.Get_Errors();
+    ASSERT_EQ(errors.size(), TData_File_Loader::Max_Error_Lines + 2);
+    EXPECT_EQ(errors.front(), "Could not find field \"Size\" in record \"N1\".");
+    EXPECT_EQ(errors[TData_File_Loader::Max_Error_Lines - 1], "Could not find field \"Size\" in record \"N1000\".");
+    EXPECT_EQ(errors[TData_File_Loader::Max_Error_Lines], "... and 500 more errors not shown.");
+    EXPECT_EQ(errors.back(), "Unable to load data file: \"Flood.txt\".");
+    // The load itself went on as before: every record was read.
+    EXPECT_EQ(loader.things.size(), 1501u);
+
+    // A load that finishes ends with the count; a new load starts a new list.
+    text.resize(text.find("Name := Big"));
+    loader.things.clear();
+    loader.Load_Text(text);
+    ASSERT_EQ(loader.Get_Errors().size(), TData_File_Loader::Max_Error_Lines + 1);
+    EXPECT_EQ(loader.Get_Errors().back(), "... and 500 more errors not shown.");
+    EXPECT_EQ(loader.ends, 1);
+    loader.Load_Text("*BEGIN*\n\n\nName := A\nSize := 1\n\n");
+    EXPECT_TRUE(loader.Get_Errors().empty());
+}

@@ -5,6 +5,7 @@
 
 #include "foundation/data_converters.h"
 #include "foundation/data_file_loader.h"
+#include "platform/sys/text.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -77,6 +78,41 @@ TEST(DataFileParser, RecordNamesIgnoreCaseAndKeepTheLaterValue) {
     EXPECT_EQ(names.Find("Alpha"), 2);
     EXPECT_EQ(names.Find("bEtA"), 0);
     EXPECT_EQ(names.Find("Gamma"), std::nullopt);
+}
+
+TEST(DataFileParser, ARecordsNamesAreSortedOnceWithTheLaterDuplicateWinning) {
+    struct Case {
+        std::vector<std::string> names;           // in file order, naming values 0, 1, ...
+        std::vector<std::string> sorted;          // the list's names
+        std::vector<int32_t> value_indexes;       // and their values
+    };
+    const Case cases[] = {
+        {{}, {}, {}},
+        {{"Beta", "alpha", "ALPHA"}, {"alpha", "Beta"}, {2, 0}},
+        {{"b", "a", "B", "c", "b"}, {"a", "b", "c"}, {1, 4, 3}},
+        {{"Zed", "zed", "ZED", "zEd"}, {"Zed"}, {3}},
+        // Longer than a sort range, with shared beginnings and names that are beginnings of others.
+        {{"Effect 1", "effect 10", "Effect 2", "Effect 1 Type", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k",
+          "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "aa", "ab", "ac", "ad", "EFFECT 1",
+          "a"},
+         {"a", "aa", "ab", "ac", "ad", "b", "c", "d", "e", "Effect 1", "Effect 1 Type", "effect 10", "Effect 2", "f",
+          "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"},
+         {34, 29, 30, 31, 32, 4, 5, 6, 7, 33, 3, 1, 2, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+          25, 26, 27, 28}},
+    };
+    for (const Case& c : cases) {
+        TRecord_Names names;
+        names.Add("Stale", 9);
+        std::vector<std::string> given = c.names;
+        names.Assign(given);
+        ASSERT_EQ(names.Count(), static_cast<int32_t>(c.sorted.size()));
+        for (int32_t i = 0; i < names.Count(); ++i) {
+            EXPECT_EQ(names.Name(i), c.sorted[static_cast<size_t>(i)]);
+            EXPECT_EQ(names.Value_Index(i), c.value_indexes[static_cast<size_t>(i)]);
+            EXPECT_EQ(names.Find(platform::Upper_Case(c.sorted[static_cast<size_t>(i)])), c.value_indexes[static_cast<size_t>(i)]);
+        }
+        EXPECT_EQ(names.Find("Stale"), std::nullopt);
+    }
 }
 
 TEST(DataFileParser, MissingFileGivesOnlyTheUnableLine) {

@@ -111,6 +111,24 @@ public:
         return names;
     }
 
+    // Components in the table that none of these ships, nor any ship of the list, holds.
+    int32_t Unheld_Components(std::vector<const TShip*> ships = {}) const {
+        for (const TShip* s : Ships()) ships.push_back(s);
+        std::vector<bool> held(static_cast<size_t>(components.Count()) + 1, false);
+        for (const TShip* s : ships)
+            for (int32_t i = 1; i <= s->Inventory->Count(); ++i)
+                if (const uint16_t id = s->Inventory->Get_Component_ID(i); id <= components.Count()) held[id] = true;
+        int32_t unheld = 0;
+        for (int32_t id = 1; id <= components.Count(); ++id) unheld += components.Get(id) && !held[size_t(id)];
+        return unheld;
+    }
+    // Components in the table (empty slots not counted).
+    int32_t Live_Components() const {
+        int32_t n = 0;
+        for (int32_t id = 1; id <= components.Count(); ++id) n += components.Get(id) != nullptr;
+        return n;
+    }
+
     platform::TRecording_Dialog_Service dialogs;
 
 private:

@@ -1,4 +1,4 @@
-// Textures, effect sprite sheets, sky boxes and clouds, portraits, landscapes and component icons.
+// Textures, effect sprite sheets, sky boxes and clouds.
 
 #include <numbers>
 #include <cmath>
@@ -241,54 +241,6 @@ void Clouds(const std::string& path, Rgb a, Rgb b, uint32_t seed) {
   Write_Bmp(path, img);
 }
 
-Image Portrait(Rgb colour, int shape, uint32_t seed) {
-  Image img(128, 128);
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 128; ++x) img.Set(x, y, Scale(Rgb{0.05, 0.07, 0.12}, 0.6 + 0.6 * Fractal(x / 32.0, y / 32.0, seed, 3)));
-  Stars(img, seed, 40, 0.7);
-  switch (shape) {
-    case 0:  // a ship seen from above
-      for (int y = 20; y < 110; ++y) {
-        const double w = 6 + (y - 20) * 0.25;
-        img.Fill_Rect(int(64 - w), y, int(64 + w), y + 1, Scale(colour, 0.5 + 0.5 * (y - 20) / 90.0));
-      }
-      img.Fill_Rect(24, 80, 104, 92, Scale(colour, 0.7));
-      Glow(img, 64, 112, 10, {0.4, 0.6, 1.0});
-      break;
-    case 1:  // a planet
-      for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) {
-          const double d = std::hypot(x - 64.0, y - 70.0) / 48.0;
-          if (d < 1) img.Set(x, y, Scale(colour, (0.4 + 0.6 * Fractal(x / 12.0, y / 12.0, seed + 3, 3)) * (1.1 - d * 0.7)));
-        }
-      break;
-    default:  // a face in a helmet
-      Glow(img, 64, 60, 40, Scale(colour, 0.8), 0.6);
-      img.Fill_Rect(44, 48, 84, 56, {0.05, 0.05, 0.05});
-      img.Fill_Rect(30, 100, 98, 128, Scale(colour, 0.5));
-      break;
-  }
-  img.Frame_Rect(0, 0, 128, 128, {0.6, 0.6, 0.7});
-  return img;
-}
-
-Image Landscape(Rgb sky, Rgb ground, uint32_t seed) {
-  Image img(400, 240);
-  for (int y = 0; y < 240; ++y)
-    for (int x = 0; x < 400; ++x) img.Set(x, y, Mix(Scale(sky, 0.3), sky, y / 160.0));
-  for (int x = 0; x < 400; ++x) {
-    const int h = 130 + int(60 * Fractal(x / 60.0, 0.5, seed, 4));
-    for (int y = h; y < 240; ++y)
-      img.Set(x, y, Scale(ground, 0.5 + 0.5 * Fractal(x / 20.0, y / 20.0, seed + 1, 3) * (1 - (y - h) / 300.0)));
-  }
-  for (int b = 0; b < 9; ++b) {  // a settlement
-    const int x = 60 + b * 34, w = 14 + (b * 7) % 12, h = 30 + (b * 23) % 60;
-    img.Fill_Rect(x, 200 - h, x + w, 200, {0.25, 0.27, 0.3});
-    for (int wy = 200 - h + 4; wy < 196; wy += 8) img.Fill_Rect(x + 3, wy, x + 6, wy + 3, {1.0, 0.85, 0.4});
-  }
-  return img;
-}
-
 }  // namespace
 
 void Generate_Textures(const std::string& root) {
@@ -360,60 +312,6 @@ void Generate_Stellar(const std::string& root) {
     }
     Write_Bmp(dir + "Warp_Center.bmp", centre);
   }
-}
-
-void Generate_Pictures(const std::string& root) {
-  const std::string portraits = root + "Images/Portraits/";
-  const std::string landscapes = root + "Images/Landscapes/";
-  Make_Folder(portraits);
-  Make_Folder(landscapes);
-  struct Pic {
-    const char* name;
-    Rgb colour;
-    int shape;
-  };
-  const Pic pics[] = {
-      {"Ship_Union_Fighter.bmp", {0.7, 0.75, 0.85}, 0}, {"Ship_Union_Corvette.bmp", {0.6, 0.7, 0.9}, 0},
-      {"Ship_Union_Carrier.bmp", {0.55, 0.6, 0.8}, 0},  {"Ship_Vaskar_Fighter.bmp", {0.8, 0.35, 0.25}, 0},
-      {"Ship_Vaskar_Raider.bmp", {0.7, 0.3, 0.2}, 0},   {"Ship_Vaskar_Cruiser.bmp", {0.6, 0.25, 0.2}, 0},
-      {"Ship_Myrrhan_Trader.bmp", {0.8, 0.7, 0.45}, 0}, {"Ship_Kelvoid_Drone.bmp", {0.4, 0.8, 0.4}, 0},
-      {"Ship_Station.bmp", {0.7, 0.7, 0.7}, 0},         {"Ship_Satellite.bmp", {0.5, 0.6, 0.9}, 0},
-      {"Shields_Small.bmp", {0.3, 0.7, 1.0}, 0},        {"Shields_Large.bmp", {0.3, 0.9, 0.8}, 0},
-      {"System_Halvard.bmp", {0.2, 0.5, 0.9}, 1},       {"System_Corra.bmp", {0.8, 0.6, 0.3}, 1},
-      {"System_Ostrel.bmp", {0.7, 0.85, 0.95}, 1},      {"System_Verrin.bmp", {0.8, 0.3, 0.15}, 1},
-      {"System_Tamsk.bmp", {0.6, 0.4, 0.8}, 1},         {"System_Quill.bmp", {0.3, 0.8, 0.6}, 1},
-      {"System_Nadir.bmp", {0.5, 0.5, 0.5}, 1},         {"System_Brink.bmp", {0.9, 0.8, 0.4}, 1},
-      {"Face_Commander.bmp", {0.75, 0.6, 0.5}, 2},      {"Face_Trader.bmp", {0.7, 0.65, 0.4}, 2},
-      {"Face_Vaskar.bmp", {0.7, 0.35, 0.3}, 2},         {"Face_Scientist.bmp", {0.5, 0.7, 0.8}, 2},
-  };
-  uint32_t seed = 80;
-  for (const Pic& p : pics) Write_Bmp(portraits + p.name, Portrait(p.colour, p.shape, seed++));
-  Write_Jpeg(landscapes + "Land_Meridian.jpg", Landscape({0.4, 0.6, 0.9}, {0.25, 0.45, 0.2}, 91), 88);
-  Write_Jpeg(landscapes + "Land_Dustfall.jpg", Landscape({0.9, 0.6, 0.35}, {0.6, 0.4, 0.2}, 92), 88);
-  Write_Jpeg(landscapes + "Land_Glasswind.jpg", Landscape({0.7, 0.8, 0.95}, {0.85, 0.9, 0.95}, 93), 88);
-  Write_Bmp(landscapes + "Land_Station.bmp", Landscape({0.05, 0.05, 0.12}, {0.4, 0.42, 0.45}, 94));
-  Write_Bmp(landscapes + "Land_Cinder.bmp", Landscape({0.3, 0.1, 0.05}, {0.3, 0.15, 0.1}, 95));
-}
-
-void Generate_Component_Pictures(const std::string& root) {
-  // Component pictures: 40 x 40 each, 10 a row; the icon numbers are the components' "Picture Index".
-  const std::string dir = root + "Images/Components/";
-  Make_Folder(dir);
-  Image icons(400, 240);
-  icons.Fill({1, 0, 1});
-  for (int i = 0; i < 60; ++i) {
-    const int x = (i % 10) * 40, y = (i / 10) * 40;
-    const Rgb hue{0.4 + 0.5 * Value_Noise(i * 1.7, 0, 7), 0.4 + 0.5 * Value_Noise(i * 1.7, 3, 7), 0.4 + 0.5 * Value_Noise(i * 1.7, 6, 7)};
-    icons.Fill_Rect(x + 2, y + 2, x + 38, y + 38, Scale(hue, 0.35));
-    switch (i % 4) {
-      case 0: Glow(icons, x + 20, y + 20, 14, hue, 1.0); break;
-      case 1: icons.Fill_Rect(x + 10, y + 8, x + 30, y + 32, hue); break;
-      case 2: for (int k = 0; k < 16; ++k) icons.Fill_Rect(x + 8 + k, y + 30 - k, x + 12 + k, y + 34 - k, hue); break;
-      default: icons.Fill_Rect(x + 6, y + 16, x + 34, y + 24, hue); icons.Fill_Rect(x + 16, y + 6, x + 24, y + 34, hue); break;
-    }
-    icons.Frame_Rect(x + 1, y + 1, x + 39, y + 39, {0.7, 0.7, 0.75});
-  }
-  Write_Bmp(dir + "Components.bmp", icons);
 }
 
 }  // namespace gen

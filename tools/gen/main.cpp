@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "art_output.h"
 #include "catalogue.h"
 
 namespace gen {
@@ -24,9 +25,15 @@ int main(int argc, char** argv) {
     gen::Generate_Textures(root);
     gen::Generate_Effects(root);
     gen::Generate_Stellar(root);
-    gen::Generate_Pictures(root);
-    gen::Generate_Component_Pictures(root);
-    gen::Generate_Interface_Sheets(root);
+    gen::Art_Output art(root);
+    gen::Generate_Title_Screens(art);
+    gen::Generate_Dialog_Backgrounds(art);
+    gen::Generate_Button_Sheets(art);
+    gen::Generate_Misc_Sheet(art);
+    gen::Generate_HUD_Pictures(art);
+    gen::Generate_Component_Pictures(art);
+    gen::Generate_Portraits(art);
+    art.Finish();
     gen::Generate_Sounds(root);
     gen::Generate_Music(root);
   } catch (const std::exception& e) {

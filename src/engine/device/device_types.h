@@ -45,7 +45,9 @@ struct TSurfaceInfo {
     std::unique_ptr<TWDirectDrawBasicSurface> wrapper;
     std::string name;
     bool has_alpha = false;
-    bool owns_surface = true;
+    bool owns_surface = true;                    // false only for a mip level taken from a parent
+    TWDirectDrawBasicSurface* parent = nullptr;  // the surface this one is a mip level of
+    int32_t mip_levels = 1;                      // the levels of its chain from this one down
     int32_t index = -1;
     int32_t users = 1;
     bool live = false;  // false for an emptied slot

@@ -20,6 +20,7 @@ public:
     explicit TWDirectDrawSurface(TComponent_Owner* owner) : TDevice_Component(owner, TComponent_Kind::Surface) {}
     ~TWDirectDrawSurface() override { Stop(); }
 
+    std::string Name;  // the component's name, for the logs
     int32_t Width = 0, Height = 0, Bits = 0;
     std::string Image;
     bool UseFile = false;

@@ -137,9 +137,20 @@ public:
     // Surfaces.
     int32_t CreateNewSurface(const std::string& name, Td3dTextr flags, bool ignore_duplicates, int32_t mip_map_count,
                              TdxSurfaceType type, TddSurfaceDimension dimension, TdxMemoryType memory,
-                             int32_t stage, uint32_t color_key, int32_t bits, int32_t height, int32_t width);
+                             int32_t stage, uint32_t color_key, int32_t bits, int32_t height, int32_t width) {
+        return CreateNewSurface(name, flags, ignore_duplicates, mip_map_count, nullptr, type, dimension, memory, stage,
+                                color_key, bits, height, width);
+    }
+    // With a Parent (a surface of the list made with mip levels): the next level of its chain, half
+    // its size, which the parent owns; "GetAttachedSurface" when the chain has no further level.
+    int32_t CreateNewSurface(const std::string& name, Td3dTextr flags, bool ignore_duplicates, int32_t mip_map_count,
+                             TWDirectDrawBasicSurface* parent, TdxSurfaceType type, TddSurfaceDimension dimension,
+                             TdxMemoryType memory, int32_t stage, uint32_t color_key, int32_t bits, int32_t height,
+                             int32_t width);
     void DestroySurface(int32_t index);
     TSurfaceInfo* GetSurfaceInfo(int32_t index);
+    // The live record whose wrapper is Surface, or null.
+    TSurfaceInfo* FindSurfaceInfo(const TWDirectDrawBasicSurface* surface);
     int32_t IndexOfSurface(const std::string& name) const;
     TSurfaceInfo* SurfaceExists(const std::string& name);
     TSurfaceInfo* FindSurfaceInfo(const std::string& name) { return SurfaceExists(name); }

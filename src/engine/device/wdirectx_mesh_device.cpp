@@ -35,7 +35,8 @@ void TWDirectX_Mesh_Device::Log(const std::string& text) { directx_.Log(text); }
 bool TWDirectX_Mesh_Device::CanAlphaTest() const { return directx_.CanAlphaTest(); }
 
 platform::video::TTexture_Handle TWDirectX_Mesh_Device::GetSurfaceInterface(int32_t index) {
-    return directx_.GetTexture(index);
+    // Meshes count from 1 (0 is none); the surface list from 0.
+    return index >= 1 ? directx_.GetTexture(index - 1) : platform::video::TTexture_Handle{};
 }
 
 platform::video::TTexture_Handle TWDirectX_Mesh_Device::GetSurfaceInterfaceByName(const std::string& name) {

@@ -20,10 +20,11 @@ public:
     TDXLogType LogType() const override;
     void Log(const std::string& text) override;
     bool CanAlphaTest() const override;
-    // Indexes are those of the surface list.
+    // Index: the surface list's index + 1, as the meshes hold it (0 none), so the first surface
+    // ever made is 1.
     platform::video::TTexture_Handle GetSurfaceInterface(int32_t index) override;
     platform::video::TTexture_Handle GetSurfaceInterfaceByName(const std::string& name) override;
-    // The index of the texture in the surface list, -1 when the file cannot be had.
+    // The index of the texture in the surface list (from 0), -1 when the file cannot be had.
     int32_t CreateNewSurface(const std::string& file_name) override;
     std::string Path3DxFiles() const override;
     std::string AltPath3DxFiles() const override;

@@ -1,6 +1,7 @@
 // What the started device component offers: the surface list, clearing and presenting, the
 // transforms, the default states and material, the frame rate and the log.
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -47,9 +48,10 @@ void Apply_Transparency(TMemory_Surface& surface, Td3dTextr flags) {
 
 }  // namespace
 
-int32_t TWDirectX::CreateNewSurface(const std::string& name, Td3dTextr flags, bool ignore_duplicates, int32_t,
-                                    TdxSurfaceType type, TddSurfaceDimension dimension, TdxMemoryType, int32_t,
-                                    uint32_t color_key, int32_t bits, int32_t height, int32_t width) {
+int32_t TWDirectX::CreateNewSurface(const std::string& name, Td3dTextr flags, bool ignore_duplicates,
+                                    int32_t mip_map_count, TWDirectDrawBasicSurface* parent, TdxSurfaceType type,
+                                    TddSurfaceDimension dimension, TdxMemoryType, int32_t, uint32_t color_key,
+                                    int32_t bits, int32_t height, int32_t width) {
     Step_Log("TDirectX.CreateNewSurface: " + name);
     if (!surface_list_exists_) return -1;
     if (!ignore_duplicates) {
@@ -91,6 +93,11 @@ int32_t TWDirectX::CreateNewSurface(const std::string& name, Td3dTextr flags, bo
         if (w > int32_t(platform::image::Max_Image_Side) || h > int32_t(platform::image::Max_Image_Side))
             error = "Surface too large";
     }
+    const TSurfaceInfo* parent_info = parent ? FindSurfaceInfo(parent) : nullptr;
+    if (error.empty() && parent && (!parent_info || parent_info->mip_levels <= 1 ||
+                                    (type != TdxSurfaceType::dxstTexture && type != TdxSurfaceType::dxstMipMaps)))
+        error = "GetAttachedSurface";
+    const int32_t mip_levels = parent_info ? parent_info->mip_levels - 1 : std::max(mip_map_count, 1);
     std::unique_ptr<TMemory_Surface> surface;
     bool alpha = false;
     if (error.empty()) {
@@ -103,6 +110,11 @@ int32_t TWDirectX::CreateNewSurface(const std::string& name, Td3dTextr flags, bo
             const TTexture_Size size = Round_Texture_Size(uint32_t(w), uint32_t(h), device && device->needs_power_of_two,
                                                           device && device->needs_square);
             w = int32_t(size.width), h = int32_t(size.height);
+            if (parent) {
+                // The level attached below the parent: half its size, no smaller than a pixel.
+                w = std::max(parent->Width() / 2, 1);
+                h = std::max(parent->Height() / 2, 1);
+            }
             alpha = (flags & d3dCREATEWITHALPHA) ||
                     (!empty && loaded.image.kind == platform::image::TImage_Kind::RGBA_Buffer && loaded.image.has_alpha);
             if (flags & (d3dTRANSPARENTWHITE | d3dTRANSPARENTBLACK)) alpha = true;
@@ -135,7 +147,9 @@ int32_t TWDirectX::CreateNewSurface(const std::string& name, Td3dTextr flags, bo
     memory->Set_Key_In_Texture(!is_texture);
     info.name = name;
     info.has_alpha = alpha;
-    info.owns_surface = true;
+    info.owns_surface = parent == nullptr;
+    info.parent = parent;
+    info.mip_levels = mip_levels;
     info.live = true;
     info.index = int32_t(surfaces_.size());
     surfaces_.push_back(std::move(info));
@@ -159,6 +173,12 @@ void TWDirectX::DestroySurface(int32_t index) {
 TSurfaceInfo* TWDirectX::GetSurfaceInfo(int32_t index) {
     if (index < 0 || index >= int32_t(surfaces_.size()) || !surfaces_[size_t(index)].live) return nullptr;
     return &surfaces_[size_t(index)];
+}
+
+TSurfaceInfo* TWDirectX::FindSurfaceInfo(const TWDirectDrawBasicSurface* surface) {
+    for (TSurfaceInfo& info : surfaces_)
+        if (info.live && info.wrapper.get() == surface) return &info;
+    return nullptr;
 }
 
 int32_t TWDirectX::IndexOfSurface(const std::string& name) const {

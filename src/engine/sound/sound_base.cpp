@@ -14,6 +14,35 @@ constexpr uint32_t Flags_3D_Retry = DSBCAPS_CTRL3D;                             
 
 std::string Hr_Text(int32_t hr) { return "  hr = " + platform::Int_To_Str(static_cast<uint32_t>(hr)); }
 
+std::string Refusal_Text(int32_t hr) {
+    switch (hr) {
+        case DSERR_BADFORMAT: return "its format is not one it plays";
+        case DSERR_OUTOFMEMORY: return "it is out of memory";
+        case DSERR_INVALIDPARAM: return "the wave holds too few or too many samples";
+        default: return "error " + platform::Int_To_Str(static_cast<uint32_t>(hr));
+    }
+}
+
+// Opens File_Name and reads its format; true when the device can play it. Otherwise the log says
+// which file and why, and the handle is closed.
+bool Open_Playable_Wave(TSound_Host& host, const std::string& file_name, TWave_Handle& handle,
+                        TWave_Format_Ptr& format, TChunk_Info& riff) {
+    if (const int32_t r = WaveOpenFile(file_name, handle, format, riff); r != 0) {
+        host.Write_Log("Sound file " + file_name + " not loaded: " + Wave_Error_Text(r));
+        return false;
+    }
+    if (const std::string reason = Unplayable_Format_Reason(format->format); !reason.empty()) {
+        host.Write_Log("Sound file " + file_name + " not loaded: " + reason);
+        WaveCloseReadFile(handle, format);
+        return false;
+    }
+    return true;
+}
+
+void Log_Refused_Buffer(TSound_Host& host, const std::string& file_name, int32_t hr) {
+    host.Write_Log("Sound file " + file_name + " not loaded: the sound device refused it, " + Refusal_Text(hr));
+}
+
 }  // namespace
 
 bool TSound_Base::SoundBase_Init(std::unique_ptr<TSound_Device> device) {
@@ -30,11 +59,12 @@ void TSound_Base::SoundBase_LoadSound(const std::string& file_name, std::unique_
     TWave_Handle handle;
     TWave_Format_Ptr format;
     TChunk_Info riff, data;
-    if (WaveOpenFile(file_name, handle, format, riff) == 0 && dx_sound_) {
+    if (dx_sound_ && Open_Playable_Wave(host_, file_name, handle, format, riff)) {
         WaveStartDataRead(handle, data, riff);
         TBuffer_Desc desc{Plain_Flags, data.cksize, format->format};
         buffer.reset();
-        dx_sound_->Create_Sound_Buffer(desc, buffer);
+        if (const int32_t hr = dx_sound_->Create_Sound_Buffer(desc, buffer); !buffer)
+            Log_Refused_Buffer(host_, file_name, hr);
         if (buffer) {
             auto part = buffer->Lock();
             uint32_t read = 0;
@@ -54,7 +84,7 @@ bool TSound_Base::SoundBase_Load3DSound(const std::string& file_name, std::uniqu
         TWave_Format_Ptr format;
         TChunk_Info riff, data;
         host_.Write_Log("WaveOpenFile - " + file_name);
-        if (WaveOpenFile(file_name, handle, format, riff) == 0) {
+        if (Open_Playable_Wave(host_, file_name, handle, format, riff)) {
             host_.Write_Log("WaveStartDataRead");
             WaveStartDataRead(handle, data, riff);
             host_.Write_Log("FillMemory");
@@ -71,6 +101,7 @@ bool TSound_Base::SoundBase_Load3DSound(const std::string& file_name, std::uniqu
                 hr = dx_sound_->Create_Sound_Buffer(desc, buffer);
                 host_.Write_Log(Hr_Text(hr));
             }
+            if (!buffer) Log_Refused_Buffer(host_, file_name, hr);
             if (buffer) {
                 host_.Write_Log("Buffer.Lock");
                 auto part = buffer->Lock();

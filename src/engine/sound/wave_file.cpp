@@ -105,3 +105,16 @@ int32_t WaveCloseReadFile(TWave_Handle& handle, TWave_Format_Ptr& format) {
     handle.reset();
     return 0;
 }
+
+std::string Wave_Error_Text(int32_t code) {
+    switch (code) {
+        case WAVE_ERR_CANNOT_OPEN: return "the file cannot be opened";
+        case WAVE_ERR_NOT_WAVE: return "it is not a WAVE file";
+        case WAVE_ERR_CANNOT_READ: return "its format cannot be read";
+        case WAVE_ERR_NO_MEMORY: return "there is not enough memory";
+        case WAVE_ERR_CORRUPT: return "its samples are cut short";
+        case static_cast<int32_t>(platform::audio::MMIOERR_CHUNKNOTFOUND): return "a chunk it needs is missing";
+        case static_cast<int32_t>(platform::audio::MMIOERR_CANNOTSEEK): return "a chunk runs past the end of the file";
+        default: return "error " + std::to_string(code);
+    }
+}

@@ -40,3 +40,5 @@ uint32_t WaveStartDataRead(TWave_Handle& handle, platform::audio::TChunk_Info& d
 int32_t WaveReadFile(TWave_Handle& handle, uint32_t size, uint8_t* dest, platform::audio::TChunk_Info& data_chunk,
                      uint32_t& read);
 int32_t WaveCloseReadFile(TWave_Handle& handle, TWave_Format_Ptr& format);
+// A code of the routines above in words, for the log.
+std::string Wave_Error_Text(int32_t code);

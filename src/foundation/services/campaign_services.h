@@ -16,58 +16,118 @@
 class TSpeech_Class;
 class TClass_XFile;
 class TWDirect3DxFile;
+class TWordList;
+class TLongintList;
 
+class TSave_Writer;
+class TSave_Reader;
+
+// One warp connection leaving a system map.
 struct TCampaign_Map_Connection {
-    double Source_X = 0, Source_Y = 0, Source_Z = 0;
+    double Source_X = 0, Source_Y = 0, Source_Z = 0;  // where it starts in this system
+    double Destination_X = 0, Destination_Y = 0, Destination_Z = 0;
+    uint16_t Index = 0;            // its position in the map's connection list
+    uint16_t Destination_Map = 0;  // map number it leads to
+    uint8_t Connection_Type = 0;  // 1..4 as Connection_Type_To_Str names them; 0 unmatched
+    bool Used = false;            // the player has travelled through it
+
+    void Save_To_Stream(TSave_Writer& writer) const;
+    void Load_From_Stream(TSave_Reader& reader);
+    bool operator==(const TCampaign_Map_Connection&) const = default;
 };
 
-// One system map of the live campaign.
+// A planet recorded while its system was generated.
+struct TCampaign_Map_Planet {
+    Object_ID ID = 0;
+    uint8_t Object_Class = 0;  // Space_Object_Class_ID
+    std::string Displayed_Name;
+    std::string Name;
+    TD3DVector Position;
+    double Radius = 0;
+
+    void Save_To_Stream(TSave_Writer& writer) const;
+    void Load_From_Stream(TSave_Reader& reader);
+    bool operator==(const TCampaign_Map_Planet&) const = default;
+};
+
+// A map object with a landing site: a planet, or a ship or base with a site.
+struct TCampaign_Map_Site : TCampaign_Map_Planet {
+    std::string Colony_Type;  // empty for ships and bases
+    std::string Landing_Site_Name;
+
+    void Save_To_Stream(TSave_Writer& writer) const;
+    void Load_From_Stream(TSave_Reader& reader);
+    bool operator==(const TCampaign_Map_Site&) const = default;
+};
+
+// One system map of the live campaign. Connections, sites and planets are 1-based.
 struct TCampaign_Map {
-    uint16_t Map_Number = 0;
-    std::string Map_Name;  // compared without regard to case
+    uint16_t Map_Number = 0;  // its position in the campaign's map array
+    std::string Map_Name;     // the identifier events, jobs and appearances use; any case
+    std::string Display_Name;
+    std::string System_Type;
     std::string Enemy_Appearance_Group;
+    std::string Music_File;
+    std::vector<TCampaign_Map_Connection> Connections;
+    std::vector<TCampaign_Map_Site> Sites;
+    std::vector<TCampaign_Map_Planet> Planets;
     // Written by system building.
     std::string Physical_Type;
-    uint32_t Star_Ambient_Color = 0, Star_Diffuse_Color = 0, Star_Specular_Color = 0;
-    std::string Portrait_File;
+    uint32_t Star_Ambient_Color = 0, Star_Diffuse_Color = 0, Star_Specular_Color = 0;  // window colours
+    std::string Portrait_File;                  // "Job System Portrait Filename"
     std::array<std::string, 6> Skybox_Bitmaps;  // left, right, top, bottom, front, back
-    std::vector<TCampaign_Map_Connection> Connections;
 
-    // Connections are 1-based; outside 1..count is a range error.
+    // Outside 1..count is a range error.
     int Connection_Count() const { return static_cast<int>(Connections.size()); }
     TCampaign_Map_Connection& Connection(int n) {
         platform::Check_Index_1(n, Connections.size());
         return Connections[static_cast<size_t>(n - 1)];
     }
+
+    // 1-based index of the last connection leading to the map named Map_Name (any case) among
+    // Maps, the campaign's map array; 0 when none. A destination outside the array leads nowhere.
+    int32_t Find_Connection_To_Map(std::string_view map_name, const std::vector<TCampaign_Map>& maps) const;
+
+    // The map record of the campaign file. A read replaces the connections, sites and planets;
+    // each count is bounded by the bytes left.
+    void Save_To_Stream(TSave_Writer& writer) const;
+    void Load_From_Stream(TSave_Reader& reader);
+    bool operator==(const TCampaign_Map&) const = default;
 };
 
 // An enemy ship, group or map object that a job wants to appear in a system.
 struct TEnemy_Specific_Appearance {
     uint8_t Kind = 0;  // 1 enemy class ship, 2, 3 enemy group, 4 map object as a ship
     std::string System_Name;
-    uint8_t Position_Kind = 0;
-    std::string Position_Target;
+    uint8_t Position_Kind = 0;    // the location kind: 1, or 4 at a named location
+    std::string Position_Target;  // the location name
     int32_t Job_Number = 0;
-    std::string Enemy_Class_Name;
+    std::string Enemy_Class_Name;  // the class (kind 1) or the map object (kind 4)
     std::string Ship_Name;
     std::string Captain_Name;
     std::string Enemy_Group_Name;
-    std::string AI_Order;
-    std::string Near_Object_Name;
+    std::string AI_Order;          // the movement pattern
+    std::string Near_Object_Name;  // the start location
     int32_t Delay = 0;    // game-time units; 0 appears on entering the system
     int32_t Elapsed = 0;  // game-time units waited
-    int32_t Support_AI_Group = 0;
-    int32_t Own_AI_Group = 0;
+    int32_t Support_AI_Group = 0;  // the attack job: the job whose escorted ship this attacks
+    int32_t Own_AI_Group = 0;      // the escort job: the job whose ship this is
+
+    // The kind is stored as a word; a kind of 256 or more read back is a range error.
+    void Save_To_Stream(TSave_Writer& writer) const;
+    void Load_From_Stream(TSave_Reader& reader);
+    bool operator==(const TEnemy_Specific_Appearance&) const = default;
 };
 
 // An object a job wants placed in a system.
 struct TJob_Map_Object {
     std::string System_Name;
     uint8_t Position_Kind = 0;
-    std::string Target;
-    std::string Appearance_Group;
-    std::string Description;
-    std::string Follow_Object;
+    std::string Target;            // text 1
+    std::string Appearance_Group;  // text 2
+    std::string Description;       // text 3
+    std::string Follow_Object;     // text 4
+    bool operator==(const TJob_Map_Object&) const = default;
 };
 
 // The campaign's mesh presets.
@@ -79,6 +139,10 @@ public:
     // Nothing for index 0; a range error outside the presets.
     virtual TClass_XFile* Get_Class(int32_t index) = 0;
     virtual TWDirect3DxFile* Get_Mesh(int32_t index) = 0;
+    // The texture pass: appends every texture name of the preset meshes (flag 0 each); then gives
+    // the meshes the handles loaded for those names (parallel to Names, 1-based).
+    virtual void Collect_Texture_Names(std::vector<std::string>& names, TWordList& flags) {}
+    virtual void Assign_Textures(const std::vector<std::string>& names, const TLongintList& handles) {}
 };
 
 // The triggers the simulation fires in the campaign's event list.
@@ -92,14 +156,25 @@ public:
 
 class TCampaign_Services : public TCollision_Damage_Rules {
 public:
+    TCampaign_Services() = default;
+    TCampaign_Services(const TCampaign_Services&) = default;
+    TCampaign_Services(TCampaign_Services&&) = default;
+    TCampaign_Services& operator=(const TCampaign_Services&) = default;
+    TCampaign_Services& operator=(TCampaign_Services&&) = default;
     virtual ~TCampaign_Services() = default;
 
     int32_t System_Width = 1000;   // "Map Size Width"
     int32_t System_Height = 1000;  // "Map Size Height"
+    int32_t Map_Square_Size = 10;  // "Map Square Size"
+    int32_t Squares_Across = 100;  // width div square size
+    int32_t Squares_Down = 100;    // height div square size
     uint16_t Ambient_Light_Level = 0;        // per cent, the scene's ambient grey
     uint16_t Ship_Ambient_Light_Level = 35;  // per cent, added for ships
+    // The current location: the system the player is in and where the player entered it.
     int32_t Current_Map_Number = 0;          // 1-based; set with the name by Set_Current_Location
     std::string Current_Map_Name;
+    std::string Current_Map_Display_Name;
+    double Current_X = 0, Current_Y = 0, Current_Z = 0;
     std::vector<TCampaign_Map> Maps;  // 1-based through Map()
     double Map_Scaling_Factor = 1.0;
     double Weapon_Scaling_Factor = 1.0;
@@ -117,6 +192,7 @@ public:
     std::string Components_Filename;
     std::string Master_Space_Objects_XFile_Filename;
     std::string Bitmap_Effects_Filename;
+    std::string AI_Script;  // "AI Script"
 
     int32_t Map_Count() const { return static_cast<int32_t>(Maps.size()); }
     // 1-based; outside 1..count is a range error.

@@ -16,7 +16,8 @@ public:
 
     TD3DVector Camera_Position;
     TD3DVector Camera_Up;
-    // Rows 1..3 are the camera's right, up and forward unit axes; translation zero; [3][3] = 1.
+    // Rows 1..3 are the camera's left, up and back (toward the eye) unit axes; translation zero;
+    // [3][3] = 1.
     TD3DMatrix Billboard_Matrix;
     // A four-vertex quad drawn from both sides as four triangles.
     std::array<uint16_t, 12> Quad_Index_List{0, 1, 3, 1, 2, 3, 3, 1, 0, 3, 2, 1};

@@ -31,6 +31,10 @@ public:
     bool Show_Path_Grid = false;    // the grid rebuild also clears the path grid
     bool Show_Debug_Markers = false;
 
+    // Display switches.
+    bool Show_Background_Grid = false;
+    bool Show_And_Set_Waypoint = false;  // system map switch 5
+
     // Value / 8, / 4, / 2, x 1, x 2, x 4, x 8 for time rates 1..7; any other rate returns Value.
     double Scale_By_Time_Rate(double value) const;
     // The same for whole numbers: rates 1..3 divide truncating toward zero; an overflowing

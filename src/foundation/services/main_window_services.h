@@ -17,4 +17,6 @@ public:
     virtual void Add_Message(const std::string& text, uint32_t colour) = 0;
     virtual void Set_Light_Position(double x, double y, double z) = 0;
     virtual void Set_Light_On(bool on) = 0;
+    // The scene light's ambient, diffuse and specular colours (0xRRGGBB each), applied at once.
+    virtual void Set_Light_Colors(uint32_t ambient, uint32_t diffuse, uint32_t specular) {}
 };

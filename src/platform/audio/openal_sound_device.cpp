@@ -323,12 +323,7 @@ private:
     TAL_Listener listener_;
 };
 
-bool Supported(const TBuffer_Desc& desc) {
-    const TWave_Format& f = desc.format;
-    return f.wFormatTag == WAVE_FORMAT_PCM && (f.nChannels == 1 || f.nChannels == 2) &&
-           (f.wBitsPerSample == 8 || f.wBitsPerSample == 16) && f.nSamplesPerSec >= 100 &&
-           f.nSamplesPerSec <= 200000 && f.nBlockAlign == f.nChannels * (f.wBitsPerSample / 8);
-}
+bool Supported(const TBuffer_Desc& desc) { return Unplayable_Format_Reason(desc.format).empty(); }
 
 class TAL_Device final : public TSound_Device {
 public:

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "platform/math/d3d_types.h"
 
@@ -47,6 +48,15 @@ struct TWave_Format {
     uint16_t wBitsPerSample = 0;
     uint16_t cbSize = 0;
 };
+
+// The sample rates a buffer may have.
+constexpr uint32_t Min_Sample_Rate = 100;
+constexpr uint32_t Max_Sample_Rate = 200000;
+
+// Why a buffer of this format cannot be played, in words ("its samples are in format 2 (Microsoft
+// ADPCM), not plain PCM"); empty when it can: PCM, mono or stereo, 8 or 16 bits, a rate in range
+// and a block size that fits. The device refuses the others with DSERR_BADFORMAT.
+std::string Unplayable_Format_Reason(const TWave_Format& format);
 
 struct TBuffer_Desc {
     uint32_t dwFlags = 0;

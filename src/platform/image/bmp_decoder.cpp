@@ -1,6 +1,7 @@
 // Windows bitmaps: the core and the info headers (and their longer successors), 1, 4 and 8 bits
-// with a colour table, 16 and 32 bits plain or with bit fields, 24 bits. Compressed bitmaps are
-// refused. Every read is checked against the end of the buffer.
+// with a colour table, 16 and 32 bits plain or with bit fields, 24 bits, and the run-length forms
+// of 8 and 4 bits. Other compressions are refused. Every read is checked against the end of the
+// buffer, and a run that would write past its row or the picture refuses the file.
 
 #include <bit>
 
@@ -25,6 +26,56 @@ uint32_t Channel(uint32_t value, uint32_t mask) {
     return uint32_t((uint64_t(field) * 255 + max / 2) / max);
 }
 
+constexpr uint32_t BMP_RLE8 = 1;
+constexpr uint32_t BMP_RLE4 = 2;
+
+// Unpacks run-length data (bottom row first) into Image, whose pixels start as colour 0: what
+// the runs skip (the rest of a row, a jump, an early end) keeps it. An empty text on success.
+std::string Unpack_BMP_Runs(std::span<const uint8_t> data, bool four_bits, const std::vector<uint32_t>& palette,
+                            TDecoded_Image& image) {
+    const uint32_t width = image.width, height = image.height;
+    uint32_t x = 0, y = 0;  // y counts file rows, from the bottom
+    const auto put = [&](uint32_t index) { image.pixels[size_t(height - 1 - y) * width + x++] = palette[index]; };
+    size_t at = 0;
+    while (at + 2 <= data.size()) {
+        const uint32_t count = data[at], value = data[at + 1];
+        at += 2;
+        if (count > 0) {  // a run of one index (two alternating for four bits)
+            if (y >= height || count > width - x) return "BMP run past the end of a row";
+            for (uint32_t i = 0; i < count; ++i) put(four_bits ? (i % 2 ? value & 0xF : value >> 4) : value);
+            continue;
+        }
+        switch (value) {
+            case 0:  // end of row
+                x = 0;
+                ++y;
+                break;
+            case 1:  // end of picture
+                return {};
+            case 2: {  // jump right and up
+                if (at + 2 > data.size()) return "BMP run-length data truncated";
+                x += data[at];
+                y += data[at + 1];
+                at += 2;
+                if (x > width || y > height || (y == height && x > 0)) return "BMP jump past the picture";
+                break;
+            }
+            default: {  // that many indexes as they are, padded to a whole word
+                const size_t bytes = four_bits ? (size_t(value) + 1) / 2 : value;
+                if (at + bytes > data.size()) return "BMP run-length data truncated";
+                if (y >= height || value > width - x) return "BMP run past the end of a row";
+                for (uint32_t i = 0; i < value; ++i) {
+                    const uint8_t b = data[at + (four_bits ? i / 2 : i)];
+                    put(four_bits ? (i % 2 ? b & 0xF : b >> 4) : b);
+                }
+                at += (bytes + 1) / 2 * 2;
+                break;
+            }
+        }
+    }
+    return {};  // data ending without its end mark: the rows given are kept
+}
+
 }  // namespace
 
 TImage_Result Decode_BMP(std::span<const uint8_t> bytes) {
@@ -35,7 +86,7 @@ TImage_Result Decode_BMP(std::span<const uint8_t> bytes) {
     if (bytes.size() - 14 < header_size) return TImage_Result::Fail("BMP header truncated");
 
     int64_t width = 0, height = 0;
-    uint32_t bits = 0, compression = 0, colours_used = 0;
+    uint32_t bits = 0, compression = 0, colours_used = 0, image_size = 0;
     size_t palette_entry = 4;
     if (header_size == 12) {
         width = U16(bytes, 18);
@@ -47,6 +98,7 @@ TImage_Result Decode_BMP(std::span<const uint8_t> bytes) {
         height = int32_t(U32(bytes, 22));
         bits = U16(bytes, 28);
         compression = U32(bytes, 30);
+        image_size = U32(bytes, 34);
         colours_used = U32(bytes, 46);
     }
     const bool top_first = height < 0;
@@ -55,8 +107,10 @@ TImage_Result Decode_BMP(std::span<const uint8_t> bytes) {
         return TImage_Result::Fail("BMP size not allowed");
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return TImage_Result::Fail("BMP depth not supported");
-    if (compression != 0 && !(compression == 3 && (bits == 16 || bits == 32)))
+    const bool runs = (compression == BMP_RLE8 && bits == 8) || (compression == BMP_RLE4 && bits == 4);
+    if (compression != 0 && !runs && !(compression == 3 && (bits == 16 || bits == 32)))
         return TImage_Result::Fail("compressed BMP not supported");
+    if (runs && top_first) return TImage_Result::Fail("run-length BMP stored top row first");
 
     uint32_t masks[3] = {0, 0, 0};
     size_t after_header = 14 + header_size;
@@ -86,16 +140,27 @@ TImage_Result Decode_BMP(std::span<const uint8_t> bytes) {
         }
     }
 
-    const uint64_t stride = (uint64_t(width) * bits + 31) / 32 * 4;
-    if (data_offset > bytes.size() || (bytes.size() - data_offset) / stride < uint64_t(height))
-        return TImage_Result::Fail("BMP pixel data truncated");
-
     TImage_Result result;
     TDecoded_Image& image = result.image;
     image.kind = TImage_Kind::Bitmap;
     image.width = uint32_t(width);
     image.height = uint32_t(height);
     image.source_bits = uint16_t(bits);
+
+    if (runs) {
+        if (data_offset > bytes.size()) return TImage_Result::Fail("BMP pixel data truncated");
+        std::span<const uint8_t> data = bytes.subspan(data_offset);
+        if (image_size != 0 && image_size < data.size()) data = data.first(image_size);
+        image.pixels.assign(size_t(width) * size_t(height), palette[0]);
+        if (std::string error = Unpack_BMP_Runs(data, bits == 4, palette, image); !error.empty())
+            return TImage_Result::Fail(std::move(error));
+        result.ok = true;
+        return result;
+    }
+
+    const uint64_t stride = (uint64_t(width) * bits + 31) / 32 * 4;
+    if (data_offset > bytes.size() || (bytes.size() - data_offset) / stride < uint64_t(height))
+        return TImage_Result::Fail("BMP pixel data truncated");
     image.pixels.resize(size_t(width) * size_t(height));
 
     for (uint32_t r = 0; r < image.height; ++r) {

@@ -5,6 +5,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -522,6 +523,9 @@ TD3DResult TGL_Video_System::Create_Device(size_t device) {
     if (device != 0 || !state_->framebuffer) return D3DERR_INVALIDPARAMS;
     state_->Bind_Target();
     state_->device = std::make_unique<TGL_D3D_Device>(state_->height);
+    // Meshes are scaled by their world matrices (a planet by its radius): their normals are made
+    // unit length again before lighting, or a scaled mesh lights black.
+    glEnable(GL_NORMALIZE);
     return D3D_OK;
 }
 
@@ -632,6 +636,21 @@ void TGL_Video_System::Client_Size(uint32_t& width, uint32_t& height) {
     int w = 0, h = 0;
     if (state_->window) SDL_GetWindowSize(state_->window, &w, &h);
     width = uint32_t(w), height = uint32_t(h);
+}
+
+bool TGL_Video_System::Cursor_Position(int32_t& x, int32_t& y) {
+    if (!state_->window || state_->width == 0 || state_->height == 0) return false;
+    int gx = 0, gy = 0, wx = 0, wy = 0, ww = 0, wh = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(state_->window, &wx, &wy);
+    SDL_GetWindowSize(state_->window, &ww, &wh);
+    if (ww <= 0 || wh <= 0) return false;
+    // The picture as Flip letter-boxes it, in window units.
+    const double scale = std::min(double(ww) / state_->width, double(wh) / state_->height);
+    const double left = (ww - state_->width * scale) / 2, top = (wh - state_->height * scale) / 2;
+    x = int32_t(std::floor((gx - wx - left) / scale));
+    y = int32_t(std::floor((gy - wy - top) / scale));
+    return true;
 }
 
 std::string TGL_Video_System::Error_Text(TD3DResult code) const {

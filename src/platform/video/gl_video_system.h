@@ -48,6 +48,7 @@ public:
     void Set_Gamma_Ramp(const TGamma_Ramp& ramp) override;
     TGamma_Ramp Gamma_Ramp() const override;
     bool Read_Back_Buffer(std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height) override;
+    bool Cursor_Position(int32_t& x, int32_t& y) override;
     void Client_Size(uint32_t& width, uint32_t& height) override;
     std::string Error_Text(TD3DResult code) const override;
 

@@ -91,6 +91,8 @@ public:
     virtual bool Read_Back_Buffer(std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height) = 0;
     // The client area of the window (the letter-boxed picture's frame).
     virtual void Client_Size(uint32_t& width, uint32_t& height) = 0;
+    // The mouse pointer in back-buffer pixels (through the letter-boxing); false without a window.
+    virtual bool Cursor_Position(int32_t& x, int32_t& y) { return false; }
 
     // A short text for a failure code.
     virtual std::string Error_Text(TD3DResult code) const = 0;

@@ -72,13 +72,15 @@ private:
 
     TX_Frame Read_Frame(const THeader& header, int depth);
     TX_Frame Read_Mesh(const THeader& header);
-    void Read_Matrix(TD3DMatrix& matrix);
+    void Read_Matrix(TD3DMatrix& matrix, const std::string& frame_name, int line);
     TX_Material Read_Material(const THeader& header);
     void Read_Material_List(TX_Mesh& mesh, std::vector<int64_t>& face_first, std::vector<uint32_t>& face_size,
                             std::vector<bool>& dropped, size_t ordinal, const std::string& mesh_name);
     void Read_Normals(TX_Mesh& mesh, const std::string& mesh_name);
     void Read_Texture_Coords(TX_Mesh& mesh, const std::string& mesh_name);
     void Resolve_References(std::vector<TX_Frame>& frames, size_t& ordinal, size_t& next);
+    // The material of that name, the exact spelling first, else one in another letter case.
+    const TX_Material* Find_Material(const std::string& name) const;
 
     TX_Tokenizer tokens_;
     TX_File file_;
@@ -98,6 +100,9 @@ std::string Quote(std::string_view word) {
 }
 
 std::string Describe(const std::string& name) { return name.empty() ? "(unnamed)" : Quote(name); }
+
+// Exporters write template names in any letter case ("TextureFileName", "frame").
+bool Is_Template(std::string_view type, std::string_view name) { return platform::Same_Text(type, name); }
 
 TX_Parser::THeader TX_Parser::Read_Header(const TX_Token& type) {
     THeader header;
@@ -186,12 +191,26 @@ void TX_Parser::Require_Values(uint64_t items, uint64_t values_per_item, const c
              tokens_.Line());
 }
 
-void TX_Parser::Read_Matrix(TD3DMatrix& matrix) {
+// A Matrix4x4 is exactly sixteen numbers; more or fewer refuse the file, naming the frame.
+void TX_Parser::Read_Matrix(TD3DMatrix& matrix, const std::string& frame_name, int line) {
     TD3DMatrix m;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) m.m[r][c] = Read_Float("matrix element");
+    int count = 0;
+    for (;;) {
+        TX_Token t = Next();
+        if (t.Kind == TX_Token_Kind::Close) break;
+        if (t.Kind == TX_Token_Kind::End)
+            Fail("unexpected end of file in the matrix of frame " + Describe(frame_name), t.Line);
+        if (t.Kind != TX_Token_Kind::Word || !Starts_Number(t.Text))
+            Fail("frame " + Describe(frame_name) + ": matrix element expected", t.Line);
+        const auto v = platform::Parse_Double(t.Text);
+        if (!v || !std::isfinite(*v) || std::fabs(*v) > FLT_MAX)
+            Fail("frame " + Describe(frame_name) + ": matrix element is not a number: " + Quote(t.Text), t.Line);
+        if (count < 16) m.m[count / 4][count % 4] = static_cast<float>(*v);
+        ++count;
+    }
+    if (count != 16)
+        Fail("frame " + Describe(frame_name) + ": its matrix has " + std::to_string(count) + " numbers, not 16", line);
     matrix = m;
-    Skip_Body();
 }
 
 TX_Material TX_Parser::Read_Material(const THeader& header) {
@@ -203,7 +222,7 @@ TX_Material TX_Parser::Read_Material(const THeader& header) {
     for (float& v : material.Emissive) v = Read_Float("emissive colour");
     Read_Children(
         [&](const THeader& child) {
-            if (child.Type == "TextureFilename" && material.Texture_File_Name.empty()) {
+            if (Is_Template(child.Type, "TextureFilename") && material.Texture_File_Name.empty()) {
                 TX_Token t = Next();
                 if (t.Kind != TX_Token_Kind::String) Fail("texture file name expected", t.Line);
                 material.Texture_File_Name = std::string(t.Text);
@@ -245,7 +264,7 @@ void TX_Parser::Read_Material_List(TX_Mesh& mesh, std::vector<int64_t>& face_fir
 
     Read_Children(
         [&](const THeader& child) {
-            if (child.Type == "Material") {
+            if (Is_Template(child.Type, "Material")) {
                 mesh.Materials.push_back(Read_Material(child));
             } else {
                 Skip_Body();
@@ -347,11 +366,11 @@ TX_Frame TX_Parser::Read_Mesh(const THeader& header) {
     std::vector<bool> dropped(mesh.Triangles.size(), false);
     Read_Children(
         [&](const THeader& child) {
-            if (child.Type == "MeshMaterialList" && !mesh.Has_Material_List) {
+            if (Is_Template(child.Type, "MeshMaterialList") && !mesh.Has_Material_List) {
                 Read_Material_List(mesh, face_first, face_size, dropped, ordinal, header.Name);
-            } else if (child.Type == "MeshNormals" && !mesh.Normals_From_File) {
+            } else if (Is_Template(child.Type, "MeshNormals") && !mesh.Normals_From_File) {
                 Read_Normals(mesh, header.Name);
-            } else if (child.Type == "MeshTextureCoords" && mesh.Texture_Coords.empty()) {
+            } else if (Is_Template(child.Type, "MeshTextureCoords") && mesh.Texture_Coords.empty()) {
                 Read_Texture_Coords(mesh, header.Name);
             } else {
                 Skip_Body();
@@ -375,13 +394,13 @@ TX_Frame TX_Parser::Read_Frame(const THeader& header, int depth) {
     frame.Name = header.Name;
     Read_Children(
         [&](const THeader& child) {
-            if (child.Type == "Frame") {
+            if (Is_Template(child.Type, "Frame")) {
                 frame.Children.push_back(Read_Frame(child, depth + 1));
-            } else if (child.Type == "Mesh") {
+            } else if (Is_Template(child.Type, "Mesh")) {
                 frame.Children.push_back(Read_Mesh(child));
-            } else if (child.Type == "FrameTransformMatrix") {
-                Read_Matrix(frame.Matrix);
-            } else if (child.Type == "Material") {
+            } else if (Is_Template(child.Type, "FrameTransformMatrix")) {
+                Read_Matrix(frame.Matrix, header.Name, child.Line);
+            } else if (Is_Template(child.Type, "Material")) {
                 Read_Material(child);
             } else {
                 Skip_Body();
@@ -389,6 +408,13 @@ TX_Frame TX_Parser::Read_Frame(const THeader& header, int depth) {
         },
         [](const std::vector<std::string>&) {});
     return frame;
+}
+
+const TX_Material* TX_Parser::Find_Material(const std::string& name) const {
+    if (auto found = named_materials_.find(name); found != named_materials_.end()) return &found->second;
+    for (const auto& [key, material] : named_materials_)
+        if (platform::Same_Text(key, name)) return &material;
+    return nullptr;
 }
 
 // The pending references are in file order: by mesh, then by slot.
@@ -407,9 +433,8 @@ void TX_Parser::Resolve_References(std::vector<TX_Frame>& frames, size_t& ordina
                         continue;
                     }
                     const std::string& name = pending_[next++].Name;
-                    auto found = named_materials_.find(name);
-                    if (found != named_materials_.end()) {
-                        resolved.push_back(found->second);
+                    if (const TX_Material* found = Find_Material(name)) {
+                        resolved.push_back(*found);
                     } else {
                         Warn("mesh " + Describe(frame.Name) + ": material " + Quote(name) + " not found");
                     }
@@ -432,7 +457,7 @@ TX_File TX_Parser::Parse() {
             continue;
         }
         if (t.Kind != TX_Token_Kind::Word) Fail("object expected", t.Line);
-        if (t.Text == "template") {
+        if (Is_Template(t.Text, "template")) {
             TX_Token name = Next();
             TX_Token open = Next();
             if (name.Kind != TX_Token_Kind::Word || open.Kind != TX_Token_Kind::Open)
@@ -442,11 +467,11 @@ TX_File TX_Parser::Parse() {
         }
         if (Starts_Number(t.Text)) Fail("object expected", t.Line);
         THeader header = Read_Header(t);
-        if (header.Type == "Frame") {
+        if (Is_Template(header.Type, "Frame")) {
             file_.Frames.push_back(Read_Frame(header, 1));
-        } else if (header.Type == "Mesh") {
+        } else if (Is_Template(header.Type, "Mesh")) {
             file_.Frames.push_back(Read_Mesh(header));
-        } else if (header.Type == "Material") {
+        } else if (Is_Template(header.Type, "Material")) {
             Read_Material(header);
         } else {
             Skip_Body();

@@ -5,7 +5,8 @@
 // referenced by name, texture file names, normals, texture coordinates) into a plain tree; every
 // other object and every template is skipped. Faces of more than three vertices are fanned into
 // triangles. The binary and compressed forms are refused. A malformed file gives an error, never a
-// crash or a hang: every count is bounded by what the file holds.
+// crash or a hang: every count is bounded by what the file holds. Template names and material
+// references match in any letter case, as exporters write them.
 
 #include <array>
 #include <cstdint>

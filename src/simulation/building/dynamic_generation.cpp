@@ -65,6 +65,17 @@ void Clear_Fitting(TShip& ship) {
     ship.Inventory->Clear();
 }
 
+// A dynamic ship leaves for good with all it holds: nothing else names its components. Ships
+// already queued for removal are left alone (a wreck's cargo pods name its components).
+void Release_Dynamic_Ship_Components() {
+    if (!Ship_Component_List) return;
+    const TWordList& queued = Space_Object_List->Removal_Queue();
+    for (int32_t i = 1; i <= Space_Object_List->Count(); ++i) {
+        TShip* ship = Ship_Of(Space_Object_List->Get_By_Index(i));
+        if (ship && ship->Dynamic && queued.Index_Of(ship->ID) < 0) Clear_Fitting(*ship);
+    }
+}
+
 }  // namespace
 
 bool Load_Enemy_Data(TCampaign_Services& campaign) {
@@ -195,6 +206,7 @@ void Generate_Dynamic_Objects(TWDirectX* directx, TMain_Window_Services* owner, 
         const TCampaign_Map& map = campaign.Map(m);
         const std::string map_name = map.Map_Name;
         if (Game_Options && Game_Options->Stardate_Differs(Game_Options->Map_Time)) {
+            Release_Dynamic_Ship_Components();
             Space_Object_List->Purge_Dynamic_Objects();
             Space_Object_List->Purge_Cargo_Randomly();
             Upgrade_Persistent_Ships(campaign);

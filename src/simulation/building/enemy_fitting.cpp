@@ -67,11 +67,12 @@ void Set_Response_Range(TShip& ship, const TEnemy_Class& enemy_class, const TCam
     }
 }
 
-void Add_Carried(TShip& ship, const TComp_Class& comp_class, uint16_t level_lo, uint16_t level_hi) {
+// A new component of the class into the first free cargo position; registered only when there is
+// one, so a full hold leaves the table as it was. False when it was not stowed.
+bool Stow_New_Cargo(TShip& ship, const TComp_Class& comp_class, uint16_t level_lo, uint16_t level_hi) {
     TShip_Component component;
     Init_Component_From_Class(component, comp_class, level_lo, level_hi);
-    const uint16_t id = Register(component);
-    if (id != 0) ship.Add_Cargo_Item(id);
+    return ship.Add_New_Cargo_Component(component) != 0;
 }
 
 const std::vector<std::string>* Must_Have_Classes(uint8_t target_type, const std::vector<std::string>** sections) {
@@ -208,11 +209,7 @@ bool Install_Component_In_Slot(TShip& ship, const std::string& class_name, uint1
 bool Add_Cargo_Component(TShip& ship, const std::string& class_name, uint16_t level_lo, uint16_t level_hi) {
     if (!Comp_Class_List) return false;
     const TComp_Class* c = Comp_Class_List->Find_Comp_Class(class_name);
-    if (!c) return false;
-    TShip_Component component;
-    Init_Component_From_Class(component, *c, level_lo, level_hi);
-    const uint16_t id = Register(component);
-    return id != 0 && ship.Add_Cargo_Item(id);
+    return c && Stow_New_Cargo(ship, *c, level_lo, level_hi);
 }
 
 bool Place_Weapons(TShip& ship, const std::string& class_name, uint16_t level_lo, uint16_t level_hi,
@@ -383,7 +380,7 @@ void Setup_Enemy_Ship(TCampaign_Services& campaign, TShip& ship, const TEnemy_Cl
     if (Comp_Class_List)
         for (const TEnemy_Comps_Carried& carried : enemy_class.Carried)
             if (const TComp_Class* c = Comp_Class_List->Find_Comp_Class(carried.Class_Name))
-                Add_Carried(ship, *c, comp_level_lo, comp_level_hi);
+                Stow_New_Cargo(ship, *c, comp_level_lo, comp_level_hi);
 
     if (enemy_class.Random_Fitting) {
         Fit_Enemy_Components(campaign, ship, enemy_class, ship_class, ship.Level, comp_level_lo, comp_level_hi);
@@ -404,7 +401,7 @@ void Setup_Enemy_Ship(TCampaign_Services& campaign, TShip& ship, const TEnemy_Cl
             const int32_t k = Random_Range(1, static_cast<int32_t>(section.Comp_Class_Names.size()));
             if (Comp_Class_List)
                 if (const TComp_Class* c = Comp_Class_List->Find_Comp_Class(section.Comp_Class_Names[static_cast<size_t>(k - 1)]))
-                    Add_Carried(ship, *c, comp_level_lo, comp_level_hi);
+                    Stow_New_Cargo(ship, *c, comp_level_lo, comp_level_hi);
         }
     }
 

@@ -79,7 +79,6 @@ void Install_Starting_Components(const TClass_Starting_Player_Ship& c, TShip& sh
         if (!comp_class) continue;
         TShip_Component component;
         Init_Component_From_Class(component, *comp_class, 1, 1);
-        const uint16_t id = Ship_Component_List->Add(component);
         const uint16_t weapon_group = component.Weapon_Type != 0 ? 1 : 0;
         const std::string location =
             k < c.Starting_Component_Locations.size() ? c.Starting_Component_Locations[k] : std::string();
@@ -87,6 +86,8 @@ void Install_Starting_Components(const TClass_Starting_Player_Ship& c, TShip& sh
         for (int32_t s = 1; s <= slots; ++s) {
             if (ship.Slot_Group_Names[static_cast<size_t>(s - 1)] != location) continue;
             if (ship.Inventory->Component_In_Slot(s) != nullptr) continue;
+            // Registered only once a mount takes it: a full group leaves the table as it was.
+            const uint16_t id = Ship_Component_List->Add(component);
             const uint8_t facing = s <= ship.Slot_Facings.Count() ? ship.Slot_Facings[s] : 0;
             const uint8_t section = s <= ship.Slot_Sections.Count() ? ship.Slot_Sections[s] : 0;
             ship.Inventory->Add_Item(id, static_cast<uint16_t>(s), weapon_group, 0, facing, section);

@@ -220,6 +220,8 @@ public:
     // A model-space point of the mesh in the world (a ship without a mesh: its position plus the point).
     void Firing_Point_To_World(const TD3DVector& model, TD3DVector& world) const;
     void Fire_Weapon(const TShip_Component& component, Object_ID target_id, uint16_t firing_point);
+    // Percent chance 5..95 that a beam hits; 0 for a missing target. A target that is not a ship
+    // counts with no ratings or offsets and the shooter's level.
     int32_t Hit_Chance(Object_ID target_id) const;
     void Fire_At_AI_Target();
 

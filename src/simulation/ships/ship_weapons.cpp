@@ -219,24 +219,29 @@ void TShip::Fire_Weapon(const TShip_Component& component, Object_ID target_id, u
 }
 
 int32_t TShip::Hit_Chance(Object_ID target_id) const {
-    const TShip* target = Weapons_As_Ship(Weapons_Find(target_id));
-    if (target == nullptr) return 0;
-    const double d = Distance_To_Object(target);
+    const TSpace_Object* object = Weapons_Find(target_id);
+    if (object == nullptr) return 0;
+    // A target that is not a ship (a torpedo a beam may aim at) has no ratings, no type offsets
+    // and the shooter's level.
+    const TShip* target = Weapons_As_Ship(object);
+    const double d = Distance_To_Object(object);
     // A level of 0 counts as 1.
     const int32_t own_level = !AI_Controlled && Character != nullptr ? Character->Level : Level;
     const double ls = std::max<int32_t>(own_level, 1);
-    const double lt = std::max<int32_t>(target->Level, 1);
-    int32_t a = platform::Checked_Sub(Attack_Rating, target->Reduce_Target_Attack);
-    int32_t d_rating = platform::Checked_Sub(target->Defense_Rating, Reduce_Target_Defense);
+    const double lt = target != nullptr ? std::max<int32_t>(target->Level, 1) : ls;
+    int32_t a = platform::Checked_Sub(Attack_Rating, target != nullptr ? target->Reduce_Target_Attack : 0);
+    int32_t d_rating = platform::Checked_Sub(target != nullptr ? target->Defense_Rating : 0, Reduce_Target_Defense);
     if (Campaign != nullptr) {
-        d_rating = platform::Checked_Add(d_rating, Campaign->Get_Target_Type_Defense_Offset(target->Target_Type));
+        if (target != nullptr)
+            d_rating = platform::Checked_Add(d_rating, Campaign->Get_Target_Type_Defense_Offset(target->Target_Type));
         a = platform::Checked_Add(a, Campaign->Get_Target_Type_Attack_Offset(Target_Type));
     }
     if (Target_Type == Space_Object_Type::Fighter || Target_Type == Space_Object_Type::Satellite)
         a = platform::Checked_Add(a, platform::Checked_Mul<int32_t>(3, Level));
-    if (target->Target_Type == Space_Object_Type::Fighter)
+    const uint8_t target_type = target != nullptr ? target->Target_Type : 0;
+    if (target_type == Space_Object_Type::Fighter)
         a = platform::Checked_Add(a, platform::Range_Checked_Trunc<int32_t>(Get_Effect_Total(Attack_Rating_Versus_Fighters)));
-    else if (target->Target_Type == Space_Object_Type::Satellite)
+    else if (target_type == Space_Object_Type::Satellite)
         a = platform::Checked_Add(a, platform::Range_Checked_Trunc<int32_t>(Get_Effect_Total(Attack_Rating_Versus_Satellites)));
     d_rating = platform::Checked_Add(d_rating, platform::Checked_Sub(platform::Range_Checked_Trunc<int32_t>(d / 2.0), 30));
     if (d_rating < 1) {

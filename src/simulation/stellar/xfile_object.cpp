@@ -82,10 +82,11 @@ int32_t Index_Of(const std::vector<std::string>& names, const std::string& name)
     return 0;
 }
 
-// The texture-list index loaded for entry I of the names, 0 when the list does not hold it.
-int32_t Texture_Index_At(const TWordList& texture_indices, int32_t i) {
+// The texture handle loaded for entry I of the names; 0 when the list does not hold it or the
+// handle is negative (a failed load).
+int32_t Texture_Index_At(const TLongintList& texture_indices, int32_t i) {
     if (i < 1 || i > texture_indices.Count()) return 0;
-    return texture_indices[i];
+    return texture_indices[i] > 0 ? texture_indices[i] : 0;
 }
 
 }  // namespace
@@ -106,6 +107,7 @@ void TXFile_Object::Load_Mesh(const std::string& xfile_name, const std::string& 
 
     Mesh = std::make_unique<TWDirect3DxFile>();
     Mesh->SetXFile(xfile_name);
+    Mesh->AutoLoadResources = false;  // textures come from the texture list, per system
     if (TMesh_Device* device = Mesh_Device_Of(DirectX)) Mesh->Start(*device);  // logs its own failures
 
     if (TCD3DFileObject* root = Mesh->Root()) {
@@ -309,7 +311,7 @@ void TXFile_Object::Collect_Texture_Names(std::vector<std::string>& names, TWord
         Identity_Matrix());
 }
 
-void TXFile_Object::Apply_Textures(const std::vector<std::string>& names, const TWordList& texture_indices) {
+void TXFile_Object::Apply_Textures(const std::vector<std::string>& names, const TLongintList& texture_indices) {
     TCD3DFileObject* root = Root_Frame();
     if (root == nullptr) return;
     if (!Texture_Name.empty()) {

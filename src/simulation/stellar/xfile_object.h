@@ -22,6 +22,7 @@
 class TWDirect3DxFile;
 class TCD3DFileObject;
 class TWordList;
+class TLongintList;
 
 class TXFile_Object : public TSpace_Object {
 public:
@@ -68,8 +69,10 @@ public:
     void Get_Random_Mesh_Point(TD3DVector& p) const;
     // The texture files the mesh needs, with a parallel kind each (0 normal, 1 transparent).
     void Collect_Texture_Names(std::vector<std::string>& names, TWordList& kinds) const;
-    // Texture_Indices (1-based, parallel to Names) holds the texture-list index loaded per name.
-    void Apply_Textures(const std::vector<std::string>& names, const TWordList& texture_indices);
+    // Texture_Indices (1-based, parallel to Names) holds the texture handle loaded per name (the
+    // texture list's Get_Texture_Handle: its place in the device's surface list, from 1); 0 or a
+    // negative handle leaves that texture out.
+    void Apply_Textures(const std::vector<std::string>& names, const TLongintList& texture_indices);
 
     // The root frame of the loaded mesh, or nullptr.
     TCD3DFileObject* Root_Frame() const;

@@ -187,6 +187,11 @@ TEST(MeshFile, TrianglesAreGroupedByMaterialSlot) {
     EXPECT_EQ(materials[1]->material.diffuse.a, 0.5f);
 }
 
+TEST(MeshFile, TexturesNamedInAnotherLetterCaseAreLoaded) {
+    Loaded l("letter_case.x");
+    EXPECT_EQ(l.device.surfaces, (std::vector<std::string>{"Hull.bmp", "Deck.bmp"}));
+}
+
 TEST(MeshFile, RadiusAndFramesOfAKnownMesh) {
     Loaded l("cube_in_frame.x");
     EXPECT_FLOAT_EQ(l.mesh.GetRadius(), std::sqrt(123.0f));  // the cube's far corner (11, 1, 1)

@@ -38,6 +38,13 @@ public:
     std::unique_ptr<TMemory_Surface> back;
     std::unique_ptr<test_support::Recording_D3D_Device> device;
     Fake_Uploader uploader;
+    // The mouse pointer, in back-buffer pixels; none while has_cursor is false.
+    bool has_cursor = false;
+    int32_t cursor_x = 0, cursor_y = 0;
+    bool Cursor_Position(int32_t& x, int32_t& y) override {
+        x = cursor_x, y = cursor_y;
+        return has_cursor;
+    }
 
     TD3DResult Step(const std::string& name) {
         calls.push_back(name);

@@ -1,48 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/d3d_file_object.h"
 #include "engine/device/media_file.h"
 #include "engine/device/palette_clipper.h"
 #include "engine/device/surface_components.h"
 #include "engine/device/wdirectx.h"
 #include "engine/device/wdirectx_mesh_device.h"
 #include "fake_video_system.h"
-#include "support/image_bytes.h"
+#include "started_device.h"
 #include "support/temp_folder.h"
 
 using namespace engine::device;
 using namespace device_test;
 
-namespace {
-
-// Writes a w x h 24-bit BMP of Colour (0xRRGGBB) below Folder, with the first pixel of the top row in
-// Corner.
-void Write_Bmp(const test_support::Temp_Folder& folder, std::string_view file, uint32_t w, uint32_t h, uint32_t colour,
-               uint32_t corner) {
-    std::vector<uint32_t> pixels(size_t(w) * h, colour);
-    pixels[0] = corner;
-    const std::vector<uint8_t> bmp = image_bytes::Bmp24(w, h, pixels);
-    folder.Write(file, std::string(bmp.begin(), bmp.end()));
-}
-
-struct Started {
-    test_support::Temp_Folder folder;
-    TComponent_Owner owner;
-    Fake_Video_System video;
-    std::unique_ptr<TWDirectX> dx;
-
-    Started() {
-        Write_Bmp(folder, "Images/UI/Back.bmp", 64, 32, 0xFF00FF, 0x00FF00);
-        Write_Bmp(folder, "Images/Stone.bmp", 100, 60, 0x000000, 0x808080);
-        dx = std::make_unique<TWDirectX>(&owner, video);
-        dx->Program_Folder = folder.Path().string() + "/";
-        dx->PathImages = dx->AltImagePath = "Images\\";
-        dx->DisableDirect3D = false;
-        dx->Loaded();
-        dx->StartAll();
-    }
-};
-
-}  // namespace
 
 TEST(Find_Media_File, Matches_Each_Part_Without_Regard_To_Case) {
     test_support::Temp_Folder folder;
@@ -115,6 +85,27 @@ TEST(CreateNewSurface, The_Mesh_Device_Gives_The_Surface_List_Index_Or_Minus_One
     EXPECT_EQ(s.dx->GetSurfaceInfo(stone)->name, "Stone.bmp");
     EXPECT_EQ(device.CreateNewSurface("stone.BMP"), stone);  // already loaded: the same entry
     EXPECT_EQ(device.CreateNewSurface("Nothing.bmp"), -1);
+    // Meshes name a surface by its index + 1: the first surface made is 1, and 0 is none.
+    EXPECT_EQ(back, 0);
+    EXPECT_TRUE(device.GetSurfaceInterface(back + 1));
+    EXPECT_EQ(device.GetSurfaceInterface(back + 1), s.dx->GetTexture(back));
+    EXPECT_EQ(device.GetSurfaceInterface(stone + 1), s.dx->GetTexture(stone));
+    EXPECT_FALSE(device.GetSurfaceInterface(0));
+
+    // A mesh whose material names the first surface made draws with its texture.
+    TCD3DFileObject mesh(&device, "quad");
+    const TD3DVector corners[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.SetMeshGeometry(corners, 1);
+    const std::array<uint32_t, 3> triangle{0, 1, 2};
+    mesh.AddFace(0, std::span(&triangle, 1));
+    TD3DMaterial7 opaque;
+    opaque.diffuse = {1, 1, 1, 1};
+    mesh.SetMaterial(0, opaque, back + 1, "");
+    s.video.device->Clear_Calls();
+    mesh.Render(false);
+    const auto textures = s.video.device->Calls_Of(test_support::Recorded_D3D_Call::Kind::SetTexture);
+    ASSERT_EQ(textures.size(), 1u);
+    EXPECT_EQ(textures[0]->texture, s.dx->GetTexture(back));
 }
 
 TEST(TWDirectDrawSurface, Empty_Surfaces_Are_Numbered_And_Pictures_Blit_With_Their_Key) {

@@ -170,9 +170,11 @@ public:
     std::shared_ptr<Device_Record> record = std::make_shared<Device_Record>();
     std::vector<Fake_Buffer*> buffers;  // every buffer made, in order (not owned)
     bool refuse_duplicates = false;
+    int32_t refuse_buffers = 0;  // the answer to every Create_Sound_Buffer when not 0
 
     int32_t Create_Sound_Buffer(const platform::audio::TBuffer_Desc& desc,
                                 std::unique_ptr<platform::audio::TSound_Buffer>& buffer) override {
+        if (refuse_buffers != 0) return refuse_buffers;
         auto b = std::make_unique<Fake_Buffer>(record, desc);
         buffers.push_back(b.get());
         buffer = std::move(b);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -50,7 +52,115 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
     return true;
 }
 
+// A run-length bitmap of the given depth (8 or 4) with a colour table whose entry i is colour i
+// (0xRRGGBB) and the given run-length data.
+std::vector<uint8_t> Bmp_Runs(uint16_t bits, uint32_t width, int32_t height, const std::vector<uint32_t>& colours,
+                              const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> b{'B', 'M'};
+    const uint32_t offset = 54 + 4 * uint32_t(colours.size());
+    Put32(b, offset + uint32_t(data.size()));
+    Put32(b, 0);
+    Put32(b, offset);
+    Put32(b, 40);
+    Put32(b, width);
+    Put32(b, uint32_t(height));
+    Put16(b, 1);
+    Put16(b, bits);
+    Put32(b, bits == 8 ? 1 : 2);  // run-length compression
+    Put32(b, uint32_t(data.size()));
+    Put32(b, 0);
+    Put32(b, 0);
+    Put32(b, uint32_t(colours.size()));
+    Put32(b, 0);
+    for (uint32_t c : colours) Put32(b, c);
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+// The picture's rows, top first, as palette indexes of Colours (entry i is colour i).
+std::vector<std::string> Rows(const TDecoded_Image& image, const std::vector<uint32_t>& colours) {
+    std::vector<std::string> rows;
+    for (uint32_t y = 0; y < image.height; ++y) {
+        std::string row;
+        for (uint32_t x = 0; x < image.width; ++x) {
+            char c = '?';
+            for (size_t i = 0; i < colours.size(); ++i)
+                if ((image.Pixel(x, y) & 0xFFFFFF) == colours[i]) c = "0123456789ABCDEF"[i];
+            row += c;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+const std::vector<uint32_t> Sixteen_Colours = {0x000000, 0x110000, 0x220000, 0x330000, 0x440000, 0x550000,
+                                               0x660000, 0x770000, 0x880000, 0x990000, 0xAA0000, 0xBB0000,
+                                               0xCC0000, 0xDD0000, 0xEE0000, 0xFF0000};
+
 }  // namespace
+
+TEST(Decode_BMP, Run_Length_8_And_4_Bit_Bitmaps_Unpack_Runs_Copies_Jumps_And_Row_Ends) {
+    struct Case {
+        const char* what;
+        uint16_t bits;
+        uint32_t width;
+        int32_t height;
+        std::vector<uint8_t> data;
+        std::vector<std::string> rows;  // top first
+    };
+    const Case cases[] = {
+        {"8-bit runs and an odd copy, padded", 8, 5, 2,
+         {3, 1, 0, 0,               // bottom row: 1 1 1, the rest left as 0
+          2, 7, 0, 3, 2, 3, 4, 0,   // top row: 7 7, then a copy of 2 3 4 (padded to a word)
+          0, 1},
+         {"77234", "11100"}},
+        {"8-bit jump", 8, 4, 3,
+         {1, 5, 0, 2, 2, 1, 1, 6, 0, 1},  // 5 at the bottom left, then two right and one up: 6
+         {"0000", "0006", "5000"}},
+        {"4-bit runs alternate two indexes", 4, 6, 1, {5, 0x9A, 0, 0, 0, 1}, {"9A9A90"}},
+        {"4-bit copy of three, padded", 4, 4, 2,
+         {0, 3, 0xBC, 0xD0, 0, 0, 4, 0x1F, 0, 1},
+         {"1F1F", "BCD0"}},
+        {"the data ends without its end mark", 8, 2, 2, {2, 3}, {"00", "33"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = Decode_BMP(Bmp_Runs(c.bits, c.width, c.height, Sixteen_Colours, c.data));
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.image.source_bits, c.bits);
+        EXPECT_EQ(Rows(r.image, Sixteen_Colours), c.rows);
+    }
+}
+
+TEST(Decode_BMP, Runs_Past_A_Row_Or_The_Picture_Are_Refused) {
+    struct Case {
+        const char* what;
+        uint16_t bits;
+        int32_t height;
+        std::vector<uint8_t> data;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a run longer than the row", 8, 2, {5, 1, 0, 1}, "BMP run past the end of a row"},
+        {"a run past what is left of the row", 8, 2, {3, 1, 2, 1, 0, 1}, "BMP run past the end of a row"},
+        {"a copy longer than the row", 4, 2, {0, 5, 0x11, 0x11, 0x10, 0, 0, 1}, "BMP run past the end of a row"},
+        {"a row above the picture", 8, 2, {0, 0, 0, 0, 1, 1, 0, 1}, "BMP run past the end of a row"},
+        {"a jump above the picture", 8, 2, {0, 2, 0, 3, 0, 1}, "BMP jump past the picture"},
+        {"a jump right of the picture", 8, 2, {0, 2, 5, 0, 0, 1}, "BMP jump past the picture"},
+        {"a copy cut short", 8, 2, {0, 4, 1, 2}, "BMP run-length data truncated"},
+        {"a top-down run-length picture", 8, -2, {0, 1}, "run-length BMP stored top row first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = Decode_BMP(Bmp_Runs(c.bits, 4, c.height, Sixteen_Colours, c.data));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, c.error);
+    }
+    // Run-length with a depth it does not belong to.
+    auto wrong = Bmp_Runs(8, 4, 2, Sixteen_Colours, {0, 1});
+    wrong[30] = 2;
+    EXPECT_EQ(Decode_BMP(wrong).error, "compressed BMP not supported");
+}
 
 TEST(Decode_BMP, A_Bottom_Up_24_Bit_Bitmap_Comes_Out_Top_Row_First) {
     const std::vector<uint32_t> pixels = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF123456, 0xFFFFFFFF, 0xFF000000};

@@ -239,6 +239,8 @@ TEST(XFile, MalformedFilesAreRefusedWithAClearError) {
         {"unterminated_guid.x", "unterminated GUID"},
         {"huge_face.x", "more than the file holds"},
         {"stray_close.x", "object expected"},
+        {"matrix_17.x", "frame \"Turret\": its matrix has 17 numbers, not 16"},
+        {"matrix_15.x", "frame \"Turret\": its matrix has 15 numbers, not 16"},
     };
     for (const auto& c : cases) {
         auto result = xfile::Load_X_File(test_support::Fixture_Path(std::string("xfile/malformed/") + c.file));
@@ -246,6 +248,24 @@ TEST(XFile, MalformedFilesAreRefusedWithAClearError) {
         EXPECT_NE(result.Error.find(c.message), std::string::npos) << c.file << ": " << result.Error;
         EXPECT_EQ(result.Error.rfind(c.file, 0), 0u) << "the error names the file: " << result.Error;
     }
+}
+
+TEST(XFile, TemplateAndMaterialNamesMatchInAnyLetterCase) {
+    TX_File file = Load("letter_case.x");
+    ASSERT_EQ(file.Frames.size(), 1u);
+    const TX_Frame& ship = file.Frames[0];
+    EXPECT_EQ(ship.Name, "Ship");
+    EXPECT_EQ(ship.Matrix.m[3][2], 6.0f);
+    ASSERT_EQ(ship.Children.size(), 1u);
+    ASSERT_TRUE(ship.Children[0].Mesh);
+    const auto& mesh = *ship.Children[0].Mesh;
+    ASSERT_EQ(mesh.Materials.size(), 2u);
+    EXPECT_EQ(mesh.Materials[0].Texture_File_Name, "Hull.bmp");  // "{ HULL }" finds "Hull"
+    EXPECT_EQ(mesh.Materials[0].Power, 4.0f);
+    EXPECT_EQ(mesh.Materials[1].Texture_File_Name, "Deck.bmp");
+    EXPECT_EQ(mesh.Triangles, (std::vector<TX_Triangle>{{{0, 1, 2}, 1}}));
+    EXPECT_EQ(mesh.Texture_Coords.size(), 3u);
+    EXPECT_TRUE(file.Warnings.empty());
 }
 
 TEST(XFile, MissingFileIsAnError) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -244,6 +245,34 @@ TEST_F(Dynamic_Generation_Test, DueAppearancesArriveWithAWarpFlash) {
     ASSERT_EQ(setup.list.Count(), 1);
     EXPECT_EQ(setup.Ships()[0]->Warp_Flash, 1);
     EXPECT_TRUE(setup.campaign.Appearances.empty());
+}
+
+TEST_F(Dynamic_Generation_Test, AnHourOfGenerationLeavesNoComponentThatNoShipHolds) {
+    // An hour of game time is 360 units of 10 s. Every 12 units a ship is due to arrive; every 36
+    // the player comes back to a system last seen long ago (dynamic ships go, the group rolls anew,
+    // kept ships are re-levelled as the player rises).
+    const char* arrivals[] = {"Vossk Cutter", "Trader", "Hauler", "Pirate Cutter", "Scout"};
+    int32_t peak = 0;
+    for (int32_t unit = 1; unit <= 360; ++unit) {
+        ++setup.options.Game_Time;
+        if (unit % 12 == 0) {
+            TEnemy_Specific_Appearance a = Appearance(2, "Tarn", arrivals[(unit / 12) % 5]);
+            a.Delay = 3;
+            setup.campaign.Appearances.push_back(a);
+        }
+        for (TEnemy_Specific_Appearance& a : setup.campaign.Appearances) ++a.Elapsed;
+        Spawn_Due_Appearances(nullptr, nullptr);
+        if (unit % 36 == 0) {
+            setup.options.Player_Level = static_cast<uint16_t>(1 + unit / 90);
+            setup.options.Map_Time = setup.options.Game_Time - 11;
+            Enter();
+        }
+        ASSERT_EQ(setup.Unheld_Components(), 0) << "after unit " << unit;
+        peak = std::max(peak, static_cast<int32_t>(setup.components.Count()));
+    }
+    EXPECT_EQ(Count_Named("Scout"), 2 + 6);  // the group's two, and the six that arrived by name
+    // Freed slots are reused: the table grows with the ships, not with the hour.
+    EXPECT_LE(peak, setup.Live_Components() + 2 * 30);
 }
 
 TEST_F(Dynamic_Generation_Test, AMissingDataFileGeneratesNothingAndKeepsTheQueue) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "building_test_setup.h"
+#include "gamedata/comp_class_instance.h"
 #include "simulation/ships/inventory_list.h"
 
 namespace {
@@ -83,6 +84,32 @@ TEST_F(Enemy_Fitting_Test, EveryEmptyEngineMountGetsThePickedEngine) {
 TEST_F(Enemy_Fitting_Test, CarriedAndRandomCarriedComponentsGoToTheHold) {
     Set_Up("Vossk Cutter");
     EXPECT_EQ(setup.Cargo(ship), (std::vector<std::string>{"Ore", "Ore"}));
+}
+
+TEST_F(Enemy_Fitting_Test, AFullHoldTakesNoCarriedOrCargoComponentAndRegistersNone) {
+    Set_Up("Vossk Cutter");
+    const TComp_Class* ore = setup.comp_classes.Find_Comp_Class("Ore");
+    ASSERT_NE(ore, nullptr);
+    TShip_Component filler;
+    Init_Component_From_Class(filler, *ore, 1, 1);
+    while (ship.Free_Cargo_Positions() > 0) ASSERT_NE(ship.Add_New_Cargo_Component(filler), 0);
+    const int32_t live = setup.Live_Components();
+
+    // Cargo of a wanted part: refused, nothing registered.
+    EXPECT_FALSE(Add_Cargo_Component(ship, "Ore", 1, 1));
+    EXPECT_EQ(setup.Live_Components(), live);
+    // The class's carried components, fitted again onto the full ship.
+    const TEnemy_Class* e = setup.enemy_classes.Find_Enemy_Class("Vossk Cutter");
+    ASSERT_FALSE(e->Carried.empty());
+    Setup_Enemy_Ship(setup.campaign, ship, *e, *Find_Enemy_Purchase_Ship_Class(*e), 1, 1, 1, 1, "");
+    EXPECT_EQ(ship.Free_Cargo_Positions(), 0);
+    EXPECT_EQ(setup.Unheld_Components({&ship}), 0);
+
+    // With room again (one sold) the same call stows and registers one.
+    setup.components.Remove(ship.Inventory->Get_Component_ID(ship.Inventory->Count()));
+    ship.Inventory->Delete_Index(ship.Inventory->Count());
+    EXPECT_TRUE(Add_Cargo_Component(ship, "Ore", 1, 1));
+    EXPECT_EQ(setup.Unheld_Components({&ship}), 0);
 }
 
 TEST_F(Enemy_Fitting_Test, ARaceOverrideNamesTheShipButNotItsFitting) {

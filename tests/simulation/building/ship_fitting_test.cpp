@@ -54,7 +54,9 @@ TEST_F(Ship_Fitting_Test, StartingComponentsFillTheirGroupInOrder) {
     ASSERT_EQ(ship.Inventory->Count(), 2);
     EXPECT_EQ(ship.Inventory->Get_Weapon_Group(1), 0);
     EXPECT_EQ(ship.Inventory->Get_Weapon_Group(2), 1);  // a weapon
-    EXPECT_EQ(setup.components.Count(), 3);  // the bridge is registered, not mounted
+    // The bridge found no mount and left nothing in the table.
+    EXPECT_EQ(setup.components.Count(), 2);
+    EXPECT_EQ(setup.Unheld_Components({&ship}), 0);
 }
 
 TEST_F(Ship_Fitting_Test, AnUnknownRaceGivesFactionZero) {

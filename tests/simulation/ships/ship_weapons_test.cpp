@@ -167,6 +167,21 @@ TEST_F(Ship_Weapons_Test, TheHitChanceIsClampedAndALevelOfZeroCountsAsOne) {
     EXPECT_EQ(ship.Hit_Chance(4999), 0);
 }
 
+TEST_F(Ship_Weapons_Test, ABeamAtATorpedoHasNoDefenceToBeatAndMatchesItsLevel) {
+    Recording_Ship& ship = Make_Ship(100, 100);
+    Recording_Ship& enemy = Make_Ship(100, 400);
+    const Object_ID torpedo = Launch<TTorpedo>(TD3DVector{100, 200, 0}, ship.ID, enemy.ID, Add_Weapon(1, 900, 50)).ID;
+    ship.Attack_Rating = 10;
+    ship.Level = 7;
+    // Distance 100: a defence of 50 - 30 = 20 only; equal levels.
+    EXPECT_EQ(ship.Hit_Chance(torpedo), 33);  // 10 / (10 + 20)
+    ship.Reduce_Target_Defense = 15;          // 20 - 15
+    EXPECT_EQ(ship.Hit_Chance(torpedo), 66);  // 10 / (10 + 5)
+    ship.AI_Controlled = false;               // the captain's level, on both sides
+    captain.Level = 2;
+    EXPECT_EQ(ship.Hit_Chance(torpedo), 66);
+}
+
 TEST_F(Ship_Weapons_Test, AutomaticFireShootsAtTorpedoesComingForTheShipButNotWhileDying) {
     for (bool dying : {false, true}) {
         SCOPED_TRACE(dying);

@@ -313,8 +313,8 @@ TEST_F(MeshObject, TexturesAreCollectedAndApplied) {
     ASSERT_EQ(names, std::vector<std::string>{"Skin.bmp"});
     EXPECT_EQ(kinds[1], 0);
 
-    TWordList indices;
-    indices.Add(7);
+    TLongintList indices;
+    indices.Add(70000);  // handles grow all run: beyond 16 bits
     object.Apply_Textures({"SKIN.bmp"}, indices);
     TCD3DFileObject* mesh = object.Root_Frame()->GetChild();
     ASSERT_NE(mesh, nullptr);
@@ -323,8 +323,13 @@ TEST_F(MeshObject, TexturesAreCollectedAndApplied) {
     uint32_t count = 0, first = 0;
     std::string name;
     ASSERT_TRUE(mesh->GetMaterial(0, material, texture, count, first, name));
-    EXPECT_EQ(texture, 7);
-    EXPECT_EQ(mesh->OverrideTexture(), 7);  // the only texture of the mesh
+    EXPECT_EQ(texture, 70000);
+    EXPECT_EQ(mesh->OverrideTexture(), 70000);  // the only texture of the mesh
+    indices.Put(1, -1);  // a failed load: untextured
+    object.Apply_Textures({"SKIN.bmp"}, indices);
+    ASSERT_TRUE(mesh->GetMaterial(0, material, texture, count, first, name));
+    EXPECT_EQ(texture, 0);
+    EXPECT_EQ(mesh->OverrideTexture(), 0);
 
     Test_Mesh_Object overridden;
     overridden.Set_DirectX(setup.DirectX());
@@ -343,7 +348,7 @@ TEST_F(MeshObject, TexturesAreCollectedAndApplied) {
     EXPECT_EQ(names, (std::vector<std::string>{"Skin.bmp", "Skin.bmp"}));
     EXPECT_EQ(kinds[1], 1);
     EXPECT_EQ(kinds[2], 0);
-    TWordList two;
+    TLongintList two;
     two.Add(3);
     two.Add(3);
     glass.Apply_Textures(names, two);

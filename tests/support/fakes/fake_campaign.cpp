@@ -1,5 +1,7 @@
 #include "support/fakes/fake_campaign.h"
 
+#include "foundation/typed_lists.h"
+
 #include "platform/sys/text.h"
 
 namespace test_fakes {
@@ -21,6 +23,19 @@ TWDirect3DxFile* Fake_Campaign_Presets::Get_Mesh(int32_t index) {
     if (index == 0) return nullptr;
     platform::Check_Index_1(index, Presets.size());
     return Presets[static_cast<size_t>(index - 1)].Mesh;
+}
+
+void Fake_Campaign_Presets::Collect_Texture_Names(std::vector<std::string>& names, TWordList& flags) {
+    for (const std::string& name : Texture_Names) {
+        names.push_back(name);
+        flags.Add(0);
+    }
+}
+
+void Fake_Campaign_Presets::Assign_Textures(const std::vector<std::string>& names, const TLongintList& handles) {
+    Assigned_Names = names;
+    Assigned_Handles.clear();
+    for (int32_t i = 1; i <= handles.Count(); ++i) Assigned_Handles.push_back(handles[i]);
 }
 
 TCampaign_Map& Fake_Campaign::Add_Test_Map(const std::string& name) {

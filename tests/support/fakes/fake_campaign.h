@@ -45,6 +45,13 @@ public:
     int32_t Find_By_Name(std::string_view name) const override;
     TClass_XFile* Get_Class(int32_t index) override;
     TWDirect3DxFile* Get_Mesh(int32_t index) override;
+
+    // The texture pass: Texture_Names are appended (flag 0 each); what is assigned is kept.
+    std::vector<std::string> Texture_Names;
+    std::vector<std::string> Assigned_Names;
+    std::vector<int32_t> Assigned_Handles;
+    void Collect_Texture_Names(std::vector<std::string>& names, TWordList& flags) override;
+    void Assign_Textures(const std::vector<std::string>& names, const TLongintList& handles) override;
 };
 
 class Fake_Campaign_Events : public TCampaign_Events_Services {

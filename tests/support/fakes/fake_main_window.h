@@ -37,6 +37,12 @@ public:
         ++Light_Moves;
     }
     void Set_Light_On(bool on) override { Light_On = on; }
+    uint32_t Light_Ambient = 0, Light_Diffuse = 0, Light_Specular = 0;
+    void Set_Light_Colors(uint32_t ambient, uint32_t diffuse, uint32_t specular) override {
+        Light_Ambient = ambient;
+        Light_Diffuse = diffuse;
+        Light_Specular = specular;
+    }
 };
 
 }  // namespace test_fakes

@@ -34,6 +34,10 @@ std::vector<const Recorded_D3D_Call*> Recording_D3D_Device::Calls_Of(Kind kind) 
 size_t Recording_D3D_Device::Count_Of(Kind kind) const { return Calls_Of(kind).size(); }
 
 Recorded_D3D_Call& Recording_D3D_Device::Record(Kind kind) {
+    if (!keep_calls) {
+        scratch_.kind = kind;
+        return scratch_;
+    }
     calls.emplace_back();
     calls.back().kind = kind;
     return calls.back();

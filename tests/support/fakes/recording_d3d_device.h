@@ -42,6 +42,8 @@ public:
     using Kind = Recorded_D3D_Call::Kind;
 
     std::vector<Recorded_D3D_Call> calls;
+    // False: calls are not kept (the state still is), so a warm frame makes no allocation here.
+    bool keep_calls = true;
 
     // Scripted answers.
     TD3DResult begin_scene_result = D3D_OK;
@@ -90,6 +92,7 @@ public:
 
 private:
     Recorded_D3D_Call& Record(Kind kind);
+    Recorded_D3D_Call scratch_;  // the call being made while calls are not kept
 };
 
 }  // namespace test_support

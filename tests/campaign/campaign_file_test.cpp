@@ -1,0 +1,311 @@
+// The campaign file: its layout pinned by a golden file and by a value-by-value listing, the
+// version rules, and bad files that fail without touching the live campaign.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "campaign_fixture.h"
+#include "campaign_layout.h"
+#include "foundation/save_stream.h"
+#include "platform/stream/stream_errors.h"
+#include "platform/sys/errors.h"
+#include "support/temp_folder.h"
+
+using namespace campaign_test;
+
+namespace {
+
+std::string Golden_Path() { return test_support::Fixture_Path("campaign/fixture_campaign.dat").string(); }
+
+std::string Read_File(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A read that must fail with a message containing Message and leave the campaign as it was.
+void Expect_Refused(const std::string& bytes, const std::string& why, const std::string& message) {
+    TCampaign campaign;
+    Fill_Fixture_Campaign(campaign);
+    const std::string before = Campaign_File_Bytes(campaign);
+    try {
+        Read_Campaign_File(campaign, bytes);
+        ADD_FAILURE() << why << ": read";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << why << ": " << e.what();
+    }
+    EXPECT_TRUE(Campaign_File_Bytes(campaign) == before) << why << ": the campaign changed";
+}
+
+class Campaign_File_Test : public ::testing::Test {
+protected:
+    Version_Kept version_;
+};
+
+}  // namespace
+
+TEST_F(Campaign_File_Test, TheFixtureWritesTheGoldenBytes) {
+    TCampaign campaign;
+    Fill_Fixture_Campaign(campaign);
+    const std::string bytes = Campaign_File_Bytes(campaign);
+    if (std::getenv("KESTRUNE_WRITE_GOLDEN")) {
+        std::ofstream(Golden_Path(), std::ios::binary) << bytes;
+        return;
+    }
+    const std::string golden = Read_File(Golden_Path());
+    ASSERT_FALSE(golden.empty());
+    EXPECT_TRUE(bytes == golden) << "the campaign file's layout changed";
+}
+
+TEST_F(Campaign_File_Test, TheGoldenFileReadsBackEqual) {
+    TCampaign written;
+    Fill_Fixture_Campaign(written);
+    TCampaign read;
+    Read_Campaign_File(read, Read_File(Golden_Path()), "Saved.dat");
+
+    EXPECT_EQ(read.Campaign_File_Name, "Saved.dat");  // the name of the file read, not the one stored
+    read.Campaign_File_Name = written.Campaign_File_Name;
+    EXPECT_TRUE(Campaign_File_Bytes(read) == Campaign_File_Bytes(written));
+
+    EXPECT_EQ(read.Maps, written.Maps);
+    EXPECT_EQ(read.Map(1).Connection(1).Destination_X, 50);
+    EXPECT_TRUE(read.Map(1).Connection(1).Used);
+    EXPECT_EQ(read.Race_Relations, written.Race_Relations);
+    EXPECT_EQ(read.Get_Race_Relation(1, 2), 1);
+    EXPECT_EQ(read.Get_Race_Relation(2, 1), 0);
+    EXPECT_EQ(read.Races, written.Races);
+    EXPECT_EQ(read.Start_Location, written.Start_Location);
+    EXPECT_EQ(read.Current_Location(), written.Current_Location());
+    EXPECT_EQ(read.Galaxy_Map, written.Galaxy_Map);
+    EXPECT_EQ(read.Job_Map_Objects, written.Job_Map_Objects);
+    EXPECT_EQ(read.Specific_Appearances, written.Specific_Appearances);
+    EXPECT_EQ(read.Site_Texts, written.Site_Texts);
+    EXPECT_EQ(read.Stored_Items, written.Stored_Items);
+    EXPECT_EQ(read.Commodity_Prices, written.Commodity_Prices);
+    EXPECT_EQ(read.Restricted_Sites, written.Restricted_Sites);
+    EXPECT_FALSE(read.Collision_Target_Include_Shields);
+    EXPECT_EQ(read.Collision_Source_Amount_Factor, 0.5);
+    EXPECT_EQ(read.Get_Target_Type_Attack_Offset(3), -7);
+    EXPECT_EQ(read.Job_Number_Counter, 2);
+}
+
+// The campaign's own writer against the layout listed value by value.
+TEST_F(Campaign_File_Test, AnEmptyCampaignWritesTheListedLayout) {
+    EXPECT_TRUE(Campaign_File_Bytes(TCampaign()) == Layout_File("1.15"));
+    TCampaign read;
+    read.Name = "Replaced";
+    Read_Campaign_File(read, Layout_File("1.15"));
+    EXPECT_EQ(read.Name, "");
+    EXPECT_TRUE(read.Job_Map_Objects.empty());
+}
+
+TEST_F(Campaign_File_Test, OlderVersionsKeepWhatTheyLack) {
+    // Item 13 written as (False x 4, 0.25, 0.5); item 30 with one stored item.
+    const Layout_Item collision = [](TSave_Writer& w) {
+        for (int i = 0; i < 4; ++i) Io_Write_Boolean(w, false);
+        Io_Write_Real(w, 0.25);
+        Io_Write_Real(w, 0.5);
+    };
+    const Layout_Item storage = [](TSave_Writer& w) {
+        Io_Write_String_List(w, {"vega"});
+        Io_Write_String_List(w, {"dock"});
+        TWordList ids;
+        ids.Add(9);
+        Io_Write_Word_List(w, ids);
+        TLongintList days;
+        days.Add(100);
+        Io_Write_Longint_List(w, days);
+        TWordList fees;
+        fees.Add(3);
+        Io_Write_Word_List(w, fees);
+    };
+    struct Case {
+        const char* version;
+        bool reads_collision;
+        bool reads_storage;
+    };
+    for (const Case c : {Case{"1.11", false, false}, Case{"1.13", false, true}, Case{"1.14", true, true}}) {
+        TCampaign campaign;
+        Fill_Fixture_Campaign(campaign);
+        Read_Campaign_File(campaign, Layout_File(c.version, {{13, collision}, {30, storage}}));
+        EXPECT_EQ(campaign.Collision_Source_Include_Hull, !c.reads_collision) << c.version;
+        EXPECT_EQ(campaign.Collision_Target_Amount_Factor, c.reads_collision ? 0.5 : 1.0) << c.version;
+        ASSERT_EQ(campaign.Stored_Items.size(), 1u) << c.version;
+        EXPECT_EQ(campaign.Stored_Items[0].Item_ID, c.reads_storage ? 9 : 4) << c.version;
+        EXPECT_EQ(campaign.Commodity_Prices.size(), c.reads_storage ? 0u : 2u) << c.version;
+        EXPECT_TRUE(campaign.Maps.empty()) << c.version;  // the rest comes from the file
+    }
+}
+
+TEST_F(Campaign_File_Test, AShortFourthJobMapTextListIsPadded) {
+    const auto job_map_objects = [](size_t fourth) {
+        return [fourth](TSave_Writer& w) {
+            Io_Write_String_List(w, {"Tarn", "Vega"});
+            TbyteList kinds;
+            kinds.Add(1);
+            kinds.Add(4);
+            Io_Write_Byte_List(w, kinds);
+            for (int i = 0; i < 3; ++i) Io_Write_String_List(w, {"a", "b"});
+            Io_Write_String_List(w, std::vector<std::string>(fourth, "f"));
+        };
+    };
+    TCampaign campaign;
+    Read_Campaign_File(campaign, Layout_File("1.15", {{23, job_map_objects(0)}}));
+    ASSERT_EQ(campaign.Job_Map_Object_Count(), 2);
+    EXPECT_EQ(campaign.Get_Job_Map_Object(2).Position_Kind, 4);
+    EXPECT_EQ(campaign.Get_Job_Map_Object(2).Follow_Object, "");
+
+    Expect_Refused(Layout_File("1.15", {{23, job_map_objects(3)}}), "a fourth list longer than the third",
+                   "job map object lists disagree");
+}
+
+TEST_F(Campaign_File_Test, MalformedFilesAreRefusedAndChangeNothing) {
+    const auto word = [](int v) { return [v](TSave_Writer& w) { Io_Write_Word(w, v); }; };
+    struct Case {
+        std::string why, message;
+        std::map<int, Layout_Item> replaced;
+    };
+    const Case cases[] = {
+        {"race lists of different lengths", "race lists disagree",
+         {{5,
+           [](TSave_Writer& w) {
+               Io_Write_String_List(w, {"Terran", "Veshi"});
+               Io_Write_String_List(w, {"names.txt"});
+               Io_Write_String_List(w, {"", ""});
+           }}}},
+        {"restricted site amounts missing", "restricted site lists disagree",
+         {{11,
+           [](TSave_Writer& w) {
+               Io_Write_String_List(w, {"hall"});
+               Io_Write_String_List(w, {"Credits"});
+               Write_Empty_Lists(w, 1);
+           }}}},
+        {"a galaxy system whose link count disagrees with its links", "counts and lists disagree",
+         {{20,
+           [](TSave_Writer& w) {
+               Io_Write_Word(w, 1);
+               Io_Write_Word(w, 10);
+               Io_Write_String(w, "Tarn");
+               Io_Write_Byte(w, 1);
+               Io_Write_Word(w, 0);
+               Io_Write_Word(w, 0);
+               Io_Write_Boolean(w, true);
+               for (int count : {2, 0, 0}) Io_Write_Word(w, count);
+               TWordList ids;
+               ids.Add(20);
+               Io_Write_Word_List(w, ids);
+               TbyteList types;
+               types.Add(1);
+               Io_Write_Byte_List(w, types);
+               Write_Empty_Lists(w, 3);  // text lines, icons, then the legend
+           }}}},
+        {"an appearance kind of 256", "Range check error",
+         {{24,
+           [](TSave_Writer& w) {
+               Io_Write_Word(w, 1);
+               Io_Write_Word(w, 256);
+               Io_Write_String(w, "Vega");
+               Io_Write_Byte(w, 1);
+               Io_Write_String(w, "");
+               Io_Write_DWord(w, 7);
+               for (int i = 0; i < 6; ++i) Io_Write_String(w, "");
+               for (int i = 0; i < 4; ++i) Io_Write_DWord(w, 0);
+           }}}},
+        {"storage lists of different lengths", "storage lists disagree",
+         {{30,
+           [](TSave_Writer& w) {
+               Io_Write_String_List(w, {"tarn"});
+               Io_Write_String_List(w, {"terra"});
+               Write_Empty_Lists(w, 3);
+           }}}},
+        {"price factors missing", "commodity price lists disagree",
+         {{31,
+           [](TSave_Writer& w) {
+               Io_Write_String_List(w, {"Tarn"});
+               Io_Write_String_List(w, {"Ore"});
+               Io_Write_String_List(w, {"Iron Ore"});
+               TLongintList prices;
+               prices.Add(100);
+               Io_Write_Longint_List(w, prices);
+               Write_Empty_Lists(w, 1);
+           }}}},
+        {"site text filters missing", "site text lists disagree",
+         {{25,
+           [](TSave_Writer& w) {
+               Io_Write_String_List(w, {"Welcome"});
+               Io_Write_String_List(w, {"Terra Port"});
+               Write_Empty_Lists(w, 2);
+           }}}},
+        {"a map count far beyond the bytes left", "Stream read error", {{16, word(65535)}}},
+        {"an appearance count beyond the bytes left", "Stream read error", {{24, word(40000)}}},
+        {"missions the campaign cannot read yet", "missions cannot be read", {{18, word(1)}}},
+    };
+    for (const Case& c : cases) Expect_Refused(Layout_File("1.15", c.replaced), c.why, c.message);
+}
+
+TEST_F(Campaign_File_Test, EveryCutShortFileIsRefused) {
+    TCampaign fixture;
+    Fill_Fixture_Campaign(fixture);
+    const std::string bytes = Campaign_File_Bytes(fixture);
+    TCampaign campaign;
+    campaign.Name = "Untouched";
+    campaign.Add_Map().Map_Name = "Home";
+    campaign.Available_Jobs.resize(2);
+    // Past the frame: the cipher start and the version.
+    for (size_t size = 8; size < bytes.size(); ++size) {
+        ASSERT_ANY_THROW(Read_Campaign_File(campaign, bytes.substr(0, size))) << size;
+        ASSERT_EQ(campaign.Name, "Untouched") << size;
+        ASSERT_EQ(campaign.Map_Count(), 1) << size;
+    }
+    EXPECT_EQ(campaign.Available_Jobs.size(), 2u);
+    Read_Campaign_File(campaign, bytes);
+    EXPECT_EQ(campaign.Name, "Outer Reach");
+    EXPECT_EQ(campaign.Available_Jobs.size(), 2u);  // the board is not part of the file
+}
+
+TEST_F(Campaign_File_Test, AListBeyondAWordMakesTheSaveFail) {
+    TCampaign campaign;
+    campaign.Site_Texts.resize(65536);
+    TSave_Writer writer = TSave_Writer::In_Memory();
+    Cipher_Begin_Write(writer, 7);
+    EXPECT_THROW(campaign.Save_To_Stream(writer), platform::ERange_Error);
+
+    campaign.Site_Texts.resize(65535);
+    TSave_Writer full = TSave_Writer::In_Memory();
+    Cipher_Begin_Write(full, 7);
+    EXPECT_TRUE(campaign.Save_To_Stream(full));
+}
+
+// The seeds of the campaign file's fuzz target are files of this writer; each must read.
+TEST_F(Campaign_File_Test, TheFuzzSeedsAreCampaignFiles) {
+    TCampaign fixture;
+    Fill_Fixture_Campaign(fixture);
+    const Layout_Item one_race = [](TSave_Writer& w) {
+        for (const char* text : {"Krell", "krell.txt", "Krell Vossk"}) Io_Write_String_List(w, {text});
+    };
+    const std::map<std::string, std::string> seeds = {
+        {"fixture.dat", Campaign_File_Bytes(fixture)},
+        {"empty.dat", Campaign_File_Bytes(TCampaign())},
+        {"version_1_11.dat",
+         Layout_File("1.11", {{5, one_race}, {6, [](TSave_Writer& w) { Io_Write_String_List(w, {""}); }},
+                              {7, [](TSave_Writer& w) {
+                                   TDWordList colours;
+                                   colours.Add(0xFF);
+                                   Io_Write_DWord_List(w, colours);
+                               }}})},
+    };
+    for (const auto& [name, bytes] : seeds) {
+        const std::string path = test_support::Fixture_Path("../fuzz/corpus/campaign_file/" + name).string();
+        if (std::getenv("KESTRUNE_WRITE_GOLDEN")) {
+            std::ofstream(path, std::ios::binary) << bytes;
+            continue;
+        }
+        EXPECT_TRUE(Read_File(path) == bytes) << name;
+        TCampaign campaign;
+        EXPECT_NO_THROW(Read_Campaign_File(campaign, bytes)) << name;
+    }
+}
