@@ -37,12 +37,26 @@ void TOccupancy_Grid::Clear() {
         for (int32_t c = f.c0; c <= f.c1; ++c) {
             const std::size_t first = Index(c, f.r0), count = static_cast<std::size_t>(f.r1 - f.r0 + 1);
             std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(first), count, uint16_t{0});
-            for (std::size_t i = first; i < first + count; ++i) occupied_[i / 64] &= ~(uint64_t{1} << (i % 64));
+            Mark_Occupied(first, count, false);
         }
     }
     filled_.clear();
     for (int32_t s = 1; s <= slots_used_; ++s) slot_counts_[static_cast<size_t>(s)] = 0;
     slots_used_ = 0;
+}
+
+void TOccupancy_Grid::Mark_Occupied(std::size_t first, std::size_t count, bool on) {
+    // Word by word: the bits first .. first + count - 1.
+    while (count > 0) {
+        const std::size_t bit = first % 64, take = std::min<std::size_t>(count, 64 - bit);
+        const uint64_t mask = (take == 64 ? ~uint64_t{0} : ((uint64_t{1} << take) - 1)) << bit;
+        if (on)
+            occupied_[first / 64] |= mask;
+        else
+            occupied_[first / 64] &= ~mask;
+        first += take;
+        count -= take;
+    }
 }
 
 void TOccupancy_Grid::Clear_Path_Grid() {
@@ -71,15 +85,13 @@ void TOccupancy_Grid::Enter(Object_ID id, double x, double y, double radius) {
     int32_t c1 = Cell_Of(x + radius, Cell_Width) + 1, r1 = Cell_Of(y + radius, Cell_Height) + 1;
     Clamp_Cell(c0, r0);
     Clamp_Cell(c1, r1);
+    if (c1 < c0 || r1 < r0) return;  // a broken position or radius covers nothing
     filled_.push_back(TFootprint{c0, r0, c1, r1});
     for (int32_t c = c0; c <= c1; ++c) {
         const std::size_t base = Index(c, 0);
         uint16_t* column = &cells_[base];
-        for (int32_t r = r0; r <= r1; ++r) {
-            Enter_Cell(column[r], id);
-            const std::size_t i = base + static_cast<std::size_t>(r);
-            occupied_[i / 64] |= uint64_t{1} << (i % 64);
-        }
+        for (int32_t r = r0; r <= r1; ++r) Enter_Cell(column[r], id);
+        Mark_Occupied(base + static_cast<std::size_t>(r0), static_cast<std::size_t>(r1 - r0 + 1), true);
     }
 }
 

@@ -96,6 +96,8 @@ private:
     }
     void Allocate();
     void Enter_Cell(uint16_t& code, Object_ID id);
+    // Sets or clears the occupancy bits of Count cells from flat index First on.
+    void Mark_Occupied(std::size_t first, std::size_t count, bool on);
 
     int32_t width_ = 0, height_ = 0;
     int32_t columns_ = 0, rows_ = 0;
@@ -123,8 +125,9 @@ void TOccupancy_Grid::For_Each_ID_In_Square(double x, double y, double half, Vis
     Clamp_Cell(c1, r1);
     for (int32_t c = c0; c <= c1; ++c) {
         for (int32_t r = r0; r <= r1; ++r) {
-            const uint16_t code = Code(c, r);
-            if (code == 0) continue;
+            const std::size_t index = Index(c, r);
+            if (!Is_Occupied_At(index)) continue;  // the small map first: most cells are empty
+            const uint16_t code = Code_At(index);
             if (code > Slot_Code_Base) {
                 const int32_t slot = code - Slot_Code_Base;
                 for (const Object_ID* p = Slot_Begin(slot); p != Slot_End(slot); ++p) visit(*p);

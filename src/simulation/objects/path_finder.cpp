@@ -1,6 +1,7 @@
 #include "simulation/objects/path_finder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "foundation/utilities.h"
@@ -20,6 +21,9 @@ bool Is_Obstacle(const TOccupancy_Grid& grid, int32_t col, int32_t row, Object_I
     return Is_Obstacle_At(grid, grid.Index(col, row), col, row, own_id, other_id);
 }
 
+// Cells this far from 0 and more are taken with the grid's own Cell_Of.
+constexpr int64_t Near_Cells = 10000000;
+
 // The eight neighbours of a cell, columns outer, rows inner.
 constexpr int32_t Neighbour_Col[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 constexpr int32_t Neighbour_Row[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
@@ -27,7 +31,7 @@ constexpr int32_t Neighbour_Row[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 }  // namespace
 
 TPath_Finder::TPath_Finder()
-    : nodes_(Most_Nodes), open_(2 * Most_Nodes), cell_index_(static_cast<size_t>(Window_Side) * Window_Side) {
+    : nodes_(Most_Nodes), open_(2 * Most_Nodes + 1), cell_index_(static_cast<size_t>(Window_Side) * Window_Side) {
     closed_.reserve(Most_Nodes);
 }
 
@@ -80,7 +84,12 @@ bool TPath_Finder::Is_Line_Clear(TOccupancy_Grid& grid, Object_ID own_id, int32_
     const double step_y = (goal_row - static_cast<double>(start_row)) / d;
     const bool marking = grid.Path_Marks_On();
     const int32_t last_col = grid.Columns(), last_row = grid.Rows();
-    const auto cell = [](double v, int32_t last) { return std::clamp(TOccupancy_Grid::Cell_Of(v, 1), 0, last); };
+    // The samples stay within 202 cells of the start: from any start on or near the grid a plain
+    // conversion (truncating toward zero) is the cell.
+    const bool near = std::abs(int64_t{start_col}) < Near_Cells && std::abs(int64_t{start_row}) < Near_Cells;
+    const auto cell = [near](double v, int32_t last) {
+        return std::clamp(near ? static_cast<int32_t>(v) : TOccupancy_Grid::Cell_Of(v, 1), 0, last);
+    };
     double px = start_col, py = start_row;
     for (int32_t sample = 1; sample <= 201; ++sample) {
         const int32_t c0 = cell(px, last_col), c1 = cell(px + 0.999, last_col);
@@ -129,11 +138,7 @@ void TPath_Finder::Insert_Open(uint16_t node, std::size_t room) {
     size_t at = open_end_;
     if (f < open_bound_) {
         at = open_begin_;
-        // Four at a time while none of them is greater.
-        while (at + 4 <= open_end_ &&
-               !((open[at].Key > f) | (open[at + 1].Key > f) | (open[at + 2].Key > f) | (open[at + 3].Key > f)))
-            at += 4;
-        while (at < open_end_ && !(open[at].Key > f)) ++at;
+        while (!(open[at].Key > f)) ++at;  // the end mark stops the walk
     } else {
         open_bound_ = f;
     }
@@ -141,7 +146,10 @@ void TPath_Finder::Insert_Open(uint16_t node, std::size_t room) {
         nodes_[node].State = TNode_State::Dropped;
         return;
     }
-    if (open_end_ - open_begin_ == room) nodes_[open[--open_end_].Node].State = TNode_State::Dropped;
+    if (open_end_ - open_begin_ == room) {
+        nodes_[open[--open_end_].Node].State = TNode_State::Dropped;
+        open[open_end_] = End_Mark;
+    }
     if (at - open_begin_ < open_end_ - at) {
         // Move the part before it one place toward the front.
         std::copy(open + open_begin_, open + at, open + open_begin_ - 1);
@@ -149,7 +157,7 @@ void TPath_Finder::Insert_Open(uint16_t node, std::size_t room) {
         --at;
     } else {
         std::copy_backward(open + at, open + open_end_, open + open_end_ + 1);
-        ++open_end_;
+        open[++open_end_] = End_Mark;
     }
     open[at] = TOpen_Entry{f, node};
 }
@@ -172,6 +180,7 @@ bool TPath_Finder::Find_Path(TOccupancy_Grid& grid, Object_ID own_id, int32_t st
     }
     node_count_ = 0;
     open_begin_ = open_end_ = Most_Nodes;
+    open_[open_end_] = End_Mark;
     open_bound_ = -std::numeric_limits<double>::infinity();
     closed_.clear();
     origin_col_ = start_col;
@@ -192,23 +201,27 @@ bool TPath_Finder::Find_Path(TOccupancy_Grid& grid, Object_ID own_id, int32_t st
             found = true;
             break;
         }
+        // A step in another direction than the one into this cell is a turn.
+        const bool has_parent = current.Parent != No_Node;
         int32_t step_col = 0, step_row = 0;
-        if (current.Parent != No_Node) {
+        if (has_parent) {
             step_col = current.Col - nodes_[current.Parent].Col;
             step_row = current.Row - nodes_[current.Parent].Row;
         }
         const auto grid_at = static_cast<std::ptrdiff_t>(grid.Index(current.Col, current.Row));
         const auto window_at = static_cast<std::ptrdiff_t>(Window_Index(current.Col, current.Row));
+        const bool inside = current.Col > 0 && current.Col < last_col && current.Row > 0 && current.Row < last_row;
+#pragma GCC unroll 8
         for (int k = 0; k < 8; ++k) {
             const int32_t dc = Neighbour_Col[k], dr = Neighbour_Row[k];
             const int32_t col = current.Col + dc, row = current.Row + dr;
-            if (col < 0 || col > last_col || row < 0 || row > last_row) continue;
+            if (!inside && (col < 0 || col > last_col || row < 0 || row > last_row)) continue;
             const TCell_Entry& entry = cell_index_[static_cast<std::size_t>(window_at + dc * Window_Side + dr)];
             const uint16_t known = entry.Search == search_ ? entry.Node : No_Node;
             if (known != No_Node && nodes_[known].State != TNode_State::Open) continue;
             const auto cell = static_cast<std::size_t>(grid_at + dc * grid_stride + dr);
             double cost = Is_Obstacle_At(grid, cell, col, row, own_id, other_id) ? 10000.0 : 0.0;
-            if (current.Parent != No_Node && (dc != step_col || dr != step_row)) cost += 3.0;
+            if (has_parent && (dc != step_col || dr != step_row)) cost += 3.0;
             const double g = cost + current.G + 1.0;
             if (known == No_Node) {
                 Insert_Open(New_Node(col, row, n, g, Distance_2D(col, row, goal_col, goal_row)), room);

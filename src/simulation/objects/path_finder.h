@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "foundation/game_types.h"
@@ -94,14 +95,15 @@ private:
 
     std::vector<TSearch_Node> nodes_;  // room for Most_Nodes; node_count_ of them in use
     std::size_t node_count_ = 0;
-    // The open list is open_[open_begin_..open_end_), head first, each node with its F. It starts
-    // in the middle of room for Most_Nodes on either side, so an insert moves only the shorter
-    // part; open_bound_ is at least every F on it. Only as many nodes as expansions are left can
-    // ever come off it: it holds no more.
+    // The open list is open_[open_begin_..open_end_), head first, each node with its F, and an
+    // end mark after it. It starts in the middle of room for Most_Nodes on either side, so an
+    // insert moves only the shorter part; open_bound_ is at least every F on it. Only as many
+    // nodes as expansions are left can ever come off it: it holds no more.
     struct TOpen_Entry {
         double Key = 0;
         uint16_t Node = No_Node;
     };
+    static constexpr TOpen_Entry End_Mark{std::numeric_limits<double>::infinity(), No_Node};
     std::vector<TOpen_Entry> open_;
     std::size_t open_begin_ = 0, open_end_ = 0;
     double open_bound_ = 0;
