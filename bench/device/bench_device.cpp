@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "headless_main.h"
 #include "platform/video/d3d_view_math.h"
 #include "platform/video/gl_d3d_device.h"
 #include "platform/video/gl_video_system.h"
@@ -303,13 +304,4 @@ BENCHMARK(BM_Mesh)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Headless: the off-screen video driver and Mesa's software renderer.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("KESTRUNE_HEADLESS", "1", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::Headless_Main(argc, argv); }
