@@ -80,7 +80,7 @@ private:
     };
     // Which node holds a cell of the window around the start in this search.
     struct TCell_Entry {
-        uint32_t Search = 0;
+        uint16_t Search = 0;  // the search's number (they wrap; 0 is none)
         uint16_t Node = No_Node;
     };
 
@@ -109,7 +109,7 @@ private:
     double open_bound_ = 0;
     std::vector<uint16_t> closed_;
     std::vector<TCell_Entry> cell_index_;  // [column][row] of the window
-    uint32_t search_ = 0;
+    uint16_t search_ = 0;
     int32_t origin_col_ = 0, origin_row_ = 0;
     TPath path_;
 };
