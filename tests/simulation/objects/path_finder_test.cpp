@@ -273,6 +273,22 @@ TEST_F(Path_Finder_Test, TheLineTestAnswersAndMarksAsTheSampledOne) {
     EXPECT_GT(clear, 150);
 }
 
+TEST_F(Path_Finder_Test, SearchNumbersWrapWithoutOldCellsShowingThrough) {
+    grid->Enter(9, 150.0, 102.0, 20.0);
+    TPath first;
+    ASSERT_TRUE(finder->Find_Path(*grid, 1, 20, 20, 0, first, 20, 44));
+    // Searches up to the wrap of their numbers (each ends at its first cell): the next search has
+    // the first one's number again.
+    for (int i = 0; i < 65534; ++i) {
+        TPath none;
+        finder->Find_Path(*grid, 1, 20 + i % 7, 20, 0, none, 20, 20 + i % 7);
+    }
+    TPath again;
+    ASSERT_TRUE(finder->Find_Path(*grid, 1, 20, 20, 0, again, 20, 44));
+    ASSERT_EQ(again.Count, first.Count);
+    for (int32_t k = 1; k <= first.Count; ++k) EXPECT_EQ(again[k], first[k]) << k;
+}
+
 TEST_F(Path_Finder_Test, NoMarksWhileThePathDisplayIsOff) {
     grid->Enter(9, 150.0, 102.0, 20.0);  // a planet between ship and goal
     grid->Set_Path_Marks_On(false);
