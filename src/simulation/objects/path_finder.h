@@ -49,8 +49,8 @@ public:
                            double fallback_y, double& x, double& y);
 
     // True when the sampled straight line from the start cell reaches the goal cell without
-    // touching an obstacle (or ends after 201 samples without touching one). Each cell the samples
-    // touch is looked at once.
+    // touching an obstacle (or ends after 201 samples without touching one). Samples over empty
+    // cells cost a look at the grid's occupancy bits.
     bool Is_Line_Clear(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row,
                        Object_ID other_id, int32_t goal_row, int32_t goal_col);
 
