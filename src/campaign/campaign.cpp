@@ -12,8 +12,7 @@ constexpr size_t Max_Map_Records = 65535;  // a map's sites or planets, counted 
 }  // namespace
 
 TCampaign::TCampaign(TWDirectX* device, TMain_Window_Services* owner)
-    : Events_List(std::make_unique<TNo_Campaign_Events>()),
-      Preset_List(std::make_unique<TNo_Campaign_Presets>()),
+    : Preset_List(std::make_unique<TNo_Campaign_Presets>()),
       device_(device),
       owner_(owner) {}
 
@@ -98,8 +97,11 @@ int32_t TCampaign::Next_Specific_Job_ID() {
 }
 
 void TCampaign::Remove_Job(int32_t job_id) {
-    // Jobs in progress come with the job record; until then there are none to remove.
-    (void)job_id;
+    for (size_t i = Jobs_In_Progress.size(); i-- > 0;)
+        if (Jobs_In_Progress[i]->Job_ID == job_id) {
+            Jobs_In_Progress.erase(Jobs_In_Progress.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
 }
 
 void TCampaign::Clear_Available_Jobs() { Available_Jobs.clear(); }

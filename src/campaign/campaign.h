@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "campaign/campaign_records.h"
+#include "campaign/events/campaign_events_list.h"
+#include "campaign/jobs/specific_job.h"
+#include "campaign/missions/campaign_missions_list.h"
 #include "campaign/quadrant_map.h"
 #include "foundation/services/campaign_services.h"
 #include "foundation/typed_lists.h"
@@ -26,8 +29,6 @@ class TWDirectX;
 class TMain_Window_Services;
 class TSave_Writer;
 class TSave_Reader;
-class TCampaign_Missions_List;
-class TSpecific_Job;
 
 class TCampaign : public TCampaign_Services {
 public:
@@ -50,7 +51,7 @@ public:
     std::string Intro_Text_Name;
     std::string Conclusion_Text_Name;
     std::string Character_Data_Set_Identifier;
-    std::string AI_Script;
+    // AI_Script is in TCampaign_Services.
     std::string Character_Stats_Filename;
     std::string Display_Text_Filename;
     std::string Starting_Player_Ships_Filename;
@@ -66,10 +67,7 @@ public:
     std::string Jobs_Filename;
     std::string Sites_Filename;
 
-    // System_Width, System_Height: "Map Size Width", "Map Size Height".
-    int32_t Map_Square_Size = 10;
-    int32_t Squares_Across = 100;  // map width div square size
-    int32_t Squares_Down = 100;
+    // System_Width, System_Height, Map_Square_Size, Squares_Across, Squares_Down: in TCampaign_Services.
     // Map_Scaling_Factor, Weapon_Scaling_Factor, Job_Time_Scaling_Factor, Starting_Player_Race.
 
     std::vector<TCampaign_Race> Races;
@@ -93,9 +91,8 @@ public:
     std::string Campaign_Folder;     // folder of the campaign file last read
     std::string Campaign_File_Name;  // name of the campaign file last read
 
-    // Owned; empty until the missions list exists.
-    std::shared_ptr<TCampaign_Missions_List> Missions_List;
-    std::unique_ptr<TCampaign_Events_Services> Events_List;
+    TCampaign_Missions_List Missions_List;
+    TCampaign_Events_List Events_List;
     TQuadrant_Map_System_List Galaxy_Map;
     std::unique_ptr<TCampaign_Presets_Services> Preset_List;
     TSpeech_Class Speech_Table;
@@ -114,9 +111,9 @@ public:
     std::vector<TStored_Item> Stored_Items;
     std::vector<TCommodity_Price> Commodity_Prices;
 
-    // Owned; shared_ptr only so that the job type may stay incomplete here.
-    std::vector<std::shared_ptr<TSpecific_Job>> Jobs_In_Progress;  // saved, at most 3
-    std::vector<std::shared_ptr<TSpecific_Job>> Available_Jobs;    // the current board; never saved
+    static constexpr int32_t Max_Jobs_In_Progress = 3;
+    std::vector<std::unique_ptr<TSpecific_Job>> Jobs_In_Progress;  // saved, at most 3
+    std::vector<std::unique_ptr<TSpecific_Job>> Available_Jobs;    // the current board; never saved
 
     // ---- campaign state and system maps
 
@@ -252,7 +249,7 @@ public:
 
     TSpeech_Class* Speech() override { return &Speech_Table; }
     TCampaign_Presets_Services& Presets() override { return *Preset_List; }
-    TCampaign_Events_Services& Events() override { return *Events_List; }
+    TCampaign_Events_List& Events() override { return Events_List; }
 
 private:
     TWDirectX* device_ = nullptr;

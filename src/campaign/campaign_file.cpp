@@ -5,6 +5,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/file_columns.h"
+#include "campaign/record_lists.h"
 #include "foundation/save_stream.h"
 #include "platform/stream/stream_errors.h"
 #include "platform/sys/checked.h"
@@ -46,8 +47,6 @@ const std::array<std::string TCampaign::*, 30> Definition_Texts = {
     &TCampaign::Sites_Filename,
     &TCampaign::Components_Filename,
 };
-
-constexpr int32_t First_Counter_Value = 1000;  // the event and mission counters of a new list
 
 void Write_Location(TSave_Writer& w, const TCampaign_Location& l) {
     Io_Write_Word(w, l.Map_Number);
@@ -180,37 +179,6 @@ std::vector<TCommodity_Price> Read_Prices(TSave_Reader& r) {
     return table;
 }
 
-// ---- the records of other parts of the campaign, stored empty until they are built
-
-// Missions: no missions, then the mission number counter.
-void Write_Missions(TSave_Writer& w) {
-    Io_Write_Word(w, 0);
-    Io_Write_DWord(w, First_Counter_Value);
-}
-
-void Read_Missions(TSave_Reader& r) {
-    Read_No_Records(r, "missions");
-    Io_Read_DWord(r);
-}
-
-// Events: no events, the pending and deletion queues, the event number and group ID counters.
-void Write_Events(TSave_Writer& w) {
-    Io_Write_Word(w, 0);
-    Io_Write_String_List(w, {});
-    Io_Write_String_List(w, {});
-    Io_Write_DWord(w, First_Counter_Value);
-    Io_Write_DWord(w, First_Counter_Value);
-}
-
-void Read_Events(TSave_Reader& r) {
-    Read_No_Records(r, "events");
-    std::vector<std::string> queue;
-    Io_Read_String_List(r, queue);
-    Io_Read_String_List(r, queue);
-    Io_Read_DWord(r);
-    Io_Read_DWord(r);
-}
-
 // ---- the whole record
 
 void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
@@ -245,8 +213,8 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
     c.Clear_Maps();
     for (uint16_t n = Io_Read_Count(r); n > 0; --n) c.Maps.emplace_back().Load_From_Stream(r);
     c.Campaign_File_Name = Io_Read_String(r);
-    Read_Missions(r);
-    Read_Events(r);
+    c.Missions_List.Load_From_Stream(r);
+    c.Events_List.Load_From_Stream(r);
     c.Galaxy_Map.Load_From_Stream(r);
     Read_No_Records(r, "presets");  // presets: their count
     c.Speech_Table.Load(r);
@@ -256,8 +224,7 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
     c.Site_Texts = Read_Site_Texts(r);
     c.Specific_Job_ID_Counter = static_cast<int32_t>(Io_Read_DWord(r));
     c.Job_Number_Counter = static_cast<int32_t>(Io_Read_DWord(r));
-    c.Clear_Jobs_In_Progress();
-    Read_No_Records(r, "jobs in progress");  // jobs in progress: their count, then each job
+    c.Jobs_In_Progress = Read_Records<TSpecific_Job>(r);
     c.Title_Music_File = Io_Read_String(r);
     c.Death_Music_File = Io_Read_String(r);
     c.Ambient_Light_Level = Io_Read_Word(r);
@@ -296,8 +263,8 @@ bool TCampaign::Save_To_Stream(TSave_Writer& w) const {
     Io_Write_Word(w, platform::Range_Checked<uint16_t>(Maps.size()));
     for (const TCampaign_Map& map : Maps) map.Save_To_Stream(w);
     Io_Write_String(w, Campaign_File_Name);
-    Write_Missions(w);
-    Write_Events(w);
+    Missions_List.Save_To_Stream(w);
+    Events_List.Save_To_Stream(w);
     Galaxy_Map.Save_To_Stream(w);
     Io_Write_Word(w, 0);  // presets: their count, then each preset
     Speech_Table.Save(w);
@@ -307,7 +274,7 @@ bool TCampaign::Save_To_Stream(TSave_Writer& w) const {
     Write_Site_Texts(w, Site_Texts);
     Io_Write_DWord(w, Specific_Job_ID_Counter);
     Io_Write_DWord(w, Job_Number_Counter);
-    Io_Write_Word(w, 0);  // jobs in progress: their count, then each job
+    Write_Records(w, Jobs_In_Progress);
     Io_Write_String(w, Title_Music_File);
     Io_Write_String(w, Death_Music_File);
     Io_Write_Word(w, Ambient_Light_Level);

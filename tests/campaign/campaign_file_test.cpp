@@ -242,7 +242,25 @@ TEST_F(Campaign_File_Test, MalformedFilesAreRefusedAndChangeNothing) {
            }}}},
         {"a map count far beyond the bytes left", "Stream read error", {{16, word(65535)}}},
         {"an appearance count beyond the bytes left", "Stream read error", {{24, word(40000)}}},
-        {"missions the campaign cannot read yet", "missions cannot be read", {{18, word(1)}}},
+        {"a mission count far beyond the bytes left", "Stream read error", {{18, word(65535)}}},
+        {"an event result type outside its table", "Invalid event result",
+         {{19,
+           [](TSave_Writer& w) {
+               Io_Write_Word(w, 1);
+               Io_Write_String(w, "Bounty");
+               Io_Write_Word(w, 7);
+               Io_Write_Boolean(w, true);
+               Io_Write_Boolean(w, false);
+               Io_Write_String(w, "");
+               Io_Write_String(w, "or");
+               Io_Write_Word(w, 0);  // no triggers
+               Io_Write_Word(w, 1);
+               Io_Write_Byte(w, 32);
+               for (int i = 0; i < 4; ++i) Io_Write_String(w, "");
+               Write_Empty_Lists(w, 2);  // the queues
+               Io_Write_DWord(w, 1000);
+               Io_Write_DWord(w, 1000);
+           }}}},
     };
     for (const Case& c : cases) Expect_Refused(Layout_File("1.15", c.replaced), c.why, c.message);
 }

@@ -65,7 +65,7 @@ void TWDirectDrawBasicSurface::SetColorKey(uint32_t color) {
 
 void TWDirectDrawBasicSurface::SetClipper(TWDirectDrawClipper* clipper) { clipper_ = clipper; }
 
-void TWDirectDrawBasicSurface::TextOut(int32_t x, int32_t y, const std::string& text, TFont& font, uint32_t color) {
+void TWDirectDrawBasicSurface::TextOut(int32_t x, int32_t y, std::string_view text, TFont& font, uint32_t color) {
     if (!active_) return;
     const uint32_t rgb = (color & 0xFF) << 16 | (color & 0xFF00) | ((color >> 16) & 0xFF);
     surface_->Text_Out(x, y, text, font, rgb);

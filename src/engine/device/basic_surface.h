@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/video/memory_surface.h"
 #include "platform/video/pixel_layout.h"
@@ -59,8 +60,19 @@ public:
     void SetColorKey(uint32_t color);
     void SetClipper(TWDirectDrawClipper* clipper);
 
+    // The canvas font: the face, point size and style (platform::video::TFont_Style bits) selected
+    // last, and the text colour as a window colour (red in the low byte). An empty face is the
+    // system's. Text drawing resolves it to a font (engine/render/fonts.h).
+    struct TCanvas_Font {
+        std::string Face;
+        int32_t Size = 8;
+        uint8_t Style = 0;
+        uint32_t Color = 0;
+    };
+    TCanvas_Font Font;
+
     // Canvas drawing: text in a window colour (red in the low byte), lines in a pixel value.
-    void TextOut(int32_t x, int32_t y, const std::string& text, platform::video::TFont& font, uint32_t color);
+    void TextOut(int32_t x, int32_t y, std::string_view text, platform::video::TFont& font, uint32_t color);
     void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t pixel);
     // Ends a run of canvas drawing (nothing is held here; kept for the callers' sequence).
     void ReleaseDC() {}

@@ -172,7 +172,9 @@ public:
     void SetMaterial(float dr, float dg, float db, float ar, float ag, float ab, float sr, float sg, float sb, float er,
                      float eg, float eb, float power);
     void SetDefaultRenderStates();
+    // Counts this frame; the frames per second of the last whole second.
     int32_t FrameRate();
+    int32_t FramesPerSecond() const { return frames_per_second_; }
     int64_t LastFrameDuration() const { return frame_duration_; }
 
     // Writes one line to the device log, whatever LogType says.

@@ -15,12 +15,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/device/mesh_device.h"
 #include "simulation/objects/one_based_array.h"
 #include "engine/render/scene_pass.h"
 #include "foundation/game_types.h"
 #include "foundation/services/display_services.h"
+#include "foundation/typed_lists.h"
 #include "platform/math/d3d_types.h"
 #include "platform/video/surface.h"
 
@@ -128,7 +130,8 @@ public:
     void Draw_Target_Box(int32_t left, int32_t top, int32_t right, int32_t bottom, TSpace_Object& ship,
                          TSpace_Object& target);
     void Draw_Target_Arrow_Info(TSpace_Object& ship, TSpace_Object& target);
-    TTarget_Texts Get_Target_Texts(TSpace_Object& ship, TSpace_Object& target);
+    // Fills Texts, keeping their storage.
+    void Get_Target_Texts(TSpace_Object& ship, TSpace_Object& target, TTarget_Texts& texts);
     void Draw_Waypoint_Indicator();
     void Draw_Waypoint_Box(int32_t left, int32_t top, int32_t right, int32_t bottom, TSpace_Object& ship);
     void Draw_Waypoint_Arrow_Info(TSpace_Object& ship);
@@ -316,6 +319,29 @@ public:
     TScene_Pass Scene_Pass;
 
 private:
+    // ---- HUD parts (display_hud.cpp, display_radar.cpp, display_console.cpp, display_readouts.cpp) ----
+    // The screen test of an indicator's rectangle; Rect comes back clamped to the screen.
+    bool Indicator_On_Screen(bool projected, TRect& rect) const;
+    void Draw_Indicator_Frame(const TRect& rect, uint32_t colour);
+    // Lines pairs of left and right texts below the frame, in two columns when every line fits.
+    void Draw_Indicator_Texts(const TRect& rect, const std::string_view* texts, int32_t lines);
+    void Draw_Edge_Texts(bool left_edge, int32_t y, std::string_view first, std::string_view second, int32_t gap);
+    // The object the camera follows when it is a ship.
+    TShip* Followed_Ship() const;
+    TRect System_Radar_Mark(const TD3DVector& position, int32_t x, int32_t y, int32_t w, int32_t h) const;
+    void Draw_Heading_Tape(const TShip& ship);
+    void Draw_Weapon_Banks(TShip& ship);
+    void Draw_Power_Bars(const TShip& ship);
+    void Draw_Speed_Bar(const TShip& ship);
+    void Draw_Stardate();
+    void Draw_Readout_Picture(TShip& ship, TSurface_Ptr& surface, std::string& file, int32_t x, int32_t y);
+    // Shield and Armor by facing 1..4 at [facing].
+    void Draw_Readout_Numbers(int32_t ox, int32_t oy, int32_t hull, const int32_t* shield, const int32_t* armor,
+                              int32_t orientation);
+    // Kept between frames so that drawing the HUD allocates nothing.
+    TTarget_Texts HUD_Texts;
+    TWordList Usable_Item_IDs, Usable_Item_Slots;
+
     platform::video::TD3DDevice* Device() const;
     void Set_State(platform::video::TD3DRenderStateType state, uint32_t value);
     TSurface_Ptr Build_Sheet(const std::string& path, const char* name);

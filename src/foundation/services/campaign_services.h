@@ -152,6 +152,10 @@ public:
     virtual void Event_Ship_Killed(const std::string& event_id) = 0;
     virtual void Event_Player_Within_Range_Of_Space_Obj(const std::string& system_name,
                                                         const std::string& object_name, int32_t distance) = 0;
+    // Fired by the captain's every change of credits and by missions completed or failed.
+    virtual void Event_Player_Changes_Credits() = 0;
+    virtual void Event_Mission_Completed(const std::string& mission_name) = 0;
+    virtual void Event_Mission_Failed(const std::string& mission_name) = 0;
 };
 
 class TCampaign_Services : public TCollision_Damage_Rules {

@@ -32,6 +32,8 @@ public:
     virtual bool Is_Sphere_Visible(const TD3DVector& centre, float radius) = 0;
     // The pixel value of that colour in the back surface's format.
     virtual uint32_t Surface_Color(uint8_t red, uint8_t green, uint8_t blue) = 0;
+    // Flags: Picture_In_Box draws the inventory box whose number is the low byte under the picture.
+    static constexpr uint32_t Picture_In_Box = 0x100;
     virtual void Draw_Component_Picture(int32_t picture_index, int32_t x, int32_t y, uint32_t flags) = 0;
 
     // Cached render states: each sends the device state only when it differs from the cache.

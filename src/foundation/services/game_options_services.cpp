@@ -1,8 +1,10 @@
 #include "foundation/services/game_options_services.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include "platform/sys/checked.h"
+#include "platform/sys/text.h"
 
 namespace {
 
@@ -31,3 +33,13 @@ TD3DVector TGame_Options_Services::Scale_Vector_By_Time_Rate(const TD3DVector& v
 bool TGame_Options_Services::Stardate_Differs(int32_t time) const {
     return std::llabs(int64_t(Game_Time) - int64_t(time)) > 10;
 }
+
+std::string Stardate_To_Text(int32_t value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value / 100.0, std::chars_format::scientific, 5);
+    double rounded = 0;
+    std::from_chars(buffer, end, rounded);
+    return platform::Format_Fixed(rounded, 2);
+}
+
+std::string TGame_Options_Services::Stardate_Text() const { return Stardate_To_Text(Game_Time); }

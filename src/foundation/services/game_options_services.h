@@ -4,11 +4,16 @@
 // TGame_Options_Services; tests use it (or a fake) directly.
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/game_types.h"
 #include "platform/math/d3d_types.h"
 
 class TCharacter_Services;
+
+// Value / 100 with two decimals after rounding to six significant digits: 243700 is "2437.00",
+// 1234567 is "12345.70".
+std::string Stardate_To_Text(int32_t value);
 
 class TGame_Options_Services {
 public:
@@ -30,6 +35,12 @@ public:
     bool Show_Everything = false;   // every object passes the system-map and radar filters
     bool Show_Path_Grid = false;    // the grid rebuild also clears the path grid
     bool Show_Debug_Markers = false;
+    bool Show_Target_IDs = false;        // console switch 8
+    bool Hide_Target_Indicator = false;  // console switch 11
+
+    // The HUD's settings.
+    uint8_t Radar_Mode = 1;           // 1..4: system, local at 300, 150 and 75 units
+    uint8_t Readout_Orientation = 1;  // 1 vertical, 2 horizontal
 
     // Display switches.
     bool Show_Background_Grid = false;
@@ -46,4 +57,6 @@ public:
 
     // Copies the captain's and the player ship's status into the options record.
     virtual void Record_Player_Status(TCharacter_Services& character, Object_ID ship_id) = 0;
+    // The game time as the HUD shows it (Stardate_To_Text).
+    std::string Stardate_Text() const;
 };

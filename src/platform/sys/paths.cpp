@@ -77,10 +77,16 @@ bool Directory_Exists(std::string_view game_path) {
     return fs::is_directory(Resolve_Path(game_path), ec);
 }
 
-std::string Program_Directory() {
+std::string Program_File() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    fs::path folder = ec ? fs::current_path(ec) : exe.parent_path();
+    return ec ? std::string() : exe.string();
+}
+
+std::string Program_Directory() {
+    std::error_code ec;
+    const fs::path exe = Program_File();
+    fs::path folder = exe.empty() ? fs::current_path(ec) : exe.parent_path();
     std::string text = folder.string();
     if (text.empty() || text.back() != '/') text += '/';
     return text;

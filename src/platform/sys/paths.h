@@ -19,6 +19,9 @@ bool File_Exists(std::string_view game_path);
 // A folder exists at the game path.
 bool Directory_Exists(std::string_view game_path);
 
+// The full path of the running executable (from /proc/self/exe), empty when unknown.
+std::string Program_File();
+
 // The folder of the running executable (from /proc/self/exe) with a trailing '/'.
 std::string Program_Directory();
 

@@ -9,11 +9,11 @@ struct TFont::Face {
     TTF_Font* font = nullptr;
 };
 
-std::unique_ptr<TFont> TFont::Open(const std::string& file, int point_size, bool bold) {
+std::unique_ptr<TFont> TFont::Open(const std::string& file, int point_size, bool bold, bool italic) {
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     TTF_Font* font = TTF_OpenFontDPI(file.c_str(), point_size, 96, 96);
     if (!font) return nullptr;
-    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (bold || italic) TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
     std::unique_ptr<TFont> result(new TFont());
     result->face_ = new Face{font};
     result->height_ = TTF_FontHeight(font);
@@ -31,27 +31,28 @@ TFont::~TFont() {
     }
 }
 
+uint32_t TFont::Next_Code_Point(std::string_view text, size_t& i) {
+    const uint8_t c = uint8_t(text[i]);
+    int extra = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (c >= 0x80 && c < 0xC0) extra = 0;
+    uint32_t code = extra == 0 ? c : c & (0x3F >> extra);
+    bool ok = i + extra < text.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+        const uint8_t next = uint8_t(text[i + k]);
+        if ((next & 0xC0) != 0x80) ok = false;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (!ok) {
+        ++i;
+        return c;
+    }
+    i += size_t(extra) + 1;
+    return code;
+}
+
 std::vector<uint32_t> TFont::Code_Points(std::string_view text) {
     std::vector<uint32_t> out;
-    for (size_t i = 0; i < text.size();) {
-        const uint8_t c = uint8_t(text[i]);
-        int extra = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        if (c >= 0x80 && c < 0xC0) extra = 0;
-        uint32_t code = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = i + extra < text.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const uint8_t next = uint8_t(text[i + k]);
-            if ((next & 0xC0) != 0x80) ok = false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(c);
-            ++i;
-        } else {
-            out.push_back(code);
-            i += size_t(extra) + 1;
-        }
-    }
+    for (size_t i = 0; i < text.size();) out.push_back(Next_Code_Point(text, i));
     return out;
 }
 
@@ -93,8 +94,8 @@ TGlyph* TFont::Glyph(uint32_t code_point) {
 
 int32_t TFont::Text_Width(std::string_view text) {
     int32_t width = 0;
-    for (uint32_t code : Code_Points(text))
-        if (TGlyph* glyph = Glyph(code)) width += glyph->advance;
+    for (size_t i = 0; i < text.size();)
+        if (TGlyph* glyph = Glyph(Next_Code_Point(text, i))) width += glyph->advance;
     return width;
 }
 

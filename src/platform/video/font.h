@@ -24,7 +24,8 @@ struct TGlyph {
 class TFont {
 public:
     // Null when the file cannot be opened as a font.
-    static std::unique_ptr<TFont> Open(const std::string& file, int point_size, bool bold = false);
+    static std::unique_ptr<TFont> Open(const std::string& file, int point_size, bool bold = false,
+                                       bool italic = false);
     ~TFont();
     TFont(const TFont&) = delete;
     TFont& operator=(const TFont&) = delete;
@@ -35,6 +36,8 @@ public:
     TGlyph* Glyph(uint32_t code_point);
     // Code points of UTF-8 text (a bad byte counts as itself, Latin-1).
     static std::vector<uint32_t> Code_Points(std::string_view text);
+    // The code point starting at Text[I], and I moved past it; the same decoding without a list.
+    static uint32_t Next_Code_Point(std::string_view text, size_t& i);
 
     // Textures the GL side made for the glyphs: freed by it through this hook.
     using Release_Hook = void (*)(TTexture_Handle);

@@ -13,6 +13,7 @@
 #include "platform/video/font.h"
 #include "platform/video/gl_d3d_device.h"
 #include "platform/video/gl_names.h"
+#include "platform/video/letterbox.h"
 #include "platform/video/memory_surface.h"
 
 namespace platform::video {
@@ -81,6 +82,21 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+        Pixels_Uploaded += uint64_t(width) * height;
+    }
+    bool Upload_Region(TTexture_Handle handle, const TRect& rect, const uint32_t* pixels, uint32_t pitch) override {
+        if (!Is_Current(handle) || rect.Empty()) return false;
+        GLint previous = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+        glBindTexture(GL_TEXTURE_2D, GL_Texture_Name(handle));
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(pitch));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.left, rect.top, rect.Width(), rect.Height(), GL_BGRA,
+                        GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+        Pixels_Uploaded += uint64_t(rect.Width()) * uint64_t(rect.Height());
+        return true;
     }
     void Release(TTexture_Handle handle) override {
         if (!Is_Current(handle) || !SDL_GL_GetCurrentContext()) return;
@@ -134,11 +150,84 @@ struct TGL_Video_System::State {
     TGamma_Ramp gamma = TGamma_Ramp::Identity();
     GLuint gamma_texture = 0;
     std::vector<uint32_t> gamma_pixels;
+    bool cursor_tracked = false;  // the window's messages told where the mouse is
+    int32_t cursor_x = 0, cursor_y = 0;
 
     void Bind_Target() {
         if (framebuffer) fbo.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }
+    bool Make_Window(int width, int height, Uint32 flags);
+    TD3DResult Make_Context();
+    void Draw_To_Window(GLuint texture, bool top_first, uint32_t picture_width, uint32_t picture_height);
 };
+
+// The one window, hidden in headless runs; false when it cannot be made.
+bool TGL_Video_System::State::Make_Window(int width, int height, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    flags |= SDL_WINDOW_OPENGL | (Headless() ? SDL_WINDOW_HIDDEN : 0);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    return window != nullptr;
+}
+
+TD3DResult TGL_Video_System::State::Make_Context() {
+    if (!window) return Code_No_Window;
+    if (context) return D3D_OK;
+    context = SDL_GL_CreateContext(window);
+    if (!context) return Code_No_Context;
+    SDL_GL_MakeCurrent(window, context);
+    if (!fbo.Load()) {
+        SDL_GL_DeleteContext(context);
+        context = nullptr;
+        return Code_No_Context;
+    }
+    SDL_GL_SetSwapInterval(Headless() ? 0 : 1);
+    ++uploader.generation;
+    Glyph_Uploader = &uploader;
+    return D3D_OK;
+}
+
+// The picture letter-boxed into the whole window, then shown.
+void TGL_Video_System::State::Draw_To_Window(GLuint texture, bool top_first, uint32_t picture_width,
+                                             uint32_t picture_height) {
+    int window_w = 0, window_h = 0;
+    SDL_GL_GetDrawableSize(window, &window_w, &window_h);
+    if (framebuffer) fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glViewport(0, 0, window_w, window_h);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const TRect box = Letterbox_Rect(uint32_t(window_w), uint32_t(window_h), picture_width, picture_height);
+    // GL counts window rows from the bottom.
+    glViewport(box.left, window_h - box.bottom, box.Width(), box.Height());
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_LIGHTING), glDisable(GL_DEPTH_TEST), glDisable(GL_CULL_FACE), glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    const float top = top_first ? 0.0f : 1.0f, bottom = top_first ? 1.0f : 0.0f;
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, bottom), glVertex2f(-1, -1);
+    glTexCoord2f(1, bottom), glVertex2f(1, -1);
+    glTexCoord2f(1, top), glVertex2f(1, 1);
+    glTexCoord2f(0, top), glVertex2f(-1, 1);
+    glEnd();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
+    SDL_GL_SwapWindow(window);
+    Bind_Target();
+}
 
 uint32_t TGL_Back_Surface::Width() const { return state_.width; }
 uint32_t TGL_Back_Surface::Height() const { return state_.height; }
@@ -226,14 +315,14 @@ void TGL_Back_Surface::Text_Out(int32_t x, int32_t y, std::string_view text, TFo
     glColor4f(float((rgb >> 16) & 0xFF) / 255, float((rgb >> 8) & 0xFF) / 255, float(rgb & 0xFF) / 255, 1);
     std::vector<uint32_t> staging;
     int32_t pen = x;
-    for (uint32_t code : TFont::Code_Points(text)) {
-        TGlyph* glyph = font.Glyph(code);
+    for (size_t i = 0; i < text.size();) {
+        TGlyph* glyph = font.Glyph(TFont::Next_Code_Point(text, i));
         if (!glyph) continue;
         if (glyph->width > 0 && glyph->height > 0) {
             if (!state_.uploader.Is_Current(glyph->texture)) {
                 glyph->texture = {};
                 staging.resize(glyph->coverage.size());
-                for (size_t i = 0; i < staging.size(); ++i) staging[i] = uint32_t(glyph->coverage[i]) << 24 | 0xFFFFFF;
+                for (size_t k = 0; k < staging.size(); ++k) staging[k] = uint32_t(glyph->coverage[k]) << 24 | 0xFFFFFF;
                 state_.uploader.Upload(glyph->texture, glyph->width, glyph->height, staging.data());
             }
             glBindTexture(GL_TEXTURE_2D, GL_Texture_Name(glyph->texture));
@@ -370,15 +459,7 @@ std::vector<TDepth_Format> TGL_Video_System::Enumerate_Depth_Formats(size_t) {
 
 TD3DResult TGL_Video_System::Set_Cooperative_Level(bool) {
     if (!state_->video_open) return Code_No_Window;
-    if (!state_->window) {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (Headless() ? SDL_WINDOW_HIDDEN : 0);
-        state_->window = SDL_CreateWindow(state_->title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024,
-                                          768, flags);
-        if (!state_->window) return Code_No_Window;
-    }
+    if (!state_->window && !state_->Make_Window(1024, 768, SDL_WINDOW_RESIZABLE)) return Code_No_Window;
     return D3D_OK;
 }
 
@@ -389,11 +470,10 @@ void TGL_Video_System::Set_Normal_Cooperative_Level() {
 
 TD3DResult TGL_Video_System::Set_Display_Mode(const TVideo_Mode_Info& mode) {
     if (!state_->window) return Code_No_Window;
-    SDL_DisplayMode wanted{}, closest{};
-    wanted.w = int(mode.width), wanted.h = int(mode.height);
-    if (!SDL_GetClosestDisplayMode(0, &wanted, &closest)) closest = wanted;
-    if (SDL_SetWindowDisplayMode(state_->window, &closest) != 0) return Code_Display_Mode;
-    if (SDL_SetWindowFullscreen(state_->window, SDL_WINDOW_FULLSCREEN) != 0) return Code_Display_Mode;
+    // Full screen is a window covering the desktop; the picture of the mode's size is letter-boxed
+    // into it, so the display's own mode never changes.
+    (void)mode;
+    if (SDL_SetWindowFullscreen(state_->window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return Code_Display_Mode;
     state_->full_screen = true;
     return D3D_OK;
 }
@@ -403,22 +483,7 @@ void TGL_Video_System::Restore_Display_Mode() {
     state_->full_screen = false;
 }
 
-TD3DResult TGL_Video_System::Create_Primary(uint32_t, uint32_t) {
-    if (!state_->window) return Code_No_Window;
-    if (state_->context) return D3D_OK;
-    state_->context = SDL_GL_CreateContext(state_->window);
-    if (!state_->context) return Code_No_Context;
-    SDL_GL_MakeCurrent(state_->window, state_->context);
-    if (!state_->fbo.Load()) {
-        SDL_GL_DeleteContext(state_->context);
-        state_->context = nullptr;
-        return Code_No_Context;
-    }
-    SDL_GL_SetSwapInterval(Headless() ? 0 : 1);
-    ++state_->uploader.generation;
-    Glyph_Uploader = &state_->uploader;
-    return D3D_OK;
-}
+TD3DResult TGL_Video_System::Create_Primary(uint32_t, uint32_t) { return state_->Make_Context(); }
 
 void TGL_Video_System::Release_Primary() {
     if (!state_->context) return;
@@ -572,45 +637,7 @@ TD3DResult TGL_Video_System::Flip() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         picture = state_->gamma_texture;
     }
-    const bool top_first = picture != state_->color_texture;
-    int window_w = 0, window_h = 0;
-    SDL_GL_GetDrawableSize(state_->window, &window_w, &window_h);
-    state_->fbo.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glViewport(0, 0, window_w, window_h);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // Letter-boxed: the largest rectangle of the picture's proportions inside the window.
-    const double scale = std::min(double(window_w) / state_->width, double(window_h) / state_->height);
-    const int w = int(state_->width * scale), h = int(state_->height * scale);
-    const int x = (window_w - w) / 2, y = (window_h - h) / 2;
-    glViewport(x, y, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glDisable(GL_LIGHTING), glDisable(GL_DEPTH_TEST), glDisable(GL_CULL_FACE), glDisable(GL_BLEND);
-    glDisable(GL_ALPHA_TEST);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, picture);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    const float top = top_first ? 0.0f : 1.0f, bottom = top_first ? 1.0f : 0.0f;
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, bottom), glVertex2f(-1, -1);
-    glTexCoord2f(1, bottom), glVertex2f(1, -1);
-    glTexCoord2f(1, top), glVertex2f(1, 1);
-    glTexCoord2f(0, top), glVertex2f(-1, 1);
-    glEnd();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glPopAttrib();
-    SDL_GL_SwapWindow(state_->window);
-    state_->Bind_Target();
+    state_->Draw_To_Window(picture, picture != state_->color_texture, state_->width, state_->height);
     return D3D_OK;
 }
 
@@ -640,17 +667,24 @@ void TGL_Video_System::Client_Size(uint32_t& width, uint32_t& height) {
 
 bool TGL_Video_System::Cursor_Position(int32_t& x, int32_t& y) {
     if (!state_->window || state_->width == 0 || state_->height == 0) return false;
-    int gx = 0, gy = 0, wx = 0, wy = 0, ww = 0, wh = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    SDL_GetWindowPosition(state_->window, &wx, &wy);
+    int ww = 0, wh = 0;
     SDL_GetWindowSize(state_->window, &ww, &wh);
     if (ww <= 0 || wh <= 0) return false;
-    // The picture as Flip letter-boxes it, in window units.
-    const double scale = std::min(double(ww) / state_->width, double(wh) / state_->height);
-    const double left = (ww - state_->width * scale) / 2, top = (wh - state_->height * scale) / 2;
-    x = int32_t(std::floor((gx - wx - left) / scale));
-    y = int32_t(std::floor((gy - wy - top) / scale));
+    int32_t wx = state_->cursor_x, wy = state_->cursor_y;
+    if (!state_->cursor_tracked) {
+        int gx = 0, gy = 0, px = 0, py = 0;
+        SDL_GetGlobalMouseState(&gx, &gy);
+        SDL_GetWindowPosition(state_->window, &px, &py);
+        wx = gx - px, wy = gy - py;
+    }
+    // Through the picture as Flip letter-boxes it.
+    Window_To_Picture(uint32_t(ww), uint32_t(wh), state_->width, state_->height, wx, wy, x, y);
     return true;
+}
+
+void TGL_Video_System::Track_Cursor(int32_t window_x, int32_t window_y) {
+    state_->cursor_tracked = true;
+    state_->cursor_x = window_x, state_->cursor_y = window_y;
 }
 
 std::string TGL_Video_System::Error_Text(TD3DResult code) const {
@@ -672,5 +706,57 @@ std::string TGL_Video_System::Error_Text(TD3DResult code) const {
 }
 
 void* TGL_Video_System::Window() const { return state_->window; }
+
+bool TGL_Video_System::Show_Picture(TMemory_Surface& picture) {
+    if (!state_->video_open || picture.Width() == 0 || picture.Height() == 0) return false;
+    const int w = int(picture.Width()), h = int(picture.Height());
+    if (!state_->window) {
+        if (!state_->Make_Window(w, h, SDL_WINDOW_BORDERLESS)) return false;
+    } else {
+        int now_w = 0, now_h = 0;
+        SDL_GetWindowSize(state_->window, &now_w, &now_h);
+        SDL_SetWindowBordered(state_->window, SDL_FALSE);
+        SDL_SetWindowResizable(state_->window, SDL_FALSE);
+        if (now_w != w || now_h != h) {
+            SDL_SetWindowSize(state_->window, w, h);
+            SDL_SetWindowPosition(state_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+    if (!Headless()) SDL_ShowWindow(state_->window);
+    if (state_->Make_Context() != D3D_OK) return false;
+    picture.Set_Key_In_Texture(false);
+    const TTexture_Handle texture = picture.Texture(state_->uploader);
+    glBindTexture(GL_TEXTURE_2D, GL_Texture_Name(texture));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    state_->Draw_To_Window(GL_Texture_Name(texture), true, picture.Width(), picture.Height());
+    return true;
+}
+
+void TGL_Video_System::Size_Game_Window(uint32_t width, uint32_t height) {
+    if (!state_->video_open) return;
+    if (!state_->window) {
+        state_->Make_Window(int(width), int(height), SDL_WINDOW_RESIZABLE);
+        return;
+    }
+    SDL_SetWindowBordered(state_->window, SDL_TRUE);
+    SDL_SetWindowResizable(state_->window, SDL_TRUE);
+    SDL_SetWindowSize(state_->window, int(width), int(height));
+    SDL_SetWindowPosition(state_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (!Headless()) SDL_ShowWindow(state_->window);
+}
+
+void TGL_Video_System::Set_Window_Size(uint32_t width, uint32_t height) {
+    if (state_->window && width > 0 && height > 0) SDL_SetWindowSize(state_->window, int(width), int(height));
+}
+
+void TGL_Video_System::Set_Caption(const std::string& caption) {
+    state_->title = caption;
+    if (state_->window) SDL_SetWindowTitle(state_->window, caption.c_str());
+}
+
+void TGL_Video_System::Show_System_Cursor(bool show) {
+    if (state_->video_open) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
 }  // namespace platform::video

@@ -1,15 +1,17 @@
 #pragma once
 // The display on SDL2 and OpenGL 2.1: one window, one context, a framebuffer object of the game's
 // size (colour and depth) as the back buffer shared by 3D and 2D, shown letter-boxed at flip.
+// Before the device starts, the same window shows the launcher's forms.
 
 #include <memory>
 #include <string>
 
 #include "platform/video/video_system.h"
+#include "platform/video/window_host.h"
 
 namespace platform::video {
 
-class TGL_Video_System final : public TVideo_System {
+class TGL_Video_System final : public TVideo_System, public TWindow_Host {
 public:
     // Title: the window's caption.
     explicit TGL_Video_System(std::string title);
@@ -49,8 +51,15 @@ public:
     TGamma_Ramp Gamma_Ramp() const override;
     bool Read_Back_Buffer(std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height) override;
     bool Cursor_Position(int32_t& x, int32_t& y) override;
+    void Track_Cursor(int32_t window_x, int32_t window_y) override;
     void Client_Size(uint32_t& width, uint32_t& height) override;
     std::string Error_Text(TD3DResult code) const override;
+
+    bool Show_Picture(TMemory_Surface& picture) override;
+    void Size_Game_Window(uint32_t width, uint32_t height) override;
+    void Set_Window_Size(uint32_t width, uint32_t height) override;
+    void Set_Caption(const std::string& caption) override;
+    void Show_System_Cursor(bool show) override;
 
     // The SDL window (for the main window's event handling); null before the first start.
     void* Window() const;

@@ -1,5 +1,6 @@
 #include "platform/video/memory_surface.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/video/font.h"
@@ -18,8 +19,28 @@ TRect Clip_Rect(const TRect& rect, uint32_t width, uint32_t height) {
 TMemory_Surface::TMemory_Surface(uint32_t width, uint32_t height, bool has_alpha)
     : width_(width), height_(height), has_alpha_(has_alpha), pixels_(size_t(width) * height, 0) {}
 
-TMemory_Surface::~TMemory_Surface() {
-    if (uploader_ && texture_ && uploader_->Is_Current(texture_)) uploader_->Release(texture_);
+TMemory_Surface::~TMemory_Surface() { Release_Textures(); }
+
+void TMemory_Surface::Release_Textures() {
+    for (Keyed_Texture& t : textures_) {
+        if (uploader_ && t.handle && uploader_->Is_Current(t.handle)) uploader_->Release(t.handle);
+        t = Keyed_Texture{};
+    }
+}
+
+void TMemory_Surface::Changed(const TRect& rect) {
+    ++version_;
+    const TRect r = Clip_Rect(rect, width_, height_);
+    if (r.Empty()) return;
+    for (Keyed_Texture& t : textures_) {
+        if (!t.handle) continue;
+        if (t.dirty.Empty()) {
+            t.dirty = r;
+        } else {
+            t.dirty = {std::min(t.dirty.left, r.left), std::min(t.dirty.top, r.top), std::max(t.dirty.right, r.right),
+                       std::max(t.dirty.bottom, r.bottom)};
+        }
+    }
 }
 
 TD3DResult TMemory_Surface::Fill_Rect(const TRect& rect, uint32_t pixel) {
@@ -29,7 +50,7 @@ TD3DResult TMemory_Surface::Fill_Rect(const TRect& rect, uint32_t pixel) {
         uint32_t* row = pixels_.data() + size_t(y) * width_;
         for (int32_t x = r.left; x < r.right; ++x) row[x] = pixel;
     }
-    Changed();
+    Changed(r);
     return D3D_OK;
 }
 
@@ -53,16 +74,18 @@ TD3DResult TMemory_Surface::Blt(const TRect& dest, TMemory_Surface& source, cons
             to[x] = value;
         }
     }
-    Changed();
+    Changed(clipped);
     return D3D_OK;
 }
 
 void TMemory_Surface::Text_Out(int32_t x, int32_t y, std::string_view text, TFont& font, uint32_t rgb) {
     const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    int32_t pen = x;
-    for (uint32_t code : TFont::Code_Points(text)) {
-        const TGlyph* glyph = font.Glyph(code);
+    int32_t pen = x, right = x, bottom = y;
+    for (size_t i = 0; i < text.size();) {
+        const TGlyph* glyph = font.Glyph(TFont::Next_Code_Point(text, i));
         if (!glyph) continue;
+        right = std::max(right, pen + glyph->left + int32_t(glyph->width));
+        bottom = std::max(bottom, y + glyph->top + int32_t(glyph->height));
         for (uint32_t gy = 0; gy < glyph->height; ++gy) {
             const int32_t py = y + glyph->top + int32_t(gy);
             if (py < 0 || py >= int32_t(height_)) continue;
@@ -79,10 +102,11 @@ void TMemory_Surface::Text_Out(int32_t x, int32_t y, std::string_view text, TFon
         }
         pen += glyph->advance;
     }
-    Changed();
+    Changed({x, y, right, bottom});
 }
 
 void TMemory_Surface::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t pixel) {
+    const TRect box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
     // Bresenham, the end point left out.
     const int32_t dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int32_t dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
@@ -94,30 +118,54 @@ void TMemory_Surface::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint3
         if (e2 >= dy) error += dy, x1 += sx;
         if (e2 <= dx) error += dx, y1 += sy;
     }
-    Changed();
+    Changed(box);
+}
+
+void TMemory_Surface::Stage(const TRect& r, uint64_t key) {
+    staging_.resize(pixels_.size());
+    for (int32_t y = r.top; y < r.bottom; ++y)
+        for (int32_t x = r.left; x < r.right; ++x) {
+            const size_t i = size_t(y) * width_ + size_t(x);
+            const uint32_t p = pixels_[i];
+            uint32_t alpha = has_alpha_ ? (p & 0xFF000000u) : 0xFF000000u;
+            if (key != No_Key && (p & 0xFFFFFF) == key) alpha = 0;
+            staging_[i] = (p & 0xFFFFFF) | alpha;
+        }
 }
 
 TTexture_Handle TMemory_Surface::Texture(TTexture_Uploader& uploader) {
-    const uint64_t key_state = key_in_texture_ && Has_Color_Key() ? Color_Key() : ~0ull;
-    if (texture_ && !uploader.Is_Current(texture_)) texture_ = {};
-    if (texture_ && uploader_ == &uploader && uploaded_version_ == version_ && uploaded_key_ == key_state)
-        return texture_;
-    if (uploader_ && uploader_ != &uploader && texture_) {
-        uploader_->Release(texture_);
-        texture_ = {};
-    }
+    if (uploader_ && uploader_ != &uploader) Release_Textures();
     uploader_ = &uploader;
-    staging_.resize(pixels_.size());
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-        const uint32_t p = pixels_[i];
-        uint32_t alpha = has_alpha_ ? (p & 0xFF000000u) : 0xFF000000u;
-        if (key_state != ~0ull && (p & 0xFFFFFF) == key_state) alpha = 0;
-        staging_[i] = (p & 0xFFFFFF) | alpha;
+    const uint64_t key = key_in_texture_ && Has_Color_Key() ? Color_Key() : No_Key;
+    Keyed_Texture* entry = nullptr;
+    for (Keyed_Texture& t : textures_) {
+        if (t.handle && !uploader.Is_Current(t.handle)) t = Keyed_Texture{};
+        if (t.handle && t.key == key) entry = &t;
     }
-    uploader.Upload(texture_, width_, height_, staging_.data());
-    uploaded_version_ = version_;
-    uploaded_key_ = key_state;
-    return texture_;
+    const TRect whole{0, 0, int32_t(width_), int32_t(height_)};
+    if (!entry) {
+        // A new texture, in a free slot or in place of the one used longest ago.
+        entry = &textures_[0];
+        for (Keyed_Texture& t : textures_)
+            if (!t.handle || (entry->handle && t.last_use < entry->last_use)) entry = &t;
+        if (entry->handle) uploader.Release(entry->handle);
+        *entry = Keyed_Texture{};
+        entry->key = key;
+        entry->dirty = whole;
+    }
+    entry->last_use = ++uses_;
+    if (!entry->dirty.Empty()) {
+        const TRect r = entry->dirty;
+        entry->dirty = {};
+        if (entry->handle && !(r == whole)) {
+            Stage(r, key);
+            const uint32_t* first = staging_.data() + size_t(r.top) * width_ + size_t(r.left);
+            if (uploader.Upload_Region(entry->handle, r, first, width_)) return entry->handle;
+        }
+        Stage(whole, key);
+        uploader.Upload(entry->handle, width_, height_, staging_.data());
+    }
+    return entry->handle;
 }
 
 }  // namespace platform::video

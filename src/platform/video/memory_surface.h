@@ -1,7 +1,8 @@
 #pragma once
 // An off-screen surface: its pixels in memory (0xAARRGGBB; alpha counts only with Has_Alpha), a
-// version that changes with every change, and the GL texture made from it, re-made only when the
-// version moved on.
+// version that changes with every change, and the GL texture made from it. The texture is brought
+// up to date on use by uploading only the region changed since; a surface blitted under two colour
+// keys in turn keeps a texture for each.
 
 #include <cstdint>
 #include <vector>
@@ -16,9 +17,18 @@ public:
     virtual ~TTexture_Uploader() = default;
     // Creates Handle when it is null; uploads Width x Height pixels 0xAARRGGBB.
     virtual void Upload(TTexture_Handle& handle, uint32_t width, uint32_t height, const uint32_t* pixels) = 0;
+    // Replaces Rect of Handle's texture by the pixels at Pixels, Pitch pixels from one row to the
+    // next; false when this uploader cannot (the caller then uploads the whole picture).
+    virtual bool Upload_Region(TTexture_Handle handle, const TRect& rect, const uint32_t* pixels, uint32_t pitch) {
+        (void)handle, (void)rect, (void)pixels, (void)pitch;
+        return false;
+    }
     virtual void Release(TTexture_Handle handle) = 0;
     // False for a handle of an earlier context (its texture is gone).
     virtual bool Is_Current(TTexture_Handle handle) const = 0;
+
+    // Pixels sent to textures so far, whole pictures and regions: for measurements.
+    uint64_t Pixels_Uploaded = 0;
 };
 
 class TMemory_Surface final : public TDD_Surface {
@@ -42,29 +52,42 @@ public:
     const uint32_t* Pixels() const { return pixels_.data(); }
     uint32_t Pixel(uint32_t x, uint32_t y) const { return pixels_[size_t(y) * width_ + x]; }
     uint32_t Pitch() const { return width_ * 4; }
-    void Changed() { ++version_; }
+    void Changed() { Changed({0, 0, int32_t(width_), int32_t(height_)}); }
+    // Only Rect (clipped to the surface) changed.
+    void Changed(const TRect& rect);
     uint64_t Version() const { return version_; }
 
     // When set, the texture has alpha 0 where the colour equals the colour key (and 255 elsewhere
     // unless the surface has alpha of its own): used for 2D blits as textured quads.
-    void Set_Key_In_Texture(bool on) {
-        if (on != key_in_texture_) key_in_texture_ = on, ++version_;
+    void Set_Key_In_Texture(bool on) { key_in_texture_ = on; }
+
+    // The texture of the current pixels, brought up to date now when they changed since its last
+    // upload: only the changed region when the uploader can.
+    TTexture_Handle Texture(TTexture_Uploader& uploader);
+    // Forgets the textures (the GL context went away): the next Texture() makes a new one.
+    void Drop_Texture() {
+        for (Keyed_Texture& t : textures_) t = Keyed_Texture{};
     }
 
-    // The texture of the current pixels, uploaded now when they changed since the last upload.
-    TTexture_Handle Texture(TTexture_Uploader& uploader);
-    // Forgets the texture (the GL context went away): the next Texture() makes a new one.
-    void Drop_Texture() { texture_ = {}, uploaded_version_ = ~0ull; }
-
 private:
+    static constexpr uint64_t No_Key = ~0ull;
+    // One texture of the pixels under one colour-key state, and what changed since its upload.
+    struct Keyed_Texture {
+        TTexture_Handle handle{};
+        uint64_t key = No_Key;
+        TRect dirty;  // empty when up to date
+        uint64_t last_use = 0;
+    };
+    void Stage(const TRect& rect, uint64_t key);
+    void Release_Textures();
+
     uint32_t width_, height_;
     bool has_alpha_;
     bool key_in_texture_ = false;
     std::vector<uint32_t> pixels_;
     uint64_t version_ = 0;
-    uint64_t uploaded_version_ = ~0ull;
-    uint64_t uploaded_key_ = ~0ull;
-    TTexture_Handle texture_{};
+    uint64_t uses_ = 0;
+    Keyed_Texture textures_[2];
     TTexture_Uploader* uploader_ = nullptr;
     std::vector<uint32_t> staging_;
 };

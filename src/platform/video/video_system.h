@@ -93,6 +93,9 @@ public:
     virtual void Client_Size(uint32_t& width, uint32_t& height) = 0;
     // The mouse pointer in back-buffer pixels (through the letter-boxing); false without a window.
     virtual bool Cursor_Position(int32_t& x, int32_t& y) { return false; }
+    // Where the window's messages last saw the mouse, in window pixels: from then on the pointer
+    // Cursor_Position reports (scripted input moves it too).
+    virtual void Track_Cursor(int32_t window_x, int32_t window_y) {}
 
     // A short text for a failure code.
     virtual std::string Error_Text(TD3DResult code) const = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/game_singletons.h"
+#include "foundation/name_files.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/campaign_services.h"
 #include "foundation/services/character_services.h"
@@ -17,9 +18,7 @@
 #include "gamedata/enemy_groups.h"
 #include "gamedata/ship_class.h"
 #include "gamedata/xfile_class.h"
-#include "platform/sys/paths.h"
 #include "platform/sys/text.h"
-#include "platform/sys/text_file.h"
 #include "simulation/building/fitting_rules.h"
 #include "simulation/ships/ship.h"
 #include "simulation/building/ship_creation.h"
@@ -57,17 +56,7 @@ std::string Unique_Ship_Name(const std::string& enemy_class_name, const TCampaig
     if (!c || !c->Gets_Unique_Ship_Name) return "";
     const std::string file = campaign.Get_Race_Ship_Names_File(c->Race_Group);
     if (file.empty()) return "";
-    const std::string path = Campaign_File_Path(file);
-    if (!platform::File_Exists(path)) return "";
-    std::vector<std::string> lines;
-    try {
-        platform::TText_Reader reader(path);
-        while (!reader.At_End()) lines.push_back(reader.Read_Line());
-    } catch (const std::exception&) {
-        return "";
-    }
-    if (lines.empty()) return "";
-    return lines[static_cast<size_t>(Random_Range(1, static_cast<int32_t>(lines.size())) - 1)];
+    return Random_File_Line(Campaign_File_Path(file));
 }
 
 Object_ID Spawn_Enemy_Ship(const std::string& enemy_class_name, TWDirectX* directx, TMain_Window_Services* owner,

@@ -68,8 +68,8 @@ void TShip::Remove_Components_With_Event_ID(int32_t event_id) {
 }
 
 void TShip::List_Usable_Items(TWordList& ids, TWordList& slots) const {
-    ids.Clear();
-    slots.Clear();
+    ids.Set_Count(0);  // keeps the lists' storage: the HUD asks every frame
+    slots.Set_Count(0);
     for (const TInventory_Item& item : Inventory->Items()) {
         if (item.Location != Location_Kind::Cargo || Ship_Component_List == nullptr) continue;
         const TShip_Component* c = Ship_Component_List->Get(item.Component_ID);

@@ -107,7 +107,8 @@ public:
     void Set_Gamma_Ramp(const TGamma_Ramp&) override {}
     TGamma_Ramp Gamma_Ramp() const override { return TGamma_Ramp::Identity(); }
     bool Read_Back_Buffer(std::vector<uint32_t>&, uint32_t&, uint32_t&) override { return false; }
-    void Client_Size(uint32_t& w, uint32_t& h) override { w = 1024, h = 768; }
+    uint32_t client_width = 1024, client_height = 768;  // the window's size
+    void Client_Size(uint32_t& w, uint32_t& h) override { w = client_width, h = client_height; }
     std::string Error_Text(TD3DResult code) const override { return code == DDERR_GENERIC ? "Generic failure" : "Other"; }
 
     // The calls from the first one named Name on.

@@ -22,16 +22,7 @@ Render_Fixture::Render_Fixture() : saved_exe_(Exe_Directory) {
     Write_Picture(folder, "Images/Components/Components.bmp", 400, 40, 0x808080);
     Exe_Directory_Now = folder.Path().string() + "/";
     Exe_Directory = Exe_Directory_Now;
-    dx = std::make_unique<engine::device::TWDirectX>(&owner, video);
-    dx->Program_Folder = Exe_Directory_Now;
-    dx->PathImages = dx->AltImagePath = "Images\\";
-    dx->DisableDirect3D = false;
-    dx->Loaded();
-    dx->StartAll();
-    textures = std::make_unique<TTexture_List>(*dx, &owner);
-    display = std::make_unique<TDisplay_Object>(*dx, *textures, &owner);
-    display_guard_ = std::make_unique<Scoped_Singleton<TDisplay_Services>>(Display_Object, display.get());
-    textures_guard_ = std::make_unique<Scoped_Singleton<TTexture_List_Services>>(Texture_List, textures.get());
+    renderer.Start(owner, video, Exe_Directory_Now);
 }
 
 void Render_Fixture::Look(const TD3DVector& eye, const TD3DVector& at, const TD3DVector& up) {
@@ -41,11 +32,7 @@ void Render_Fixture::Look(const TD3DVector& eye, const TD3DVector& at, const TD3
 }
 
 Render_Fixture::~Render_Fixture() {
-    display_guard_.reset();
-    textures_guard_.reset();
-    display.reset();
-    textures.reset();
-    dx.reset();
+    renderer.Stop();
     Exe_Directory = saved_exe_;
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/path_settings.h"
 #include "support/fakes/fake_main_window.h"
 #include "support/fakes/simulation_world.h"
+#include "support/started_renderer.h"
 #include "support/temp_folder.h"
 
 namespace render_test {
@@ -44,17 +45,16 @@ public:
     test_fakes::Fake_Main_Window main_window;
     engine::device::TComponent_Owner owner;
     device_test::Fake_Video_System video;
-    std::unique_ptr<engine::device::TWDirectX> dx;
-    std::unique_ptr<TTexture_List> textures;
-    std::unique_ptr<TDisplay_Object> display;
+    test_support::Started_Renderer renderer;
+    std::unique_ptr<engine::device::TWDirectX>& dx = renderer.dx;
+    std::unique_ptr<TTexture_List>& textures = renderer.textures;
+    std::unique_ptr<TDisplay_Object>& display = renderer.display;
 
 private:
     std::string saved_exe_;
     Scoped_Singleton<TPath_Settings> paths_guard_{Path_Settings, &paths};
     Scoped_Singleton<TMachine_Options> machine_guard_{Machine_Options, &machine};
     Scoped_Singleton<TMain_Window_Services> window_guard_{Frm_Main, &main_window};
-    std::unique_ptr<Scoped_Singleton<TDisplay_Services>> display_guard_;
-    std::unique_ptr<Scoped_Singleton<TTexture_List_Services>> textures_guard_;
 };
 
 }  // namespace render_test

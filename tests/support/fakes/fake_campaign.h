@@ -62,11 +62,16 @@ public:
         int32_t Distance = 0;
     };
     std::vector<Range_Event> Ranges;
+    int Credit_Changes = 0;
+    std::vector<std::string> Missions_Completed, Missions_Failed;
     void Event_Ship_Killed(const std::string& event_id) override { Ships_Killed.push_back(event_id); }
     void Event_Player_Within_Range_Of_Space_Obj(const std::string& system_name, const std::string& object_name,
                                                 int32_t distance) override {
         Ranges.push_back({system_name, object_name, distance});
     }
+    void Event_Player_Changes_Credits() override { ++Credit_Changes; }
+    void Event_Mission_Completed(const std::string& name) override { Missions_Completed.push_back(name); }
+    void Event_Mission_Failed(const std::string& name) override { Missions_Failed.push_back(name); }
 };
 
 class Fake_Campaign : public TCampaign_Services {

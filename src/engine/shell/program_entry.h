@@ -1,0 +1,63 @@
+#pragma once
+// The program entry: from launch through the launcher to the game's message loop and back.
+//
+//   kestrune                          the game
+//   kestrune --script FILE [--seed N]  a headless scripted run (script/script_runner.h)
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/shell/game_objects.h"
+
+namespace platform::forms {
+class TApplication;
+}
+namespace platform::video {
+class TVideo_System;
+class TWindow_Host;
+}  // namespace platform::video
+
+namespace engine::shell {
+
+class TFrm_Main;
+
+struct TCommand_Line {
+    std::string script_file;         // empty: a normal run
+    std::optional<uint64_t> seed;    // of the random source; the clock's when none
+};
+
+// False with Error for arguments the program does not take.
+bool Parse_Command_Line(const std::vector<std::string>& args, TCommand_Line& command_line, std::string& error);
+
+// Every conversion of numbers to and from text uses '.' as the decimal separator from now on.
+void Set_Decimal_Separator();
+
+// Makes the program's folder the current folder and the root of every game path, and records it
+// in the machine's settings as "Install Directory". False when the folder cannot be entered.
+bool Enter_Program_Folder();
+
+// The launcher loop: the launcher is shown until it reports Play (1) or Quit (5); Setup (2) shows
+// the display settings first. A quit from outside (a termination signal) counts as Quit.
+int32_t Run_Launcher_Loop(platform::forms::TApplication& application, TFrm_Main& window);
+
+// What the program runs on.
+struct TProgram_Platform {
+    platform::forms::TApplication& application;
+    platform::video::TVideo_System& video;
+    platform::video::TWindow_Host& window;
+    TSound_Device_Maker sound_devices;
+    std::function<void(TFrm_Main& window)> on_main_window;  // told of the main window once it exists
+    std::string program_folder;  // with its trailing separator
+};
+
+// From the start-up objects to the end: the main window, the launcher loop, then either the
+// game's message loop or the close. 0, or 1 when the launcher cannot be shown.
+int Run_Program(TProgram_Platform& platform, std::optional<uint64_t> seed);
+
+// The whole program with its arguments; the process's exit code.
+int Program_Main(int argc, char** argv);
+
+}  // namespace engine::shell

@@ -1,0 +1,101 @@
+#include "engine/shell/script/script_runner.h"
+
+#include <cstdio>
+
+#include "platform/forms/application.h"
+#include "platform/sys/clock.h"
+#include "platform/sys/text.h"
+
+namespace engine::shell {
+
+const TScript_Command* Find_Script_Command(const std::string& name) {
+    for (const TScript_Command& command : Script_Commands())
+        if (name == command.name) return &command;
+    return nullptr;
+}
+
+bool Parse_Script(const std::string& text, std::vector<TScript_Line>& lines, std::string& error) {
+    lines.clear();
+    size_t start = 0;
+    for (int32_t number = 1; start <= text.size(); ++number) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line = platform::Trim(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line.front() == '#') continue;
+        TScript_Line parsed{number, {}};
+        for (size_t i = 0; i < line.size();) {
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+            const size_t word = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+            if (i > word) parsed.words.emplace_back(line.substr(word, i - word));
+        }
+        const TScript_Command* command = Find_Script_Command(parsed.words.front());
+        std::string fault = command ? command->check(parsed) : "unknown command \"" + parsed.words.front() + "\"";
+        if (!fault.empty()) {
+            error = "line " + std::to_string(number) + ": " + fault;
+            if (command) error += std::string(" (") + command->name + " " + command->usage + ")";
+            return false;
+        }
+        lines.push_back(std::move(parsed));
+    }
+    return true;
+}
+
+TScript_Runner::TScript_Runner(TScript_Context context, std::vector<TScript_Line> lines)
+    : context_(std::move(context)), lines_(std::move(lines)) {}
+
+void TScript_Runner::Wait_Turns(int32_t count, uint32_t step_ms) {
+    turns_left_ = count;
+    next_step_ms_ = step_ms;
+}
+
+void TScript_Runner::Pass_Turn() {
+    --turns_left_;
+    context_.clock.Advance(next_step_ms_);
+    next_step_ms_ = Turn_Ms;
+}
+
+void TScript_Runner::Finish(int code) {
+    if (finished_) return;
+    finished_ = true;
+    exit_code_ = code;
+    platform::forms::TMessage quit;
+    quit.kind = platform::forms::TMessage_Kind::Quit;
+    context_.application.Source().Post(quit);
+}
+
+void TScript_Runner::Stop(int32_t line, const std::string& error, int code) {
+    std::fprintf(stderr, "script: line %d: %s\n", int(line), error.c_str());
+    Finish(code);
+}
+
+void TScript_Runner::Turn() {
+    if (finished_) {
+        context_.clock.Advance(Turn_Ms);
+        return;
+    }
+    if (context_.exception_seen && context_.exception_seen()) {
+        const int32_t line = next_ > 0 ? lines_[next_ - 1].number : 0;
+        Stop(line, "an exception reached the game", Exit_Exception);
+        return;
+    }
+    while (turns_left_ <= 0 && next_ < lines_.size()) {
+        const TScript_Line& line = lines_[next_++];
+        std::string error;
+        if (!Find_Script_Command(line.words.front())->run(*this, line, error)) {
+            Stop(line.number, error, Exit_Script_Error);
+            return;
+        }
+        if (finished_) return;
+    }
+    if (turns_left_ > 0) {
+        Pass_Turn();
+        return;
+    }
+    // The end of the script closes the program as a quit does.
+    Finish(0);
+    context_.clock.Advance(Turn_Ms);
+}
+
+}  // namespace engine::shell

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <locale>
+#include <sstream>
+
+#include "engine/device/wdirectx.h"
+#include "engine/shell/frm_main.h"
+#include "engine/shell/launcher/dlg_display_settings.h"
+#include "engine/shell/launcher/dlg_list.h"
+#include "engine/shell/launcher/dlg_startup.h"
+#include "engine/shell/program_entry.h"
+#include "foundation/data_converters.h"
+#include "foundation/game_singletons.h"
+#include "foundation/machine_options.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/text.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using namespace engine::shell;
+using platform::forms::TMessage_Kind;
+
+// Runs the program on the fakes; each turn of a loop goes to the test's driver.
+class Program_Test : public shell_test::Shell_Test {
+protected:
+    int Run(std::function<void(TFrm_Main&)> turn) {
+        app.Never_Wait = true;
+        TFrm_Main* main = nullptr;
+        TProgram_Platform p{app, video, window, {}, [&](TFrm_Main& m) { main = &m; }, program};
+        app.OnTurn = [&] {
+            ++turns;
+            if (turns > 500) FAIL() << "the program does not end";
+            if (turns > 500) source.Send(TMessage_Kind::Quit);
+            else turn(*main);
+        };
+        const int result = Run_Program(p, 3);
+        app.OnTurn = nullptr;
+        return result;
+    }
+    template <typename T>
+    T* Shown() {
+        return dynamic_cast<T*>(app.Active_Form());
+    }
+    void Click_Launcher(int32_t button) { source.Click(148, 198 + (button - 1) * 42 + 19); }
+    void Expect_No_Singleton() {
+        for (const void* global :
+             {(const void*)Space_Object_List, (const void*)Ship_Component_List, (const void*)Enemy_Class_List,
+              (const void*)Comp_Class_List, (const void*)Class_XFile_List, (const void*)Sound_System,
+              (const void*)Machine_Options, (const void*)Path_Settings, (const void*)Debug_Settings,
+              (const void*)HUD_Settings, (const void*)Frm_Main})
+            EXPECT_EQ(global, nullptr);
+    }
+
+    int turns = 0;
+};
+
+TEST_F(Program_Test, Quit_From_The_Launcher_Creates_No_Game_Object) {
+    bool objects_seen = false;
+    const int result = Run([&](TFrm_Main&) {
+        objects_seen |= Space_Object_List != nullptr || Sound_System != nullptr;
+        if (Shown<TDlg_Startup>() && source.queue.empty()) Click_Launcher(5);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(objects_seen);
+    EXPECT_TRUE(std::find(video.calls.begin(), video.calls.end(), "Create_Device") == video.calls.end());
+    EXPECT_EQ(Log().find("Load Global Structs"), std::string::npos);
+    EXPECT_NE(Log().find("New Execution"), std::string::npos);
+    EXPECT_EQ(window.pictures_shown.front(), (std::pair<uint32_t, uint32_t>{295, 498}));
+    Expect_No_Singleton();
+}
+
+TEST_F(Program_Test, A_Quit_From_Outside_Acts_As_Quit_In_Every_Launcher_Window) {
+    const int result = Run([&](TFrm_Main&) {
+        if (Shown<TDlg_Startup>() && turns < 5 && source.queue.empty()) Click_Launcher(2);
+        if (Shown<TDlg_DisplaySettings>()) source.Send(TMessage_Kind::Quit);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(app.Quit_Requested());
+    Expect_No_Singleton();
+}
+
+TEST_F(Program_Test, Setup_Then_Play_Starts_With_The_Choice_Just_Stored) {
+    int32_t mode_at_start = -1;
+    bool full_screen = true;
+    int frames = 0;
+    std::string stage = "launcher";
+    const int result = Run([&](TFrm_Main& main) {
+        if (!source.queue.empty()) return;
+        if (stage == "launcher" && Shown<TDlg_Startup>()) {
+            Click_Launcher(2), stage = "settings";
+        } else if (stage == "settings" && Shown<TDlg_DisplaySettings>()) {
+            // "Change" of the video mode row.
+            source.Click(TDlg_DisplaySettings::Button_X + 60, TDlg_DisplaySettings::Row_Y(3) + 20);
+            stage = "list";
+        } else if (stage == "list" && Shown<TDlg_List>()) {
+            source.Click(40, 61 + 5);  // the first row: "Windowed"
+            source.Click(190 + 60, 328 + 20);  // OK
+            stage = "close settings";
+        } else if (stage == "close settings" && Shown<TDlg_DisplaySettings>()) {
+            source.Click(TDlg_DisplaySettings::Button_X + 60, TDlg_DisplaySettings::Row_Y(1) + 20);
+            stage = "play";
+        } else if (stage == "play" && Shown<TDlg_Startup>()) {
+            Click_Launcher(1), stage = "game";
+        } else if (stage == "game" && !app.Active_Form() && main.DirectX().Active()) {
+            mode_at_start = main.DirectX().SelectedVideoMode();
+            full_screen = main.DirectX().IsFullScreen();
+            if (++frames == 5) source.Send(TMessage_Kind::Close);
+        }
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(stage, "game");
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(mode_at_start, 0);
+    EXPECT_FALSE(full_screen);
+    EXPECT_EQ(Stored("Video Mode Text"), "string:\"Windowed\"");
+    EXPECT_NE(Log().find("*** DirectXAfterStart - End ***"), std::string::npos);
+    // The launcher, the settings, the list, the settings again, the launcher again.
+    ASSERT_GE(window.pictures_shown.size(), 5u);
+    EXPECT_EQ(window.pictures_shown[2], (std::pair<uint32_t, uint32_t>{480, 380}));
+    Expect_No_Singleton();
+}
+
+TEST_F(Program_Test, A_Missing_Launcher_Picture_Is_Reported_By_Name_And_Ends_The_Program) {
+    std::filesystem::remove(program + "Images/UI/Dlg_Startup.bmp");
+    const int result = Run([](TFrm_Main&) {});
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << Shown_Dialogs();
+    EXPECT_EQ(dialogs.shown[0].caption, "Error");
+    EXPECT_NE(dialogs.shown[0].text.find("Dlg_Startup.bmp"), std::string::npos);
+    Expect_No_Singleton();
+}
+
+TEST_F(Program_Test, A_Launcher_That_Cannot_Be_Shown_Ends_The_Program) {
+    window.refuse_pictures = true;
+    EXPECT_EQ(Run([](TFrm_Main&) {}), 1);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << Shown_Dialogs();
+    EXPECT_EQ(dialogs.shown[0].caption, "Error");
+    EXPECT_LT(turns, 5);
+    Expect_No_Singleton();
+}
+
+TEST(Command_Line, Takes_A_Script_And_A_Seed_Only) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string script;
+        std::optional<uint64_t> seed;
+    };
+    const Case cases[] = {
+        {{}, true, "", std::nullopt},
+        {{"--script", "run.txt"}, true, "run.txt", std::nullopt},
+        {{"--script", "run.txt", "--seed", "42"}, true, "run.txt", 42},
+        {{"--seed", "42", "--script", "run.txt"}, true, "run.txt", 42},
+        {{"--seed", "42"}, false, "", std::nullopt},
+        {{"--script"}, false, "", std::nullopt},
+        {{"--script", "a", "--seed", "-1"}, false, "", std::nullopt},
+        {{"--script", "a", "--seed", "x"}, false, "", std::nullopt},
+        {{"--fullscreen"}, false, "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TCommand_Line line;
+        std::string error;
+        EXPECT_EQ(Parse_Command_Line(c.args, line, error), c.ok) << c.args.size();
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(line.script_file, c.script);
+        EXPECT_EQ(line.seed, c.seed);
+    }
+}
+
+// Writes numbers with a comma, as some countries do.
+struct Comma_Decimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(Program_Entry, Numbers_Read_And_Write_With_A_Point_Whatever_The_Locale) {
+    const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new Comma_Decimals));
+    const std::string c_numeric = std::setlocale(LC_NUMERIC, nullptr);
+    const bool have_comma_locale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE");
+    std::ostringstream before;
+    before << 1.5;
+    EXPECT_EQ(before.str(), "1,5");
+
+    Set_Decimal_Separator();
+    std::ostringstream after;
+    after << 1.5;
+    EXPECT_EQ(after.str(), "1.5");
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 1.5);
+    EXPECT_STREQ(printed, "1.5") << (have_comma_locale ? "with" : "without") << " a comma locale";
+    EXPECT_EQ(Data_Str_To_Real("1.5"), 1.5);
+    EXPECT_EQ(std::stod("1.5"), 1.5);
+
+    std::locale::global(saved);
+    std::setlocale(LC_NUMERIC, c_numeric.c_str());
+}
+
+TEST_F(Program_Test, Entering_The_Program_Folder_Records_It_As_The_Install_Directory) {
+    const auto cwd = std::filesystem::current_path();
+    ASSERT_TRUE(Enter_Program_Folder());
+    EXPECT_EQ(std::filesystem::current_path().string() + "/", platform::Program_Directory());
+    EXPECT_EQ(Stored("Install Directory"), "string:\"" + platform::Lower_Case(platform::Program_Directory()) + "\"");
+    std::filesystem::current_path(cwd);
+}
+
+}  // namespace

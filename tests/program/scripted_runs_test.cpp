@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game_run.h"
+#include "platform/image/decoded_image.h"
+
+namespace {
+
+using program_test::Game_Run;
+
+// The launcher's buttons, from the top: Play, Setup, Website, Uninstall, Quit.
+std::string Click_Launcher(int button) {
+    const std::string at = "148 " + std::to_string(198 + (button - 1) * 42 + 19);
+    return "move " + at + "\npress " + at + " left\nrelease " + at + " left\n";
+}
+
+TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
+    Game_Run run;
+    const int code = run.Run("frames 2\n"
+                             "shot launcher.bmp\n" +
+                             Click_Launcher(1) +
+                             "frames 10\n"
+                             "move 300 300\n"
+                             "frames 3\n"
+                             "shot game.bmp\n"
+                             "resize 1600 700\n"
+                             "frames 3\n"
+                             "quit\n",
+                             "--seed 7");
+    ASSERT_EQ(code, 0) << run.Errors();
+    EXPECT_NE(run.Log().find("*** DirectXAfterStart - End ***"), std::string::npos);
+
+    const auto launcher = platform::image::Load_Image_File((run.folder.Path() / "launcher.bmp").string());
+    ASSERT_TRUE(launcher.ok) << launcher.error;
+    EXPECT_EQ(launcher.image.width, 295u);
+    EXPECT_EQ(launcher.image.height, 498u);
+
+    const auto game = platform::image::Load_Image_File((run.folder.Path() / "game.bmp").string());
+    ASSERT_TRUE(game.ok) << game.error;
+    ASSERT_EQ(game.image.width, 1024u);
+    ASSERT_EQ(game.image.height, 768u);
+    // The game's own cursor, its tip at the mouse, on the cleared scene.
+    const uint32_t inside = game.image.Pixel(301, 310) & 0xFFFFFF;
+    EXPECT_GT((inside >> 16) & 0xFF, 0xA0u) << std::hex << inside;
+    EXPECT_EQ(game.image.Pixel(600, 600) & 0xFFFFFF, 0u);
+}
+
+TEST(Scripted_Run, Quit_From_The_Launcher_Builds_No_Game) {
+    Game_Run run;
+    ASSERT_EQ(run.Run("frames 1\n" + Click_Launcher(5) + "frames 5\n"), 0) << run.Errors();
+    EXPECT_NE(run.Log().find("New Execution"), std::string::npos);
+    EXPECT_EQ(run.Log().find("Load Global Structs"), std::string::npos);
+}
+
+TEST(Scripted_Run, A_Missing_Launcher_Picture_Is_Named_And_Ends_The_Program) {
+    Game_Run run;
+    std::filesystem::remove(run.Game() + "Images/UI/Dlg_Startup.bmp");
+    EXPECT_NE(run.Run("frames 5\n"), 0);
+    EXPECT_NE(run.Errors().find("Dlg_Startup.bmp"), std::string::npos) << run.Errors();
+}
+
+TEST(Scripted_Run, A_Bad_Line_Stops_The_Run_With_Its_Number) {
+    Game_Run run;
+    EXPECT_EQ(run.Run("frames 2\n# a note\nfly 3\n"), 2);
+    EXPECT_NE(run.Errors().find("line 3"), std::string::npos) << run.Errors();
+    EXPECT_EQ(run.Run("frames 2\nshot /no/such/folder/x.bmp\n"), 2);
+    EXPECT_NE(run.Errors().find("line 2"), std::string::npos) << run.Errors();
+}
+
+}  // namespace
