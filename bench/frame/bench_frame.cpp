@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <new>
 
@@ -21,6 +20,7 @@
 #include "simulation/objects/space_object_list.h"
 #include "interface/widgets/standin_dialogs.h"
 
+#include "../headless_main.h"
 #include "../support/allocation_count.h"
 
 namespace {
@@ -158,10 +158,4 @@ BENCHMARK(BM_Tree_And_Clock)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("KESTRUNE_HEADLESS", "1", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::Headless_Main(argc, argv); }
