@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "engine/device/wdirectx.h"
+#include "engine/shell/error_list/form_dialog_service.h"
 #include "engine/shell/frm_main.h"
 #include "engine/shell/launcher/dlg_display_settings.h"
 #include "engine/shell/launcher/dlg_list.h"
@@ -174,8 +175,6 @@ int Program_Main(int argc, char** argv) {
     }
     Register_Space_Object_Classes();
 
-    auto dialogs = platform::Make_Player_Dialog_Service([](std::string_view line) { Write_Log(1, line); });
-    platform::Scoped_Dialog_Service dialog_scope(*dialogs);
     platform::Test_Clock test_clock(1000);
     std::unique_ptr<platform::Scoped_Clock> clock_scope;
     if (scripted) clock_scope = std::make_unique<platform::Scoped_Clock>(test_clock);
@@ -184,6 +183,10 @@ int Program_Main(int argc, char** argv) {
     platform::forms::TSDL_Message_Source source;
     platform::forms::TApplication application(source, &video);
     application.Never_Wait = scripted;
+    // Error lists show in their window wherever one can open; headless runs log them.
+    auto boxes = platform::Make_Player_Dialog_Service([](std::string_view line) { Write_Log(1, line); });
+    TForm_Dialog_Service dialogs(*boxes, platform::Is_Headless() ? nullptr : &application);
+    platform::Scoped_Dialog_Service dialog_scope(dialogs);
     TProgram_Platform platform{application, video, video, Make_Player_Sound_Devices, {}, Exe_Directory};
 
     std::unique_ptr<TScript_Runner> runner;

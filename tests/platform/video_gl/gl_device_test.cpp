@@ -215,3 +215,47 @@ TEST_F(GL_Display, Gamma_Applies_At_Flip_Without_Touching_The_Back_Buffer) {
     video.Set_Gamma_Ramp(TGamma_Ramp::Identity());
     EXPECT_TRUE(video.Gamma_Ramp().Is_Identity());
 }
+
+TEST_F(GL_Display, A_Form_Shown_While_The_Device_Runs_Leaves_Its_Texture_And_The_Back_Buffer) {
+    ASSERT_EQ(video.Clear({0, 0, 1024, 768}, Background, true), D3D_OK);
+    TMemory_Surface stone(4, 4);
+    stone.Fill_Rect({0, 0, 4, 4}, 0xC86432);
+    device->SetTexture(0, stone.Texture(*video.Uploader()));
+
+    TMemory_Surface form(64, 48);
+    form.Fill_Rect({0, 0, 64, 48}, 0x00FF00);
+    ASSERT_TRUE(video.Show_Picture(form));
+
+    // The device draws on with the texture it was given.
+    TD3DMatrix view, projection;
+    ASSERT_EQ(Set_View_Matrix(view, {0, 0, -10}, {0, 0, 0}, {0, 1, 0}), D3D_OK);
+    ASSERT_EQ(Set_Projection_Matrix(projection, float(M_PI / 3), 0.75f, 1.0f, 1000.0f), D3D_OK);
+    device->SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_VIEW, view);
+    device->SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_PROJECTION, projection);
+    device->SetRenderState(TD3DRenderStateType::D3DRENDERSTATE_LIGHTING, 0);
+    ASSERT_EQ(device->BeginScene(), D3D_OK);
+    auto lit = [](float x, float y, float u, float v) {
+        TD3DLVertex vertex;
+        vertex.x = x, vertex.y = y, vertex.tu = u, vertex.tv = v, vertex.color = 0xFFFFFFFF;
+        return vertex;
+    };
+    const TD3DLVertex quad[4] = {lit(-1, 1, 0, 0), lit(1, 1, 1, 0), lit(1, -1, 1, 1), lit(-1, -1, 0, 1)};
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    ASSERT_EQ(device->DrawIndexedPrimitive(TD3DPrimitiveType::D3DPT_TRIANGLELIST, quad, indices), D3D_OK);
+    ASSERT_EQ(device->EndScene(), D3D_OK);
+    Capture();
+    EXPECT_EQ(At(512, 384) & 0xFFFFFF, 0xC86432u);
+    EXPECT_EQ(At(20, 20) & 0xFFFFFF, Background);
+}
+
+TEST(GL_Form_Window, A_Form_Before_The_Device_Opens_The_Display_Itself) {
+    test_support::Keep_GL_Driver_Loaded();
+    TGL_Video_System video("Kestrune test");
+    ASSERT_FALSE(video.Is_Open());
+    TMemory_Surface form(328, 434);
+    form.Fill_Rect({0, 0, 328, 434}, 0xD4D0C8);
+    EXPECT_TRUE(video.Show_Picture(form));
+    EXPECT_TRUE(video.Is_Open());
+    TMemory_Surface empty(0, 0);
+    EXPECT_FALSE(video.Show_Picture(empty));
+}
