@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t Report_Width = 256, Report_Height = 256, Report_Height_Step = 34;
 constexpr int32_t Report_Line_Step = 12;
 
 struct TReport_Module {
@@ -145,11 +144,11 @@ int32_t Component_Report_Price(uint16_t id) {
 
 TReport_Box Place_Component_Report(int32_t report_x, int32_t report_y, int32_t needed, int32_t screen_width,
                                    int32_t screen_height) {
-    TReport_Box box{report_x - 108, report_y + 44, Report_Height};
-    while (box.Height < needed) box.Height += Report_Height_Step;
+    TReport_Box box{report_x - 108, report_y + 44, Report_Box_Height};
+    while (box.Height < needed) box.Height += Report_Box_Step;
     if (int64_t(box.Y) + box.Height > screen_height) box.Y = report_y - box.Height - 4;
     if (box.X < 1) box.X = 1;
-    if (int64_t(box.X) + Report_Width > screen_width) box.X = screen_width - Report_Width - 1;
+    if (int64_t(box.X) + Report_Box_Width > screen_width) box.X = screen_width - Report_Box_Width - 1;
     return box;
 }
 
@@ -199,29 +198,4 @@ int32_t Write_Component_Report(TCanvas& canvas, int32_t x, int32_t y, int32_t& b
         }
     }
     return out.position - y + Report_Line_Step;
-}
-
-void Draw_Component_Report() {
-    const TComponent_Report_State& s = Report().state;
-    const TShip_Component* c = Find_Ship_Component(s.Component_ID);
-    TDisplay_Object* display = Widget_Display();
-    if (c == nullptr || display == nullptr) return;
-    TCanvas& canvas = display->Direct_X.BackSurface();
-    int32_t screen_width = 0, screen_height = 0;
-    Widget_Screen_Size(screen_width, screen_height);
-
-    // Measured where it would go first; the bars behind the range table move with the box.
-    const int32_t measure_y = s.Y + 44;
-    int32_t bar_y = 0;
-    const int32_t needed = Write_Component_Report(canvas, s.X - 108, measure_y, bar_y, true, *c, Report_Height, Report_Width);
-    const TReport_Box box = Place_Component_Report(s.X, s.Y, needed, screen_width, screen_height);
-    display->Draw_Report_Window(box.X, box.Y);
-    for (int32_t h = Report_Height; h < needed; h += Report_Height_Step)
-        display->Draw_Report_Window_Region(box.X, box.Y + h - 2, 0, 220, Report_Width, 36);
-    if (bar_y >= 1) {
-        const int32_t bar = bar_y - measure_y + box.Y;
-        display->Draw_Report_Bar(box.X + 7, bar);
-        display->Draw_Report_Bar(box.X + 127, bar);
-    }
-    Write_Component_Report(canvas, box.X, box.Y, bar_y, false, *c, box.Height, Report_Width);
 }

@@ -33,6 +33,9 @@ void Clear_Report_Price_Modifiers();
 // The price the box shows; 0 when the ID names no component.
 int32_t Component_Report_Price(uint16_t id);
 
+// The box: 256 pixels wide, at least 256 high, growing in steps of 34.
+inline constexpr int32_t Report_Box_Width = 256, Report_Box_Height = 256, Report_Box_Step = 34;
+
 // The box's rectangle for a needed text height, placed from the hovered point on a screen of
 // that size: 256 wide, its height grown in 34-pixel steps from 256, below the point or, near the
 // bottom, above it.

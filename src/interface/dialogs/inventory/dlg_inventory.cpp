@@ -10,11 +10,11 @@
 #include "engine/shell/frm_main.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
-#include "foundation/services/sound_services.h"
 #include "gamedata/store_class.h"
 #include "interface/dialogs/inventory/component_report.h"
 #include "interface/dialogs/inventory/inventory_layout.h"
 #include "interface/dialogs/inventory/inventory_ui.h"
+#include "interface/dialogs/sites/site_kit.h"
 #include "interface/widgets/widget_display.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/text.h"
@@ -32,35 +32,25 @@ constexpr int32_t Inventory_Fade_Step_Ms = 100, Inventory_Fade_Step = 5;
 // Toggles 1..4 filter the mounts by their type text; toggles 5..9 pick one overlay or none.
 bool Is_Overlay_Toggle(int32_t i) { return i >= 5 && i <= TDC_Dlg_Inventory::Option_Count; }
 
-// The 1-based number at the end of a control's name ("Opt Button 7" gives 7), 0 when none.
-int32_t Number_At_End(const std::string& name) {
-    const size_t blank = name.find_last_of(' ');
-    if (blank == std::string::npos) return 0;
-    const auto n = platform::Parse_Int64(std::string_view(name).substr(blank + 1));
-    return n && *n >= 1 && *n <= 999 ? int32_t(*n) : 0;
-}
 
 }  // namespace
 
 TDC_Dlg_Inventory::TDC_Dlg_Inventory(TWDirectX* directx, TFrm_Main* owner, bool at_space_dock)
-    : TDisplay_Class(directx, owner), f_at_space_dock(at_space_dock) {
-    Play_UI_Sound("Window Opened");
+    : TGame_Dialog(directx, owner, 1024, 768), f_at_space_dock(at_space_dock) {
     if (f_owner) f_owner->Suspend_Scene_Drawing();
     f_last_tick = platform::Tick_Count_Ms();
 
-    f_close_button = inventory_ui::Add_Text_Button(*this, "Close", [this](const std::string&) { Close_Inventory(); });
+    f_close_button = Make_Text_Button(1, "Close", [this](const std::string&) { Close_Inventory(); });
 
     const TGame_Options* options = Current_Game_Options();
     for (int32_t i = 1; i <= Option_Count; ++i) {
-        auto& toggle = f_option_toggles[size_t(i - 1)];
-        toggle = inventory_ui::Add_Toggle(*this);
-        toggle->Set_On(options ? options->Inventory_Switches[size_t(i - 1)] : i <= 4);
-        toggle->OnClick = [this](const std::string& name) { Option_Toggle_Click(name); };
+        f_option_toggles[size_t(i - 1)] =
+            Make_Toggle(options ? options->Inventory_Switches[size_t(i - 1)] : i <= 4,
+                        [this](const std::string& name) { Option_Toggle_Click(name); });
     }
 }
 
 TDC_Dlg_Inventory::~TDC_Dlg_Inventory() {
-    Play_UI_Sound("Window Closed");
     Clear_Component_Report();
     if (f_mode == Mode_Store) {
         Clear_Report_Price_Modifiers();  // also when freed without closing
@@ -82,8 +72,7 @@ void TDC_Dlg_Inventory::Set_Mode(int32_t mode) {
         f_category_list->Set_Scroll_Buttons_Visible(false);
         f_category_list->Set_Visible(true);
         Add_Child_Control(*f_category_list);
-        f_repair_button =
-            inventory_ui::Add_Text_Button(*this, "Repair", [this](const std::string& name) { Repair_Click(name); });
+        f_repair_button = Make_Text_Button(1, "Repair", [this](const std::string& name) { Repair_Click(name); });
         if (TShip* ship = Ship()) ship->Refill_Shields_Public();
     } else if (mode == Mode_Target_Ship) {
         const TShip* target = player ? Find_Ship(player->Get_Target_ID()) : nullptr;
@@ -91,13 +80,13 @@ void TDC_Dlg_Inventory::Set_Mode(int32_t mode) {
     }
     if (Path_Settings) {
         if (const TShip* ship = Ship())
-            f_ship_picture.Load(f_directx, f_owner, Path_Settings->Get_Portrait_File(ship->Portrait_Bitmap));
+            f_ship_picture = Load_Picture(Path_Settings->Get_Portrait_File(ship->Portrait_Bitmap), "Ship Picture");
         const std::string background = mode == Mode_Store          ? Path_Settings->Get_Dlg_Inventory_Spacedock_Bmp()
                                        : mode == Mode_Target_Ship ? Path_Settings->Get_Dlg_Inventory_Enemy_Bmp()
                                        : mode == Mode_Storage     ? Path_Settings->Get_Dlg_Inventory_Storage_Bmp()
                                                                   : Path_Settings->Get_Dlg_Inventory_Jettison_Bmp();
-        f_background.Load(f_directx, f_owner, background);
-        f_options_picture.Load(f_directx, f_owner, Path_Settings->Get_Dlg_Inventory_DisplayOpt_Bmp());
+        Load_Background(background, "Dlg_Inventory");
+        f_options_picture = Load_Picture(Path_Settings->Get_Dlg_Inventory_DisplayOpt_Bmp(), "Dlg_Inventory_DisplayOpt");
     }
     Reposition_Controls();
 }
@@ -147,7 +136,7 @@ uint16_t TDC_Dlg_Inventory::Slot_At(int32_t x, int32_t y) const {
 }
 
 void TDC_Dlg_Inventory::Option_Toggle_Click(const std::string& name) {
-    const int32_t i = Number_At_End(name);
+    const int32_t i = Name_Number(name, "Opt Button ");
     if (!Is_Overlay_Toggle(i) || !Option_On(i)) return;
     for (int32_t other = 5; other <= Option_Count; ++other)
         if (other != i) Option_Toggle(other).Set_On(false);
@@ -198,8 +187,7 @@ void TDC_Dlg_Inventory::Set_Weapon_Group_At_Mouse(uint16_t group) {
 }
 
 bool TDC_Dlg_Inventory::On_KeyDown(uint16_t& key, TShift_State shift) {
-    if (key == inventory_ui::Key_Escape ||
-        inventory_ui::Is_Bound_Key(key, shift, inventory_ui::Display_Inventory_Command)) {
+    if (key == Key_Escape || Key_Is_Bound_To(key, shift, inventory_ui::Display_Inventory_Command)) {
         Close_Inventory();
         return true;
     }
@@ -208,7 +196,7 @@ bool TDC_Dlg_Inventory::On_KeyDown(uint16_t& key, TShift_State shift) {
         return true;
     }
     for (int32_t bank = 1; bank <= 4; ++bank) {
-        if (!inventory_ui::Is_Bound_Key(key, shift, inventory_ui::Fire_Weapon_Bank_1_Command + bank - 1)) continue;
+        if (!Key_Is_Bound_To(key, shift, inventory_ui::Fire_Weapon_Bank_1_Command + bank - 1)) continue;
         Set_Weapon_Group_At_Mouse(uint16_t(bank));
         return true;
     }
@@ -231,17 +219,12 @@ void TDC_Dlg_Inventory::On_Timer() {
 }
 
 void TDC_Dlg_Inventory::Open_Message(const std::string& name, const std::string& title, const std::string& text) {
-    if (f_message_dialog) return;
-    f_message_dialog = Create_Dlg_Message(f_directx, f_owner, title, text, 1, 0, 0);
-    f_message_dialog->Center_On_Screen(name, true);
-    f_message_dialog->Set_Visible(true);
-    Add_Child_Control(*f_message_dialog);
+    if (!f_message_dialog) f_message_dialog = sites::Open_Message(*this, name, title, text, sites::Mode_Close);
 }
 
 void TDC_Dlg_Inventory::Child_Closed(const std::string& name) {
-    if ((name == "General Message 1" || name == "General Message 2") && f_message_dialog) {
-        f_message_dialog->Set_Visible(false);
-        f_message_dialog.reset();
+    if (name == "General Message 1" || name == "General Message 2") {
+        sites::Close_Message(*this, f_message_dialog);
     } else if (name == "Repair Options" && f_repair_dialog) {
         f_repair_dialog->Set_Visible(false);
         bool structure = false, cargo = false;

@@ -20,9 +20,8 @@
 
 #include "foundation/game_types.h"
 #include "engine/render/fonts.h"
-#include "interface/dialogs/inventory/dialog_picture.h"
+#include "interface/dialogs/game_dialog.h"
 #include "interface/dialogs/inventory/dlg_repair_options.h"
-#include "interface/widgets/buttons.h"
 #include "interface/widgets/dialog_seam.h"
 #include "interface/widgets/list_control.h"
 
@@ -30,7 +29,7 @@ class TShip;
 class TShip_Component;
 class TDisplay_Object;
 
-class TDC_Dlg_Inventory final : public TDisplay_Class {
+class TDC_Dlg_Inventory final : public TGame_Dialog {
 public:
     static constexpr int32_t Mode_Store = 1, Mode_Own_Ship = 2, Mode_Target_Ship = 3, Mode_Storage = 4;
     static constexpr int32_t Side_Cell_Count = 45, Shelf_Cell_Count = 27, Option_Count = 9;
@@ -46,12 +45,10 @@ public:
         std::string Text;           // the cost as the report box shows it
     };
 
-    // Plays "Window Opened" and stops the 3D scene while the screen is open.
+    // Stops the 3D scene while the screen is open.
     TDC_Dlg_Inventory(TWDirectX* directx, TFrm_Main* owner, bool at_space_dock);
     ~TDC_Dlg_Inventory() override;
 
-    int32_t Get_Width() override { return 1024; }
-    int32_t Get_Height() override { return 768; }
     void Child_Closed(const std::string& name) override;
     void On_MouseDown(TMouse_Button button, TShift_State shift, int32_t x, int32_t y) override;
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
@@ -119,7 +116,7 @@ public:
     bool Child_Dialog_Open() const { return f_message_dialog || f_repair_dialog; }
 
     // ---- Fields ----
-    TDialog_Picture f_background, f_ship_picture, f_options_picture;
+    TDialog_Picture f_ship_picture, f_options_picture;  // the background is the base's
     int32_t f_mode = 0;
     std::unique_ptr<TDC_Text_Button> f_close_button;   // "Button 1"
     std::unique_ptr<TDC_Text_Button> f_repair_button;  // "Store Button 1", mode 1

@@ -1,10 +1,6 @@
 #include "interface/dialogs/inventory/dlg_repair_options.h"
 
-#include "engine/device/wdirectx.h"
-#include "engine/shell/frm_main.h"
-#include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
-#include "foundation/services/sound_services.h"
 #include "foundation/utilities.h"
 #include "interface/dialogs/inventory/inventory_ui.h"
 #include "interface/dialogs/inventory/text_line.h"
@@ -15,17 +11,15 @@ const char* const Repair_Line_Labels[] = {"Repair Internal Damage", "Repair Carg
 
 }  // namespace
 
-TDC_Dlg_Repair_Options::TDC_Dlg_Repair_Options(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
-    Play_UI_Sound("Window Opened");
-    if (Path_Settings) f_background.Load(directx, owner, Path_Settings->Get_Dlg_RepairOptions_Bmp());
+TDC_Dlg_Repair_Options::TDC_Dlg_Repair_Options(TWDirectX* directx, TFrm_Main* owner)
+    : TGame_Dialog(directx, owner, 400, 542) {
+    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_RepairOptions_Bmp), "Dlg_RepairOptions");
     auto click = [this](const std::string& name) { Button_Click(name); };
-    f_cancel_button = inventory_ui::Add_Text_Button(*this, "Cancel", click);
-    f_ok_button = inventory_ui::Add_Text_Button(*this, "OK", click);
-    for (auto& toggle : f_toggles) toggle = inventory_ui::Add_Toggle(*this);
+    f_cancel_button = Make_Text_Button(1, "Cancel", click);
+    f_ok_button = Make_Text_Button(1, "OK", click);
+    for (auto& toggle : f_toggles) toggle = Make_Toggle(false, nullptr);
     Toggle(1).Set_On(true);
 }
-
-TDC_Dlg_Repair_Options::~TDC_Dlg_Repair_Options() { Play_UI_Sound("Window Closed"); }
 
 void TDC_Dlg_Repair_Options::Set_Line(int32_t line, int32_t cost, bool affordable) {
     if (line < 1 || line > Line_Count) return;
@@ -49,7 +43,7 @@ void TDC_Dlg_Repair_Options::Button_Click(const std::string& name) {
 }
 
 bool TDC_Dlg_Repair_Options::On_KeyDown(uint16_t& key, TShift_State) {
-    if (key != inventory_ui::Key_Escape) return false;
+    if (key != Key_Escape) return false;
     Button_Click("Button 1");
     return true;
 }
@@ -62,16 +56,16 @@ void TDC_Dlg_Repair_Options::Reposition_Controls() {
 }
 
 void TDC_Dlg_Repair_Options::Draw_2D() {
-    if (!f_directx) return;
-    TCanvas& canvas = f_directx->BackSurface();
-    f_background.Draw(canvas, f_left, f_top);
+    TGame_Dialog::Draw_2D();
+    TCanvas* canvas = Canvas();
+    if (!canvas) return;
     for (int32_t k = 1; k <= Line_Count; ++k) {
         const TDC_Button_Toggle& toggle = Toggle(k);
         const int32_t cost = f_costs[size_t(k - 1)];
-        Set_Font_Type(canvas, 6);
-        Set_Font_Color(canvas, cost != 0 ? inventory_ui::White : inventory_ui::Grey);
-        Text_Out(canvas, toggle.f_left + 40, toggle.f_top + 6,
+        Set_Font_Type(*canvas, 6);
+        Set_Font_Color(*canvas, cost != 0 ? inventory_ui::White : inventory_ui::Grey);
+        Text_Out(*canvas, toggle.f_left + 40, toggle.f_top + 6,
                  (TText_Line(Repair_Line_Labels[k - 1]) << (f_affordable[size_t(k - 1)] ? " (All)" : " (Some)")).View());
-        Text_Out(canvas, toggle.f_left + 250, toggle.f_top + 6, Int_To_Str_Thousands(cost));
+        Text_Out(*canvas, toggle.f_left + 250, toggle.f_top + 6, Int_To_Str_Thousands(cost));
     }
 }

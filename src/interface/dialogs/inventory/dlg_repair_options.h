@@ -8,19 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "interface/dialogs/inventory/dialog_picture.h"
-#include "interface/widgets/buttons.h"
+#include "interface/dialogs/game_dialog.h"
 
-class TDC_Dlg_Repair_Options final : public TDisplay_Class {
+class TDC_Dlg_Repair_Options final : public TGame_Dialog {
 public:
     static constexpr int32_t Result_Open = 0, Result_Cancelled = 1, Result_Confirmed = 2;
     static constexpr int32_t Line_Count = 2;  // 1 internal damage, 2 cargo damage
 
     TDC_Dlg_Repair_Options(TWDirectX* directx, TFrm_Main* owner);
-    ~TDC_Dlg_Repair_Options() override;
 
-    int32_t Get_Width() override { return 400; }
-    int32_t Get_Height() override { return 542; }
     // Esc cancels.
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
@@ -34,7 +30,6 @@ public:
 
     TDC_Button_Toggle& Toggle(int32_t line) const { return *f_toggles[size_t(line - 1)]; }
 
-    TDialog_Picture f_background;
     std::unique_ptr<TDC_Text_Button> f_cancel_button;  // "Button 1"
     std::unique_ptr<TDC_Text_Button> f_ok_button;      // "Button 2"
     std::array<std::unique_ptr<TDC_Button_Toggle>, Line_Count> f_toggles;  // "Opt 1", "Opt 2"

@@ -4,11 +4,8 @@
 
 #include "campaign/character/character.h"
 #include "campaign/game_objects.h"
-#include "engine/device/wdirectx.h"
-#include "engine/shell/frm_main.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
-#include "foundation/services/sound_services.h"
 #include "interface/dialogs/inventory/inventory_ui.h"
 #include "interface/dialogs/inventory/text_line.h"
 #include "simulation/ships/ship.h"
@@ -34,24 +31,16 @@ bool Status_At_Maximum(const TCharacter& character, int32_t k) {
 
 }  // namespace
 
-TDC_Dlg_Ship_Status::TDC_Dlg_Ship_Status(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
-    Play_UI_Sound("Window Opened");
+TDC_Dlg_Ship_Status::TDC_Dlg_Ship_Status(TWDirectX* directx, TFrm_Main* owner)
+    : TGame_Dialog(directx, owner, 700, 594) {
     f_ship_id = Player_Ship_ID;
     if (const TCharacter* character = Current_Character()) f_rank_text = character->Rank_Text();
-    if (Path_Settings) f_background.Load(directx, owner, Path_Settings->Get_Dlg_Stats_Bmp());
-    f_close_button = inventory_ui::Add_Text_Button(*this, "Close", [this](const std::string& name) { Close_Click(name); });
-    for (int32_t k = 1; k <= Attribute_Count; ++k) {
-        auto& button = f_plus_buttons[size_t(k - 1)];
-        button = std::make_unique<TDC_Button>(directx, owner);
-        button->Set_Image(3);
-        button->Set_Frame(7);
-        button->OnClick = [this, k](const std::string&) { Plus_Click(k); };
-        Add_Child_Control(*button);
-    }
+    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_Stats_Bmp), "Dlg_Stats");
+    f_close_button = Make_Text_Button(1, "Close", [this](const std::string& name) { Close_Click(name); });
+    for (int32_t k = 1; k <= Attribute_Count; ++k)
+        f_plus_buttons[size_t(k - 1)] = Make_Button(3, 7, [this, k](const std::string&) { Plus_Click(k); });
     Update_Plus_Buttons();
 }
-
-TDC_Dlg_Ship_Status::~TDC_Dlg_Ship_Status() { Play_UI_Sound("Window Closed"); }
 
 TShip* TDC_Dlg_Ship_Status::Ship() const { return Find_Ship(f_ship_id); }
 
@@ -77,8 +66,7 @@ void TDC_Dlg_Ship_Status::Update_Plus_Buttons() {
 }
 
 bool TDC_Dlg_Ship_Status::On_KeyDown(uint16_t& key, TShift_State shift) {
-    if (key != inventory_ui::Key_Escape &&
-        !inventory_ui::Is_Bound_Key(key, shift, inventory_ui::Display_Ship_Status_Command)) return false;
+    if (key != Key_Escape && !Key_Is_Bound_To(key, shift, inventory_ui::Display_Ship_Status_Command)) return false;
     Close_Click("Button 1");
     return true;
 }
@@ -90,10 +78,10 @@ void TDC_Dlg_Ship_Status::Reposition_Controls() {
 }
 
 void TDC_Dlg_Ship_Status::Draw_2D() {
-    if (!f_directx) return;
-    TCanvas& canvas = f_directx->BackSurface();
+    TGame_Dialog::Draw_2D();
+    if (!Canvas()) return;
+    TCanvas& canvas = *Canvas();
     const int32_t x = f_left, y = f_top;
-    f_background.Draw(canvas, x, y);
     const TShip* ship = Ship();
     const TCharacter* character = Current_Character();
     if (ship) inventory_ui::Text_Right(canvas, x + 370, y + 87, 1, ship->Ship_Name);
@@ -138,6 +126,6 @@ void TDC_Dlg_Ship_Status::Draw_2D() {
     if (character && character->Command_Points > 0) {
         const TText_Line line = TText_Line().Int(character->Command_Points) << " command points remaining";
         Set_Font_Type(canvas, 6);
-        inventory_ui::Text_Centred(canvas, x + 169, y + 506 - Text_Height(canvas, line.View()), 6, line.View());
+        Write_Centred(canvas, 6, x + 169, y + 506 - Text_Height(canvas, line.View()), line.View());
     }
 }

@@ -8,20 +8,16 @@
 #include <string>
 
 #include "foundation/game_types.h"
-#include "interface/dialogs/inventory/dialog_picture.h"
-#include "interface/widgets/buttons.h"
+#include "interface/dialogs/game_dialog.h"
 
 class TShip;
 
-class TDC_Dlg_Ship_Status final : public TDisplay_Class {
+class TDC_Dlg_Ship_Status final : public TGame_Dialog {
 public:
     static constexpr int32_t Attribute_Count = 7;
 
     TDC_Dlg_Ship_Status(TWDirectX* directx, TFrm_Main* owner);
-    ~TDC_Dlg_Ship_Status() override;
 
-    int32_t Get_Width() override { return 700; }
-    int32_t Get_Height() override { return 594; }
     // Esc and the key bound to "Display Ship Status" close it.
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
@@ -37,7 +33,6 @@ public:
     // The ship shown, while it exists.
     TShip* Ship() const;
 
-    TDialog_Picture f_background;
     std::unique_ptr<TDC_Text_Button> f_close_button;  // "Button 1"
     std::array<std::unique_ptr<TDC_Button>, Attribute_Count> f_plus_buttons;  // "Plus Button 1" ..
     int32_t f_result = 0;

@@ -57,14 +57,14 @@ TText_Line Overlay_Text(const TShip_Component& c, int32_t toggle) {
 
 void TDC_Dlg_Inventory::Draw_2D() {
     TDisplay_Object* display = Widget_Display();
-    if (!f_directx || !display) return;
-    TCanvas& canvas = f_directx->BackSurface();
+    if (!Canvas() || !display) return;
+    TCanvas& canvas = *Canvas();
     int32_t mx = 0, my = 0;
     display->Get_Mouse_Pos(mx, my);
-    f_background.Draw(canvas, f_left, f_top);
-    f_ship_picture.Draw(canvas, f_left + inv_layout::Ship_Picture_X, f_top + inv_layout::Ship_Picture_Y);
+    TGame_Dialog::Draw_2D();
+    f_ship_picture.Draw(f_left + inv_layout::Ship_Picture_X, f_top + inv_layout::Ship_Picture_Y);
     if (f_right_page == 1)
-        f_options_picture.Draw(canvas, f_left + inv_layout::Options_Picture_X, f_top + inv_layout::Options_Picture_Y);
+        f_options_picture.Draw(f_left + inv_layout::Options_Picture_X, f_top + inv_layout::Options_Picture_Y);
 
     THover hover;
     const TShip* ship = Ship();
@@ -75,11 +75,11 @@ void TDC_Dlg_Inventory::Draw_2D() {
     display->Draw_Inventory_Selector(f_left + inv_layout::Page_Tab_X(f_cargo_page) + 1, f_top + inv_layout::Page_Tab_Top + 1);
     Draw_Side_Panel(mx, my, hover);
     if (f_mode == Mode_Store && Store_Info)
-        inventory_ui::Text_Left(canvas, f_left + inv_layout::Panel_Title_X, f_top + inv_layout::Panel_Title_Y, 2,
-                                Store_Info->Visit.Site_Section);
+        Write_Text(canvas, 2, f_left + inv_layout::Panel_Title_X, f_top + inv_layout::Panel_Title_Y,
+                   Store_Info->Visit.Site_Section);
     if (f_mode == Mode_Target_Ship && ship)
-        inventory_ui::Text_Left(canvas, f_left + inv_layout::Panel_Title_X, f_top + inv_layout::Panel_Title_Y, 2,
-                                ship->Displayed_Name);
+        Write_Text(canvas, 2, f_left + inv_layout::Panel_Title_X, f_top + inv_layout::Panel_Title_Y,
+                   ship->Displayed_Name);
     if (ship) Draw_Statistics(canvas, *ship);
     Draw_Messages(canvas);
     Set_Report_Box(mx, my, hover);
@@ -222,10 +222,10 @@ void TDC_Dlg_Inventory::Draw_Messages(TCanvas& canvas) const {
         Text_Out(canvas, centre - Text_Width(canvas, f_message_text) / 2, y, f_message_text);
     }
     if (f_mode == Mode_Storage)
-        inventory_ui::Text_Centred(canvas, centre, y, 6,
-                                   (TText_Line("(Retrieval of stored components will cost ").Int(f_fee_per_day)
-                                    << " credits per day stored)")
-                                       .View());
+        Write_Centred(canvas, 6, centre, y,
+                      (TText_Line("(Retrieval of stored components will cost ").Int(f_fee_per_day)
+                       << " credits per day stored)")
+                          .View());
 }
 
 void TDC_Dlg_Inventory::Set_Report_Box(int32_t mx, int32_t my, THover hover) const {

@@ -46,7 +46,7 @@ void TPortrait::Load(TDisplay_Class& dialog, const std::string& name) {
     name_ = name;
     if (name.empty() || !Path_Settings) return;
     ++reads_;
-    picture_ = TDialog_Picture(dialog.f_directx, dialog.f_owner, Path_Settings->Get_Portrait_File(name), "Portrait");
+    picture_ = TDialog_Picture(Path_Settings->Get_Portrait_File(name), "Portrait");
 }
 
 void TPortrait::Free() {

@@ -9,6 +9,7 @@
 #include "interface/dialogs/inventory/component_report.h"
 #include "interface/dialogs/inventory/dlg_repair_options.h"
 #include "interface/dialogs/inventory/dlg_ship_status.h"
+#include "interface/dialogs/menus/message_dialog.h"
 #include "inventory_screen.h"
 #include "simulation/ships/inventory_list.h"
 
@@ -173,7 +174,11 @@ TEST_F(Inventory_Dialogs_Test, The_Space_Yard_Repairs_What_Was_Chosen_For_Its_Co
     EXPECT_EQ(captain.Credits, 10000 - 80);
     ASSERT_TRUE(d->f_message_dialog);
     EXPECT_EQ(d->f_message_dialog->f_name, "General Message 1");
-    EXPECT_EQ(UI_Sounds().back(), "Money");
+    const auto& message = dynamic_cast<const TDC_Dlg_Message&>(*d->f_message_dialog);
+    EXPECT_EQ(message.f_title, "Repair All");
+    EXPECT_EQ(message.f_text, "Repairs completed at a cost of 80 credits.");
+    const auto sounds = UI_Sounds();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Money"), sounds.end());
 
     // Both lines beyond the credits: nothing is repaired or paid.
     d->f_message_dialog.reset();
@@ -183,7 +188,9 @@ TEST_F(Inventory_Dialogs_Test, The_Space_Yard_Repairs_What_Was_Chosen_For_Its_Co
     d->Do_Repairs(true, true);
     EXPECT_EQ(Get(plate).Damage, 8);
     EXPECT_EQ(captain.Credits, 84);
-    EXPECT_TRUE(d->f_message_dialog);
+    ASSERT_TRUE(d->f_message_dialog);
+    EXPECT_EQ(dynamic_cast<const TDC_Dlg_Message&>(*d->f_message_dialog).f_text,
+              "You do not have enough credits to proceed with the repairs.");
 }
 
 TEST_F(Inventory_Dialogs_Test, A_Component_Carried_Into_A_Load_Leaves_The_Hand_Empty) {

@@ -5,6 +5,7 @@
 
 #include "interface/dialogs/inventory/component_hand.h"
 #include "interface/dialogs/inventory/component_report.h"
+#include "interface/dialogs/menus/message_dialog.h"
 #include "inventory_world.h"
 #include "simulation/ships/inventory_list.h"
 
@@ -247,6 +248,9 @@ TEST_F(Inventory_Store_Test, Hull_Tonnage_Over_Capacity_Keeps_The_Yard_Open_Carg
     EXPECT_FALSE(d->f_kill);
     ASSERT_TRUE(d->f_message_dialog);
     EXPECT_EQ(d->f_message_dialog->f_name, "General Message 2");
+    const auto& message = dynamic_cast<const TDC_Dlg_Message&>(*d->f_message_dialog);
+    EXPECT_EQ(message.f_title, "Tonnage Exceeded");
+    EXPECT_EQ(message.f_text, "Your ship's total hull tonnage exceeds its capacity.");
     d->f_message_dialog->Set_Kill_Object(true);
     d->m_Kill_Any_Dead_Controls();
     EXPECT_FALSE(d->f_message_dialog);
