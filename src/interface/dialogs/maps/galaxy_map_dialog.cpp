@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int32_t Display_Quadrant_Map_Command = 21;
-constexpr uint16_t Key_Left = 37, Key_Up = 38, Key_Right = 39, Key_Down = 40;
+constexpr uint16_t Galaxy_Key_Left = 37, Galaxy_Key_Up = 38, Galaxy_Key_Right = 39, Galaxy_Key_Down = 40;
 constexpr int32_t Cell = TGalaxy_Grid::Cell_Pixels;
 
 struct TColour_Type {
@@ -77,10 +77,10 @@ bool TDC_Dlg_Galaxy_Map::On_KeyDown(uint16_t& key, TShift_State shift) {
         return true;
     }
     switch (key) {
-        case Key_Left: f_grid.Scroll_By(-1, 0); return true;
-        case Key_Up: f_grid.Scroll_By(0, -1); return true;
-        case Key_Right: f_grid.Scroll_By(1, 0); return true;
-        case Key_Down: f_grid.Scroll_By(0, 1); return true;
+        case Galaxy_Key_Left: f_grid.Scroll_By(-1, 0); return true;
+        case Galaxy_Key_Up: f_grid.Scroll_By(0, -1); return true;
+        case Galaxy_Key_Right: f_grid.Scroll_By(1, 0); return true;
+        case Galaxy_Key_Down: f_grid.Scroll_By(0, 1); return true;
         default: return false;
     }
 }

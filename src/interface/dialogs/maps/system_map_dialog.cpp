@@ -23,8 +23,8 @@ namespace {
 
 constexpr int32_t Display_System_Map_Command = 22;
 constexpr int32_t Free_Camera_Mode = 9;
-constexpr uint16_t Key_Left = 37, Key_Up = 38, Key_Right = 39, Key_Down = 40, Key_Numpad_Plus = 107,
-                   Key_Numpad_Minus = 109;
+constexpr uint16_t System_Key_Left = 37, System_Key_Up = 38, System_Key_Right = 39, System_Key_Down = 40,
+                   System_Key_Numpad_Plus = 107, System_Key_Numpad_Minus = 109;
 constexpr float Field_Of_View = static_cast<float>(std::numbers::pi / 3);
 constexpr const char* Option_Labels[] = {"Show Planet Names", "Show Moon Names", "Show Colony Types", "Show Ship Names",
                                          "Show and Set Waypoint"};
@@ -138,17 +138,17 @@ bool TDC_Dlg_System_Map::On_KeyDown(uint16_t& key, TShift_State shift) {
     if (key == Key_Escape || Key_Is_Bound_To(key, shift, Display_System_Map_Command)) {
         Close_Click("Button 1");
         handled = true;
-    } else if (key == Key_Left) {
+    } else if (key == System_Key_Left) {
         --View_Column;
-    } else if (key == Key_Up) {
+    } else if (key == System_Key_Up) {
         ++View_Row;
-    } else if (key == Key_Right) {
+    } else if (key == System_Key_Right) {
         ++View_Column;
-    } else if (key == Key_Down) {
+    } else if (key == System_Key_Down) {
         --View_Row;
-    } else if (key == Key_Numpad_Plus) {
+    } else if (key == System_Key_Numpad_Plus) {
         View_Height += Height_Step;
-    } else if (key == Key_Numpad_Minus) {
+    } else if (key == System_Key_Numpad_Minus) {
         View_Height -= Height_Step;
     }
     Update_Camera();
