@@ -14,6 +14,7 @@
 #include "foundation/machine_options.h"
 #include "foundation/path_settings.h"
 #include "foundation/program_strings.h"
+#include "interface/widgets/display_class.h"
 #include "platform/video/gl_video_system.h"
 #include "interface/widgets/display_class.h"
 #include "support/art_manifest.h"

@@ -188,7 +188,7 @@ TEST_F(Start_Menu_Test, Credits_Hide_The_Buttons_Until_Close) {
 
 TEST(Credits_Screen, Pictures_Come_Five_Seconds_Each_With_Two_Second_Gaps_Then_Ship_Profiles) {
     Dialog_World w;
-    TCredits_Screen credits(nullptr, nullptr);
+    TCredits_Screen credits;
     credits.Advance(1999);
     EXPECT_FALSE(credits.Picture_Shown());
     credits.Advance(1);
