@@ -33,7 +33,7 @@ void TDC_Dlg_Jobs::Draw_Row(int32_t row, int32_t x, int32_t y, int32_t h) {
         if (display) display->Draw_Component_Picture(Picture_Number(job->Portrait_Parameter), x + 5, y + 5, false, 0);
     } else if ((job->Portrait_Kind == Job_Portrait_Kind::Ship || job->Portrait_Kind == Job_Portrait_Kind::System) &&
                has_parameter) {
-        r.Portrait.Load(*this, job->Portrait_Parameter);
+        r.Portrait.Load(job->Portrait_Parameter);
         const TDialog_Picture& portrait = r.Portrait.Picture();
         portrait.Draw(x + 5, y + 5);
         text_x = x + 5;

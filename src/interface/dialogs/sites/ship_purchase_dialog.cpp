@@ -127,7 +127,7 @@ void TDC_Dlg_Ship_Purchase::Show_Selected_Class() {
     const TWordList& offers = Offers();
     f_selected_class = row >= 1 && row <= offers.Count() ? offers[row] : 0;
     const TClass_Starting_Player_Ship* c = Selected_Class();
-    f_portrait.Load(*this, c ? c->Portrait_Bitmap : std::string());
+    f_portrait.Load(c ? c->Portrait_Bitmap : std::string());
     f_layout = c ? Find_Layout(c->Layout_Name) : 0;
     f_class_texts.clear();
     if (c)

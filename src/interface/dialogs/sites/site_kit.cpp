@@ -40,13 +40,13 @@ void TSite_Visit::Enter(const TPlanet_Area& area) {
         campaign->Events_List.Event_Player_Enters_Site_Center(area.Centre_ID, campaign->Current_Map_Name, Planet_Name);
 }
 
-void TPortrait::Load(TDisplay_Class& dialog, const std::string& name) {
+void TPortrait::Load(const std::string& name) {
     if (name == name_) return;
     Free();
     name_ = name;
     if (name.empty() || !Path_Settings) return;
     ++reads_;
-    picture_ = TDialog_Picture(dialog.f_directx, dialog.f_owner, Path_Settings->Get_Portrait_File(name), "Portrait");
+    picture_ = TDialog_Picture(Path_Settings->Get_Portrait_File(name), "Portrait");
 }
 
 void TPortrait::Free() {
