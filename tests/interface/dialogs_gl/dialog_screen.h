@@ -56,6 +56,10 @@ public:
 
     void Frame(TDisplay_Class& dialog) {
         renderer.dx->ClearRecViewPort(0);
+        Frame_2D(dialog);
+    }
+    // The 2D pass over what the back buffer holds, read back.
+    void Frame_2D(TDisplay_Class& dialog) {
         dialog.Draw_2D_Pass();
         uint32_t w = 0, h = 0;
         pixels.clear();
