@@ -20,7 +20,10 @@ TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
     const int code = run.Run("frames 2\n"
                              "shot launcher.bmp\n" +
                              Click_Launcher(1) +
-                             "frames 10\n"
+                             "frames 5\n"
+                             "key down Escape\n"  // the title's intro skipped, the menu faded in
+                             "key up Escape\n"
+                             "frames 60\n"
                              "move 300 300\n"
                              "frames 3\n"
                              "shot game.bmp\n"
@@ -40,10 +43,9 @@ TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
     ASSERT_TRUE(game.ok) << game.error;
     ASSERT_EQ(game.image.width, 1024u);
     ASSERT_EQ(game.image.height, 768u);
-    // The game's own cursor, its tip at the mouse, on the cleared scene.
+    // The game's own cursor, its tip at the mouse, over the title screen.
     const uint32_t inside = game.image.Pixel(301, 310) & 0xFFFFFF;
     EXPECT_GT((inside >> 16) & 0xFF, 0xA0u) << std::hex << inside;
-    EXPECT_EQ(game.image.Pixel(600, 600) & 0xFFFFFF, 0u);
 }
 
 TEST(Scripted_Run, Quit_From_The_Launcher_Builds_No_Game) {

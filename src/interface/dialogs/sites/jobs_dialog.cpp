@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr const char* Jobs_Message = "General Message";
-constexpr int32_t First_Row_Height = 120;
+constexpr const char* Jobs_Message_Name = "General Message";
+constexpr int32_t Job_Row_First_Height = 120;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ TDC_Dlg_Jobs::TDC_Dlg_Jobs(TWDirectX* directx, TFrm_Main* owner) : TGame_Dialog(
     f_job_list->Set_Back_Color(0, 0, 0);
     f_job_list->f_show_hover = false;
     f_job_list->f_show_selection = false;
-    f_job_list->Set_Row_Height(First_Row_Height);
+    f_job_list->Set_Row_Height(Job_Row_First_Height);
     f_job_list->OnDrawRow = [this](const std::string&, int32_t row, int32_t x, int32_t y, int32_t, int32_t h, bool,
                                    const std::string&, bool) { Draw_Row(row, x, y, h); };
     f_job_list->OnMouseMove = [this](TShift_State, int32_t x, int32_t y) { Mouse_Move(x, y); };
@@ -131,7 +131,7 @@ void TDC_Dlg_Jobs::Show_Messages() {
     if (f_message_box || f_messages.empty()) return;
     const std::string text = f_messages.front();
     f_messages.erase(f_messages.begin());
-    f_message_box = sites::Open_Message(*this, Jobs_Message, "Jobs", text, sites::Mode_Close);
+    f_message_box = sites::Open_Message(*this, Jobs_Message_Name, "Jobs", text, sites::Mode_Close);
 }
 
 void TDC_Dlg_Jobs::Child_Closed(const std::string& name) {

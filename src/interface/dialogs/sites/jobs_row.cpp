@@ -12,7 +12,7 @@
 namespace {
 
 // A component picture number as the job text gives it; 0 (no picture) when it is not a number.
-int32_t Picture_Number(const std::string& parameter) {
+int32_t Job_Picture_Number(const std::string& parameter) {
     return platform::Parse_Int32(platform::Trim(parameter)).value_or(0);
 }
 
@@ -30,10 +30,10 @@ void TDC_Dlg_Jobs::Draw_Row(int32_t row, int32_t x, int32_t y, int32_t h) {
     int32_t text_x = x + 60, text_y = y + 5;
     const bool has_parameter = !job->Portrait_Parameter.empty();
     if (job->Portrait_Kind == Job_Portrait_Kind::Component_Picture && has_parameter) {
-        if (display) display->Draw_Component_Picture(Picture_Number(job->Portrait_Parameter), x + 5, y + 5, false, 0);
+        if (display) display->Draw_Component_Picture(Job_Picture_Number(job->Portrait_Parameter), x + 5, y + 5, false, 0);
     } else if ((job->Portrait_Kind == Job_Portrait_Kind::Ship || job->Portrait_Kind == Job_Portrait_Kind::System) &&
                has_parameter) {
-        r.Portrait.Load(*this, job->Portrait_Parameter);
+        r.Portrait.Load(job->Portrait_Parameter);
         const TDialog_Picture& portrait = r.Portrait.Picture();
         portrait.Draw(x + 5, y + 5);
         text_x = x + 5;

@@ -19,9 +19,9 @@
 
 namespace {
 
-const TDisplay_Text_Class* Text_At(int32_t index) { return Display_Text_Classes.Get(index); }
+const TDisplay_Text_Class* Display_Text_At(int32_t index) { return Display_Text_Classes.Get(index); }
 
-int32_t Page_Count(const TDisplay_Text_Class* text) { return text ? int32_t(text->Pages.size()) : 0; }
+int32_t Display_Text_Pages(const TDisplay_Text_Class* text) { return text ? int32_t(text->Pages.size()) : 0; }
 
 }  // namespace
 
@@ -58,11 +58,11 @@ void TDC_Dlg_Mission_Text::Show(const std::string& heading, const std::vector<st
     std::vector<std::string> wanted;
     for (const std::string& name : names) wanted.push_back(platform::Lower_Case(name));
     for (int32_t j = 1; j <= Display_Text_Classes.Count(); ++j) {
-        const TDisplay_Text_Class* text = Text_At(j);
-        if (Page_Count(text) == 0) continue;  // nothing to page onto
+        const TDisplay_Text_Class* text = Display_Text_At(j);
+        if (Display_Text_Pages(text) == 0) continue;  // nothing to page onto
         if (std::find(wanted.begin(), wanted.end(), platform::Lower_Case(text->Text_Name)) == wanted.end()) continue;
         f_texts.push_back(j);
-        f_total_pages += Page_Count(text);
+        f_total_pages += Display_Text_Pages(text);
     }
     if (f_total_pages == 0) f_total_pages = 1;
     f_text_position = f_page_number = f_page_in_text = 1;
@@ -70,13 +70,13 @@ void TDC_Dlg_Mission_Text::Show(const std::string& heading, const std::vector<st
         f_current_text = f_page_in_text = f_pages_in_text = f_page_number = f_total_pages = 0;
     } else {
         f_current_text = f_texts.front();
-        f_pages_in_text = Page_Count(Text_At(f_current_text));
+        f_pages_in_text = Display_Text_Pages(Display_Text_At(f_current_text));
     }
     Load_Page();
 }
 
 int32_t TDC_Dlg_Mission_Text::Pages_Of(int32_t position) const {
-    return position >= 1 && position <= int32_t(f_texts.size()) ? Page_Count(Text_At(f_texts[size_t(position - 1)]))
+    return position >= 1 && position <= int32_t(f_texts.size()) ? Display_Text_Pages(Display_Text_At(f_texts[size_t(position - 1)]))
                                                                  : 0;
 }
 
@@ -114,7 +114,7 @@ void TDC_Dlg_Mission_Text::Load_Page() {
     f_picture = TDialog_Picture();
     f_picture_file.clear();
     f_page_lines.clear();
-    const TDisplay_Text_Class* text = Text_At(f_current_text);
+    const TDisplay_Text_Class* text = Display_Text_At(f_current_text);
     const TDisplay_Text_Page_Class* page = text ? text->Page(f_page_in_text) : nullptr;
     if (!page) {
         Update_Arrows();

@@ -25,7 +25,7 @@ constexpr const char* Fee_Refusal = "General Message 2";
 
 // The site of a landing site name: the last definition of that name (any case), else the last
 // one named "default"; 0 when neither exists.
-int32_t Find_Site(const std::string& landing_site) {
+int32_t Site_Of_Landing(const std::string& landing_site) {
     int32_t match = 0, fallback = 0;
     for (int32_t i = 1; i <= Site_Classes.Count(); ++i) {
         const TSite_Class* s = Site_Classes.Get(i);
@@ -37,7 +37,7 @@ int32_t Find_Site(const std::string& landing_site) {
 }
 
 // The campaign's restriction of a site centre (the last entry of that ID); none when it is free.
-const TRestricted_Site* Find_Restriction(const std::string& centre) {
+const TRestricted_Site* Centre_Restriction(const std::string& centre) {
     const TCampaign* campaign = Current_Campaign();
     if (!campaign) return nullptr;
     const TRestricted_Site* found = nullptr;
@@ -79,7 +79,7 @@ void TDC_Dlg_Planet::Setup(Object_ID planet_id, bool by_shuttle) {
     f_planet_object_name = planet ? planet->Name : std::string();
     if (planet && !planet->Landscape_Bitmap.empty() && Path_Settings)
         f_landscape = Load_Picture(Path_Settings->Get_Landscape_File(planet->Landscape_Bitmap), "Landscape");
-    f_site = Find_Site(planet ? planet->Landing_Site_Name : std::string());
+    f_site = Site_Of_Landing(planet ? planet->Landing_Site_Name : std::string());
     if (by_shuttle && Site() && Sound_System) Sound_System->Queue_Play_Music(Site()->Site_Music);
 
     const int32_t n = Section_Count();
@@ -114,7 +114,7 @@ void TDC_Dlg_Planet::Go_Click() {
     std::string centre;
     if (s >= 1 && Site()) centre = platform::Lower_Case(Site()->Section_Center_IDs[size_t(s - 1)]);
     const TCharacter* character = Current_Character();
-    if (!centre.empty() && !(character && character->Has_Flag(centre)) && Find_Restriction(centre)) {
+    if (!centre.empty() && !(character && character->Has_Flag(centre)) && Centre_Restriction(centre)) {
         Ask_Entry_Fee(centre);
         return;
     }
@@ -123,7 +123,7 @@ void TDC_Dlg_Planet::Go_Click() {
 }
 
 void TDC_Dlg_Planet::Ask_Entry_Fee(const std::string& centre) {
-    const TRestricted_Site& restriction = *Find_Restriction(centre);
+    const TRestricted_Site& restriction = *Centre_Restriction(centre);
     if (restriction.Restriction != "Credits") return;  // nothing else can be paid here
     const int32_t fee = restriction.Amount;
     if (fee > sites::Player_Credits()) {

@@ -19,15 +19,15 @@
 
 namespace {
 
-constexpr const char* Purchase_Question = "Purchase Question";
+constexpr const char* Purchase_Question_Name = "Purchase Question";
 // Where the selected class's texts go: name, price, speed, turn rate, acceleration, crew, tonnage.
 constexpr struct {
     int32_t x, y;
 } Class_Text_Places[] = {{820, 94}, {820, 128}, {932, 161}, {932, 175}, {932, 189}, {932, 204}, {820, 242}};
-constexpr const char* Purchase_Message = "General Message";
+constexpr const char* Purchase_Message_Name = "General Message";
 
 // The last layout of that name (any case); 0 when none.
-int32_t Find_Layout(const std::string& name) {
+int32_t Layout_Named(const std::string& name) {
     int32_t found = 0;
     for (int32_t i = 1; i <= Comp_Config_Classes.Count(); ++i)
         if (const TComp_Config_Class* c = Comp_Config_Classes.Get(i); c && platform::Same_Text(c->Layout_Name, name))
@@ -41,13 +41,6 @@ int32_t Trade_In_Value() {
     return ship ? ship->Sell_Value : 0;
 }
 
-// White text with a one-pixel black outline.
-void Outlined_Text(TCanvas& canvas, int32_t x, int32_t y, const std::string& text) {
-    Set_Font_Color(canvas, TDisplay_Object::Make_RGB(0, 0, 0));
-    for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, 1}, {-1, 1}, {1, -1}}) Text_Out(canvas, x + dx, y + dy, text);
-    Set_Font_Color(canvas, TDisplay_Object::Color_White());
-    Text_Out(canvas, x, y, text);
-}
 
 }  // namespace
 
@@ -127,8 +120,8 @@ void TDC_Dlg_Ship_Purchase::Show_Selected_Class() {
     const TWordList& offers = Offers();
     f_selected_class = row >= 1 && row <= offers.Count() ? offers[row] : 0;
     const TClass_Starting_Player_Ship* c = Selected_Class();
-    f_portrait.Load(*this, c ? c->Portrait_Bitmap : std::string());
-    f_layout = c ? Find_Layout(c->Layout_Name) : 0;
+    f_portrait.Load(c ? c->Portrait_Bitmap : std::string());
+    f_layout = c ? Layout_Named(c->Layout_Name) : 0;
     f_class_texts.clear();
     if (c)
         f_class_texts = {c->Ship_Class_Name,
@@ -149,17 +142,17 @@ void TDC_Dlg_Ship_Purchase::Purchase_Click() {
     const TClass_Starting_Player_Ship* c = Selected_Class();
     if (!c || f_message_box || f_purchase_pending) return;
     if (int64_t(sites::Player_Credits()) + Trade_In_Value() >= c->Buy_Value)
-        f_message_box = sites::Open_Message(*this, Purchase_Question, "Purchase Ship",
+        f_message_box = sites::Open_Message(*this, Purchase_Question_Name, "Purchase Ship",
                                             "Are you sure that you wish to purchase this ship?", sites::Mode_Cancel_OK);
     else
-        f_message_box = sites::Open_Message(*this, Purchase_Message, "Purchase Ship",
+        f_message_box = sites::Open_Message(*this, Purchase_Message_Name, "Purchase Ship",
                                             "You do not have enough credits to purchase this ship.", sites::Mode_Close);
 }
 
 void TDC_Dlg_Ship_Purchase::Child_Closed(const std::string& name) {
     if (!f_message_box || f_message_box->f_name != name) return;
     const uint8_t answer = sites::Close_Message(*this, f_message_box);
-    if (name == Purchase_Question && answer == sites::Answer_OK) f_purchase_pending = true;
+    if (name == Purchase_Question_Name && answer == sites::Answer_OK) f_purchase_pending = true;
 }
 
 void TDC_Dlg_Ship_Purchase::On_Timer() {
@@ -178,7 +171,7 @@ void TDC_Dlg_Ship_Purchase::On_Timer() {
         case TShip_Exchange::Hold_Too_Small:
             // Nothing was bought: the player may choose a larger ship.
             f_message_box = sites::Open_Message(
-                *this, Purchase_Message, "Purchase Ship",
+                *this, Purchase_Message_Name, "Purchase Ship",
                 "The cargo hold of this ship cannot take all the components of your current ship.", sites::Mode_Close);
             break;
     }
@@ -211,9 +204,8 @@ void TDC_Dlg_Ship_Purchase::Draw_Layout(TCanvas& canvas, int32_t l, int32_t t) {
     auto box_x = [&](int32_t s) { return l + 256 + layout->X_Positions[s]; };
     auto box_y = [&](int32_t s) { return t + 34 + layout->Y_Positions[s]; };
     for (int32_t s = 1; s <= slots; ++s) display->Draw_Comp_Inv_Box(box_x(s), box_y(s), layout->Box_Color_Indexes[s]);
-    Set_Font_Type(canvas, 6);
     for (int32_t s = 1; s <= slots; ++s)
-        Outlined_Text(canvas, box_x(s) + 3, box_y(s) - 1, layout->Comp_Type_Abbreviations[size_t(s - 1)]);
+        Write_Outlined(canvas, 6, box_x(s) + 3, box_y(s) - 1, layout->Comp_Type_Abbreviations[size_t(s - 1)]);
     if (!f_arcs_toggle->Is_On()) return;
     for (int32_t s = 1; s <= slots; ++s)
         if (layout->Weapon_Firing_Points[s] != 0)

@@ -40,7 +40,7 @@ void TSite_Visit::Enter(const TPlanet_Area& area) {
         campaign->Events_List.Event_Player_Enters_Site_Center(area.Centre_ID, campaign->Current_Map_Name, Planet_Name);
 }
 
-void TPortrait::Load(TDisplay_Class& dialog, const std::string& name) {
+void TPortrait::Load(const std::string& name) {
     if (name == name_) return;
     Free();
     name_ = name;

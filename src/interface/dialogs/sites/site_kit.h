@@ -38,11 +38,11 @@ struct TSite_Visit {
 };
 
 // A picture of "Images\Portraits\" by name, read when a name other than the one it holds is
-// asked for, never again for the same one. Without a device it only remembers the name.
+// asked for, never again for the same one. Without a renderer it only remembers the name.
 class TPortrait {
 public:
     // An empty name holds no picture.
-    void Load(TDisplay_Class& dialog, const std::string& name);
+    void Load(const std::string& name);
     void Free();
     const TDialog_Picture& Picture() const { return picture_; }
     const std::string& Name() const { return name_; }
