@@ -106,6 +106,7 @@ int Run_Program(TProgram_Platform& p, std::optional<uint64_t> seed) {
     Frm_Main = window.get();
     window->Sound_Device_Maker = p.sound_devices;
     window->Seed = seed;
+    if (p.root_maker) window->Root_Maker = p.root_maker;
     window->FormCreate();
     if (p.on_main_window) p.on_main_window(*window);
     if (!p.video.Is_Open()) {
@@ -138,7 +139,7 @@ int Run_Program(TProgram_Platform& p, std::optional<uint64_t> seed) {
     return 0;
 }
 
-int Program_Main(int argc, char** argv) {
+int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker) {
     TCommand_Line command_line;
     std::string error;
     if (!Parse_Command_Line(std::vector<std::string>(argv + 1, argv + argc), command_line, error)) {
@@ -187,7 +188,8 @@ int Program_Main(int argc, char** argv) {
     auto boxes = platform::Make_Player_Dialog_Service([](std::string_view line) { Write_Log(1, line); });
     TForm_Dialog_Service dialogs(*boxes, platform::Is_Headless() ? nullptr : &application);
     platform::Scoped_Dialog_Service dialog_scope(dialogs);
-    TProgram_Platform platform{application, video, video, Make_Player_Sound_Devices, {}, Exe_Directory};
+    TProgram_Platform platform{application, video, video, Make_Player_Sound_Devices, {}, Exe_Directory,
+                               std::move(root_maker)};
 
     std::unique_ptr<TScript_Runner> runner;
     if (scripted) {
