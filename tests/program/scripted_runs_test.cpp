@@ -4,6 +4,7 @@
 
 #include "game_run.h"
 #include "platform/image/decoded_image.h"
+#include "support/art_manifest.h"
 
 namespace {
 
@@ -20,10 +21,9 @@ TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
     const int code = run.Run("frames 2\n"
                              "shot launcher.bmp\n" +
                              Click_Launcher(1) +
-                             "frames 5\n"
-                             "key down Escape\n"  // the title's intro skipped, the menu faded in
-                             "key up Escape\n"
-                             "frames 60\n"
+                             "frames 10\n"
+                             // The title screen's intro skipped, its menu faded in.
+                             "key down Escape\nkey up Escape\nframes 60\n"
                              "move 300 300\n"
                              "frames 3\n"
                              "shot game.bmp\n"
@@ -43,9 +43,13 @@ TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
     ASSERT_TRUE(game.ok) << game.error;
     ASSERT_EQ(game.image.width, 1024u);
     ASSERT_EQ(game.image.height, 768u);
-    // The game's own cursor, its tip at the mouse, over the title screen.
+    // The game's own cursor, its tip at the mouse, over the title screen's picture.
     const uint32_t inside = game.image.Pixel(301, 310) & 0xFFFFFF;
     EXPECT_GT((inside >> 16) & 0xFF, 0xA0u) << std::hex << inside;
+    const auto manifest = test_support::Art_Manifest::Read(run.Game() + "Images/manifest.txt");
+    const auto* logo = manifest.Probe("UI/IntroWin.bmp", "logo");
+    ASSERT_TRUE(logo) << manifest.error;
+    EXPECT_EQ(game.image.Pixel(uint32_t(logo->x), uint32_t(logo->y)) & 0xFFFFFF, logo->colour);
 }
 
 TEST(Scripted_Run, Quit_From_The_Launcher_Builds_No_Game) {

@@ -81,7 +81,7 @@ TEST(Commodity_Lists, Close_Esc_And_Map_Set_The_Result) {
         if (button == 0)
             EXPECT_TRUE(Key(*d, 27));
         else
-            Click(*d, d->Button(button));
+            Click_Through(*d, d->Button(button));
         EXPECT_TRUE(d->f_kill);
         EXPECT_EQ(d->f_result, button == 2 ? 2 : 1);
     }

@@ -122,7 +122,7 @@ TEST(Jobs_Dialog, Accepting_Takes_The_Ticked_Jobs_Off_The_Board) {
     auto d = Open_Jobs(w.terra);
     Press_Tick_Box(*d, 1);
     Press_Tick_Box(*d, 3);
-    Click(*d, d->Button(2));
+    Click_Through(*d, d->Button(2));
     EXPECT_EQ(d->f_result, TDC_Dlg_Jobs::Result_Accept);
     EXPECT_FALSE(d->f_kill);
     ASSERT_EQ(w.live.Jobs_In_Progress.size(), 2u);
@@ -133,7 +133,7 @@ TEST(Jobs_Dialog, Accepting_Takes_The_Ticked_Jobs_Off_The_Board) {
     EXPECT_EQ(d->Message_Box(), nullptr);
 
     // Nothing ticked: only "Player Enters Site".
-    Click(*d, d->Button(2));
+    Click_Through(*d, d->Button(2));
     EXPECT_EQ(w.live.Jobs_In_Progress.size(), 2u);
     EXPECT_EQ(w.Said(), (std::vector<std::string>{"Back", "Back"}));
 }
@@ -145,7 +145,7 @@ TEST(Jobs_Dialog, With_Three_Jobs_In_Progress_The_Refusal_Keeps_Rows_And_Ticks) 
     w.Offer(w.terra, "Job Hall", "Escort");
     auto d = Open_Jobs(w.terra);
     Press_Tick_Box(*d, 2);
-    Click(*d, d->Button(2));
+    Click_Through(*d, d->Button(2));
     EXPECT_EQ(Titles(*d, w.live), (std::vector<std::string>{"Courier", "Escort"}));
     EXPECT_TRUE(d->f_rows[1].Ticked);
     ASSERT_NE(d->Message_Box(), nullptr);
@@ -180,7 +180,7 @@ TEST(Jobs_Dialog, Close_Esc_And_Map_Set_The_Result) {
         if (c.button == 0)
             EXPECT_TRUE(Key(*d, 27));
         else
-            Click(*d, d->Button(c.button));
+            Click_Through(*d, d->Button(c.button));
         EXPECT_TRUE(d->f_kill);
         EXPECT_EQ(d->f_result, c.result);
     }

@@ -70,11 +70,11 @@ TEST(Mission_Status_Dialog, The_Filters_Let_Through_What_Their_Toggles_Say) {
     // A click on a toggle refilters at once; the option changes only on closing.
     w.game_options.Show_Completed_Missions = w.game_options.Show_Failed_Missions = false;
     auto d = Open_Status();
-    Click(*d, d->Completed_Toggle());
+    Click_Through(*d, d->Completed_Toggle());
     EXPECT_EQ(d->Completed_Toggle().f_frame, 2);
     EXPECT_EQ(Listed(*d, w.live), (std::vector<std::string>{"Running", "Won", "Both"}));
     EXPECT_FALSE(w.game_options.Show_Completed_Missions);
-    Click(*d, d->Close_Button());
+    Click_Through(*d, d->Close_Button());
     EXPECT_TRUE(d->f_kill);
     EXPECT_EQ(d->f_result, 1);
     EXPECT_TRUE(w.game_options.Show_Completed_Missions);
@@ -98,7 +98,7 @@ TEST(Mission_Status_Dialog, Esc_And_The_Bound_Key_Close_Keeping_The_Filters) {
     for (const uint16_t key : {uint16_t(27), uint16_t('M')}) {
         w.game_options.Show_Completed_Missions = w.game_options.Show_Failed_Missions = true;
         auto d = Open_Status();
-        Click(*d, d->Failed_Toggle());
+        Click_Through(*d, d->Failed_Toggle());
         EXPECT_FALSE(Key(*d, 'X'));
         EXPECT_FALSE(d->f_kill);
         EXPECT_TRUE(Key(*d, key));

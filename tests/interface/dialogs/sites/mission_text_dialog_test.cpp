@@ -10,18 +10,18 @@ using namespace sites_test;
 
 namespace {
 
-struct Page {
+struct Page_Spec {
     std::string bitmap;
     std::vector<std::string> paragraphs;
 };
-struct Text {
+struct Text_Spec {
     std::string name;
-    std::vector<Page> pages;
+    std::vector<Page_Spec> pages;
 };
 
-std::string Texts_File(const std::vector<Text>& texts) {
+std::string Texts_File(const std::vector<Text_Spec>& texts) {
     std::string s = "Display texts\n*BEGIN*\n--\n--\n";
-    for (const Text& t : texts) {
+    for (const Text_Spec& t : texts) {
         s += "Text Name := " + t.name + "\nNumber Of Pages := " + std::to_string(t.pages.size()) + "\n";
         for (size_t p = 0; p < t.pages.size(); ++p) {
             const std::string key = "Page " + std::to_string(p + 1);
@@ -36,8 +36,8 @@ std::string Texts_File(const std::vector<Text>& texts) {
 }
 
 // A text of N pages whose page P says "<name> P".
-Text Paged(const std::string& name, int pages) {
-    Text t{name, {}};
+Text_Spec Paged(const std::string& name, int pages) {
+    Text_Spec t{name, {}};
     for (int p = 1; p <= pages; ++p) t.pages.push_back({"none", {name + " " + std::to_string(p)}});
     return t;
 }
@@ -79,13 +79,13 @@ TEST(Mission_Text_Dialog, Paging_Walks_Across_Two_Texts_Both_Ways) {
                                            "5/5: Beta 3 <"};
     EXPECT_EQ(Where(*d), forward[0]);
     for (size_t i = 1; i < forward.size(); ++i) {
-        Click(*d, d->Arrow(2));
+        Click_Through(*d, d->Arrow(2));
         EXPECT_EQ(Where(*d), forward[i]);
     }
-    Click(*d, d->Arrow(2));  // off on the last page
+    Click_Through(*d, d->Arrow(2));  // off on the last page
     EXPECT_EQ(Where(*d), forward[4]);
     for (int i = 3; i >= 0; --i) {
-        Click(*d, d->Arrow(1));
+        Click_Through(*d, d->Arrow(1));
         EXPECT_EQ(Where(*d), forward[size_t(i)]);
     }
     EXPECT_EQ(d->f_text_position, 1);
@@ -99,8 +99,8 @@ TEST(Mission_Text_Dialog, A_Text_Without_Pages_Is_Left_Out) {
     auto d = Open_Bar(w.terra);
     EXPECT_EQ(d->f_texts.size(), 1u);
     EXPECT_EQ(Where(*d), "1/2: Story 1 >");
-    Click(*d, d->Arrow(2));
-    Click(*d, d->Arrow(2));
+    Click_Through(*d, d->Arrow(2));
+    Click_Through(*d, d->Arrow(2));
     EXPECT_EQ(Where(*d), "2/2: Story 2 <");
 
     // Only a text without pages: as if nothing were queued.

@@ -23,8 +23,8 @@ std::unique_ptr<TDC_Dlg_Planet> Open_Planet(Object_ID planet, bool by_shuttle = 
 // The dialog with the club chosen (section 3, its centre restricted) and "Go To Area" pressed.
 std::unique_ptr<TDC_Dlg_Planet> Go_To_The_Club(Object_ID planet) {
     auto d = Open_Planet(planet);
-    Click(*d, d->Section_Toggle(3));
-    Click(*d, d->Go_Button());
+    Click_Through(*d, d->Section_Toggle(3));
+    Click_Through(*d, d->Go_Button());
     return d;
 }
 
@@ -46,13 +46,13 @@ TEST(Planet_Dialog, Three_Sections_Show_Three_Toggles_With_The_First_Selected) {
     EXPECT_EQ(d->Section_Toggle(3).f_left, 162 + 54);
     EXPECT_EQ(d->Section_Toggle(3).f_top, 87 + 369 + 60);
     EXPECT_EQ(d->Section_Toggle(5).f_left, 162 + 345);
-    Click(*d, d->Section_Toggle(5));
+    Click_Through(*d, d->Section_Toggle(5));
     EXPECT_EQ(d->Selected_Section(), 1);
-    Click(*d, d->Section_Toggle(3));
+    Click_Through(*d, d->Section_Toggle(3));
     EXPECT_EQ(d->Selected_Section(), 3);
     EXPECT_FALSE(d->Section_Toggle(1).Is_On());
     // A second click on the selected section keeps it selected.
-    Click(*d, d->Section_Toggle(3));
+    Click_Through(*d, d->Section_Toggle(3));
     EXPECT_EQ(d->Selected_Section(), 3);
 
     // Landing by shuttle starts the site's music, and the visit is announced.
@@ -68,8 +68,8 @@ TEST(Planet_Dialog, The_Section_Last_Clicked_Comes_Back_At_The_Same_Planet_Only)
     const Object_ID luna = w.Planet("Luna").ID;
     {
         auto d = Open_Planet(w.terra);
-        Click(*d, d->Section_Toggle(2));
-        Click(*d, d->Go_Button());
+        Click_Through(*d, d->Section_Toggle(2));
+        Click_Through(*d, d->Go_Button());
         ASSERT_TRUE(d->f_kill);
     }
     {
@@ -100,8 +100,8 @@ TEST(Planet_Dialog, A_Remembered_Section_The_Site_No_Longer_Has_Is_Not_Selected)
 TEST(Planet_Dialog, Go_To_Area_Hands_Back_The_Section_As_Written) {
     Sites_World w;
     auto d = Open_Planet(w.terra);
-    Click(*d, d->Section_Toggle(2));
-    Click(*d, d->Go_Button());
+    Click_Through(*d, d->Section_Toggle(2));
+    Click_Through(*d, d->Go_Button());
     ASSERT_TRUE(d->f_kill);
     const TPlanet_Choice choice = d->Get_Result();
     EXPECT_TRUE(choice.Chosen);
@@ -119,7 +119,7 @@ TEST(Planet_Dialog, Close_And_Esc_Choose_Nothing) {
         if (by_key) {
             EXPECT_TRUE(Key(*d, 27));
         } else {
-            Click(*d, d->Close_Button());
+            Click_Through(*d, d->Close_Button());
         }
         EXPECT_TRUE(d->f_kill);
         const TPlanet_Choice choice = d->Get_Result();
@@ -149,7 +149,7 @@ TEST(Planet_Dialog, A_Fee_Equal_To_The_Credits_Is_Asked_Paid_Once_And_Then_Free)
 
     auto again = Open_Planet(w.terra);
     EXPECT_EQ(again->Selected_Section(), 3);
-    Click(*again, again->Go_Button());
+    Click_Through(*again, again->Go_Button());
     EXPECT_TRUE(again->f_kill);
     EXPECT_EQ(again->Message_Box(), nullptr);
     EXPECT_EQ(w.captain.Credits, 0);
@@ -212,7 +212,7 @@ TEST(Planet_Dialog, A_Site_Is_Matched_By_Name_Else_Default_Else_None) {
     EXPECT_EQ(d->Section_Count(), 0);
     EXPECT_EQ(d->Selected_Section(), 0);
     for (int n = 1; n <= 8; ++n) EXPECT_FALSE(d->Section_Toggle(n).f_visible);
-    Click(*d, d->Go_Button());
+    Click_Through(*d, d->Go_Button());
     EXPECT_TRUE(d->f_kill);
     EXPECT_FALSE(d->Get_Result().Chosen);
 }
@@ -226,8 +226,8 @@ TEST(Planet_Dialog, More_Than_Eight_Sections_Show_Eight) {
     w.Write("Sites.txt", text + "*END*\n");
     auto d = Open_Planet(w.terra);
     EXPECT_EQ(d->Section_Count(), 8);
-    Click(*d, d->Section_Toggle(8));
-    Click(*d, d->Go_Button());
+    Click_Through(*d, d->Section_Toggle(8));
+    Click_Through(*d, d->Go_Button());
     EXPECT_EQ(d->Get_Result().Area.Section_Name, "S8");
     EXPECT_EQ(d->Get_Result().Area.Area_Code, 6);
 }

@@ -155,7 +155,7 @@ TEST(Ship_Purchase, Nothing_Offered_Leaves_Purchase_Doing_Nothing) {
     auto d = Open_Dealer(w.terra);
     EXPECT_EQ(d->Class_List().Count(), 0);
     EXPECT_EQ(d->Selected_Class(), nullptr);
-    Click(*d, d->Button(2));
+    Click_Through(*d, d->Button(2));
     EXPECT_EQ(d->Message_Box(), nullptr);
 }
 
@@ -165,13 +165,13 @@ TEST(Ship_Purchase, The_Arcs_Toggle_Needs_The_Layout_Toggle) {
     auto d = Open_Dealer(w.terra);
     EXPECT_FALSE(d->Toggle(1).Is_On());
     EXPECT_FALSE(d->Toggle(2).f_enabled);
-    Click(*d, d->Toggle(2));
+    Click_Through(*d, d->Toggle(2));
     EXPECT_FALSE(d->Toggle(2).Is_On());
-    Click(*d, d->Toggle(1));
+    Click_Through(*d, d->Toggle(1));
     EXPECT_EQ(d->Toggle(1).f_frame, 2);
-    Click(*d, d->Toggle(2));
+    Click_Through(*d, d->Toggle(2));
     EXPECT_TRUE(d->Toggle(2).Is_On());
-    Click(*d, d->Toggle(1));
+    Click_Through(*d, d->Toggle(1));
     EXPECT_FALSE(d->Toggle(2).Is_On());
     EXPECT_FALSE(d->Toggle(2).f_enabled);
     EXPECT_GT(d->f_layout, 0);  // "Cutter" of the fixture's layouts
@@ -219,7 +219,7 @@ TEST(Ship_Purchase, Credits_And_Trade_In_Together_Buy_The_Ship_On_The_Next_Frame
     const Object_ID old_id = Old_Ship(w, 0, 8000).ID;
     w.captain.Add_Credits(2000);
     auto d = Open_Dealer(w.terra);
-    Click(*d, d->Button(2));
+    Click_Through(*d, d->Button(2));
     ASSERT_NE(d->Message_Box(), nullptr);
     EXPECT_EQ(d->Message_Box()->f_name, "Purchase Question");
     Answer(*d, 2);
@@ -237,7 +237,7 @@ TEST(Ship_Purchase, Too_Little_Money_Even_With_The_Trade_In_Is_Refused) {
     Old_Ship(w, 0, 8000);
     w.captain.Add_Credits(1999);
     auto d = Open_Dealer(w.terra);
-    Click(*d, d->Button(2));
+    Click_Through(*d, d->Button(2));
     ASSERT_NE(d->Message_Box(), nullptr);
     EXPECT_EQ(d->Message_Box()->f_name, "General Message");
     Answer(*d, 1);
@@ -316,4 +316,22 @@ TEST(Ship_Purchase, A_Missing_Mesh_Keeps_The_Old_Ship_And_The_Credits) {
     EXPECT_TRUE(w.dialogs.shown.back().error_list);
     EXPECT_NE(w.dialogs.shown.back().text.find("Errors creating ship:"), std::string::npos);
     EXPECT_EQ(Player_Ship_ID, old_id);
+}
+
+TEST(Ship_Purchase, A_New_Ship_Made_With_Errors_Is_Taken_Out_Again) {
+    Sites_World w;
+    Dealer_Files(w, {{"Clipper", 100}});
+    w.live.Components_Filename = "Gone.txt";  // the hull is made, its components are not
+    const Object_ID old_id = Old_Ship(w, 1).ID;
+    w.display.Camera_Target_ID = 0;
+    w.captain.Add_Credits(5000);
+    const int32_t objects = w.list.Count();
+    Open_Dealer(w.terra);  // loads the dealer's classes
+    std::vector<std::string> errors;
+    EXPECT_EQ(Buy_First_Class(w, errors), TShip_Exchange::Errors);
+    EXPECT_FALSE(errors.empty());
+    EXPECT_EQ(w.list.Count(), objects);
+    EXPECT_EQ(Player_Ship_ID, old_id);
+    EXPECT_EQ(w.display.Camera_Target_ID, old_id);  // the new ship had it, the old one has it back
+    EXPECT_EQ(w.captain.Credits, 5000);
 }

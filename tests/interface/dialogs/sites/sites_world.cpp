@@ -92,7 +92,7 @@ TSpecific_Job& Sites_World::Offer(Object_ID planet, const std::string& section, 
     return *live.Available_Jobs.back();
 }
 
-void Click(TDisplay_Class& top, const TDisplay_Class& control) {
+void Click_Through(TDisplay_Class& top, const TDisplay_Class& control) {
     const int32_t x = control.f_left + control.f_width / 2, y = control.f_top + control.f_height / 2;
     top.MouseDown(TMouse_Button::mbLeft, {}, x, y);
     top.MouseUp(TMouse_Button::mbLeft, {}, x, y, false);
@@ -112,7 +112,7 @@ void Answer(TDisplay_Class& dialog, int n) {
     const std::string name = "Button " + std::to_string(n);
     for (int32_t i = 1; i <= box->Child_Count(); ++i) {
         if (TDisplay_Class* child = box->Child(i); child && child->f_name == name) {
-            Click(dialog, *child);
+            Click_Through(dialog, *child);
             return;
         }
     }

@@ -44,7 +44,7 @@ private:
 };
 
 // A press and release of the left button at the control's centre, sent through Top (the dialog).
-void Click(TDisplay_Class& top, const TDisplay_Class& control);
+void Click_Through(TDisplay_Class& top, const TDisplay_Class& control);
 // A key pressed over Top.
 bool Key(TDisplay_Class& top, uint16_t key);
 // The message box open over Dialog (its last modal child); none when there is none.
