@@ -46,6 +46,28 @@ TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
     EXPECT_EQ(game.image.Pixel(600, 600) & 0xFFFFFF, 0u);
 }
 
+TEST(Scripted_Run, Checks_Read_The_Running_Game_And_The_First_That_Fails_Ends_The_Run) {
+    Game_Run run;
+    const int code = run.Run("frames 2\n" + Click_Launcher(1) +
+                             "frames 10\n"
+                             "expect pixel 600 600 0 0 0 0\n"
+                             "expect credits = 0\n"
+                             "dump state state.txt\n"
+                             "wait map = 1 max 5\n"
+                             "quit\n");
+    EXPECT_EQ(code, 4) << run.Errors();
+    EXPECT_NE(run.Errors().find("line 9: waited 5 frames for map = 1; saw \"none\""), std::string::npos)
+        << run.Errors();
+    const auto failure = platform::image::Load_Image_File((run.folder.Path() / "failure.bmp").string());
+    ASSERT_TRUE(failure.ok) << failure.error;
+    EXPECT_EQ(failure.image.width, 1024u);
+    EXPECT_NE(run.folder.Read("state.txt").find("credits = 0\nmap = none\n"), std::string::npos)
+        << run.folder.Read("state.txt");
+
+    EXPECT_EQ(run.Run("frames 2\nexpect pixel 10 10 1 2 3 0\n"), 4);
+    EXPECT_NE(run.Errors().find("line 2: pixel 10 10 is #"), std::string::npos) << run.Errors();
+}
+
 TEST(Scripted_Run, Quit_From_The_Launcher_Builds_No_Game) {
     Game_Run run;
     ASSERT_EQ(run.Run("frames 1\n" + Click_Launcher(5) + "frames 5\n"), 0) << run.Errors();
@@ -66,6 +88,9 @@ TEST(Scripted_Run, A_Bad_Line_Stops_The_Run_With_Its_Number) {
     EXPECT_NE(run.Errors().find("line 3"), std::string::npos) << run.Errors();
     EXPECT_EQ(run.Run("frames 2\nshot /no/such/folder/x.bmp\n"), 2);
     EXPECT_NE(run.Errors().find("line 2"), std::string::npos) << run.Errors();
+    // A character no key of the keyboard types.
+    EXPECT_EQ(run.Run("frames 2\n\ntype Caf\xC3\xA9\n"), 2);
+    EXPECT_NE(run.Errors().find("line 3: no key types"), std::string::npos) << run.Errors();
 }
 
 }  // namespace

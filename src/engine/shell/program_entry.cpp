@@ -17,7 +17,9 @@
 #include "engine/shell/launcher/dlg_display_settings.h"
 #include "engine/shell/launcher/dlg_list.h"
 #include "engine/shell/launcher/dlg_startup.h"
+#include "engine/shell/script/script_dialogs.h"
 #include "engine/shell/script/script_runner.h"
+#include "engine/shell/script/script_tree_view.h"
 #include "engine/shell/startup_globals.h"
 #include "foundation/game_log.h"
 #include "foundation/game_singletons.h"
@@ -137,7 +139,7 @@ int Run_Program(TProgram_Platform& p, std::optional<uint64_t> seed) {
     return 0;
 }
 
-int Program_Main(int argc, char** argv) {
+int Program_Main(int argc, char** argv, TScript_Tree_View_Maker tree_view_maker) {
     TCommand_Line command_line;
     std::string error;
     if (!Parse_Command_Line(std::vector<std::string>(argv + 1, argv + argc), command_line, error)) {
@@ -175,7 +177,9 @@ int Program_Main(int argc, char** argv) {
     Register_Space_Object_Classes();
 
     auto dialogs = platform::Make_Player_Dialog_Service([](std::string_view line) { Write_Log(1, line); });
-    platform::Scoped_Dialog_Service dialog_scope(*dialogs);
+    std::unique_ptr<TScript_Dialog_Service> script_dialogs;
+    if (scripted) script_dialogs = std::make_unique<TScript_Dialog_Service>(*dialogs);
+    platform::Scoped_Dialog_Service dialog_scope(script_dialogs ? *script_dialogs : *dialogs);
     platform::Test_Clock test_clock(1000);
     std::unique_ptr<platform::Scoped_Clock> clock_scope;
     if (scripted) clock_scope = std::make_unique<platform::Scoped_Clock>(test_clock);
@@ -186,13 +190,16 @@ int Program_Main(int argc, char** argv) {
     application.Never_Wait = scripted;
     TProgram_Platform platform{application, video, video, Make_Player_Sound_Devices, {}, Exe_Directory};
 
+    std::unique_ptr<TScript_Tree_View> tree_view;
     std::unique_ptr<TScript_Runner> runner;
     if (scripted) {
         platform.on_main_window = [&](TFrm_Main& window) {
             TFrm_Main* main_window = &window;
+            if (tree_view_maker) tree_view = tree_view_maker(window);
             runner = std::make_unique<TScript_Runner>(
                 TScript_Context{application, video, video, test_clock,
-                                [main_window] { return main_window->Exception_Seen(); }, start_folder},
+                                [main_window] { return main_window->Exception_Seen(); }, start_folder,
+                                tree_view.get(), [&script_dialogs] { return script_dialogs->Take_Shown(); }},
                 std::move(script));
             application.OnTurn = [&runner] { runner->Turn(); };
         };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ class TWindow_Host;
 namespace engine::shell {
 
 class TFrm_Main;
+class TScript_Tree_View;
+
+// Makes the scripts' view of the control tree over the main window's root; none: no tree to read.
+using TScript_Tree_View_Maker = std::function<std::unique_ptr<TScript_Tree_View>(TFrm_Main& window)>;
 
 struct TCommand_Line {
     std::string script_file;         // empty: a normal run
@@ -57,7 +62,8 @@ struct TProgram_Platform {
 // game's message loop or the close. 0, or 1 when the launcher cannot be shown.
 int Run_Program(TProgram_Platform& platform, std::optional<uint64_t> seed);
 
-// The whole program with its arguments; the process's exit code.
-int Program_Main(int argc, char** argv);
+// The whole program with its arguments and the scripts' view of its control tree; the process's
+// exit code.
+int Program_Main(int argc, char** argv, TScript_Tree_View_Maker tree_view_maker = {});
 
 }  // namespace engine::shell
