@@ -1,6 +1,5 @@
 #include "campaign/campaign.h"
 
-#include "campaign/campaign_placeholders.h"
 #include "foundation/game_singletons.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
@@ -12,7 +11,7 @@ constexpr size_t Max_Map_Records = 65535;  // a map's sites or planets, counted 
 }  // namespace
 
 TCampaign::TCampaign(TWDirectX* device, TMain_Window_Services* owner)
-    : Preset_List(std::make_unique<TNo_Campaign_Presets>()),
+    : Preset_List(std::make_unique<TCampaign_Presets>(device)),
       device_(device),
       owner_(owner) {}
 

@@ -20,6 +20,7 @@
 #include "campaign/events/campaign_events_list.h"
 #include "campaign/jobs/specific_job.h"
 #include "campaign/missions/campaign_missions_list.h"
+#include "campaign/presets/campaign_presets.h"
 #include "campaign/quadrant_map.h"
 #include "foundation/services/campaign_services.h"
 #include "foundation/typed_lists.h"
@@ -94,7 +95,7 @@ public:
     TCampaign_Missions_List Missions_List;
     TCampaign_Events_List Events_List;
     TQuadrant_Map_System_List Galaxy_Map;
-    std::unique_ptr<TCampaign_Presets_Services> Preset_List;
+    std::unique_ptr<TCampaign_Presets> Preset_List;
     TSpeech_Class Speech_Table;
 
     int32_t Specific_Job_ID_Counter = 0;  // last job ID handed out
@@ -174,6 +175,10 @@ public:
 
     // ---- the campaign file (after the file's cipher start and version)
 
+    // The definition texts that name content files of the campaign's folder ("AI Script" to
+    // "Components Filename").
+    std::vector<const std::string*> Content_File_Names() const;
+
     // Every list and array is counted by a word: one longer than 65535 raises platform::ERange_Error.
     bool Save_To_Stream(TSave_Writer& writer) const;
     // Reads a whole campaign record and only then replaces this campaign's content with it; the
@@ -182,6 +187,10 @@ public:
     // "1.14") and the storage and price tables (before "1.12") this campaign already had. The
     // campaign folder and the available jobs stay.
     bool Load_From_Stream(TSave_Reader& reader, const std::string& file_name);
+    // The two halves of Load_From_Stream: a new campaign read from the record (this one unchanged),
+    // and this campaign becoming it (keeping its own available jobs).
+    TCampaign Read_From_Stream(TSave_Reader& reader, const std::string& file_name) const;
+    void Take_Loaded(TCampaign&& loaded);
 
     // ---- commodity prices
 
@@ -248,7 +257,7 @@ public:
     // ---- owned sub-objects
 
     TSpeech_Class* Speech() override { return &Speech_Table; }
-    TCampaign_Presets_Services& Presets() override { return *Preset_List; }
+    TCampaign_Presets& Presets() override { return *Preset_List; }
     TCampaign_Events_List& Events() override { return Events_List; }
 
 private:

@@ -216,7 +216,7 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
     c.Missions_List.Load_From_Stream(r);
     c.Events_List.Load_From_Stream(r);
     c.Galaxy_Map.Load_From_Stream(r);
-    Read_No_Records(r, "presets");  // presets: their count
+    c.Preset_List->Load_From_Stream(r);
     c.Speech_Table.Load(r);
     c.Job_Map_Objects = Read_Job_Map_Objects(r);
     c.Clear_Enemy_Specific_Appearances();
@@ -236,6 +236,13 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
 }
 
 }  // namespace
+
+std::vector<const std::string*> TCampaign::Content_File_Names() const {
+    constexpr size_t First_File_Name = 5;  // after the name, description, two texts and the data set
+    std::vector<const std::string*> names;
+    for (size_t i = First_File_Name; i < Definition_Texts.size(); ++i) names.push_back(&(this->*Definition_Texts[i]));
+    return names;
+}
 
 bool TCampaign::Save_To_Stream(TSave_Writer& w) const {
     for (auto text : Definition_Texts) Io_Write_String(w, this->*text);
@@ -266,7 +273,7 @@ bool TCampaign::Save_To_Stream(TSave_Writer& w) const {
     Missions_List.Save_To_Stream(w);
     Events_List.Save_To_Stream(w);
     Galaxy_Map.Save_To_Stream(w);
-    Io_Write_Word(w, 0);  // presets: their count, then each preset
+    Preset_List->Save_To_Stream(w);
     Speech_Table.Save(w);
     Write_Job_Map_Objects(w, Job_Map_Objects);
     Io_Write_Word(w, platform::Range_Checked<uint16_t>(Specific_Appearances.size()));
@@ -284,7 +291,7 @@ bool TCampaign::Save_To_Stream(TSave_Writer& w) const {
     return true;
 }
 
-bool TCampaign::Load_From_Stream(TSave_Reader& reader, const std::string& file_name) {
+TCampaign TCampaign::Read_From_Stream(TSave_Reader& reader, const std::string& file_name) const {
     TCampaign loaded(device_, owner_);
     // What an older file does not hold stays as it is.
     static_cast<TCollision_Damage_Rules&>(loaded) = *this;
@@ -293,7 +300,15 @@ bool TCampaign::Load_From_Stream(TSave_Reader& reader, const std::string& file_n
     loaded.Campaign_Folder = Campaign_Folder;
     Read_Campaign_Record(reader, loaded);
     loaded.Campaign_File_Name = file_name;
+    return loaded;
+}
+
+void TCampaign::Take_Loaded(TCampaign&& loaded) {
     loaded.Available_Jobs = std::move(Available_Jobs);
     *this = std::move(loaded);
+}
+
+bool TCampaign::Load_From_Stream(TSave_Reader& reader, const std::string& file_name) {
+    Take_Loaded(Read_From_Stream(reader, file_name));
     return true;
 }

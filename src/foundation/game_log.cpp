@@ -27,9 +27,13 @@ std::string Time_Stamp() {
 
 }  // namespace
 
-void Write_Log(uint8_t category, std::string_view text) {
+bool Log_Enabled(uint8_t category) {
     const TDebug_Settings* settings = Debug_Settings;
-    if (!settings || !settings->Generate_Game_Debug_Log || !settings->Section_On(category)) return;
+    return settings && settings->Generate_Game_Debug_Log && settings->Section_On(category);
+}
+
+void Write_Log(uint8_t category, std::string_view text) {
+    if (!Log_Enabled(category)) return;
 
     std::string line = Time_Stamp();
     line += ' ';

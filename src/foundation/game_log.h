@@ -10,3 +10,6 @@
 #include <string_view>
 
 void Write_Log(uint8_t category, std::string_view text);
+
+// True when a line of that category would be written (so that callers can skip building it).
+bool Log_Enabled(uint8_t category);

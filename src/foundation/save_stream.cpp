@@ -10,6 +10,8 @@
 
 #include "platform/stream/stream_errors.h"
 #include "platform/sys/checked.h"
+#include "platform/sys/errors.h"
+#include "platform/sys/safe_files.h"
 
 // ---- the writer
 
@@ -37,7 +39,7 @@ TSave_Writer TSave_Writer::To_File(const std::string& file) {
     TSave_Writer writer;
     writer.file_ = std::make_unique<File_Target>();
     writer.file_->file = file;
-    writer.file_->temporary = file + ".tmp";
+    writer.file_->temporary = platform::Temporary_File_Name(file);
     writer.file_->handle = std::fopen(writer.file_->temporary.c_str(), "wb");
     if (!writer.file_->handle) throw platform::EFile_Error("Cannot create file \"" + file + "\". " + std::strerror(errno));
     return writer;
@@ -48,14 +50,13 @@ void TSave_Writer::Close() {
     closed_ = true;
     if (!file_) return;
     File_Target& target = *file_;
-    const std::string& bytes = values_.Bytes();
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), target.handle) == bytes.size();
-    const bool flushed = std::fclose(target.handle) == 0;
+    // The temporary file opened at the start is written again, flushed and renamed over the file.
+    std::fclose(target.handle);
     target.handle = nullptr;
-    if (!written || !flushed || std::rename(target.temporary.c_str(), target.file.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::remove(target.temporary.c_str());
-        throw platform::EFile_Error("Cannot write file \"" + target.file + "\". " + reason);
+    try {
+        platform::Write_File_Atomically(target.file, values_.Bytes());
+    } catch (const platform::EIn_Out_Error& e) {
+        throw platform::EFile_Error(e.what());
     }
 }
 
@@ -68,16 +69,11 @@ platform::TValue_Writer& TSave_Writer::Values() {
 // ---- the reader
 
 TSave_Reader TSave_Reader::From_File(const std::string& file) {
-    std::FILE* handle = std::fopen(file.c_str(), "rb");
-    if (!handle) throw platform::EFile_Error("Cannot open file \"" + file + "\". " + std::strerror(errno));
-    std::string bytes;
-    char block[65536];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, handle)) > 0) bytes.append(block, got);
-    const bool failed = std::ferror(handle) != 0;
-    std::fclose(handle);
-    if (failed) throw platform::EFile_Error("Cannot read file \"" + file + "\"");
-    return TSave_Reader(std::move(bytes));
+    try {
+        return TSave_Reader(platform::Read_File(file));
+    } catch (const platform::EIn_Out_Error& e) {
+        throw platform::EFile_Error(e.what());
+    }
 }
 
 TSave_Reader TSave_Reader::From_Bytes(std::string bytes) { return TSave_Reader(std::move(bytes)); }

@@ -21,6 +21,10 @@ TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
                              "shot launcher.bmp\n" +
                              Click_Launcher(1) +
                              "frames 10\n"
+                             "# a key ends the start menu's intro, which hides the cursor\n"
+                             "key down Escape\n"
+                             "key up Escape\n"
+                             "frames 2\n"
                              "move 300 300\n"
                              "frames 3\n"
                              "shot game.bmp\n"
@@ -40,17 +44,16 @@ TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
     ASSERT_TRUE(game.ok) << game.error;
     ASSERT_EQ(game.image.width, 1024u);
     ASSERT_EQ(game.image.height, 768u);
-    // The game's own cursor, its tip at the mouse, on the cleared scene.
+    // The game's own cursor, its tip at the mouse.
     const uint32_t inside = game.image.Pixel(301, 310) & 0xFFFFFF;
     EXPECT_GT((inside >> 16) & 0xFF, 0xA0u) << std::hex << inside;
-    EXPECT_EQ(game.image.Pixel(600, 600) & 0xFFFFFF, 0u);
 }
 
 TEST(Scripted_Run, Checks_Read_The_Running_Game_And_The_First_That_Fails_Ends_The_Run) {
     Game_Run run;
     const int code = run.Run("frames 2\n" + Click_Launcher(1) +
                              "frames 10\n"
-                             "expect pixel 600 600 0 0 0 0\n"
+                             "expect dialogs = Dlg Start Menu\n"
                              "expect credits = 0\n"
                              "dump state state.txt\n"
                              "wait map = 1 max 5\n"

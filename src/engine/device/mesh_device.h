@@ -83,4 +83,7 @@ public:
     // the alternative one (the current campaign's), which is searched first.
     virtual std::string Path3DxFiles() const = 0;
     virtual std::string AltPath3DxFiles() const = 0;
+    // Points the alternative image and mesh folders (game paths ending in a separator) at a
+    // campaign's own; a device without them ignores it.
+    virtual void Set_Alt_Paths(const std::string& images, const std::string& meshes) {}
 };

@@ -51,4 +51,9 @@ int32_t TWDirectX_Mesh_Device::CreateNewSurface(const std::string& file_name) {
 std::string TWDirectX_Mesh_Device::Path3DxFiles() const { return directx_.Path3DxFiles; }
 std::string TWDirectX_Mesh_Device::AltPath3DxFiles() const { return directx_.AltPath3DxFiles; }
 
+void TWDirectX_Mesh_Device::Set_Alt_Paths(const std::string& images, const std::string& meshes) {
+    directx_.AltImagePath = images;
+    directx_.AltPath3DxFiles = meshes;
+}
+
 }  // namespace engine::device

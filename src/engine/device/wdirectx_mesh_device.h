@@ -28,6 +28,7 @@ public:
     int32_t CreateNewSurface(const std::string& file_name) override;
     std::string Path3DxFiles() const override;
     std::string AltPath3DxFiles() const override;
+    void Set_Alt_Paths(const std::string& images, const std::string& meshes) override;
 
 private:
     TWDirectX& directx_;

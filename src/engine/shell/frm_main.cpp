@@ -274,7 +274,33 @@ void TFrm_Main::To_Back_Buffer(int32_t x, int32_t y, int32_t& bx, int32_t& by) c
                                        bx, by);
 }
 
+void TFrm_Main::Release_Input() {
+    if (input_holds_ == 0 || --input_holds_ > 0) return;
+    for (const TMessage& m : held_messages_) application_.Source().Post(m);
+    held_messages_.clear();
+}
+
+void TFrm_Main::Process_Messages() { application_.Process_Messages(); }
+
 void TFrm_Main::Handle_Message(const TMessage& m) {
+    if (input_holds_ > 0) {
+        switch (m.kind) {
+            case TMessage_Kind::Mouse_Move:
+            case TMessage_Kind::Mouse_Down:
+            case TMessage_Kind::Mouse_Up:
+            case TMessage_Kind::Mouse_Wheel:
+            case TMessage_Kind::Key_Down:
+            case TMessage_Kind::Key_Up:
+            case TMessage_Kind::Close:
+            case TMessage_Kind::Quit: {
+                TMessage held = m;
+                held.native = nullptr;
+                held_messages_.push_back(held);
+                return;
+            }
+            default: break;
+        }
+    }
     switch (m.kind) {
         case TMessage_Kind::Mouse_Move: FormMouseMove(m.shift, m.x, m.y); break;
         case TMessage_Kind::Mouse_Down: FormMouseDown(m.button, m.shift, m.x, m.y); break;

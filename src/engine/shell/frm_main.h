@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/device/device_component.h"
 #include "engine/shell/game_objects.h"
@@ -98,6 +99,14 @@ public:
     void Set_Light_On(bool on) override;
     void Suspend_Scene_Drawing();
     void Resume_Scene_Drawing();
+    // Long operations keep the window serviced but hold the player's input: while held (holds
+    // count), key, mouse, close and quit messages wait, and are posted again in their order when
+    // the last hold ends.
+    void Hold_Input() { ++input_holds_; }
+    void Release_Input();
+    bool Input_Held() const { return input_holds_ > 0; }
+    // Handles the window messages waiting now.
+    void Process_Messages();
     // The mouse in back-buffer coordinates, as it last moved.
     void Get_Mouse_Pos(int32_t& x, int32_t& y) const { x = mouse_x_, y = mouse_y_; }
 
@@ -132,6 +141,8 @@ private:
     bool exception_seen_ = false;
     bool closed_ = false;
     int32_t mouse_x_ = 0, mouse_y_ = 0;
+    int32_t input_holds_ = 0;
+    std::vector<platform::forms::TMessage> held_messages_;
 };
 
 }  // namespace engine::shell

@@ -107,6 +107,7 @@ int Run_Program(TProgram_Platform& p, std::optional<uint64_t> seed) {
     Frm_Main = window.get();
     window->Sound_Device_Maker = p.sound_devices;
     window->Seed = seed;
+    if (p.root_maker) window->Root_Maker = p.root_maker;
     window->FormCreate();
     if (p.on_main_window) p.on_main_window(*window);
     if (!p.video.Is_Open()) {
@@ -139,7 +140,7 @@ int Run_Program(TProgram_Platform& p, std::optional<uint64_t> seed) {
     return 0;
 }
 
-int Program_Main(int argc, char** argv, TScript_Tree_View_Maker tree_view_maker) {
+int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker, TScript_Tree_View_Maker tree_view_maker) {
     TCommand_Line command_line;
     std::string error;
     if (!Parse_Command_Line(std::vector<std::string>(argv + 1, argv + argc), command_line, error)) {
@@ -188,7 +189,8 @@ int Program_Main(int argc, char** argv, TScript_Tree_View_Maker tree_view_maker)
     platform::forms::TSDL_Message_Source source;
     platform::forms::TApplication application(source, &video);
     application.Never_Wait = scripted;
-    TProgram_Platform platform{application, video, video, Make_Player_Sound_Devices, {}, Exe_Directory};
+    TProgram_Platform platform{application, video, video, Make_Player_Sound_Devices, {}, Exe_Directory,
+                               std::move(root_maker)};
 
     std::unique_ptr<TScript_Tree_View> tree_view;
     std::unique_ptr<TScript_Runner> runner;

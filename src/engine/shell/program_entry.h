@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/shell/game_objects.h"
+#include "engine/shell/main_window_root.h"
 
 namespace platform::forms {
 class TApplication;
@@ -21,6 +22,10 @@ class TVideo_System;
 class TWindow_Host;
 }  // namespace platform::video
 
+namespace engine::device {
+class TWDirectX;
+}
+
 namespace engine::shell {
 
 class TFrm_Main;
@@ -28,6 +33,10 @@ class TScript_Tree_View;
 
 // Makes the scripts' view of the control tree over the main window's root; none: no tree to read.
 using TScript_Tree_View_Maker = std::function<std::unique_ptr<TScript_Tree_View>(TFrm_Main& window)>;
+
+// Makes the root control once the device has started; none: the stand-in root.
+using TRoot_Maker_Function =
+    std::function<std::unique_ptr<TMain_Window_Root>(engine::device::TWDirectX& directx, TFrm_Main& window)>;
 
 struct TCommand_Line {
     std::string script_file;         // empty: a normal run
@@ -56,14 +65,16 @@ struct TProgram_Platform {
     TSound_Device_Maker sound_devices;
     std::function<void(TFrm_Main& window)> on_main_window;  // told of the main window once it exists
     std::string program_folder;  // with its trailing separator
+    TRoot_Maker_Function root_maker;  // the root control; none: the stand-in
 };
 
 // From the start-up objects to the end: the main window, the launcher loop, then either the
 // game's message loop or the close. 0, or 1 when the launcher cannot be shown.
 int Run_Program(TProgram_Platform& platform, std::optional<uint64_t> seed);
 
-// The whole program with its arguments and the scripts' view of its control tree; the process's
-// exit code.
-int Program_Main(int argc, char** argv, TScript_Tree_View_Maker tree_view_maker = {});
+// The whole program with its arguments, its root control (none: the stand-in) and the scripts'
+// view of that root's control tree (none: nothing to read); the process's exit code.
+int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker = {},
+                 TScript_Tree_View_Maker tree_view_maker = {});
 
 }  // namespace engine::shell

@@ -35,7 +35,7 @@ public:
                     std::unique_ptr<platform::audio::TMusic_Device> music);
     void Sound_Done();
 
-    void Load_All_Sound_Effects();
+    void Load_All_Sound_Effects() override;
     // Replaces the sound list with the definitions of file_name; false when the file had faults.
     bool Load_Master_Sound_List(const std::string& file_name);
     void Free_Master_Sound_List();
@@ -54,12 +54,12 @@ public:
     void Play_UI_Sound(const std::string& name) override;
     void Play_Wave_File(const std::string& file_name, bool async);
 
-    void Apply_Sound_Volumes();
+    void Apply_Sound_Volumes() override;
     void Set_Sound_Volume(int32_t level);
     uint32_t Set_Music_Volume(int32_t level);
 
-    void Queue_Play_Music(const std::string& file_name);
-    void Queue_Stop_Music();
+    void Queue_Play_Music(const std::string& file_name) override;
+    void Queue_Stop_Music() override;
     void Music_Tick(int32_t elapsed);
     void Play_Music(const std::string& file_name);
     void Stop_Music();

@@ -9,6 +9,8 @@
 #include "platform/math/d3d_types.h"
 
 class TXFile_Object;
+class TSave_Writer;
+class TSave_Reader;
 
 class TDisplay_Services {
 public:
@@ -56,4 +58,17 @@ public:
     virtual void Remove_All_Loaded_Graphics() = 0;
     // Loads the textures of one mesh object that appears during play.
     virtual void Load_XFile_Object_Graphics(TXFile_Object& object) = 0;
+
+    // The campaign's own copies of the interface sheets, when it has them.
+    virtual void Reload_Bitmaps_For_Campaign() = 0;
+    // Sky box, dust, stars, waypoint and scene light of the current system map.
+    virtual void Load_Campaign_Map_Graphics() = 0;
+    // The textures of every mesh of the system and of the campaign's presets.
+    virtual void Load_XFile_Texture_Graphics() = 0;
+
+    // The camera record of a saved game; a record that does not read changes nothing.
+    virtual bool Save_To_Stream(TSave_Writer& writer) const = 0;
+    virtual bool Load_From_Stream(TSave_Reader& reader) = 0;
+    virtual void Set_Camera_Target(int32_t id) = 0;
+    virtual void Set_Camera_Follow(bool follow) = 0;
 };

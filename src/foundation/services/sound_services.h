@@ -21,6 +21,14 @@ public:
                                        double vz) = 0;
     virtual void Stop_Sound(int32_t handle) = 0;
     virtual void Play_UI_Sound(const std::string& name) = 0;
+
+    // The campaign's sound effects, (re)loaded when a game is started or loaded.
+    virtual void Load_All_Sound_Effects() {}
+    // Music: fade to and play that file / fade out and stop.
+    virtual void Queue_Play_Music(const std::string& file_name) {}
+    virtual void Queue_Stop_Music() {}
+    // The stored sound and music volume levels take effect.
+    virtual void Apply_Sound_Volumes() {}
 };
 
 int32_t Play_Sound_At_Position(const std::string& name, int32_t mode, double x, double y, double z, double vx = 0,

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+
+#include "platform/sys/errors.h"
+#include "platform/sys/safe_files.h"
 
 namespace platform {
 
@@ -255,16 +257,9 @@ bool TConfig_Store::Flush() {
     std::error_code ec;
     const fs::path target(file_);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temp = file_ + ".tmp" + Int_To_Str(static_cast<int64_t>(::getpid()));
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    ok = std::fflush(out) == 0 && ok;
-    ok = ::fsync(::fileno(out)) == 0 && ok;
-    ok = std::fclose(out) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), file_.c_str()) == 0;
-    if (!ok) {
-        std::remove(temp.c_str());
+    try {
+        Write_File_Atomically(file_, text);
+    } catch (const EIn_Out_Error&) {
         return false;
     }
     changed_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "foundation/game_log.h"
 #include "platform/sys/text.h"
@@ -29,6 +30,25 @@ void TSpace_Object_List::Clear() {
     ++modification_count_;
     lowest_changed_index_ = 1;
     old.clear();
+}
+
+void TSpace_Object_List::Swap(TSpace_Object_List& other) noexcept {
+    objects_.swap(other.objects_);
+    ids_.swap(other.ids_);
+    entry_of_id_.swap(other.entry_of_id_);
+    std::swap(removal_queue_, other.removal_queue_);
+    std::swap(purging_queue_, other.purging_queue_);
+    freed_.swap(other.freed_);
+    purge_indices_.swap(other.purge_indices_);
+    std::swap(purging_, other.purging_);
+    std::swap(next_id_, other.next_id_);
+    folder_.swap(other.folder_);
+    grid_.swap(other.grid_);
+    path_finder_.swap(other.path_finder_);
+    for (TSpace_Object_List* list : {this, &other}) {
+        ++list->modification_count_;
+        list->lowest_changed_index_ = 1;
+    }
 }
 
 int32_t TSpace_Object_List::Index_Of(Object_ID id) const { return id <= Max_ID ? entry_of_id_[id] : 0; }

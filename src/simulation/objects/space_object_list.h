@@ -51,6 +51,9 @@ public:
 
     // Frees every object; Next_ID stays.
     void Clear();
+    // Exchanges the whole contents (objects, IDs, queues, grid, remembered file) with Other: a
+    // system read into a list of its own takes the place of the current one at once.
+    void Swap(TSpace_Object_List& other) noexcept;
     // Takes Obj, gives it a fresh ID and returns it. When every ID is in use the object is refused:
     // it is freed and the result is 0.
     Object_ID Add(std::unique_ptr<TSpace_Object> obj);

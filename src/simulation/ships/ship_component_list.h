@@ -30,6 +30,8 @@ public:
     // Frees the component of that slot and leaves the slot empty; 0 and IDs above the count do nothing.
     void Remove(int32_t id);
     void Clear() { slots_.clear(); }
+    // Exchanges every slot with Other.
+    void Swap(TShip_Component_List& other) noexcept { slots_.swap(other.slots_); }
 
     // Word slot count, then per slot a word 1 and the component, or a word 0.
     void Write(TSave_Writer& stream) const;

@@ -55,7 +55,7 @@ public:
     TDXLogType log_type = TDXLogType::dxlogErrors;
     std::vector<std::string> log;
     std::vector<std::string> surfaces;  // surface i + 1 is loaded from surfaces[i]
-    std::string path, alt_path;
+    std::string path, alt_path, alt_image_path;
 
     platform::video::TD3DDevice& D3DDevice() override { return d3d; }
     TRender_State_Cache& Render_States() override { return cache; }
@@ -80,6 +80,10 @@ public:
     }
     std::string Path3DxFiles() const override { return path; }
     std::string AltPath3DxFiles() const override { return alt_path; }
+    void Set_Alt_Paths(const std::string& images, const std::string& meshes) override {
+        alt_image_path = images;
+        alt_path = meshes;
+    }
 
     bool Logged(const std::string& part) const {
         for (const auto& line : log)

@@ -1,5 +1,7 @@
 #include "support/fakes/fake_display.h"
 
+#include "foundation/save_stream.h"
+
 namespace test_fakes {
 
 void Fake_Display::Record(const char* name, uint32_t value) {
@@ -18,6 +20,28 @@ void Fake_Display::Set_Ambient_Color(uint32_t colour) {
 void Fake_Display::Load_XFile_Object_Graphics(TXFile_Object& object) {
     Loaded_Objects.push_back(&object);
     Calls.push_back("Load_XFile_Object_Graphics");
+}
+
+bool Fake_Display::Save_To_Stream(TSave_Writer& writer) const {
+    Io_Write_Word(writer, Camera_Target_ID);
+    Io_Write_Word(writer, Camera_Mode);
+    Io_Write_Boolean(writer, Camera_Follow);
+    Io_Write_Vector(writer, Waypoint);
+    return true;
+}
+
+bool Fake_Display::Load_From_Stream(TSave_Reader& reader) {
+    // Read whole before anything changes, as the real record does.
+    const uint16_t target = Io_Read_Word(reader);
+    const uint16_t mode = Io_Read_Word(reader);
+    const bool follow = Io_Read_Boolean(reader);
+    const TD3DVector waypoint = Io_Read_Vector(reader);
+    Camera_Target_ID = target;
+    Camera_Mode = mode;
+    Camera_Follow = follow;
+    Waypoint = waypoint;
+    Calls.push_back("Load_Camera_Record");
+    return true;
 }
 
 }  // namespace test_fakes

@@ -46,6 +46,19 @@ public:
     void Load_Bitmap_Effect_Graphics() override { Calls.push_back("Load_Bitmap_Effect_Graphics"); }
     void Remove_All_Loaded_Graphics() override { Calls.push_back("Remove_All_Loaded_Graphics"); }
     void Load_XFile_Object_Graphics(TXFile_Object& object) override;
+    void Reload_Bitmaps_For_Campaign() override { Calls.push_back("Reload_Bitmaps_For_Campaign"); }
+    void Load_Campaign_Map_Graphics() override { Calls.push_back("Load_Campaign_Map_Graphics"); }
+    void Load_XFile_Texture_Graphics() override { Calls.push_back("Load_XFile_Texture_Graphics"); }
+
+    // The camera record: these fields, saved and read back as they are.
+    int32_t Camera_Target_ID = 0;
+    int32_t Camera_Mode = 7;
+    bool Camera_Follow = true;
+    TD3DVector Waypoint;
+    bool Save_To_Stream(TSave_Writer& writer) const override;
+    bool Load_From_Stream(TSave_Reader& reader) override;
+    void Set_Camera_Target(int32_t id) override { Camera_Target_ID = id; }
+    void Set_Camera_Follow(bool follow) override { Camera_Follow = follow; }
 
 private:
     void Record(const char* name, uint32_t value);

@@ -33,6 +33,12 @@ public:
                                double vz) override;
     void Stop_Sound(int32_t handle) override;
     void Play_UI_Sound(const std::string& name) override;
+    // Recorded as "Load_All_Sound_Effects", "Queue_Play_Music" (with the file) and "Queue_Stop_Music".
+    void Load_All_Sound_Effects() override { Calls.push_back({"Load_All_Sound_Effects", ""}); }
+    void Queue_Play_Music(const std::string& file_name) override { Calls.push_back({"Queue_Play_Music", file_name}); }
+    void Queue_Stop_Music() override { Calls.push_back({"Queue_Stop_Music", ""}); }
+    // Recorded as "Apply_Sound_Volumes".
+    void Apply_Sound_Volumes() override { Calls.push_back({"Apply_Sound_Volumes", ""}); }
 };
 
 }  // namespace test_fakes

@@ -1,0 +1,135 @@
+// A full save into a slot and a full load from it, for a generated game of N saved records
+// (N = 1,000, 10,000, 100,000): two fifths are ships of the current system, three fifths
+// components in the component table (the object list takes at most 49,999 objects and the table
+// 65,535 components). Beside them, the floor: the same bytes written to a file, flushed and read
+// back. The cost should grow linearly with N.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "campaign/campaign.h"
+#include "campaign/character/character.h"
+#include "campaign/options/game_options.h"
+#include "campaign/saves/save_slots.h"
+#include "foundation/game_singletons.h"
+#include "foundation/path_settings.h"
+#include "foundation/program_strings.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/safe_files.h"
+#include "simulation/objects/space_object_factory.h"
+#include "simulation/objects/space_object_list.h"
+#include "simulation/ships/ship.h"
+#include "simulation/ships/ship_component_list.h"
+#include "support/fakes/fake_display.h"
+#include "support/quiet_dialogs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct World {
+    explicit World(int32_t n) {
+        Register_Space_Object_Classes();
+        char pattern[] = "/tmp/kestrune-bench-save-XXXXXX";
+        folder = mkdtemp(pattern);
+        fs::create_directories(folder + "/CurrGame");
+        Install();
+        paths.Set_Campaign_Directory("Bench");
+        campaign.Add_Map().Map_Name = "Home";
+        campaign.Set_Current_Location(1, "Home", "Home", 0, 0, 0);
+        captain.Set_Name("Bench");
+        list.Init_Grid(nullptr, 10000, 10000);
+        const int32_t ships = n * 2 / 5;
+        for (int32_t i = 0; i < ships; ++i) {
+            auto ship = std::make_unique<TShip>();
+            ship->Set_Position(10 + (i % 200) * 45, 10 + (i / 200) * 45, 0);
+            list.Add(std::move(ship));
+        }
+        for (int32_t i = 0; i < n - ships; ++i) {
+            TShip_Component component;
+            component.Class_Name = "Cargo " + std::to_string(i % 50);
+            components.Add(component);
+        }
+    }
+    ~World() {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
+    // Points the singletons at this world.
+    void Install() {
+        Exe_Directory = folder + "/";
+        platform::Set_Dialog_Service(&dialogs);
+        Path_Settings = &paths;
+        Display_Object = &display;
+        Space_Object_List = &list;
+        Ship_Component_List = &components;
+        Campaign = &campaign;
+        Game_Options = &options;
+        Character = &captain;
+    }
+
+    std::string folder;
+    test_support::Quiet_Dialogs dialogs;
+    TPath_Settings paths;
+    test_fakes::Fake_Display display;
+    TSpace_Object_List list;
+    TShip_Component_List components;
+    TCampaign campaign;
+    TGame_Options options;
+    TCharacter captain;
+};
+
+World& World_Of(int32_t n) {
+    static std::unique_ptr<World> worlds[3];
+    auto& slot = worlds[n <= 1000 ? 0 : n <= 10000 ? 1 : 2];
+    if (slot == nullptr) slot = std::make_unique<World>(n);
+    slot->Install();
+    return *slot;
+}
+
+void BM_Save_To_Slot(benchmark::State& state) {
+    World& w = World_Of(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state)
+        if (!Save_Game_To_Slot(1, "Bench", nullptr)) state.SkipWithError("the save failed");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    (void)w;
+}
+
+void BM_Load_From_Slot(benchmark::State& state) {
+    World& w = World_Of(static_cast<int32_t>(state.range(0)));
+    if (!Save_Game_To_Slot(1, "Bench", nullptr)) state.SkipWithError("the save failed");
+    for (auto _ : state)
+        if (!Load_Game_From_Slot(1, nullptr, nullptr, nullptr)) state.SkipWithError("the load failed");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    (void)w;
+}
+
+// The floor: the slot's bytes written to one file, flushed, renamed and read back.
+void BM_File_Floor(benchmark::State& state) {
+    World& w = World_Of(static_cast<int32_t>(state.range(0)));
+    if (!Save_Game_To_Slot(1, "Bench", nullptr)) state.SkipWithError("the save failed");
+    size_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(w.folder + "/Savegames/slot01")) bytes += entry.file_size();
+    const std::string data(bytes, 'x');
+    const std::string file = w.folder + "/floor.bin";
+    for (auto _ : state) {
+        platform::Write_File_Atomically(file, data);
+        platform::Copy_File(file, file + ".copy");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+#define KESTRUNE_SIZES ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Save_To_Slot) KESTRUNE_SIZES;
+BENCHMARK(BM_Load_From_Slot) KESTRUNE_SIZES;
+BENCHMARK(BM_File_Floor) KESTRUNE_SIZES;
+
+}  // namespace
+
+BENCHMARK_MAIN();

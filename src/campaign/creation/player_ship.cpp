@@ -1,0 +1,69 @@
+// The player's character and ship of a new campaign, and the player's ship of a ship class.
+
+#include <memory>
+
+#include "campaign/campaign.h"
+#include "campaign/character/character.h"
+#include "campaign/creation/create_campaign.h"
+#include "campaign/game_objects.h"
+#include "foundation/game_singletons.h"
+#include "foundation/path_settings.h"
+#include "foundation/services/display_services.h"
+#include "foundation/services/game_options_services.h"
+#include "gamedata/ship_class.h"
+#include "gamedata/xfile_class.h"
+#include "simulation/building/ship_fitting.h"
+#include "simulation/objects/space_object_list.h"
+#include "simulation/ships/ship.h"
+#include "simulation/stellar/xfile_class_apply.h"
+
+Object_ID CreateCampaign_Create_Player_Ship(TCampaign& campaign, const std::string& class_name,
+                                            const std::string& ship_name, const std::string& captain_name, double x,
+                                            double y, double z, TWDirectX* device, TMain_Window_Services* owner,
+                                            std::vector<std::string>& errors) {
+    if (TCharacter* character = Current_Character()) {
+        *character = TCharacter();
+        const std::string file = Campaign_File_Path(campaign.Character_Stats_Filename);
+        if (character->Load_Class(file)) {
+            character->Set_Name(captain_name);
+            character->Add_Credits(character->Starting_Credits);
+        } else {
+            errors.push_back("Cannot load " + file);
+        }
+    }
+    if (!Load_Starting_Player_Ships(Campaign_File_Path(campaign.Starting_Player_Ships_Filename)) ||
+        !Ensure_XFile_Classes(Campaign_File_Path(campaign.Master_Space_Objects_XFile_Filename)) || !Class_XFile_List)
+        return 0;
+    const TClass_Starting_Player_Ship* ship_class = Starting_Player_Ship_Classes.Find(class_name);
+    const TClass_XFile* mesh = ship_class ? Class_XFile_List->Find_By_Name(ship_class->XFile_Name) : nullptr;
+    if (!mesh) return 0;
+    return CreateCampaign_Create_Player_Ship_Object(campaign, *ship_class, ship_name, *mesh, device, owner, x, y, z,
+                                                    errors);
+}
+
+Object_ID CreateCampaign_Create_Player_Ship_Object(TCampaign& campaign, const TClass_Starting_Player_Ship& ship_class,
+                                                   const std::string& ship_name, const TClass_XFile& mesh,
+                                                   TWDirectX* device, TMain_Window_Services* owner, double x, double y,
+                                                   double z, std::vector<std::string>& errors) {
+    if (!Space_Object_List) return 0;
+    auto ship = std::make_unique<TShip>();
+    Setup_Ship_From_Class(ship_class, *ship, campaign, true, campaign.Components_Filename, true,
+                          campaign.Comp_Config_Slots_Player_Filename, campaign.Starting_Player_Race, &errors);
+    ship->Ship_Name = ship_name;
+    if (const TCharacter* character = Current_Character()) ship->Captain_Name = character->Name;
+    ship->Mesh_Class_Name = mesh.Name;
+    ship->XFile_Name = mesh.XFile;
+    Apply_XFile_Class(*ship, mesh);
+    ship->Set_DirectX(device);
+    ship->Set_Owner(owner);
+    ship->Load_Mesh(ship->Get_XFile_Name(), mesh.Override_Texture, mesh.Transparent_Texture, true);
+    ship->Set_Position(x, y, z);
+    const Object_ID id = Space_Object_List->Add(std::move(ship));
+    if (id == 0) return 0;
+    if (Display_Object) {
+        Display_Object->Set_Camera_Target(id);
+        Display_Object->Set_Camera_Follow(true);
+    }
+    if (Game_Options && Character) Game_Options->Record_Player_Status(*Character, id);
+    return id;
+}

@@ -1,0 +1,17 @@
+#include "campaign/saves/save_messages.h"
+
+#include "foundation/error_reporting.h"
+#include "foundation/game_log.h"
+
+void Report_File_Error(const std::string& text, const std::string& path) {
+    Show_Message_Box("Error", text + " \"" + path + "\".");
+}
+
+void Report_Copy_Error(const std::string& source, const std::string& destination) {
+    Show_Message_Box("Error", "Unable to copy files from \"" + source + "\" to \"" + destination + "\".");
+}
+
+void Report_File_Error(const std::string& text, const std::string& path, const std::exception& cause) {
+    Write_Log(3, text + " \"" + path + "\": " + cause.what());
+    Report_File_Error(text, path);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The boxes titled "Error" that the saved-game routines show: a text, the path in double quotation
+// marks, a full stop.
+
+#include <exception>
+#include <string>
+
+// Shows Text + " \"" + Path + "\"." in a box titled "Error".
+void Report_File_Error(const std::string& text, const std::string& path);
+// The same, with the cause written to the game log (map changes).
+void Report_File_Error(const std::string& text, const std::string& path, const std::exception& cause);
+// "Unable to copy files from \"Source\" to \"Destination\"."
+void Report_Copy_Error(const std::string& source, const std::string& destination);

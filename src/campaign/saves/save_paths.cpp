@@ -1,0 +1,58 @@
+#include "campaign/saves/save_paths.h"
+
+#include "foundation/game_singletons.h"
+#include "foundation/path_settings.h"
+#include "foundation/services/campaign_services.h"
+#include "platform/sys/text.h"
+#include "simulation/objects/device_access.h"
+#include "engine/device/mesh_device.h"
+#include "simulation/objects/space_object_list.h"
+
+namespace {
+
+bool Is_Separator(char c) { return c == '\\' || c == '/'; }
+
+size_t Last_Separator(std::string_view path) { return path.find_last_of("\\/"); }
+
+}  // namespace
+
+std::string Folder_Of(std::string_view path) {
+    const size_t at = Last_Separator(path);
+    return at == std::string_view::npos ? std::string() : std::string(path.substr(0, at + 1));
+}
+
+std::string File_Name_Of(std::string_view path) {
+    const size_t at = Last_Separator(path);
+    return std::string(at == std::string_view::npos ? path : path.substr(at + 1));
+}
+
+std::string In_Folder(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty() && !Is_Separator(path.back())) path += '\\';
+    return path.append(name);
+}
+
+bool Is_Plain_Name(std::string_view name) {
+    if (!name.empty() && Is_Separator(name.back())) name.remove_suffix(1);
+    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    return Last_Separator(name) == std::string_view::npos;
+}
+
+std::string Current_Game_Folder() { return (Path_Settings ? *Path_Settings : TPath_Settings()).Get_CurrGame_Path(); }
+
+std::string Slot_Folder(int32_t slot) {
+    return (Path_Settings ? *Path_Settings : TPath_Settings()).Get_Savegame_Slot_Path(slot);
+}
+
+std::string Current_Map_File_Name() {
+    if (Space_Object_List && !Space_Object_List->Folder().empty()) return File_Name_Of(Space_Object_List->Folder());
+    return platform::Int_To_Str(Campaign ? Campaign->Current_Map_Number : 0) + ".map";
+}
+
+void Use_Campaign_Folder(std::string_view name, TWDirectX* device) {
+    if (Path_Settings) Path_Settings->Set_Campaign_Directory(name);
+    std::string_view bare = name;
+    while (!bare.empty() && Is_Separator(bare.back())) bare.remove_suffix(1);
+    const std::string base = bare.empty() ? std::string() : "campaigns\\" + std::string(bare) + "\\";
+    if (TMesh_Device* mesh_device = Mesh_Device_Of(device)) mesh_device->Set_Alt_Paths(base + "images\\", base + "xfiles\\");
+}

@@ -1,0 +1,75 @@
+#include "campaign/saves/save_slots.h"
+
+#include "campaign/campaign.h"
+#include "campaign/saves/progress_box.h"
+#include "campaign/saves/save_files.h"
+#include "campaign/saves/save_paths.h"
+#include "campaign/saves/saved_game.h"
+#include "foundation/game_singletons.h"
+#include "foundation/machine_options.h"
+#include "foundation/services/sound_services.h"
+#include "platform/sys/safe_files.h"
+
+namespace {
+
+// The campaign file's name in the current-game folder.
+std::string Campaign_File_Name() {
+    const TCampaign* campaign = Current_Campaign();
+    return campaign && !campaign->Campaign_File_Name.empty() ? campaign->Campaign_File_Name
+                                                             : std::string(Campaign_File_Written);
+}
+
+bool Save_Into_Slot(int32_t slot, const std::string& title, TProgress_Box* progress) {
+    const std::string current = Current_Game_Folder();
+    const std::string slot_folder = Slot_Folder(slot);
+    platform::Repair_Folder_Replace(slot_folder);
+    platform::Create_Folder(current);
+    return Save_Game(progress, title, Player_Ship_ID, In_Folder(current, Campaign_File_Name()),
+                     In_Folder(current, Current_Map_File_Name())) &&
+           Replace_Folder_With_Copy(current, slot_folder);
+}
+
+void Process_Messages(TProgress_Box* progress) {
+    if (progress) progress->Process_Messages();
+}
+
+}  // namespace
+
+bool Save_Game_To_Slot(int32_t slot, const std::string& title, TProgress_Box* progress) {
+    Show_Progress(progress, "Preparing to Save Game...", 0);
+    const bool saved = Save_Into_Slot(slot, title, progress);
+    if (progress) progress->Set_Position(100);
+    if (saved && Machine_Options) {
+        Machine_Options->Last_Saved_Game_Slot = static_cast<uint8_t>(slot);
+        Machine_Options->Save();
+    }
+    return saved;
+}
+
+bool Autosave_Game(const std::string& system_display_name) {
+    return Save_Into_Slot(Autosave_Slot, "Autosave - " + system_display_name, nullptr);
+}
+
+bool Load_Game_From_Slot(int32_t slot, TProgress_Box* progress, TWDirectX* device, TMain_Window_Services* owner) {
+    if (Sound_System) Sound_System->Queue_Stop_Music();
+    Show_Progress(progress, "Preparing to Load Game...", 0);
+    Process_Messages(progress);
+    const std::string slot_folder = Slot_Folder(slot);
+    const std::string current = Current_Game_Folder();
+    platform::Repair_Folder_Replace(slot_folder);
+
+    TSaved_Game_Reading reading(device);
+    const std::unique_ptr<TSaved_Game> game = Read_Saved_Game(progress, slot_folder, device, reading);
+    Process_Messages(progress);
+    const bool loaded = game && Replace_Folder_With_Copy(slot_folder, current);
+    Process_Messages(progress);
+    if (loaded) Enter_Saved_Game(*game, current, progress, device, owner, reading);
+    if (progress) progress->Set_Position(100);
+    if (loaded && Sound_System) Sound_System->Queue_Play_Music(Current_Campaign()->Get_Current_Map_Music());
+    return loaded;
+}
+
+void Repair_Saved_Games() {
+    for (int32_t slot = 1; slot <= Save_Slot_Count; ++slot) platform::Repair_Folder_Replace(Slot_Folder(slot));
+    platform::Repair_Folder_Replace(Current_Game_Folder());
+}

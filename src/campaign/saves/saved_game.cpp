@@ -1,0 +1,236 @@
+#include "campaign/saves/saved_game.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "campaign/game_objects.h"
+#include "campaign/saves/campaign_file_io.h"
+#include "campaign/saves/progress_box.h"
+#include "campaign/saves/save_files.h"
+#include "campaign/saves/save_messages.h"
+#include "campaign/saves/save_paths.h"
+#include "campaign/store_stock.h"
+#include "foundation/game_singletons.h"
+#include "foundation/path_settings.h"
+#include "foundation/program_strings.h"
+#include "foundation/save_stream.h"
+#include "foundation/services/display_services.h"
+#include "foundation/services/sound_services.h"
+#include "gamedata/bitmap_effects.h"
+#include "platform/stream/stream_errors.h"
+#include "platform/sys/paths.h"
+#include "simulation/building/dynamic_generation.h"
+#include "simulation/ships/ship.h"
+
+// ---- what a reading changes, and puts back
+
+struct TSaved_Game_Reading::TState {
+    std::string Version;
+    std::string Campaign_Directory;
+    bool Has_Camera = false;
+    std::string Camera_Record;  // the display's camera record as it was, in a save stream
+    bool Effects_Aside = false;
+    std::vector<std::unique_ptr<TBitmap_Effect>> Effects;
+    uint16_t Effect_Count = 0;
+};
+
+TSaved_Game_Reading::TSaved_Game_Reading(TWDirectX* device) : device_(device), state_(std::make_unique<TState>()) {
+    state_->Version = Save_File_Version;
+    if (Path_Settings) state_->Campaign_Directory = Path_Settings->Get_Campaign_Directory();
+    if (Display_Object) {
+        TSave_Writer writer = TSave_Writer::In_Memory();
+        Cipher_Begin_Write(writer, 1);
+        Display_Object->Save_To_Stream(writer);
+        state_->Camera_Record = writer.Bytes();
+        state_->Has_Camera = true;
+    }
+}
+
+TSaved_Game_Reading::~TSaved_Game_Reading() {
+    if (kept_) return;
+    TState& s = *state_;
+    Use_Campaign_Folder(s.Campaign_Directory, device_);
+    if (s.Effects_Aside) {
+        Bitmap_Effects = std::move(s.Effects);
+        Bitmap_Effect_Count = s.Effect_Count;
+    }
+    if (s.Has_Camera && Display_Object) {
+        try {
+            Save_File_Version = std::string(Save_Version_Current);
+            TSave_Reader reader = TSave_Reader::From_Bytes(s.Camera_Record);
+            Cipher_Begin_Read(reader);
+            Display_Object->Load_From_Stream(reader);
+        } catch (const std::exception&) {
+            // The display's own record always reads back.
+        }
+    }
+    Save_File_Version = s.Version;
+}
+
+void TSaved_Game_Reading::Set_Aside_Bitmap_Effects() {
+    if (state_->Effects_Aside) return;
+    state_->Effects = std::move(Bitmap_Effects);
+    state_->Effect_Count = Bitmap_Effect_Count;
+    state_->Effects_Aside = true;
+    Free_Bitmap_Effects();
+}
+
+// ---- saving
+
+bool Save_Game(TProgress_Box* progress, const std::string& title, Object_ID player_ship_id,
+               const std::string& campaign_file_path, const std::string& map_file_path) {
+    const std::string id_path = In_Folder(Folder_Of(map_file_path), Game_Id_File_Name);
+    const TCampaign* campaign = Current_Campaign();
+    Show_Progress(progress, "Saving Header Information...", 10);
+    try {
+        const TGame_Options* options = Current_Game_Options();
+        const TCharacter* character = Current_Character();
+        if (!campaign || !options || !character || !Display_Object) throw std::runtime_error("no game in play");
+        Write_Save_File(id_path, [&](TSave_Writer& writer) {
+            Io_Write_String(writer, title);
+            Io_Write_String(writer, Save_Version_Current);
+            Io_Write_String(writer, File_Name_Of(map_file_path));
+            Io_Write_String(writer, File_Name_Of(campaign_file_path));
+            Io_Write_Word(writer, player_ship_id);
+            Io_Write_String(writer, Path_Settings ? Path_Settings->Get_Campaign_Directory() : std::string());
+            options->Save(writer);
+            Display_Object->Save_To_Stream(writer);
+            character->Save(writer);
+        });
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to save game file", id_path, e);
+        return false;
+    }
+    Show_Progress(progress, "Saving Campaign...", 20);
+    try {
+        Write_Campaign_File(*campaign, campaign_file_path);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to save campaign file", campaign_file_path, e);
+        return false;
+    }
+    Show_Progress(progress, "Saving Map...", 30);
+    return Save_Map(map_file_path, false);
+}
+
+// ---- loading
+
+namespace {
+
+// Game.id up to the campaign folder name, then the options, the camera and the character.
+void Read_Game_Id_File(const std::string& path, TSaved_Game& game) {
+    TSave_Reader reader = Open_Save_File(path);
+    game.Title = Io_Read_String(reader);
+    Save_File_Version = Io_Read_String(reader);
+    game.Map_File_Name = Io_Read_String(reader);
+    game.Campaign_File_Name = Io_Read_String(reader);
+    game.Player_Ship_ID = Io_Read_Word(reader);
+    game.Campaign_Folder_Name = Io_Read_String(reader);
+    for (const std::string* name : {&game.Map_File_Name, &game.Campaign_File_Name, &game.Campaign_Folder_Name})
+        if (!Is_Plain_Name(*name)) throw platform::ERead_Error("Not a plain name: " + *name);
+    game.Options.Load(reader);
+    Display_Object->Load_From_Stream(reader);
+    game.Character.Load(reader);
+}
+
+// The files a loaded campaign names stay in their folders: no name leads out with "..".
+void Check_File_Names(const TCampaign& campaign) {
+    std::vector<const std::string*> names = campaign.Content_File_Names();
+    for (const TCampaign_Race& race : campaign.Races) names.insert(names.end(), {&race.Ship_Names_File, &race.Speech_File});
+    for (const std::string& file : campaign.Specific_Speech_Files) names.push_back(&file);
+    for (const TCampaign_Map& map : campaign.Maps) names.push_back(&map.Music_File);
+    names.insert(names.end(), {&campaign.Title_Music_File, &campaign.Death_Music_File});
+    for (const std::string* name : names)
+        if (name->find("..") != std::string::npos) throw platform::ERead_Error("A file name leads out of its folder: " + *name);
+}
+
+// The player's ship takes back the names its own record does not keep.
+void Give_Player_Ship_Names(const TGame_Options& options) {
+    TShip* ship = Find_Player_Ship();
+    if (!ship) return;
+    if (!options.Ship_Name.empty()) ship->Ship_Name = options.Ship_Name;
+    if (!options.Captain_Name.empty()) ship->Captain_Name = options.Captain_Name;
+}
+
+}  // namespace
+
+std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std::string& folder, TWDirectX* device,
+                                             TSaved_Game_Reading& reading) {
+    const std::string id_path = In_Folder(folder, Game_Id_File_Name);
+    const TCampaign* live_campaign = Current_Campaign();
+    const TGame_Options* live_options = Current_Game_Options();
+    if (!platform::File_Exists(id_path) || !live_campaign || !live_options || !Current_Character() ||
+        !Display_Object || !Space_Object_List || !Ship_Component_List) {
+        Report_File_Error("Unable to load game file", id_path);
+        return nullptr;
+    }
+    auto game = std::make_unique<TSaved_Game>();
+    Show_Progress(progress, "Loading Header Information...", 10);
+    try {
+        game->Options = *live_options;  // what an older file does not hold stays
+        Read_Game_Id_File(id_path, *game);
+        Use_Campaign_Folder(game->Campaign_Folder_Name, device);
+        Show_Progress(progress, "Loading Campaign...", 20);
+        game->Campaign = std::make_unique<TCampaign>(
+            Read_Campaign_File(In_Folder(folder, game->Campaign_File_Name), game->Campaign_File_Name, *live_campaign));
+        Check_File_Names(*game->Campaign);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to load game file", id_path, e);
+        return nullptr;
+    }
+
+    Show_Progress(progress, "Loading Bitmap Effects Data...", 30);
+    reading.Set_Aside_Bitmap_Effects();
+    Load_Bitmap_Effects(game->Campaign->Bitmap_Effects_Filename);
+
+    Show_Progress(progress, "Loading Map...", 40);
+    const std::string map_path = In_Folder(folder, game->Map_File_Name);
+    try {
+        // The objects read meet the game they belong to.
+        Scoped_Singleton<TCampaign_Services> campaign(Campaign, game->Campaign.get());
+        Scoped_Singleton<TGame_Options_Services> options(Game_Options, &game->Options);
+        Scoped_Singleton<TCharacter_Services> character(Character, &game->Character);
+        Read_Map_File(map_path, device, game->Map);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to load map", map_path, e);
+        return nullptr;
+    }
+    return game;
+}
+
+void Enter_Saved_Game(TSaved_Game& game, const std::string& folder, TProgress_Box* progress, TWDirectX* device,
+                      TMain_Window_Services* owner, TSaved_Game_Reading& reading) {
+    reading.Keep();
+    *Current_Game_Options() = game.Options;
+    *Current_Character() = game.Character;
+    Player_Ship_ID = game.Player_Ship_ID;
+    game.Campaign->Set_Campaign_Folder(folder);
+    Current_Campaign()->Take_Loaded(std::move(*game.Campaign));
+    Take_Map_Contents(game.Map, owner);
+    Give_Player_Ship_Names(game.Options);
+    Display_Object->Update_Ambient_Light();
+
+    Show_Progress(progress, "Loading Sound Effects...", 50);
+    if (Sound_System) Sound_System->Load_All_Sound_Effects();
+    Generate_Dynamic_Objects(device, owner, *Campaign, 0);
+
+    Show_Progress(progress, "Clearing Space...", 60);
+    Display_Object->Remove_All_Loaded_Graphics();
+    Show_Progress(progress, "Loading Map Graphics...", 70);
+    Display_Object->Reload_Bitmaps_For_Campaign();
+    Display_Object->Load_Campaign_Map_Graphics();
+    Show_Progress(progress, "Loading Texture Graphics...", 75);
+    Display_Object->Load_XFile_Texture_Graphics();
+    Show_Progress(progress, "Loading Bitmap Effects...", 80);
+    Display_Object->Load_Bitmap_Effect_Graphics();
+    // What the last store and shipyard offered belongs to the game left.
+    if (Store_Info) Store_Info->Clear();
+    if (Ship_Purchase_Info) Ship_Purchase_Info->Clear();
+}
+
+bool Load_Game(TProgress_Box* progress, const std::string& folder, TWDirectX* device, TMain_Window_Services* owner) {
+    TSaved_Game_Reading reading(device);
+    const std::unique_ptr<TSaved_Game> game = Read_Saved_Game(progress, folder, device, reading);
+    if (!game) return false;
+    Enter_Saved_Game(*game, folder, progress, device, owner, reading);
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// TDC_EditText: a one-line text box. It has no focus of its own: while it accepts input, every key
+// the tree routes to it is typed into it. Text is only appended or shortened at the end; a white
+// bar after the text blinks every half second while it is drawn.
+
+#include <cstdint>
+#include <string>
+
+#include "interface/widgets/buttons.h"
+
+class TDC_EditText : public TDisplay_Class {
+public:
+    TDC_EditText(TWDirectX* directx, TFrm_Main* owner);
+
+    // Any button pressed on the box.
+    void On_MouseDown(TMouse_Button button, TShift_State shift, int32_t x, int32_t y) override;
+    // Letters, digits, the space, comma, period and Backspace; the key also goes on to the box's
+    // siblings.
+    bool On_KeyDown(uint16_t& key, TShift_State shift) override;
+    void Draw_2D() override;
+
+    void Set_Text_Color(uint8_t red, uint8_t green, uint8_t blue);
+    void Set_Position(const std::string& name, int32_t left, int32_t top, int32_t width, int32_t height);
+
+    std::string f_text;
+    uint32_t f_text_color = 0;  // window colour
+    bool f_cursor_shown = false;
+    uint64_t f_blink_tick = 0;  // the clock's milliseconds at the last change of phase
+    bool f_accepts_input = true;
+    TClick_Event OnClick;
+};

@@ -1,0 +1,183 @@
+// TDC_Main: starting a campaign (new, or the next one with the exported character), continuing
+// the last saved game, and the question whether to go on to the next campaign.
+
+#include "campaign/campaign.h"
+#include "campaign/character/character.h"
+#include "campaign/creation/create_campaign.h"
+#include "campaign/game_objects.h"
+#include "campaign/options/game_options.h"
+#include "campaign/saves/campaign_file_io.h"
+#include "campaign/saves/exported_character.h"
+#include "campaign/saves/map_file.h"
+#include "campaign/saves/progress_box.h"
+#include "campaign/saves/save_paths.h"
+#include "campaign/saves/save_slots.h"
+#include "engine/render/display_object.h"
+#include "engine/shell/frm_main.h"
+#include "engine/shell/game_objects.h"
+#include "foundation/error_reporting.h"
+#include "foundation/game_log.h"
+#include "foundation/game_singletons.h"
+#include "foundation/machine_options.h"
+#include "foundation/path_settings.h"
+#include "foundation/services/sound_services.h"
+#include "gamedata/bitmap_effects.h"
+#include "interface/widgets/root/input_hold.h"
+#include "interface/widgets/root/tdc_main.h"
+#include "interface/widgets/widget_display.h"
+#include "platform/sys/text.h"
+#include "simulation/ships/ship.h"
+
+namespace {
+
+constexpr uint8_t Campaign_Log = 2;
+constexpr const char* Export_File_Name = "ExportCharacter.dat";
+
+// Logs the step's name, then runs it.
+template <typename F>
+void Logged(const char* name, F&& step) {
+    Write_Log(Campaign_Log, name);
+    step();
+}
+
+}  // namespace
+
+::TWDirectX* TDC_Main::Object_Device() const {
+    return f_directx ? engine::shell::TFrm_Main::Object_DirectX(*f_directx) : nullptr;
+}
+
+void TDC_Main::Create_Campaign(const std::string& character_file) {
+    Write_Log(Campaign_Log, "*** Create_Campaign - Start ***");
+    TInput_Hold hold(f_owner);
+    TDisplay_Object* display = Widget_Display();
+    Set_Paused(true);
+    Write_Log(Campaign_Log, "TDC_Dlg_Progress.create");
+    TProgress_Box& progress = Open_Progress();
+
+    f_message_lines.clear();
+    f_message_colours.clear();
+    f_fade_ms = 0;
+    if (Sound_System) Sound_System->Queue_Stop_Music();
+    if (TGame_Options* options = Current_Game_Options())
+        options->Difficulty = static_cast<uint8_t>(f_difficulty >= 1 && f_difficulty <= 255 ? f_difficulty : 2);
+
+    Write_Log(Campaign_Log, "Path_Settings.Set_Campaign_Directory");
+    ::TWDirectX* device = Object_Device();
+    Use_Campaign_Folder(f_campaign_folder, device);
+    Reset_Game_Objects(true);
+    bool ok = true;
+    std::vector<std::string> errors;
+
+    Write_Log(Campaign_Log, "CreateCampaign_Create_Campaign");
+    ok = CreateCampaign_Create_Campaign(f_campaign_folder, f_start_level, &progress, f_owner, device);
+    TCampaign* campaign = Current_Campaign();
+    if (!campaign) ok = false;
+    const std::string current_game = Current_Game_Folder();
+
+    if (ok) {
+        Write_Log(Campaign_Log, "Load_Campaign");
+        Show_Progress(&progress, "Loading Campaign...", 90);
+        ok = Load_Campaign(current_game, "Campaign.dat", *campaign);
+        if (display) display->Update_Ambient_Light();
+    }
+    if (ok) {
+        Write_Log(Campaign_Log, "Load_All_Sound_Effects");
+        Show_Progress(&progress, "Loading Sound Effects...", 92);
+        if (Sound_System) Sound_System->Load_All_Sound_Effects();
+        Show_Progress(&progress, "Loading Bitmap Effects Data...", 94);
+        Load_Bitmap_Effects(campaign->Bitmap_Effects_Filename);
+    }
+    if (ok) {
+        Write_Log(Campaign_Log, "Load_Map");
+        Show_Progress(&progress, "Loading Map...", 96);
+        ok = Load_Map(current_game + platform::Int_To_Str(campaign->Current_Map_Number) + ".map", true, device,
+                      f_owner, 0);
+    }
+    if (ok) {
+        Show_Progress(&progress, "Setting Up Player Ship...", 98);
+        const TCampaign_Location& start = campaign->Start_Location;
+        if (!character_file.empty()) {
+            ok = Load_Character(character_file, device, f_owner);
+            if (TShip* ship = Find_Player_Ship()) ship->Set_Position(start.X, start.Y, start.Z);
+        } else {
+            Write_Log(Campaign_Log, "CreateCampaign_Create_Player_Ship");
+            const Object_ID id =
+                CreateCampaign_Create_Player_Ship(*campaign, f_start_ship_class, f_start_ship_name, f_captain_name,
+                                                  start.X, start.Y, start.Z, device, f_owner, errors);
+            if (errors.empty())
+                Player_Ship_ID = id;
+            else
+                ok = false;
+        }
+    }
+    if (ok && display) {
+        Logged("Reload_Bitmaps_For_Campaign", [&] { display->Reload_Bitmaps_For_Campaign(); });
+        Logged("Remove_All_Loaded_Graphics", [&] { display->Remove_All_Loaded_Graphics(); });
+        Logged("Load_Campaign_Map_Graphics", [&] { display->Load_Campaign_Map_Graphics(); });
+        Logged("Load_XFile_Texture_Graphics", [&] { display->Load_XFile_Texture_Graphics(); });
+        Logged("Load_Bitmap_Effect_Graphics", [&] { display->Load_Bitmap_Effect_Graphics(); });
+    }
+    if (ok) progress.Set_Position(100);
+    if (!errors.empty()) {
+        Write_Log(Campaign_Log, "Display_Error_List");
+        Display_Error_List(errors, "Errors creating module:", "");
+    }
+
+    Close_Progress();
+    Set_Main_Buttons_Visible(true);
+    Set_Paused(false);
+    Set_Pause_Override(false, false);
+    if (ok) {
+        Write_Log(Campaign_Log, "Launch_Mission_Text");
+        Launch_Mission_Text(campaign->Name, campaign->Intro_Text_Name);
+        Queue_Map_Music();
+        Set_Game_Running(true);
+    } else {
+        Write_Log(Campaign_Log, "Launch_Start_Menu");
+        Launch_Start_Menu();
+    }
+    Write_Log(Campaign_Log, "*** Create_Campaign - End ***");
+}
+
+bool TDC_Main::Continue_Game() {
+    TInput_Hold hold(f_owner);
+    const int32_t slot = Machine_Options ? Machine_Options->Last_Saved_Game_Slot : 0;
+    TProgress_Box& progress = Open_Progress();
+    const bool ok =
+        slot >= 1 && slot <= Save_Slot_Count && Load_Game_From_Slot(slot, &progress, Object_Device(), f_owner);
+    if (!ok && Sound_System) Sound_System->Queue_Stop_Music();
+    Close_Progress();
+    return ok;
+}
+
+void TDC_Main::Ask_Next_Campaign(const std::string& campaign) {
+    f_next_campaign = campaign;
+    if (TGame_Options* options = Current_Game_Options()) options->Next_Campaign.clear();
+    Show_Message("Campaign Completed", "Would you like to proceed to the next campaign?", 2, 1, 2);
+}
+
+void TDC_Main::Decline_Next_Campaign(const std::string& name) {
+    Show_Message("Next Campaign",
+                 "You can proceed to the next campaign when you are ready by going to the game menu and pressing "
+                 "the \"Next Campaign\" button.",
+                 1, 0, 0);
+    if (TGame_Options* options = Current_Game_Options()) options->Next_Campaign = name;
+}
+
+void TDC_Main::Start_Next_Campaign(const std::string& name) {
+    // The export makes its folder when it is missing.
+    const std::string folder = Path_Settings ? Path_Settings->Get_Temp_Path() : std::string("Temp\\");
+    if (TShip* ship = Find_Player_Ship()) ship->Repair_All();
+    const std::string file = folder + Export_File_Name;
+    TGame_Options* options = Current_Game_Options();
+    if (!Save_Character(file)) {
+        // The offer stays in the game menu.
+        if (options) options->Next_Campaign = name;
+        return;
+    }
+    f_campaign_folder = name;
+    if (options) f_difficulty = options->Difficulty;
+    if (const TCharacter* character = Current_Character()) f_start_level = character->Level;
+    Use_Campaign_Folder(name, Object_Device());
+    Create_Campaign(file);
+}

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "../saves/save_world.h"
+#include "campaign/creation/create_campaign.h"
+#include "campaign/saves/campaign_file_io.h"
+#include "campaign/saves/map_file.h"
+#include "platform/sys/safe_files.h"
+
+namespace {
+
+using save_test::Recording_Progress;
+using save_test::Save_World;
+namespace fs = std::filesystem;
+
+// What a variant of the three-system campaign changes.
+struct Trio {
+    std::string start_map = "2";
+    std::string start_entrance = "2";
+    std::string beta_to_gamma_type = "One Way Only";
+    std::string gamma_arrives_at = "1";  // the entrance of Gamma that Beta's second connection leads to
+};
+
+std::string Campaign_Data(const Trio& t) {
+    std::string text = "Three systems for the creation tests.\n*BEGIN*\nskipped\nskipped\n";
+    const char* const files[][2] = {
+        {"Name", "Trio"}, {"Description", "three"}, {"Intro Text Name", "Intro"}, {"Conclusion Text Name", "End"},
+        {"Character Data Set Identifier", "Trio"}, {"AI Script", "None.txt"},
+        {"Character Stats Filename", "None.txt"}, {"Components Filename", "Components.txt"},
+        {"Display Text Filename", "None.txt"}, {"Missions Filename", "None.txt"},
+        {"Communications Filename", "None.txt"}, {"Events Filename", "None.txt"}, {"Sites Filename", "None.txt"},
+        {"Stores Filename", "None.txt"}, {"Jobs Filename", "None.txt"}, {"Sound Effects Filename", "None.txt"},
+        {"Quadrant Map Filename", "None.txt"}, {"Starting Player Ships Filename", "Ships.txt"},
+        {"Purchase Ships Player Filename", "Ships.txt"}, {"Purchase Ships Enemy Filename", "Ships.txt"},
+        {"Component Configuration Slots Player Filename", "Slots.txt"},
+        {"Component Configuration Slots Enemy Filename", "Slots.txt"},
+        {"Master Space Objects XFile Filename", "XFiles.txt"}, {"Preset XFiles Filename", "XFiles.txt"},
+        {"Stellar Object Type Asteroids Low Detail Filename", "Asteroids.txt"},
+        {"Stellar Object Type Asteroids High Detail Filename", "Asteroids.txt"},
+        {"Stellar Object Type Nebulae Low Detail Filename", "Nebulae.txt"},
+        {"Stellar Object Type Nebulae High Detail Filename", "Nebulae.txt"}, {"Bitmap Effects Filename", "BitmapEffects.txt"},
+        {"Master Enemies Filename", "Enemies.txt"}, {"Master Enemy Groups Filename", "None.txt"},
+        {"Master Enemy Appearance Filename", "None.txt"}, {"Master Enemy Random Comps Carried Filename", "RandComps.txt"},
+        {"Map Size Width", "1000"}, {"Map Size Height", "1000"}, {"Map Square Size", "10"},
+        {"Map Scaling Factor", "1"}, {"Weapon Scaling Factor", "1"}, {"Job Time Scaling Factor", "1"},
+        {"Starting Player Race", "Krell"}, {"Number Of Races", "0"},
+        {"Random Speech Check Time Interval (ms)", "0"}, {"Number Of Specific Speech Files", "0"},
+        {"Number Of Restricted Sites", "0"}, {"Target Type Ship Defense Offset", "0"},
+        {"Target Type Base Defense Offset", "0"}, {"Target Type Satellite Defense Offset", "0"},
+        {"Target Type Fighter Defense Offset", "0"}, {"Target Type Torpedo Defense Offset", "0"},
+        {"Target Type Ship Attack Offset", "0"}, {"Target Type Base Attack Offset", "0"},
+        {"Target Type Satellite Attack Offset", "0"}, {"Target Type Fighter Attack Offset", "0"},
+        {"Title Music Filename", "t.wav"}, {"Death Music Filename", "d.wav"},
+        {"Base Ambient Lighting Percent For All Space Objects", "5"},
+        {"Ambient Lighting Percent Increase For All Ships", "35"},
+    };
+    for (const auto& [key, value] : files) text += std::string(key) + " := " + value + "\n";
+    text += "Starting Map Number := " + t.start_map + "\nStarting Map Entrance ID := " + t.start_entrance + "\n\n";
+    // Name, and per connection: entrance, destination map, destination entrance, type.
+    struct Connection {
+        const char *entrance, *map, *arrives;
+        std::string type;
+    };
+    const std::pair<const char*, std::vector<Connection>> maps[] = {
+        {"Alpha", {{"1", "2", "1", "Two Way - Always"}}},
+        {"Beta", {{"1", "1", "1", "Two Way - Always"}, {"2", "3", t.gamma_arrives_at.c_str(), t.beta_to_gamma_type}}},
+        {"Gamma", {{"1", "2", "2", "Two Way - Always"}}},
+    };
+    int id = 0;
+    for (const auto& [name, connections] : maps) {
+        text += "Map ID := " + std::to_string(++id) + "\nMap Name := " + name + "\nMap Display Name := " + name +
+                " System\nMap Map Filename := Map_" + name + ".txt\nMap System Type := Core\n" +
+                "Map Enemy Appearance Group := None\nMap Music Filename := m.wav\nMap Number of Connections := " +
+                std::to_string(connections.size()) + "\n";
+        int c = 0;
+        for (const Connection& k : connections) {
+            const std::string p = "Map Conn " + std::to_string(++c);
+            text += p + " Entrance ID := " + k.entrance + "\n" + p + " Destination Map Number := " + k.map + "\n" + p +
+                    " Dest Entrance ID := " + k.arrives + "\n" + p + " Connection Type := " + k.type + "\n";
+        }
+        text += "\n";
+    }
+    return text + "*END*\n";
+}
+
+// A planet and two warp points, the entrances 1 and 2 beside the gates.
+std::string System_Map(const std::string& name) {
+    std::string text = "System " + name + ".\n*BEGIN*\nskipped\nskipped\nName := " + name +
+                       "\nSystem Physical Type := Yellow Dwarf\nStar Ambient Color := 10,20,30\n"
+                       "Star Diffuse Color := 255,255,255\nStar Specular Color := 1\n"
+                       "Job System Portrait Filename := p.bmp\nSkybox Left Bitmap := l.bmp\n"
+                       "Skybox Right Bitmap := r.bmp\nSkybox Top Bitmap := t.bmp\nSkybox Bottom Bitmap := b.bmp\n"
+                       "Skybox Front Bitmap := f.bmp\nSkybox Back Bitmap := k.bmp\nNumber of Entrances := 2\n"
+                       "Entrance 1 Obj Name := Gate One\nEntrance 1 Offset X := 10\nEntrance 1 Offset Y := 0\n"
+                       "Entrance 1 Offset Z := 0\nEntrance 2 Obj Name := Gate Two\nEntrance 2 Offset X := 0\n"
+                       "Entrance 2 Offset Y := -10\nEntrance 2 Offset Z := 0\n\n"
+                       "Obj Name := Home\nDisplayed Name := Home\nType := Planet\nPosition := Absolute Coordinates\n"
+                       "Offset Name := none\nOffset Radius := 0\nStarting X := 500\nStarting Y := 500\n"
+                       "Starting Z := 0\nSpace Object XFile Name := Planet Mesh\nColony Type := Capital\n"
+                       "Population := 1\nLanding Site Name := Home Port\nLanding Distance := 50\n"
+                       "Landscape Bitmap Filename := h.bmp\n\n";
+    for (const auto& [gate, x] : {std::pair{"Gate One", "100"}, std::pair{"Gate Two", "800"}})
+        text += std::string("Obj Name := ") + gate + "\nDisplayed Name := " + gate +
+                "\nType := Warp Point\nPosition := Absolute Coordinates\nOffset Name := none\nOffset Radius := 0\n"
+                "Starting X := " + x + "\nStarting Y := 300\nStarting Z := 0\nCloud Filename := c.bmp\n"
+                "Warp Point Center Filename := w.bmp\n\n";
+    return text + "*END*\n";
+}
+
+// A program folder holding the campaign "Trio", and one creation of it.
+struct Creation_Run {
+    void Write_Campaign(const Trio& t) {
+        for (const char* file : {"XFiles.txt", "Components.txt", "Enemies.txt", "Ships.txt", "Slots.txt",
+                                 "RandComps.txt", "Asteroids.txt", "Nebulae.txt"})
+            fs::copy_file(test_support::Fixture_Path(std::string("building/") + file),
+                          w.Real(std::string("Campaigns/Trio/") + file), fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(KESTRUNE_CONTENT_DIR) / "Campaigns/HalvardReach/BitmapEffects.txt", w.Real("Campaigns/Trio/BitmapEffects.txt"),
+                      fs::copy_options::overwrite_existing);
+        w.folder.Write("Campaigns/Trio/CampaignData.txt", Campaign_Data(t));
+        for (const char* name : {"Alpha", "Beta", "Gamma"})
+            w.folder.Write(std::string("Campaigns/Trio/Map_") + name + ".txt", System_Map(name));
+    }
+
+    bool Create(const Trio& t) {
+        Write_Campaign(t);
+        return CreateCampaign_Create_Campaign("Trio", 3, &progress, &w.main_window, nullptr);
+    }
+
+    // The error list shown at the end ({} when none was).
+    std::vector<std::string> Error_List() const {
+        for (const auto& shown : w.dialogs.shown)
+            if (shown.error_list && shown.text == "Errors creating campaign: Trio") return shown.lines;
+        return {};
+    }
+
+    TCampaign Created() const {
+        TCampaign read;
+        EXPECT_TRUE(Load_Campaign(w.Game_Path("CurrGame\\"), "Campaign.dat", read));
+        return read;
+    }
+
+    Save_World w;
+    Recording_Progress progress;
+};
+
+TEST(Creation, EverySystemIsWrittenAndTheCampaignJoinsThemUp) {
+    Creation_Run run;
+    Save_World& w = run.w;
+    const Recording_Progress& progress = run.progress;
+    fs::create_directories(w.Real("Campaigns/Trio"));
+    w.folder.Write("CurrGame/old.map", "the game left behind");
+    ASSERT_TRUE(run.Create(Trio{})) << run.w.Shown();
+
+    EXPECT_EQ(progress.Positions, (std::vector<int32_t>{0, 10, 36, 63, 90, 90, 100}));
+    EXPECT_EQ(progress.Captions.front(), "Campaign creation in progress...");
+    EXPECT_NE(std::find(progress.Captions.begin(), progress.Captions.end(), "Map 3 creation in progress..."),
+              progress.Captions.end());
+    const auto files = w.Files("CurrGame");
+    EXPECT_EQ(files.size(), 4u);
+    for (const char* name : {"1.map", "2.map", "3.map", "campaign.dat"}) EXPECT_TRUE(files.contains(name)) << name;
+    EXPECT_TRUE(run.Error_List().empty());
+
+    TMap_Contents map;
+    Read_Map_File(w.Game_Path("CurrGame\\2.map"), nullptr, map);
+    EXPECT_EQ(map.Map_Time, 0);  // a new map: the first entry repopulates it
+    EXPECT_EQ(map.Objects.Count(), 3);
+
+    const TCampaign c = run.Created();
+    ASSERT_EQ(c.Map_Count(), 3);
+    EXPECT_EQ(c.Name, "Trio");
+    // Start at Beta's second entrance: Gate Two at (800, 300) moved by (0, -10).
+    EXPECT_EQ(c.Start_Location, (TCampaign_Location{2, "Beta", "Beta System", 800, 290, 0}));
+    EXPECT_EQ(c.Current_Location(), c.Start_Location);
+    const TCampaign_Map_Connection& beta_to_gamma = c.Maps[1].Connections[1];
+    EXPECT_EQ(beta_to_gamma.Connection_Type, 4);
+    EXPECT_EQ(std::tuple(beta_to_gamma.Source_X, beta_to_gamma.Source_Y), std::tuple(800.0, 290.0));
+    EXPECT_EQ(std::tuple(beta_to_gamma.Destination_X, beta_to_gamma.Destination_Y), std::tuple(110.0, 300.0));
+    // Alpha's connection leads to Beta, generated after it.
+    EXPECT_EQ(std::tuple(c.Maps[0].Connections[0].Destination_X, c.Maps[0].Connections[0].Destination_Y),
+              std::tuple(110.0, 300.0));
+    EXPECT_EQ(c.Maps[1].Sites.size(), 1u);
+    EXPECT_GT(c.Preset_List->Count(), 0);
+}
+
+TEST(Creation, AFaultFailsCreationAndWritesNoCampaignFile) {
+    struct Case {
+        const char* name;
+        Trio trio;
+        const char* failing_map;  // a map file whose write fails; nullptr: none
+        std::string error;        // the start of an error line the list shows
+    };
+    const Case cases[] = {
+        {"missing start entrance", {.start_entrance = "7"}, nullptr, "Cannot find campaign starting position."},
+        {"start map outside the campaign", {.start_map = "9"}, nullptr, "Cannot find campaign starting position."},
+        {"missing destination entrance", {.gamma_arrives_at = "5"}, nullptr,
+         "Error Entrance Not Found  - For Map 3: Map 2 Connection 2 has destination entrance 5."},
+        {"map file not written", {}, "2.map", "Unable to save map \""},
+    };
+    for (const Case& c : cases) {
+        Creation_Run run;
+        fs::create_directories(run.w.Real("Campaigns/Trio"));
+        platform::Scoped_File_Fault_Hook fault([&](std::string_view step, const std::string& path) {
+            if (c.failing_map && step == "write" && path.ends_with(c.failing_map)) throw std::runtime_error("injected");
+        });
+        EXPECT_FALSE(run.Create(c.trio)) << c.name;
+        EXPECT_FALSE(run.w.Files("CurrGame").contains("campaign.dat")) << c.name;
+        const auto lines = run.Error_List();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(c.error); }))
+            << c.name << ": " << testing::PrintToString(lines);
+        EXPECT_EQ(run.progress.Positions.back(), 100) << c.name;
+    }
+}
+
+TEST(Creation, AConnectionTypeInAnotherCaseMatchesNone) {
+    Creation_Run run;
+    fs::create_directories(run.w.Real("Campaigns/Trio"));
+    ASSERT_TRUE(run.Create({.beta_to_gamma_type = "one way only"})) << testing::PrintToString(run.Error_List());
+    EXPECT_EQ(run.Created().Maps[1].Connections[1].Connection_Type, 0);
+}
+
+}  // namespace

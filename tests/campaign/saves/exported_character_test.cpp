@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "campaign/saves/exported_character.h"
+#include "save_world.h"
+#include "simulation/ships/inventory_list.h"
+#include "simulation/ships/ship_component.h"
+
+namespace {
+
+using save_test::Save_World;
+
+const char* const Export_File = "Temp\\ExportCharacter.dat";
+
+// The class names of the components in the ship's inventory, in its order.
+std::vector<std::string> Carried(const TShip& ship) {
+    std::vector<std::string> names;
+    for (int32_t i = 1; i <= ship.Inventory->Count(); ++i) {
+        const TShip_Component* c = ship.Inventory->Get_Component(i);
+        names.push_back(c ? c->Class_Name : "(none)");
+    }
+    return names;
+}
+
+TEST(ExportedCharacter, TheCaptainAndShipMoveOnWithTheirComponentsRenumbered) {
+    Save_World w;
+    const std::string path = w.Game_Path(Export_File);
+    ASSERT_TRUE(Save_Character(path));
+
+    // The next campaign: a new system whose table already holds two components.
+    w.list.Clear();
+    w.components.Clear();
+    for (const char* name : {"Mine", "Probe"}) {
+        TShip_Component other;
+        other.Class_Name = name;
+        w.components.Add(other);
+    }
+    const TCharacter exported = w.captain;
+    w.captain = TCharacter();
+    Player_Ship_ID = 0;
+
+    ASSERT_TRUE(Load_Character(path, nullptr, &w.main_window));
+
+    EXPECT_EQ(w.captain.Name, exported.Name);
+    EXPECT_EQ(w.captain.Credits, exported.Credits);
+    TShip& ship = w.Ship();
+    EXPECT_EQ(Carried(ship), (std::vector<std::string>{"Ore", "Spice", "Relic"}));
+    for (int32_t i = 1; i <= ship.Inventory->Count(); ++i) EXPECT_GT(ship.Inventory->Get_Component_ID(i), 2);
+    EXPECT_EQ(ship.Captain_Name, "Ada Kell");
+    EXPECT_EQ(w.display.Camera_Target_ID, Player_Ship_ID);
+    EXPECT_TRUE(w.display.Camera_Follow);
+    EXPECT_EQ(w.game_options.Captain_Name, "Ada Kell");  // the player status was recorded
+}
+
+TEST(ExportedCharacter, WithoutAPlayerShipNothingIsWritten) {
+    Save_World w;
+    const std::string path = w.Game_Path(Export_File);
+    ASSERT_TRUE(Save_Character(path));
+    const std::string good = w.folder.Read("Temp/ExportCharacter.dat");
+    w.list.Remove_By_ID(Player_Ship_ID);
+    w.list.Purge_Removed();
+
+    EXPECT_FALSE(Save_Character(path));
+    EXPECT_EQ(w.Errors(), (std::vector<std::string>{"Unable to locate player ship."}));
+    EXPECT_EQ(w.folder.Read("Temp/ExportCharacter.dat"), good);
+}
+
+TEST(ExportedCharacter, AShipWithoutInventoryComesBackToo) {
+    Save_World w;
+    w.Ship().Inventory->Clear();
+    const std::string path = w.Game_Path(Export_File);
+    ASSERT_TRUE(Save_Character(path));
+    w.list.Clear();
+    ASSERT_TRUE(Load_Character(path, nullptr, &w.main_window));
+    EXPECT_EQ(w.Ship().Inventory->Count(), 0);
+}
+
+TEST(ExportedCharacter, AFileThatDoesNotReadChangesNothing) {
+    Save_World w;
+    const std::string path = w.Game_Path(Export_File);
+    ASSERT_TRUE(Save_Character(path));
+    const std::string bytes = w.folder.Read("Temp/ExportCharacter.dat");
+    w.folder.Write("Temp/ExportCharacter.dat", bytes.substr(0, bytes.size() - 20));
+    w.captain.Credits = 5;
+    const std::string state = w.State();
+
+    EXPECT_FALSE(Load_Character(path, nullptr, &w.main_window));
+    EXPECT_EQ(w.State(), state);
+    ASSERT_EQ(w.Errors().size(), 1u);
+    EXPECT_EQ(w.Errors()[0], "Unable to load Character \"" + path + "\".");
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "save_world.h"
+
+#include "../campaign_fixture.h"
+#include "simulation/ships/ship_component.h"
+#include "simulation/stellar/planet.h"
+
+namespace save_test {
+
+Save_World::Save_World() {
+    paths.Set_Campaign_Directory("Outer");
+    campaign_test::Fill_Fixture_Campaign(live);
+    captain.Name = "Ada Kell";
+    captain.Credits = 1234;
+    captain.Level = 3;
+    game_options.Difficulty = 3;
+    game_options.Game_Time = 243812;
+    game_options.Map_Time = 243812;  // the current system's file was read just now
+    display.Camera_Mode = 4;
+    display.Waypoint = {10, 20, 0};
+
+    auto planet = std::make_unique<TPlanet>();
+    planet->Set_Position(500, 300, 0);
+    list.Add(std::move(planet));
+    TShip& ship = Add_Player_Ship(2);
+    ship.Ship_Name = "Wayfarer";
+    ship.Captain_Name = "Ada Kell";
+    ship.Set_Position(120, 80, 0);
+    for (const char* name : {"Ore", "Spice", "Relic"}) {
+        TShip_Component cargo;
+        cargo.Class_Name = name;
+        cargo.Name = name;
+        ship.Add_Cargo_Item(components.Add(cargo));
+    }
+    game_options.Record_Player_Status(captain, Player_Ship_ID);
+    display.Camera_Target_ID = Player_Ship_ID;
+}
+
+}  // namespace save_test

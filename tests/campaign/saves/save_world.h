@@ -1,0 +1,20 @@
+#pragma once
+// A running game in a temporary program folder, for the saved-game tests: a filled campaign, a
+// named captain, a player's ship carrying three components and a planet.
+
+#include <string>
+
+#include "program_world.h"
+#include "support/running_game_state.h"
+
+namespace save_test {
+
+class Save_World : public Program_World {
+public:
+    Save_World();
+
+    // What a save keeps of the running game (test_support::Running_Game_State).
+    std::string State() const { return test_support::Running_Game_State(); }
+};
+
+}  // namespace save_test

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "campaign/saves/campaign_file_io.h"
+#include "campaign/saves/map_file.h"
+#include "campaign/saves/save_files.h"
+#include "campaign/saves/save_paths.h"
+#include "campaign/saves/save_slots.h"
+#include "foundation/program_strings.h"
+#include "foundation/save_stream.h"
+#include "platform/sys/safe_files.h"
+#include "save_world.h"
+
+namespace {
+
+using save_test::Recording_Progress;
+using save_test::Save_World;
+namespace fs = std::filesystem;
+
+struct Simulated_Stop {};
+
+TEST(SaveSlots, SavingIntoANewSlotCreatesItWithEveryFileOfTheCurrentGame) {
+    Save_World w;
+    w.folder.Write("CurrGame/1.map", "the first system, visited before");
+    Recording_Progress progress;
+
+    ASSERT_TRUE(Save_Game_To_Slot(7, "Before the jump", &progress));
+
+    const auto slot = w.Files("Savegames/slot07");
+    EXPECT_EQ(slot, w.Files("CurrGame"));
+    for (const char* name : {"game.id", "campaign.dat", "1.map", "2.map"}) EXPECT_TRUE(slot.contains(name)) << name;
+    EXPECT_EQ(Read_Game_Id(w.Game_Path("Savegames\\slot07\\")), "Before the jump");
+    EXPECT_EQ(Read_Game_Id(w.Game_Path("Savegames\\slot08\\")), "");
+    EXPECT_EQ(w.machine.Last_Saved_Game_Slot, 7);
+    EXPECT_EQ(progress.Captions, (std::vector<std::string>{"Preparing to Save Game...", "Saving Header Information...",
+                                                           "Saving Campaign...", "Saving Map..."}));
+    EXPECT_EQ(progress.Positions, (std::vector<int32_t>{0, 10, 20, 30, 100}));
+    EXPECT_TRUE(w.Errors().empty());
+}
+
+TEST(SaveSlots, LoadingASlotBringsBackTheGameAsItWasSaved) {
+    Save_World w;
+    ASSERT_TRUE(Save_Game_To_Slot(1, "Mine", nullptr));
+    const std::string saved = w.State();
+
+    // Play on: money, time, camera, campaign, a component lost, the ship renamed.
+    w.captain.Credits = 99;
+    w.game_options.Game_Time += 40;
+    w.display.Camera_Mode = 2;
+    w.live.Name = "Changed";
+    w.Ship().Ship_Name = w.Ship().Captain_Name = "Changed";
+    w.components.Remove(2);
+    w.list.Remove_By_ID(1);
+    w.list.Purge_Removed();
+    w.sound.Calls.clear();
+    w.display.Calls.clear();
+    ASSERT_NE(w.State(), saved);
+
+    Recording_Progress progress;
+    ASSERT_TRUE(Load_Game_From_Slot(1, &progress, nullptr, &w.main_window)) << testing::PrintToString(w.Errors());
+
+    EXPECT_EQ(w.State(), saved);
+    EXPECT_EQ(w.Files("CurrGame"), w.Files("Savegames/slot01"));
+    // The ship's own record keeps no names: they come back from the player's status.
+    EXPECT_EQ(w.Ship().Ship_Name, "Wayfarer");
+    EXPECT_EQ(w.Ship().Captain_Name, "Ada Kell");
+    EXPECT_EQ(w.live.Campaign_Folder, w.Game_Path("CurrGame\\"));
+    EXPECT_EQ(w.display.Calls,
+              (std::vector<std::string>{"Load_Camera_Record", "Update_Ambient_Light", "Remove_All_Loaded_Graphics",
+                                        "Reload_Bitmaps_For_Campaign", "Load_Campaign_Map_Graphics",
+                                        "Load_XFile_Texture_Graphics", "Load_Bitmap_Effect_Graphics"}));
+    ASSERT_GE(w.sound.Calls.size(), 3u);
+    EXPECT_EQ(w.sound.Calls.front().Kind, "Queue_Stop_Music");
+    EXPECT_EQ(w.sound.Of_Kind("Load_All_Sound_Effects").size(), 1u);
+    EXPECT_EQ(w.sound.Calls.back().Kind, "Queue_Play_Music");
+    EXPECT_EQ(progress.Positions, (std::vector<int32_t>{0, 10, 20, 30, 40, 50, 60, 70, 75, 80, 100}));
+    EXPECT_EQ(progress.Captions.front(), "Preparing to Load Game...");
+    EXPECT_GE(progress.Messages_Processed, 3);
+    EXPECT_EQ(w.machine.Last_Saved_Game_Slot, 1);  // loading does not change it
+}
+
+TEST(SaveSlots, AFailedSaveKeepsTheOldSlotAndTheLastSlot) {
+    struct Case {
+        const char* name;
+        const char* step;  // the step of the file layer that fails
+        const char* path_part;
+        bool stop = false;  // the program stops there instead
+    };
+    const Case cases[] = {
+        {"game.id", "write", "game.id"},
+        {"campaign file", "write", "campaign.dat"},
+        {"map file", "write", "2.map"},
+        {"copy into the slot", "write", "slot03.part"},
+        {"final rename", "put in place", "slot03"},
+        {"stop between the two renames", "put in place", "slot03", true},
+    };
+    for (const Case& c : cases) {
+        Save_World w;
+        ASSERT_TRUE(Save_Game_To_Slot(3, "Good", nullptr)) << c.name;
+        const auto good = w.Files("Savegames/slot03");
+        w.machine.Last_Saved_Game_Slot = 5;
+        w.captain.Credits = 5;
+
+        platform::Scoped_File_Fault_Hook fault([&](std::string_view step, const std::string& path) {
+            if (step != c.step || path.find(c.path_part) == std::string::npos) return;
+            if (c.stop) throw Simulated_Stop{};
+            throw std::runtime_error("injected");
+        });
+        if (c.stop) {
+            EXPECT_THROW(Save_Game_To_Slot(3, "Bad", nullptr), Simulated_Stop) << c.name;
+            EXPECT_FALSE(fs::exists(w.Real("Savegames/slot03"))) << c.name;
+            Repair_Saved_Games();  // the next start
+        } else {
+            EXPECT_FALSE(Save_Game_To_Slot(3, "Bad", nullptr)) << c.name;
+            EXPECT_EQ(w.Errors().size(), 1u) << c.name;
+        }
+        EXPECT_EQ(w.Files("Savegames/slot03"), good) << c.name;
+        EXPECT_EQ(Read_Game_Id(w.Game_Path("Savegames\\slot03\\")), "Good") << c.name;
+        EXPECT_EQ(w.machine.Last_Saved_Game_Slot, 5) << c.name;
+        EXPECT_FALSE(fs::exists(w.Real("Savegames/slot03.part"))) << c.name;
+        EXPECT_FALSE(fs::exists(w.Real("Savegames/slot03.old"))) << c.name;
+    }
+}
+
+// A game.id like the game's own, with the names and difficulty given.
+void Write_Game_Id(Save_World& w, const std::string& path, const std::string& map_name, uint8_t difficulty) {
+    Write_Save_File(path, [&](TSave_Writer& writer) {
+        Io_Write_String(writer, "Doctored");
+        Io_Write_String(writer, Save_Version_Current);
+        Io_Write_String(writer, map_name);
+        Io_Write_String(writer, "campaign.dat");
+        Io_Write_Word(writer, Player_Ship_ID);
+        Io_Write_String(writer, "Outer");
+        TGame_Options options = w.game_options;
+        options.Difficulty = difficulty;
+        options.Save(writer);
+        w.display.Save_To_Stream(writer);
+        w.captain.Save(writer);
+    });
+}
+
+TEST(SaveSlots, AFailedLoadChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(Save_World&)> spoil;  // done to slot 2 after a good save
+        const char* message;                     // the start of the error shown
+    };
+    const Case cases[] = {
+        {"empty slot", [](Save_World& w) { fs::remove_all(w.Real("Savegames/slot02")); }, "Unable to load game file"},
+        {"truncated campaign file",
+         [](Save_World& w) {
+             const std::string bytes = w.folder.Read("Savegames/slot02/campaign.dat");
+             w.folder.Write("Savegames/slot02/campaign.dat", bytes.substr(0, bytes.size() / 2));
+         },
+         "Unable to load game file"},
+        {"missing map", [](Save_World& w) { fs::remove(w.Real("Savegames/slot02/2.map")); }, "Unable to load map"},
+        {"map named outside the folder",
+         [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "..\\x.map", 2); },
+         "Unable to load game file"},
+        {"campaign naming a file outside its folder",
+         [](Save_World& w) {
+             const std::string kept = w.live.Bitmap_Effects_Filename;
+             w.live.Bitmap_Effects_Filename = "..\\..\\Effects.txt";
+             Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
+             w.live.Bitmap_Effects_Filename = kept;
+         },
+         "Unable to load game file"},
+        {"difficulty out of range",
+         [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 9); },
+         "Unable to load game file"},
+    };
+    for (const Case& c : cases) {
+        Save_World w;
+        ASSERT_TRUE(Save_Game_To_Slot(2, "Slot two", nullptr)) << c.name;
+        w.captain.Credits = 77;
+        w.display.Camera_Mode = 2;
+        w.folder.Write("CurrGame/1.map", "another system");
+        ASSERT_TRUE(Save_Map(w.Game_Path("CurrGame\\2.map"), false));
+        c.spoil(w);
+        const auto current = w.Files("CurrGame");
+        const std::string state = w.State();
+
+        EXPECT_FALSE(Load_Game_From_Slot(2, nullptr, nullptr, &w.main_window)) << c.name;
+
+        EXPECT_EQ(w.Files("CurrGame"), current) << c.name;
+        EXPECT_EQ(w.State(), state) << c.name;
+        ASSERT_EQ(w.Errors().size(), 1u) << c.name;
+        EXPECT_EQ(w.Errors()[0].rfind(c.message, 0), 0u) << c.name << ": " << w.Errors()[0];
+        EXPECT_TRUE(w.sound.Of_Kind("Queue_Play_Music").empty()) << c.name;
+    }
+}
+
+TEST(SaveSlots, TheAutosaveGoesToSlotTenAndKeepsTheLastSlot) {
+    Save_World w;
+    w.machine.Last_Saved_Game_Slot = 4;
+    ASSERT_TRUE(Autosave_Game("Vega Reach"));
+    EXPECT_EQ(Read_Game_Id(w.Game_Path("Savegames\\slot10\\")), "Autosave - Vega Reach");
+    EXPECT_EQ(w.machine.Last_Saved_Game_Slot, 4);
+}
+
+}  // namespace

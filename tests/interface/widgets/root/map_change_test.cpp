@@ -1,0 +1,179 @@
+// The jump to another system on real map files in a temporary program folder: what the old map
+// file keeps, the ship's and the hand's components under new IDs, the autosave, and a next map
+// that does not load.
+
+#include <gtest/gtest.h>
+
+#include "../standin_dialogs.h"
+#include "campaign/events/event_types.h"
+#include "campaign/saves/map_file.h"
+#include "campaign/saves/save_slots.h"
+#include "campaign/saves/save_files.h"
+#include "campaign/saves/program_world.h"
+#include "interface/widgets/root/tdc_main.h"
+#include "simulation/ships/inventory_list.h"
+#include "platform/sys/clock.h"
+#include "simulation/stellar/planet.h"
+
+namespace {
+
+using widgets_test::Standin_Hand;
+
+class Map_Change_Test : public save_test::Program_World, public ::testing::Test {
+protected:
+    Map_Change_Test() {
+        widgets_test::Reset_Standins();
+        // The data files entering a system reads.
+        paths.Set_Campaign_Directory("Fix");
+        std::filesystem::create_directories(Real("Campaigns/Fix"));
+        for (const char* file : {"Enemies.txt", "Groups.txt", "Appearance.txt", "RandComps.txt", "Ships.txt",
+                                 "Slots.txt", "Components.txt", "XFiles.txt"})
+            std::filesystem::copy_file(test_support::Fixture_Path("building") / file, Real("Campaigns/Fix") / file);
+        live.Master_Enemies_Filename = "Enemies.txt";
+        live.Master_Enemy_Groups_Filename = "Groups.txt";
+        live.Master_Enemy_Appearance_Filename = "Appearance.txt";
+        live.Master_Enemy_Random_Comps_Carried_Filename = "RandComps.txt";
+        live.Purchase_Ships_Enemy_Filename = "Ships.txt";
+        live.Comp_Config_Slots_Enemy_Filename = "Slots.txt";
+        live.Components_Filename = "Components.txt";
+        live.Master_Space_Objects_XFile_Filename = "XFiles.txt";
+        for (const char* name : {"Alpha", "Beta"}) {
+            TCampaign_Map& map = live.Add_Map();
+            map.Map_Name = name;
+            map.Display_Name = std::string(name) + " System";
+            map.Music_File = std::string(name) + ".ogg";
+        }
+        live.Set_Current_Location(2, "Beta", "Beta System", 0, 0, 0);
+        Add_Planet(700, 700);
+        EXPECT_TRUE(Save_Map(Game_Path("CurrGame\\2.map"), true));
+        list.Clear();
+
+        live.Set_Current_Location(1, "Alpha", "Alpha System", 0, 0, 0);
+        Add_Planet(500, 300);
+        for (const char* spare : {"Spare 1", "Spare 2"}) Component(spare);  // left behind with the system
+        TShip& ship = Add_Player_Ship(2);
+        ship.Set_Position(120, 80, 0);
+        for (const char* name : {"Ore", "Spice", "Relic"}) ship.Add_Cargo_Item(Component(name));
+        Standin_Hand() = components.Get(Component("Carried"));
+        Add("Arrival", {{Trigger_Type::Player_Enters_System, "Beta"}}, {Say("arrived")}, true);
+        root = std::make_unique<TDC_Main>(nullptr, nullptr);
+        root->Set_Pause_Override(false, false);
+        root->Set_Paused(false);
+        root->Set_Game_Running(true);
+    }
+    ~Map_Change_Test() override {
+        root.reset();
+        widgets_test::Reset_Standins();
+    }
+
+    void Add_Planet(double x, double y) {
+        auto planet = std::make_unique<TPlanet>();
+        planet->Set_Position(x, y, 0);
+        list.Add(std::move(planet));
+    }
+    uint16_t Component(const std::string& name) {
+        TShip_Component c;
+        c.Class_Name = c.Name = name;
+        return components.Add(c);
+    }
+    // After a failed jump everything is back in the old system, and the game goes on.
+    void Expect_Home() {
+        EXPECT_EQ(live.Current_Map_Number, 1);
+        ASSERT_EQ(list.Count(), 2);  // the planet and the ship
+        double x = 0, y = 0, z = 0;
+        Ship().Get_Position(x, y, z);
+        EXPECT_EQ(x, 120.0);
+        EXPECT_EQ(Cargo_Names(), (std::vector<std::string>{"Ore", "Spice", "Relic"}));
+        ASSERT_NE(Standin_Hand(), nullptr);
+        EXPECT_EQ(components.Get(Standin_Hand()->ID), Standin_Hand());
+        EXPECT_TRUE(Said().empty());
+        EXPECT_TRUE(root->Game_Running());
+        EXPECT_FALSE(root->Is_Paused());
+        EXPECT_GT(Ship().Warp_Cooldown, 0);  // not straight back into the warp point
+        EXPECT_NE(root->Message_Count(), 0);
+    }
+    // The names of the components in the ship's inventory, by the live table.
+    std::vector<std::string> Cargo_Names() {
+        std::vector<std::string> names;
+        for (int32_t i = 1; i <= Ship().Inventory->Count(); ++i)
+            names.push_back(components.Get(Ship().Inventory->Get_Component_ID(i))->Name);
+        return names;
+    }
+
+    platform::Test_Clock clock{1000};
+    platform::Scoped_Clock clock_scope{clock};
+    std::unique_ptr<TDC_Main> root;
+};
+
+TEST_F(Map_Change_Test, TheShipAndItsComponentsMoveUnderNewIdsAndTheOldFileKeepsTheRest) {
+    root->Move_Player_To_New_Map(2, {10, 20, 0});
+    EXPECT_EQ(Shown(), "");
+
+    TMap_Contents old_map;
+    Read_Map_File(Game_Path("CurrGame\\1.map"), nullptr, old_map);
+    ASSERT_EQ(old_map.Objects.Count(), 1);
+    EXPECT_EQ(old_map.Objects.Get_By_Index(1)->Get_Class_ID(), Space_Object_Class::Planet);
+    EXPECT_NE(old_map.Components.Get(1), nullptr);  // the spares stay with the system
+
+    ASSERT_EQ(list.Count(), 2);
+    TShip& ship = Ship();
+    double x = 0, y = 0, z = 0;
+    ship.Get_Position(x, y, z);
+    EXPECT_EQ(x, 10.0);
+    EXPECT_EQ(y, 20.0);
+    EXPECT_EQ(Cargo_Names(), (std::vector<std::string>{"Ore", "Spice", "Relic"}));
+    ASSERT_NE(Standin_Hand(), nullptr);
+    EXPECT_EQ(Standin_Hand()->Name, "Carried");
+    EXPECT_EQ(components.Get(Standin_Hand()->ID), Standin_Hand());
+    EXPECT_EQ(Standin_Hand()->ID, 4);  // it was 6 in the old table
+
+    EXPECT_EQ(live.Current_Map_Number, 2);
+    EXPECT_EQ(root->Center_Message(), "Beta System");
+    EXPECT_EQ(ship.Warp_Cooldown, 20000);
+    EXPECT_EQ(ship.Warp_Flash, 1);
+    EXPECT_TRUE(root->Game_Running());
+    EXPECT_FALSE(root->Is_Paused());
+    EXPECT_EQ(Said(), std::vector<std::string>{"arrived"});
+    EXPECT_EQ(Read_Game_Id(Game_Path("Savegames\\slot10\\")), "Autosave - Beta System");
+}
+
+TEST_F(Map_Change_Test, AMissingNextMapLeavesTheShipHomeAndSlotTenAsItWas) {
+    ASSERT_TRUE(Autosave_Game("Earlier"));
+    const auto slot_before = Files("Savegames/slot10");
+    std::filesystem::remove(Real("CurrGame/2.map"));
+    root->Move_Player_To_New_Map(2, {10, 20, 0});
+    EXPECT_EQ(Files("Savegames/slot10"), slot_before);
+    Expect_Home();
+}
+
+TEST_F(Map_Change_Test, AnOldMapThatCannotBeWrittenStopsTheJump) {
+    std::filesystem::create_directories(Real("CurrGame/1.map/in the way"));
+    root->Move_Player_To_New_Map(2, {10, 20, 0});
+    Expect_Home();
+    EXPECT_FALSE(std::filesystem::exists(Real("Savegames/slot10")));
+}
+
+TEST_F(Map_Change_Test, AFailedAutosaveIsReportedAndTheJumpStands) {
+    folder.Write("Savegames", "a file where the slots' folder belongs");
+    root->Move_Player_To_New_Map(2, {10, 20, 0});
+    EXPECT_EQ(live.Current_Map_Number, 2);
+    EXPECT_EQ(Said(), std::vector<std::string>{"arrived"});
+    bool reported = false;
+    for (int32_t i = 1; i <= root->Message_Count(); ++i)
+        reported = reported || root->Message_Line(i).find("autosave") != std::string::npos;
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(folder.Read("Savegames"), "a file where the slots' folder belongs");
+}
+
+TEST_F(Map_Change_Test, AMapOutsideTheCampaignIsRefusedBeforeAnythingMoves) {
+    const Object_ID id = Player_Ship_ID;
+    for (const int32_t map : {0, 3, -1}) root->Move_Player_To_New_Map(map, {10, 20, 0});
+    root->Cheat_Warp_To_Map(7);
+    EXPECT_EQ(Player_Ship_ID, id);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_FALSE(std::filesystem::exists(Real("CurrGame/1.map")));
+    EXPECT_TRUE(root->Game_Running());
+    EXPECT_FALSE(root->Is_Paused());
+}
+
+}  // namespace
