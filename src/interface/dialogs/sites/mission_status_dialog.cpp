@@ -1,0 +1,110 @@
+#include "interface/dialogs/sites/mission_status_dialog.h"
+
+#include "campaign/campaign.h"
+#include "campaign/character/character.h"
+#include "campaign/game_objects.h"
+#include "campaign/options/game_options.h"
+#include "engine/render/display_object.h"
+#include "engine/render/fonts.h"
+#include "foundation/game_singletons.h"
+#include "foundation/machine_options.h"
+#include "foundation/path_settings.h"
+#include "foundation/services/sound_services.h"
+
+TMission_Look Mission_Look(const TCampaign_Mission& mission) {
+    const uint32_t grey = TDisplay_Object::Make_RGB(100, 100, 100);
+    if (mission.Failed) return {"Failed", TDisplay_Object::Make_RGB(255, 0, 0), grey};
+    if (mission.Completed) return {"Completed", TDisplay_Object::Make_RGB(0, 255, 0), grey};
+    return {"In Progress", TDisplay_Object::Make_RGB(255, 255, 0), TDisplay_Object::Color_White()};
+}
+
+TDC_Dlg_Mission_Status::TDC_Dlg_Mission_Status(TWDirectX* directx, TFrm_Main* owner)
+    : TDisplay_Class(directx, owner) {
+    Play_UI_Sound("Window Opened");
+    if (Path_Settings) f_background.Load(*this, Path_Settings->Get_Dlg_MissionStatus_Bmp());
+    f_close = sites::Make_Text_Button(*this, "Close", sites::Sheet_Metal,
+                                      [this](const std::string&) { Close_Click(); });
+    const TGame_Options* options = Current_Game_Options();
+    f_completed = sites::Make_Toggle(*this, [this](const std::string&) { Fill_List(); });
+    f_completed->Set_On(options ? options->Show_Completed_Missions : true);
+    f_failed = sites::Make_Toggle(*this, [this](const std::string&) { Fill_List(); });
+    f_failed->Set_On(options ? options->Show_Failed_Missions : true);
+    f_mission_list = std::make_unique<TDC_List>(directx, owner);
+    f_mission_list->Set_Back_Color(0, 0, 0);
+    f_mission_list->Set_Row_Height(80);
+    f_mission_list->f_show_hover = false;
+    f_mission_list->f_show_selection = false;
+    f_mission_list->OnDrawRow = [this](const std::string&, int32_t row, int32_t x, int32_t y, int32_t w, int32_t h,
+                                       bool, const std::string&, bool) { Draw_Row(row, x, y, w, h); };
+    f_mission_list->Set_Visible(true);
+    Add_Child_Control(*f_mission_list);
+    Fill_List();
+    if (TCharacter* character = Current_Character()) character->Set_New_Mission_Flag(false);
+}
+
+TDC_Dlg_Mission_Status::~TDC_Dlg_Mission_Status() { Play_UI_Sound("Window Closed"); }
+
+void TDC_Dlg_Mission_Status::Fill_List() {
+    f_row_missions.clear();
+    f_mission_list->Clear();
+    TCampaign* campaign = Current_Campaign();
+    if (!campaign) return;
+    for (int32_t i = 1; i <= campaign->Missions_List.Count(); ++i) {
+        const TCampaign_Mission& m = campaign->Missions_List.Get_Mission(i);
+        if (!m.Visible) continue;
+        const bool listed = m.Completed ? f_completed->Is_On() : !m.Failed || f_failed->Is_On();
+        if (!listed) continue;
+        f_row_missions.push_back(i);
+        f_mission_list->Add_Item("");
+    }
+}
+
+void TDC_Dlg_Mission_Status::Draw_Row(int32_t row, int32_t x, int32_t y, int32_t w, int32_t h) {
+    TCampaign* campaign = Current_Campaign();
+    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
+    if (!campaign || !canvas || row < 1 || row > int32_t(f_row_missions.size())) return;
+    const int32_t index = f_row_missions[size_t(row - 1)];
+    if (index > campaign->Missions_List.Count()) return;
+    const TCampaign_Mission& mission = campaign->Missions_List.Get_Mission(index);
+    const TMission_Look look = Mission_Look(mission);
+    Set_Font_Type(*canvas, 7);
+    Set_Font_Color(*canvas, look.Word_Colour);
+    Text_Out(*canvas, x + 4, y, look.Word);
+    Set_Font_Type(*canvas, 6);
+    Set_Font_Color(*canvas, look.Text_Colour);
+    Draw_Text_Wrapped(*canvas, x + 70, y, w - 90, h, mission.Get_Current_Description(), 0, false);
+}
+
+void TDC_Dlg_Mission_Status::Close_Click() {
+    if (TGame_Options* options = Current_Game_Options()) {
+        options->Show_Completed_Missions = f_completed->Is_On();
+        options->Show_Failed_Missions = f_failed->Is_On();
+    }
+    f_result = 1;
+    Set_Kill_Object(true);
+}
+
+bool TDC_Dlg_Mission_Status::On_KeyDown(uint16_t& key, TShift_State) {
+    const bool bound = Machine_Options && key == Machine_Options->Key_Bindings[Display_Missions_Command];
+    if (key != sites::Key_Escape && !bound) return false;
+    Close_Click();
+    return true;
+}
+
+void TDC_Dlg_Mission_Status::Reposition_Controls() {
+    const int32_t l = f_left, t = f_top;
+    f_close->Set_Position("Button 1", l + 233, t + 452);
+    f_mission_list->Set_Position("Mission List", l + 37, t + 68, 325, 353);
+    f_completed->Set_Position("Opt Completed Button", l + 36, t + 424);
+    f_failed->Set_Position("Opt Failed Button", l + 36, t + 455);
+}
+
+void TDC_Dlg_Mission_Status::Draw_2D() {
+    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
+    if (!canvas) return;
+    const int32_t l = f_left, t = f_top;
+    f_background.Draw(*canvas, l, t);
+    if (Game_Options) sites::Draw_Text(*canvas, 6, l + 272, t + 46, "Stardate: " + Game_Options->Stardate_Text());
+    sites::Draw_Text(*canvas, 6, f_completed->f_left + 35, f_completed->f_top + 4, "Show Completed");
+    sites::Draw_Text(*canvas, 6, f_failed->f_left + 35, f_failed->f_top + 4, "Show Failed");
+}
