@@ -82,6 +82,9 @@ TEST(Trial_Campaign, Its_Systems_Lie_On_The_Line_The_Run_Flies) {
     EXPECT_LT(At(planet).y, warp.y);
     EXPECT_GT(std::hypot(At(planet).x - start.x, At(planet).y - start.y), planet.Landing_Distance);
     EXPECT_LT(std::fabs(At(planet).x - start.x), planet.Landing_Distance);
+    // No end of a warp connection lies at the start, where the ship would warp at once.
+    const Point back = Entrance(first, c.Map(2).Conn_Destination_Entrance_IDs[1]);
+    EXPECT_GT(std::hypot(back.x - start.x, back.y - start.y), 10.0);
 
     const TClass_Map& second = *loaded.maps[1];
     const Point arrival = Entrance(second, c.Map(1).Conn_Destination_Entrance_IDs[1]);
