@@ -21,9 +21,10 @@
 #include "simulation/objects/space_object_list.h"
 #include "interface/widgets/standin_dialogs.h"
 
+#include "../support/allocation_count.h"
+
 namespace {
 
-uint64_t Allocations = 0;
 constexpr int32_t Step_Ms = 20;
 constexpr int32_t Tree_Size = 50;
 
@@ -100,9 +101,9 @@ void BM_Update_All(benchmark::State& state) {
     Frame_Setup& s = Setup();
     if (!s.scene.Error().empty()) return state.SkipWithError(s.scene.Error().c_str());
     for (int i = 0; i < 50; ++i) s.scene.Objects().Update_All(Step_Ms);  // warm
-    const uint64_t allocations = Allocations;
+    const uint64_t allocations = bench_support::Allocations();
     for (auto _ : state) s.scene.Objects().Update_All(Step_Ms);
-    Report(state, Allocations - allocations);
+    Report(state, bench_support::Allocations() - allocations);
 }
 BENCHMARK(BM_Update_All)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -110,13 +111,13 @@ void BM_Grid_Update_All_Purge(benchmark::State& state) {
     Frame_Setup& s = Setup();
     if (!s.scene.Error().empty()) return state.SkipWithError(s.scene.Error().c_str());
     TSpace_Object_List& list = s.scene.Objects();
-    const uint64_t allocations = Allocations;
+    const uint64_t allocations = bench_support::Allocations();
     for (auto _ : state) {
         list.Build_Occupancy_Grid();
         list.Update_All(Step_Ms);
         list.Purge_Removed();
     }
-    Report(state, Allocations - allocations);
+    Report(state, bench_support::Allocations() - allocations);
 }
 BENCHMARK(BM_Grid_Update_All_Purge)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -127,40 +128,18 @@ void BM_Root_Tick(benchmark::State& state) {
         s.clock.Advance(Step_Ms);
         s.root->TimerFired();
     }
-    const uint64_t allocations = Allocations;
+    const uint64_t allocations = bench_support::Allocations();
     for (auto _ : state) {
         s.clock.Advance(Step_Ms);
         s.root->TimerFired();
     }
-    Report(state, Allocations - allocations);
+    Report(state, bench_support::Allocations() - allocations);
     state.counters["controls"] = double(s.Tree_Controls());
     state.counters["stardate"] = double(s.options.Game_Time);
 }
 BENCHMARK(BM_Root_Tick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
-
-// Every heap allocation of the program is counted.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++Allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++Allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 int main(int argc, char** argv) {
     setenv("KESTRUNE_HEADLESS", "1", 0);

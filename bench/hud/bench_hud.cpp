@@ -24,9 +24,10 @@
 #include "simulation/stellar/planet.h"
 #include "support/image_bytes.h"
 
+#include "../support/allocation_count.h"
+
 namespace {
 
-uint64_t Allocations = 0;
 
 using platform::video::TFont;
 using platform::video::TMemory_Surface;
@@ -151,9 +152,9 @@ void Report(benchmark::State& state, uint64_t allocations, uint64_t uploaded) {
 void BM_Draw_HUD(benchmark::State& state) {
     Busy_HUD& hud = Scene();
     for (int i = 0; i < 3; ++i) hud.Frame();  // warm: pictures, glyphs, textures, list storage
-    const uint64_t allocations = Allocations, uploaded = hud.Uploaded();
+    const uint64_t allocations = bench_support::Allocations(), uploaded = hud.Uploaded();
     for (auto _ : state) hud.Frame();
-    Report(state, Allocations - allocations, hud.Uploaded() - uploaded);
+    Report(state, bench_support::Allocations() - allocations, hud.Uploaded() - uploaded);
 }
 BENCHMARK(BM_Draw_HUD)->Unit(benchmark::kMicrosecond);
 
@@ -164,7 +165,7 @@ void BM_Same_Pieces_As_Bare_Quads(benchmark::State& state) {
     hud.Frame();
     hud.back.Recording = false;
     auto& gl = hud.back.GL();
-    const uint64_t allocations = Allocations, uploaded = hud.Uploaded();
+    const uint64_t allocations = bench_support::Allocations(), uploaded = hud.Uploaded();
     for (auto _ : state) {
         hud.scene->dx->ClearRecViewPort(0);
         for (const Recording_Back::Piece& p : hud.back.Pieces) {
@@ -176,34 +177,12 @@ void BM_Same_Pieces_As_Bare_Quads(benchmark::State& state) {
         }
         hud.scene->dx->Flip();
     }
-    Report(state, Allocations - allocations, hud.Uploaded() - uploaded);
+    Report(state, bench_support::Allocations() - allocations, hud.Uploaded() - uploaded);
     state.counters["pieces"] = double(hud.back.Pieces.size());
 }
 BENCHMARK(BM_Same_Pieces_As_Bare_Quads)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Every heap allocation of the program is counted.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++Allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++Allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -6,38 +6,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "campaign/campaign.h"
-#include "campaign/character/character.h"
-#include "campaign/options/game_options.h"
 #include "campaign/saves/save_slots.h"
-#include "foundation/game_singletons.h"
-#include "foundation/path_settings.h"
-#include "foundation/program_strings.h"
-#include "platform/sys/paths.h"
 #include "platform/sys/safe_files.h"
-#include "simulation/objects/space_object_factory.h"
-#include "simulation/objects/space_object_list.h"
 #include "simulation/ships/ship.h"
-#include "simulation/ships/ship_component_list.h"
-#include "support/fakes/fake_display.h"
-#include "support/quiet_dialogs.h"
+#include "support/bare_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct World {
-    explicit World(int32_t n) {
-        Register_Space_Object_Classes();
-        char pattern[] = "/tmp/kestrune-bench-save-XXXXXX";
-        folder = mkdtemp(pattern);
-        fs::create_directories(folder + "/CurrGame");
-        Install();
+struct World : test_support::Bare_Game {
+    explicit World(int32_t n) : Bare_Game("bench-save") {
+        std::filesystem::create_directories(folder + "/CurrGame");
         paths.Set_Campaign_Directory("Bench");
         campaign.Add_Map().Map_Name = "Home";
         campaign.Set_Current_Location(1, "Home", "Home", 0, 0, 0);
@@ -55,33 +39,6 @@ struct World {
             components.Add(component);
         }
     }
-    ~World() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-
-    // Points the singletons at this world.
-    void Install() {
-        Exe_Directory = folder + "/";
-        platform::Set_Dialog_Service(&dialogs);
-        Path_Settings = &paths;
-        Display_Object = &display;
-        Space_Object_List = &list;
-        Ship_Component_List = &components;
-        Campaign = &campaign;
-        Game_Options = &options;
-        Character = &captain;
-    }
-
-    std::string folder;
-    test_support::Quiet_Dialogs dialogs;
-    TPath_Settings paths;
-    test_fakes::Fake_Display display;
-    TSpace_Object_List list;
-    TShip_Component_List components;
-    TCampaign campaign;
-    TGame_Options options;
-    TCharacter captain;
 };
 
 World& World_Of(int32_t n) {

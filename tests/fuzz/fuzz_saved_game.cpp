@@ -4,61 +4,21 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "campaign/campaign.h"
-#include "campaign/character/character.h"
-#include "campaign/options/game_options.h"
 #include "campaign/saves/saved_game.h"
-#include "foundation/game_singletons.h"
-#include "foundation/path_settings.h"
 #include "foundation/program_strings.h"
 #include "saved_game_input.h"
-#include "simulation/objects/space_object_factory.h"
-#include "simulation/objects/space_object_list.h"
-#include "simulation/ships/ship_component_list.h"
-#include "support/fakes/fake_display.h"
-#include "support/quiet_dialogs.h"
+#include "support/bare_game.h"
 #include "support/running_game_state.h"
 
 namespace {
 
-// The running game the inputs are loaded into, in a program folder of its own.
-struct Game {
-    Game() {
-        Register_Space_Object_Classes();
-        char pattern[] = "/tmp/kestrune-fuzz-saved-game-XXXXXX";
-        folder = mkdtemp(pattern);
-        Exe_Directory = folder + "/";
-        std::filesystem::create_directories(folder + "/Game");
-        platform::Set_Dialog_Service(&dialogs);
-        Path_Settings = &paths;
-        Display_Object = &display;
-        Space_Object_List = &list;
-        Ship_Component_List = &components;
-        Campaign = &campaign;
-        Game_Options = &options;
-        Character = &captain;
-    }
-
-    ~Game() {
-        platform::Set_Dialog_Service(nullptr);
-        Path_Settings = nullptr;
-        Display_Object = nullptr;
-        Space_Object_List = nullptr;
-        Ship_Component_List = nullptr;
-        Campaign = nullptr;
-        Game_Options = nullptr;
-        Character = nullptr;
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
+// The running game the inputs are loaded into.
+struct Game : test_support::Bare_Game {
+    Game() : Bare_Game("fuzz-saved-game") { std::filesystem::create_directories(folder + "/Game"); }
 
     // Back to a fresh game, so that every input starts alike.
     void Reset() {
@@ -75,16 +35,6 @@ struct Game {
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(folder + "/Game/" + name, std::ios::binary | std::ios::trunc) << bytes;
     }
-
-    std::string folder;
-    test_support::Quiet_Dialogs dialogs;
-    TPath_Settings paths;
-    test_fakes::Fake_Display display;
-    TSpace_Object_List list;
-    TShip_Component_List components;
-    TCampaign campaign;
-    TGame_Options options;
-    TCharacter captain;
 };
 
 }  // namespace

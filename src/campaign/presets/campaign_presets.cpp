@@ -1,7 +1,5 @@
 #include "campaign/presets/campaign_presets.h"
 
-#include <functional>
-
 #include "engine/device/d3d_xfile.h"
 #include "foundation/save_stream.h"
 #include "foundation/typed_lists.h"
@@ -10,6 +8,7 @@
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
 #include "simulation/objects/device_access.h"
+#include "simulation/stellar/mesh_textures.h"
 
 struct TCampaign_Presets::TPreset {
     std::unique_ptr<TClass_XFile> Definition;
@@ -21,42 +20,6 @@ struct TCampaign_Presets::TPreset {
 namespace {
 
 constexpr size_t Max_Presets = 65535;  // counted by a word in the campaign file
-
-// Calls Visit for every material slot of the mesh's frames that names a texture.
-void For_Each_Textured_Slot(TWDirect3DxFile& mesh,
-                            const std::function<void(TCD3DFileObject& frame, uint32_t slot, const TD3DMaterial7& material,
-                                                     const std::string& texture)>& visit) {
-    TCD3DFileObject* root = mesh.Root();
-    if (root == nullptr) return;
-    TD3DMatrix identity{};
-    for (int i = 0; i < 4; ++i) identity.m[i][i] = 1;
-    mesh.EnumFrames(
-        root,
-        [&](TCD3DFileObject& frame, const TD3DMatrix&) {
-            for (uint32_t slot = 0; slot < frame.MaterialCount(); ++slot) {
-                TD3DMaterial7 material;
-                int32_t texture_index = 0;
-                uint32_t index_count = 0, first_index = 0;
-                std::string texture;
-                if (frame.GetMaterial(slot, material, texture_index, index_count, first_index, texture) &&
-                    !texture.empty())
-                    visit(frame, slot, material, texture);
-            }
-            return false;
-        },
-        identity);
-}
-
-// 1-based place of Name in Names (exact), 0 when absent; the first match.
-int32_t Place_Of(const std::vector<std::string>& names, const std::string& name) {
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return static_cast<int32_t>(i + 1);
-    return 0;
-}
-
-int32_t Handle_At(const TLongintList& handles, int32_t place) {
-    return place >= 1 && place <= handles.Count() ? handles[place] : 0;
-}
 
 }  // namespace
 
@@ -115,29 +78,11 @@ const std::string& TCampaign_Presets::Get_File_Name(int32_t index) const { retur
 double TCampaign_Presets::Get_Radius(int32_t index) const { return At(index).Radius; }
 
 void TCampaign_Presets::Collect_Texture_Names(std::vector<std::string>& names, TWordList& flags) {
-    for (const auto& preset : presets_)
-        For_Each_Textured_Slot(*preset->Mesh, [&](TCD3DFileObject&, uint32_t, const TD3DMaterial7&,
-                                                  const std::string& texture) {
-            names.push_back(texture);
-            flags.Add(0);
-        });
+    for (const auto& preset : presets_) Collect_Mesh_Texture_Names(*preset->Mesh, names, flags);
 }
 
 void TCampaign_Presets::Assign_Textures(const std::vector<std::string>& names, const TLongintList& handles) {
-    for (const auto& preset : presets_) {
-        TWDirect3DxFile& mesh = *preset->Mesh;
-        if (mesh.Root() == nullptr) continue;
-        For_Each_Textured_Slot(mesh, [&](TCD3DFileObject& frame, uint32_t slot, const TD3DMaterial7& material,
-                                         const std::string& texture) {
-            if (const int32_t place = Place_Of(names, texture))
-                frame.SetMaterial(slot, material, Handle_At(handles, place), texture);
-        });
-        std::string last_name;
-        int32_t distinct = 0;
-        mesh.CountTextureNames(mesh.Root(), last_name, distinct);
-        if (distinct == 1)
-            if (const int32_t place = Place_Of(names, last_name)) mesh.SetOverrideTexture(mesh.Root(), Handle_At(handles, place));
-    }
+    for (const auto& preset : presets_) Assign_Mesh_Textures(*preset->Mesh, names, handles);
 }
 
 bool TCampaign_Presets::Save_To_Stream(TSave_Writer& writer) const {

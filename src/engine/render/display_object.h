@@ -92,16 +92,16 @@ public:
     TDisplay_Object& operator=(const TDisplay_Object&) = delete;
 
     void Reset_Camera();
-    bool Save_To_Stream(TSave_Writer& writer) const;
+    bool Save_To_Stream(TSave_Writer& writer) const override;
     // A camera mode outside 1..8 reads as 7; a zoom of 0 or a non-finite single as its default; a
     // non-finite waypoint as none.
-    bool Load_From_Stream(TSave_Reader& reader);
+    bool Load_From_Stream(TSave_Reader& reader) override;
     void Set_3D_Enabled(bool value) { Scene_3D_Enabled = value; }
 
     // ---- UI image sheets (display_sheets.cpp) ----
     void Load_UI_Sheets();
     // Rebuilds every sheet whose file now comes from a campaign folder or whose path changed.
-    void Reload_Bitmaps_For_Campaign();
+    void Reload_Bitmaps_For_Campaign() override;
     void Free_UI_Sheets();
     void Log_Surface_Info(const TWDirectDrawSurface& surface) const;
 
@@ -166,8 +166,8 @@ public:
     int32_t Overlay_Height() const;
     int32_t Overlay_X() const;
     int32_t Overlay_Y() const;
-    void Set_Camera_Target(int32_t id) { Camera_Target_ID = id; }
-    void Set_Camera_Follow(bool follow) { Camera_Follow = follow; }
+    void Set_Camera_Target(int32_t id) override { Camera_Target_ID = id; }
+    void Set_Camera_Follow(bool follow) override { Camera_Follow = follow; }
     void Set_Camera_Mode(int32_t mode) { Camera_Mode = mode; }
     // True when (X, Y, Z) falls inside the view in x and y (w > 0); SX, SY are then its pixel.
     static bool Project_Point(const TD3DMatrix& world, const TD3DMatrix& view, const TD3DMatrix& projection,
@@ -217,8 +217,8 @@ public:
 
     // ---- Per-system graphics (display_system_graphics.cpp) ----
     void Remove_All_Loaded_Graphics() override;
-    void Load_Campaign_Map_Graphics();
-    void Load_XFile_Texture_Graphics();
+    void Load_Campaign_Map_Graphics() override;
+    void Load_XFile_Texture_Graphics() override;
     void Load_XFile_Object_Graphics(TXFile_Object& object) override;
     void Load_Bitmap_Effect_Graphics() override;
 

@@ -17,6 +17,7 @@
 #include "platform/sys/text.h"
 #include "platform/video/d3d_device.h"
 #include "simulation/objects/device_access.h"
+#include "simulation/stellar/mesh_textures.h"
 
 using platform::video::TD3DPrimitiveType;
 using platform::video::TTexture_Handle;
@@ -73,20 +74,6 @@ void For_Mesh_Vertices(TWDirect3DxFile& mesh, const TD3DMatrix& root_matrix, F&&
 uint16_t Next_Count(uint16_t count) {
     if (count == std::numeric_limits<uint16_t>::max()) throw platform::EInt_Overflow();
     return static_cast<uint16_t>(count + 1);
-}
-
-// The 1-based position of Name in Names (without regard to case), 0 when absent.
-int32_t Index_Of(const std::vector<std::string>& names, const std::string& name) {
-    for (size_t i = 0; i < names.size(); ++i)
-        if (platform::Same_Text(names[i], name)) return static_cast<int32_t>(i + 1);
-    return 0;
-}
-
-// The texture handle loaded for entry I of the names; 0 when the list does not hold it or the
-// handle is negative (a failed load).
-int32_t Texture_Index_At(const TLongintList& texture_indices, int32_t i) {
-    if (i < 1 || i > texture_indices.Count()) return 0;
-    return texture_indices[i] > 0 ? texture_indices[i] : 0;
 }
 
 }  // namespace
@@ -292,61 +279,24 @@ void TXFile_Object::Collect_Texture_Names(std::vector<std::string>& names, TWord
         names.push_back(Transparent_Texture_Name);
         kinds.Add(1);
     }
-    Mesh->EnumFrames(
-        root,
-        [&](TCD3DFileObject& frame, const TD3DMatrix&) {
-            for (uint32_t slot = 0; slot < frame.MaterialCount(); ++slot) {
-                TD3DMaterial7 material;
-                int32_t texture_index = 0;
-                uint32_t index_count = 0, first_index = 0;
-                std::string name;
-                if (frame.GetMaterial(slot, material, texture_index, index_count, first_index, name) &&
-                    !name.empty()) {
-                    names.push_back(name);
-                    kinds.Add(0);
-                }
-            }
-            return false;
-        },
-        Identity_Matrix());
+    Collect_Mesh_Texture_Names(*Mesh, names, kinds);
 }
 
 void TXFile_Object::Apply_Textures(const std::vector<std::string>& names, const TLongintList& texture_indices) {
     TCD3DFileObject* root = Root_Frame();
     if (root == nullptr) return;
     if (!Texture_Name.empty()) {
-        if (const int32_t i = Index_Of(names, Texture_Name); i > 0)
-            Mesh->SetOverrideTexture(root, Texture_Index_At(texture_indices, i));
+        if (const int32_t i = Texture_Name_Index(names, Texture_Name); i > 0)
+            Mesh->SetOverrideTexture(root, Texture_Handle_At(texture_indices, i));
         return;
     }
     if (!Transparent_Texture_Name.empty()) {
-        if (const int32_t i = Index_Of(names, Transparent_Texture_Name); i > 0) {
-            Mesh->SetTransparentTexture(Texture_Index_At(texture_indices, i));
+        if (const int32_t i = Texture_Name_Index(names, Transparent_Texture_Name); i > 0) {
+            Mesh->SetTransparentTexture(Texture_Handle_At(texture_indices, i));
             Mesh->MarkTransparentFrames(root, Transparent_Texture_Name);
         }
     }
-    Mesh->EnumFrames(
-        root,
-        [&](TCD3DFileObject& frame, const TD3DMatrix&) {
-            for (uint32_t slot = 0; slot < frame.MaterialCount(); ++slot) {
-                TD3DMaterial7 material;
-                int32_t texture_index = 0;
-                uint32_t index_count = 0, first_index = 0;
-                std::string name;
-                if (!frame.GetMaterial(slot, material, texture_index, index_count, first_index, name)) continue;
-                if (const int32_t i = Index_Of(names, name); i > 0 && !name.empty())
-                    frame.SetMaterial(slot, material, Texture_Index_At(texture_indices, i), name);
-            }
-            return false;
-        },
-        Identity_Matrix());
-    std::string last_name;
-    int32_t distinct = 0;
-    Mesh->CountTextureNames(root, last_name, distinct);
-    if (distinct == 1) {
-        if (const int32_t i = Index_Of(names, last_name); i > 0)
-            Mesh->SetOverrideTexture(root, Texture_Index_At(texture_indices, i));
-    }
+    Assign_Mesh_Textures(*Mesh, names, texture_indices);
 }
 
 bool TXFile_Object::Save_To_Stream(TSave_Writer& stream) const {

@@ -30,7 +30,7 @@ protected:
     int Run(std::function<void(TFrm_Main&)> turn) {
         app.Never_Wait = true;
         TFrm_Main* main = nullptr;
-        TProgram_Platform p{app, video, window, {}, [&](TFrm_Main& m) { main = &m; }, program};
+        TProgram_Platform p{app, video, window, {}, [&](TFrm_Main& m) { main = &m; }, program, {}};
         app.OnTurn = [&] {
             ++turns;
             if (turns > 500) FAIL() << "the program does not end";

@@ -104,6 +104,9 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
             const Object_ID id =
                 CreateCampaign_Create_Player_Ship(*campaign, f_start_ship_class, f_start_ship_name, f_captain_name,
                                                   start.X, start.Y, start.Z, device, f_owner, errors);
+            // A class the campaign lacks makes no ship and no error line: that is a failure too.
+            if (id == 0 && errors.empty())
+                errors.push_back("Cannot create the player's ship of class \"" + f_start_ship_class + "\".");
             if (errors.empty())
                 Player_Ship_ID = id;
             else

@@ -6,6 +6,7 @@
 #include "campaign/options/game_options.h"
 #include "engine/device/wdirectx.h"
 #include "engine/render/display_object.h"
+#include "engine/shell/frm_main.h"
 #include "foundation/game_singletons.h"
 #include "foundation/hud_settings.h"
 #include "interface/widgets/root/tdc_main.h"
@@ -52,6 +53,7 @@ TDC_Main::~TDC_Main() {
           &f_dlg_controls, &f_dlg_dead, &f_dlg_planet, &f_dlg_jobs, &f_dlg_ship_purchase, &f_dlg_mission_text,
           &f_dlg_commodities_lists})
         field->reset();
+    if (f_progress_holds_input) f_owner->Release_Input();
 }
 
 int32_t TDC_Main::Get_Width() { return f_directx ? f_directx->ClientRect().Width() : 0; }
@@ -143,6 +145,11 @@ void TDC_Main::Set_Center_Message(const std::string& text, uint32_t colour) {
 }
 
 TProgress_Box& TDC_Main::Open_Progress() {
+    // The player's input waits while the box is up (a save or load of the load dialog too).
+    if (f_owner && !f_progress_holds_input) {
+        f_owner->Hold_Input();
+        f_progress_holds_input = true;
+    }
     if (TDisplay_Object* display = Widget_Display()) display->Cursor_Shown = false;
     if (!f_dlg_progress) Open_Dialog(f_dlg_progress, Create_Dlg_Progress(f_directx, f_owner), "Dlg Progress", false);
     Set_Main_Buttons_Visible(false);
@@ -152,6 +159,10 @@ TProgress_Box& TDC_Main::Open_Progress() {
 void TDC_Main::Close_Progress() {
     if (TDisplay_Object* display = Widget_Display()) display->Cursor_Shown = true;
     if (f_dlg_progress) f_dlg_progress->Set_Kill_Object(true);
+    if (f_progress_holds_input) {
+        f_owner->Release_Input();
+        f_progress_holds_input = false;
+    }
 }
 
 void TDC_Main::Suspend_Scene_Drawing() {

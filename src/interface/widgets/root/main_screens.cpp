@@ -115,15 +115,18 @@ void TDC_Main::Launch_Ship_Status() {
     Open_Dialog(f_dlg_ship_status, Create_Dlg_Ship_Status(f_directx, f_owner), "Dlg Ship Status");
 }
 
+bool TDC_Main::Map_Available(bool TShip::*ability, const char* refusal) {
+    const TShip* ship = Live_Player_Ship();
+    if (!ship) return false;
+    if (ship->*ability) return true;
+    Add_Message(refusal, Yellow);
+    Play_UI_Sound("Area Not Available");
+    return false;
+}
+
 bool TDC_Main::Launch_Galaxy_Map(const std::string& return_name) {
     if (f_dlg_galaxy_map) return true;
-    TShip* ship = Live_Player_Ship();
-    if (!ship) return false;
-    if (!ship->Has_Galaxy_Map) {
-        Add_Message("*** Quadrant Map unavailable ***", Yellow);
-        Play_UI_Sound("Area Not Available");
-        return false;
-    }
+    if (!Map_Available(&TShip::Has_Galaxy_Map, "*** Quadrant Map unavailable ***")) return false;
     Set_Paused(true);
     Open_Dialog(f_dlg_galaxy_map, Create_Dlg_Galaxy_Map(f_directx, f_owner, return_name), "Dlg Galaxy Map");
     if (TDisplay_Object* display = Widget_Display()) display->Galaxy_Map_Open = true;
@@ -132,13 +135,7 @@ bool TDC_Main::Launch_Galaxy_Map(const std::string& return_name) {
 
 bool TDC_Main::Launch_System_Map() {
     if (f_dlg_system_map) return true;
-    TShip* ship = Live_Player_Ship();
-    if (!ship) return false;
-    if (!ship->Has_System_Map) {
-        Add_Message("*** System Map unavailable ***", Yellow);
-        Play_UI_Sound("Area Not Available");
-        return false;
-    }
+    if (!Map_Available(&TShip::Has_System_Map, "*** System Map unavailable ***")) return false;
     Set_Paused(true);
     Open_Dialog(f_dlg_system_map, Create_Dlg_System_Map(f_directx, f_owner), "Dlg System Map");
     if (Display_Object) Display_Object->System_Map_Open = true;

@@ -193,6 +193,8 @@ private:
     // The planet visit ends as when the player leaves: unpaused, override off, "Player Leaves
     // Site", the map's music.
     void End_Planet_Visit();
+    // The player's ship lives and has the map's ability; else the refusal on the HUD.
+    bool Map_Available(bool TShip::*ability, const char* refusal);
     // Back to the planet dialog from one of its areas; the visit ends when that is refused.
     void Return_To_Planet();
     void Close_Main_Window();
@@ -210,6 +212,7 @@ private:
     std::vector<std::unique_ptr<TDC_Button>> f_main_buttons;
     std::unique_ptr<TDC_Text_Button> f_shuttle_button;
     std::unique_ptr<TDC_Text_Button> f_lrs_button;
+    bool f_progress_holds_input = false;
     std::vector<TQueued_Message> f_message_queue;
     std::vector<std::string> f_message_lines;
     std::vector<uint32_t> f_message_colours;

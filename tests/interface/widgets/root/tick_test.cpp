@@ -127,7 +127,9 @@ TEST_F(Tick_Test, WhichEndOfAConnectionCanBeEntered) {
         int32_t map = 0;
         TD3DVector to;
         EXPECT_EQ(Enters(map, to), c.enters) << (c.own ? "own" : "incoming") << " type " << int(c.type);
-        if (c.enters) EXPECT_EQ(map, 2);
+        if (c.enters) {
+            EXPECT_EQ(map, 2);
+        }
     }
 }
 

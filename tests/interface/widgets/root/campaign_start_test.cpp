@@ -1,0 +1,94 @@
+// A new game of the demo campaign "HalvardReach" and continuing a saved one, on real files in a
+// temporary program folder, through the root's campaign start.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../standin_dialogs.h"
+#include "campaign/saves/save_slots.h"
+#include "campaign/saves/program_world.h"
+#include "interface/widgets/root/tdc_main.h"
+#include "platform/sys/clock.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using widgets_test::Opened;
+
+class Campaign_Start_Test : public save_test::Program_World, public ::testing::Test {
+protected:
+    Campaign_Start_Test() {
+        widgets_test::Reset_Standins();
+        fs::create_directories(Real("Campaigns"));
+        fs::copy(fs::path(KESTRUNE_GAME_DIR) / "Campaigns/HalvardReach", Real("Campaigns/HalvardReach"),
+                 fs::copy_options::recursive);
+        root = std::make_unique<TDC_Main>(nullptr, nullptr);
+        dynamic_cast<widgets_test::Standin_Dialog&>(*root->Dialog("Dlg Start Menu")).Close(1);
+        root->m_Kill_Any_Dead_Controls();  // on to the new-game steps
+        Opened().clear();
+    }
+    ~Campaign_Start_Test() override {
+        root.reset();
+        widgets_test::Reset_Standins();
+    }
+    void New_Game(const std::string& ship_class) {
+        root->f_campaign_folder = "HalvardReach";
+        root->f_difficulty = 3;
+        root->f_start_ship_class = ship_class;
+        root->f_start_ship_name = "Wayfarer";
+        root->f_captain_name = "Ada Kell";
+        root->Create_Campaign("");
+    }
+
+    platform::Test_Clock clock{1000};
+    platform::Scoped_Clock clock_scope{clock};
+    std::unique_ptr<TDC_Main> root;
+};
+
+TEST_F(Campaign_Start_Test, ANewGameStartsInPlayWithTheIntroduction) {
+    New_Game("Kite Interceptor");
+    ASSERT_TRUE(root->Game_Running()) << Shown();
+    EXPECT_EQ(Opened().front(), "Progress()");
+    EXPECT_EQ(Opened().back(), "Mission_Text(The Halvard Reach,Intro Halvard)");
+    root->m_Kill_Any_Dead_Controls();  // the progress box goes at the end of the dispatch
+    EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
+    EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+    EXPECT_EQ(game_options.Difficulty, 3);
+    EXPECT_FALSE(root->f_pause_override_on);
+    EXPECT_TRUE(root->Is_Paused());  // the introduction's own pause
+    EXPECT_TRUE(fs::exists(Real("CurrGame/campaign.dat")));
+}
+
+// A starting ship class the campaign lacks makes no ship: the start fails instead of a game without
+// a player, which would open the death screen at once.
+TEST_F(Campaign_Start_Test, AFailedCreationReturnsToTheStartMenuWithItsErrors) {
+    New_Game("No Such Ship");
+    EXPECT_FALSE(root->Game_Running());
+    EXPECT_EQ(Opened().back(), "StartMenu()");
+    bool listed = false;
+    for (const auto& shown : dialogs.shown)
+        listed = listed || (shown.error_list && shown.text == "Errors creating module:");
+    EXPECT_TRUE(listed) << Shown();
+    EXPECT_TRUE(root->f_pause_override_on);
+}
+
+TEST_F(Campaign_Start_Test, ContinueLoadsTheLastSavedSlotAndRefusesAnEmptyOne) {
+    New_Game("Kite Interceptor");
+    ASSERT_TRUE(root->Game_Running()) << Shown();
+    ASSERT_TRUE(Save_Game_To_Slot(3, "Before the storm", nullptr));
+    const Object_ID ship = Player_Ship_ID;
+
+    machine.Last_Saved_Game_Slot = 3;
+    EXPECT_TRUE(root->Continue_Game()) << Shown();
+    EXPECT_EQ(Player_Ship_ID, ship);
+    EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+
+    machine.Last_Saved_Game_Slot = 0;
+    EXPECT_FALSE(root->Continue_Game());
+    machine.Last_Saved_Game_Slot = 5;  // never saved
+    EXPECT_FALSE(root->Continue_Game());
+    EXPECT_EQ(Ship().Ship_Name, "Wayfarer");  // the running game stays
+}
+
+}  // namespace
