@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "game_run.h"
+#include "support/game_run.h"
 #include "platform/image/decoded_image.h"
 
 namespace {
 
-using program_test::Game_Run;
+using test_support::Game_Run;
 
 // The launcher's buttons, from the top: Play, Setup, Website, Uninstall, Quit.
 std::string Click_Launcher(int button) {
@@ -16,7 +16,7 @@ std::string Click_Launcher(int button) {
 }
 
 TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
-    Game_Run run;
+    Game_Run run(KESTRUNE_GAME_DIR);
     const int code = run.Run("frames 2\n"
                              "shot launcher.bmp\n" +
                              Click_Launcher(1) +
@@ -50,7 +50,7 @@ TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
 }
 
 TEST(Scripted_Run, Checks_Read_The_Running_Game_And_The_First_That_Fails_Ends_The_Run) {
-    Game_Run run;
+    Game_Run run(KESTRUNE_GAME_DIR);
     const int code = run.Run("frames 2\n" + Click_Launcher(1) +
                              "frames 10\n"
                              "expect dialogs = Dlg Start Menu\n"
@@ -72,21 +72,21 @@ TEST(Scripted_Run, Checks_Read_The_Running_Game_And_The_First_That_Fails_Ends_Th
 }
 
 TEST(Scripted_Run, Quit_From_The_Launcher_Builds_No_Game) {
-    Game_Run run;
+    Game_Run run(KESTRUNE_GAME_DIR);
     ASSERT_EQ(run.Run("frames 1\n" + Click_Launcher(5) + "frames 5\n"), 0) << run.Errors();
     EXPECT_NE(run.Log().find("New Execution"), std::string::npos);
     EXPECT_EQ(run.Log().find("Load Global Structs"), std::string::npos);
 }
 
 TEST(Scripted_Run, A_Missing_Launcher_Picture_Is_Named_And_Ends_The_Program) {
-    Game_Run run;
+    Game_Run run(KESTRUNE_GAME_DIR);
     std::filesystem::remove(run.Game() + "Images/UI/Dlg_Startup.bmp");
     EXPECT_NE(run.Run("frames 5\n"), 0);
     EXPECT_NE(run.Errors().find("Dlg_Startup.bmp"), std::string::npos) << run.Errors();
 }
 
 TEST(Scripted_Run, A_Bad_Line_Stops_The_Run_With_Its_Number) {
-    Game_Run run;
+    Game_Run run(KESTRUNE_GAME_DIR);
     EXPECT_EQ(run.Run("frames 2\n# a note\nfly 3\n"), 2);
     EXPECT_NE(run.Errors().find("line 3"), std::string::npos) << run.Errors();
     EXPECT_EQ(run.Run("frames 2\nshot /no/such/folder/x.bmp\n"), 2);

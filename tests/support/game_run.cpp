@@ -1,4 +1,4 @@
-#include "game_run.h"
+#include "support/game_run.h"
 
 #include <sys/wait.h>
 
@@ -9,7 +9,7 @@
 
 #include "support/game_process.h"
 
-namespace program_test {
+namespace test_support {
 
 namespace fs = std::filesystem;
 
@@ -24,9 +24,9 @@ std::string Read_File(const fs::path& path) {
 
 }  // namespace
 
-Game_Run::Game_Run() {
+Game_Run::Game_Run(const fs::path& staged) {
     const fs::path to = folder.Path() / "game";
-    test_support::Copy_Program_Folder(KESTRUNE_GAME_DIR, to);
+    Copy_Program_Folder(staged, to);
     std::string settings = "*BEGIN*\n--\n\nGenerate Game Debug Log := Yes\nGenerate Engine Debug Log := No\n"
                            "Debug Section Engine Startup := Yes\n";
     for (const char* off : {"Start Campaign", "Change Maps", "Sound Base", "Display Class", "Sobj Ship",
@@ -39,7 +39,7 @@ Game_Run::Game_Run() {
 int Game_Run::Run(const std::string& script, const std::string& arguments) {
     folder.Write("script.txt", script);
     const std::string command =
-        test_support::Headless_Game_Command(Game() + "kestrune", folder.Path(), "script.txt", arguments) +
+        Headless_Game_Command(Game() + "kestrune", folder.Path(), "script.txt", arguments) +
         " > out.txt 2> errors.txt";
     const int status = std::system(command.c_str());
     errors_ = Read_File(folder.Path() / "errors.txt");
@@ -48,4 +48,4 @@ int Game_Run::Run(const std::string& script, const std::string& arguments) {
 
 std::string Game_Run::Log() const { return Read_File(folder.Path() / "game" / "Log.txt"); }
 
-}  // namespace program_test
+}  // namespace test_support
