@@ -3,6 +3,9 @@
 // shields, flash and explode. Reported: the cost of one step and of one ship in it. The cost
 // should grow linearly with N. The second set holds the fleets in place in firing range, to show
 // the weapons and their shots apart from steering around each other (path finding).
+//
+// The label is a digest of the system's saved bytes at the end: two builds that fly the same give
+// the same label.
 
 #include <benchmark/benchmark.h>
 
@@ -10,10 +13,11 @@
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "foundation/game_singletons.h"
+#include "foundation/save_stream.h"
 #include "foundation/services/game_options_services.h"
 #include "foundation/utilities.h"
-#include "gamedata/bitmap_effects.h"
 #include "platform/sys/random.h"
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship.h"
@@ -41,20 +45,6 @@ public:
     }
 };
 
-void Add_Effect(uint8_t type, const std::string& specific, const std::string& name, double speed, uint16_t frames) {
-    if (Bitmap_Effects.empty()) Bitmap_Effects.emplace_back();
-    auto effect = std::make_unique<TBitmap_Effect>();
-    effect->Effect_Type = type;
-    effect->Specific_Type = specific;
-    effect->Effect_Name = name;
-    effect->Speed = speed;
-    effect->Width = effect->Height = 4;
-    effect->Number_Of_Frames = frames;
-    effect->Frames.resize(frames + 1u);
-    Bitmap_Effects.push_back(std::move(effect));
-    Bitmap_Effect_Count = static_cast<uint16_t>(Bitmap_Effects.size() - 1);
-}
-
 uint16_t Add_Weapon(TShip_Component_List& table, uint8_t kind, const std::string& effect) {
     TShip_Component c;
     c.Weapon_Type = kind;
@@ -72,11 +62,11 @@ uint16_t Add_Weapon(TShip_Component_List& table, uint8_t kind, const std::string
 
 struct Battle {
     Battle(int32_t n, bool moving) {
-        Add_Effect(4, "Torpedo", "Torpedo", 8, 4);
-        Add_Effect(4, "Bolt", "Bolt", 15, 4);
-        Add_Effect(3, "Weapon Explosion", "Pop", 0, 4);
-        Add_Effect(3, "Ship Explosion", "Crash", 0, 4);
-        Add_Effect(10, "Shield Hit Standard", "Shield Hit 1", 0, 4);
+        bench::Add_Effect(4, "Torpedo", "Torpedo", 8, 4);
+        bench::Add_Effect(4, "Bolt", "Bolt", 15, 4);
+        bench::Add_Effect(3, "Weapon Explosion", "Pop", 0, 4);
+        bench::Add_Effect(3, "Ship Explosion", "Crash", 0, 4);
+        bench::Add_Effect(10, "Shield Hit Standard", "Shield Hit 1", 0, 4);
         list.Init_Grid(nullptr, System_Size, System_Size);
         for (int32_t i = 0; i < n; ++i) {
             const int side = i % 2;
@@ -128,6 +118,7 @@ void Run_Battle(benchmark::State& state, bool moving) {
     const auto n = static_cast<int32_t>(state.range(0));
     int64_t objects = 0;
     double seconds = 0.0;
+    std::string label;
     for (auto _ : state) {
         state.PauseTiming();
         auto battle = std::make_unique<Battle>(n, moving);
@@ -137,6 +128,10 @@ void Run_Battle(benchmark::State& state, bool moving) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         objects = battle->list.Count();
+        TSave_Writer writer = TSave_Writer::In_Memory();
+        Cipher_Begin_Write(writer, 1);
+        battle->list.Save_To_Stream(writer);
+        label = bench::Digest_Label(writer.Bytes());
         battle.reset();
         state.ResumeTiming();
     }
@@ -144,6 +139,7 @@ void Run_Battle(benchmark::State& state, bool moving) {
     state.counters["us_per_step"] = seconds * 1e6 / steps;
     state.counters["ns_per_ship_step"] = seconds * 1e9 / (steps * n);
     state.counters["objects_at_end"] = static_cast<double>(objects);
+    state.SetLabel(label);
 }
 
 void BM_Battle(benchmark::State& state) { Run_Battle(state, true); }

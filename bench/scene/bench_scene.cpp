@@ -15,6 +15,7 @@
 #include "bare_gl_frame.h"
 #include "demo_scene.h"
 #include "gl_call_count.h"
+#include "headless_main.h"
 #include "platform/video/gl_d3d_device.h"
 #include "platform/video/gl_video_system.h"
 #include "scene_capture.h"
@@ -92,12 +93,4 @@ BENCHMARK(BM_Bare_GL_Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("KESTRUNE_HEADLESS", "1", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::Headless_Main(argc, argv); }

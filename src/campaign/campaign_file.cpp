@@ -7,7 +7,6 @@
 #include "campaign/file_columns.h"
 #include "campaign/record_lists.h"
 #include "foundation/save_stream.h"
-#include "platform/stream/stream_errors.h"
 #include "platform/sys/checked.h"
 
 namespace {
@@ -62,11 +61,6 @@ TCampaign_Location Read_Location(TSave_Reader& r) {
     l.Map_Display_Name = Io_Read_String(r);
     for (double* v : {&l.X, &l.Y, &l.Z}) *v = Io_Read_Real(r);
     return l;
-}
-
-// A record list of another part of the campaign that is not stored yet: its count must be 0.
-void Read_No_Records(TSave_Reader& r, const char* what) {
-    if (Io_Read_Word(r) != 0) throw platform::ERead_Error(std::string("The campaign's ") + what + " cannot be read");
 }
 
 // ---- the tables of parallel lists

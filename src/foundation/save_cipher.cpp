@@ -86,24 +86,61 @@ std::string_view Cipher_Key_Piece(int32_t index) {
     return Key_Pieces[static_cast<size_t>(index - 1)];
 }
 
-std::string Cipher_String_Key(TSave_Cipher& cipher) {
+namespace {
+
+// The key of one string: the start index's piece followed by a piece of the keystream's choosing,
+// begun at a place of its choosing and read round. Read in place, so a string's key is never built.
+struct TString_Key {
+    std::string_view First, Second;
+    size_t Turn = 0;  // the place in First + Second of the key's first character
+    size_t Size() const { return First.size() + Second.size(); }
+};
+
+TString_Key Next_String_Key(TSave_Cipher& cipher) {
     const uint32_t value = Cipher_Next_Value(cipher);
-    std::string key(Cipher_Key_Piece(cipher.Cipher_Start_Index()));
-    key += Cipher_Key_Piece(static_cast<int32_t>(value % 11) + 1);
-    // Start the key at a place of the keystream's choosing.
-    const size_t turn = (value >> 8) % key.size();
-    std::rotate(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(turn), key.end());
+    TString_Key key{Cipher_Key_Piece(cipher.Cipher_Start_Index()), Cipher_Key_Piece(static_cast<int32_t>(value % 11) + 1)};
+    key.Turn = (value >> 8) % key.Size();
     return key;
 }
 
-std::string Cipher_Transform_String(std::string_view text, std::string_view key) {
+// Character I of the text XOR key character I mod the key's length XOR 0x35 times the number of
+// whole keys before it.
+template <typename Key_At>
+std::string Transform(std::string_view text, size_t key_size, Key_At key_at) {
     std::string out(text);
-    if (key.empty()) return out;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const auto round = static_cast<uint8_t>(i / key.size() * 0x35);
-        out[i] = static_cast<char>(static_cast<uint8_t>(out[i]) ^ static_cast<uint8_t>(key[i % key.size()]) ^ round);
+    if (key_size == 0) return out;
+    uint8_t round = 0;
+    for (size_t i = 0, k = 0; i < out.size(); ++i) {
+        out[i] = static_cast<char>(static_cast<uint8_t>(out[i]) ^ static_cast<uint8_t>(key_at(k)) ^ round);
+        if (++k == key_size) {
+            k = 0;
+            round = static_cast<uint8_t>(round + 0x35);
+        }
     }
     return out;
+}
+
+std::string Transform(std::string_view text, const TString_Key& key) {
+    const size_t size = key.Size(), first = key.First.size();
+    return Transform(text, size, [&key, size, first](size_t k) {
+        size_t place = key.Turn + k;  // Turn and K are below Size
+        if (place >= size) place -= size;
+        return place < first ? key.First[place] : key.Second[place - first];
+    });
+}
+
+}  // namespace
+
+std::string Cipher_String_Key(TSave_Cipher& cipher) {
+    const TString_Key key = Next_String_Key(cipher);
+    std::string text(key.First);
+    text += key.Second;
+    std::rotate(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(key.Turn), text.end());
+    return text;
+}
+
+std::string Cipher_Transform_String(std::string_view text, std::string_view key) {
+    return Transform(text, key.size(), [key](size_t k) { return key[k]; });
 }
 
 uint8_t Cipher_Encode_Byte(TSave_Cipher& cipher, uint8_t value) {
@@ -125,7 +162,7 @@ bool Cipher_Encode_Boolean(TSave_Cipher& cipher, bool value) {
 bool Cipher_Decode_Boolean(TSave_Cipher& cipher, bool value) { return Cipher_Encode_Boolean(cipher, value); }
 
 std::string Cipher_Encode_String(TSave_Cipher& cipher, std::string_view text) {
-    return Cipher_Transform_String(text, Cipher_String_Key(cipher));
+    return Transform(text, Next_String_Key(cipher));
 }
 std::string Cipher_Decode_String(TSave_Cipher& cipher, std::string_view text) {
     return Cipher_Encode_String(cipher, text);

@@ -62,13 +62,6 @@ std::string Replace_Text_Tokens(const std::vector<std::string>& tokens, const st
     return result;
 }
 
-double Distance_2D(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    // In doubles: the differences of 32-bit values are exact and the squares cannot overflow.
-    const double dx = double(x1) - double(x2);
-    const double dy = double(y1) - double(y2);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 int32_t Distance_Max_Axis(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const int64_t dx = std::llabs(int64_t(x1) - int64_t(x2));
     const int64_t dy = std::llabs(int64_t(y1) - int64_t(y2));

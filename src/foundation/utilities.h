@@ -3,6 +3,7 @@
 // with thousands separators, token replacement in display texts and two grid distances.
 // (The program folder and the save-file version text are in foundation/program_strings.h.)
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,8 +35,14 @@ std::string Int_To_Str_Thousands(int32_t value);
 std::string Replace_Text_Tokens(const std::vector<std::string>& tokens, const std::vector<std::string>& values,
                                 const std::string& text, int32_t& missing);
 
-// Distance between two grid points, without overflow for any 32-bit input.
-double Distance_2D(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// Distance between two grid points, without overflow for any 32-bit input. Inline: the path
+// finder takes one for every cell it opens.
+inline double Distance_2D(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    // In doubles: the differences of 32-bit values are exact and the squares cannot overflow.
+    const double dx = double(x1) - double(x2);
+    const double dy = double(y1) - double(y2);
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 // The larger of the absolute X and Y differences; platform::EInt_Overflow when it does not fit
 // 32 bits.

@@ -7,6 +7,8 @@
 
 #include "../campaign/saves/program_world.h"
 #include "campaign/creation/create_campaign.h"
+#include "campaign/jobs/job_acceptance.h"
+#include "campaign/jobs/job_board.h"
 #include "campaign/options/game_clock.h"
 #include "campaign/saves/campaign_file_io.h"
 #include "campaign/saves/map_file.h"
@@ -77,12 +79,18 @@ TEST(SavedGameRoundTrip, ADemoGameSavedLoadedAndSavedAgainHoldsTheSameValues) {
     ASSERT_NE(Player_Ship_ID, 0) << testing::PrintToString(errors);
     ASSERT_TRUE(errors.empty()) << testing::PrintToString(errors);
 
-    // A little play: the clock, credits, the events of arriving and landing.
+    // A little play: the clock, credits, the events of arriving and landing, a job taken.
     TGame_Clock clock;
     for (int step = 0; step < 3; ++step) clock.Advance(10001, nullptr, &w.main_window);
     w.captain.Add_Credits(250);
     w.live.Events_List.Event_Player_Enters_System("Halvard");
     w.live.Events_List.Event_Player_Enters_Site("Halvard", "Meridian");
+    ASSERT_TRUE(Execute_Job_By_Name("Grain Run")) << w.Shown();
+    TWordList job;
+    job.Add(1);
+    std::vector<std::string> messages;
+    ASSERT_TRUE(JobCreation_Accept_Jobs(w.live, job, messages));
+    ASSERT_EQ(w.live.Jobs_In_Progress.size(), 1u);
 
     ASSERT_TRUE(Save_Game_To_Slot(1, "Round trip", nullptr)) << w.Shown();
     ASSERT_TRUE(Load_Game_From_Slot(1, nullptr, nullptr, &w.main_window)) << w.Shown();
@@ -99,6 +107,7 @@ TEST(SavedGameRoundTrip, ADemoGameSavedLoadedAndSavedAgainHoldsTheSameValues) {
     }
     EXPECT_EQ(w.Ship().Ship_Name, "Wayfarer");
     EXPECT_EQ(w.captain.Name, "Ada Kell");
+    EXPECT_EQ(w.live.Jobs_In_Progress.size(), 1u);
     EXPECT_TRUE(w.Errors().empty()) << w.Shown();
 }
 

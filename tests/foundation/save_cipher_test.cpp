@@ -157,3 +157,15 @@ TEST(SaveCipher, TwoStreamsDoNotDisturbEachOther) {
         EXPECT_EQ(Io_Read_Boolean(rb), n % 2 == 0);
     }
 }
+
+TEST(SaveCipher, EncodedStringsAreTheTextXorTheirSpelledOutKey) {
+    for (int32_t start = 1; start <= 10; ++start) {
+        TSave_Cipher spelled = Begun(start), direct = Begun(start);
+        for (size_t length : {0u, 1u, 15u, 16u, 87u, 88u, 89u, 96u, 200u, 255u, 300u}) {
+            std::string text(length, '\0');
+            for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>(i * 37 + length);
+            const std::string key = Cipher_String_Key(spelled);
+            EXPECT_EQ(Cipher_Encode_String(direct, text), Cipher_Transform_String(text, key)) << start << "/" << length;
+        }
+    }
+}

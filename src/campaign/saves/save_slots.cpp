@@ -20,6 +20,7 @@ std::string Campaign_File_Name() {
 }
 
 bool Save_Into_Slot(int32_t slot, const std::string& title, TProgress_Box* progress) {
+    if (slot < 1 || slot > Save_Slot_Count) return false;
     const std::string current = Current_Game_Folder();
     const std::string slot_folder = Slot_Folder(slot);
     platform::Repair_Folder_Replace(slot_folder);

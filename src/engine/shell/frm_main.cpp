@@ -45,6 +45,7 @@ TFrm_Main::~TFrm_Main() {
     application_.OnActivate = application_.OnDeactivate = application_.OnRestore = nullptr;
     application_.OnException = nullptr;
     application_.OnMessage = nullptr;
+    application_.OnModalBegin = application_.OnModalEnd = nullptr;
     if (installed_mesh_device == mesh_device_.get() && mesh_device_) {
         Set_Mesh_Device_Resolver(nullptr);
         installed_mesh_device = nullptr;
@@ -111,6 +112,8 @@ void TFrm_Main::FormCreate() {
     };
     application_.OnRestore = [this] { AppRestore(); };
     application_.OnMessage = [this](const TMessage& message) { Handle_Message(message); };
+    application_.OnModalBegin = [this] { AppModalBegin(); };
+    application_.OnModalEnd = [this] { AppModalEnd(); };
     dx.Loaded();
 
     Write_Log(Startup_Log, "Create Direct Draw Clipper");
@@ -151,7 +154,10 @@ void TFrm_Main::btn_startClick() {
     device_->StartAll();
 }
 
-void TFrm_Main::Size_Window() { window_.Size_Game_Window(Game_Width, Game_Height); }
+void TFrm_Main::Size_Window() {
+    window_.Size_Game_Window(Game_Width, Game_Height);
+    game_window_shown_ = true;
+}
 
 void TFrm_Main::WDirectXAcceptVideoMode(const TVideo_Mode_Info& mode, bool& accept) {
     if (mode.bits <= 8 || mode.width < Game_Width || mode.height < Game_Height) accept = false;
@@ -189,6 +195,7 @@ void TFrm_Main::WDirectXAfterStart() {
 
     display.Cursor_Shown = true;
     window_.Show_System_Cursor(false);
+    system_cursor_hidden_ = true;
     if (!root_) {
         Write_Log(Startup_Log, "TDC_Main.create");
         root_ = Root_Maker ? Root_Maker(dx, *this) : std::make_unique<TRoot_Standin>();
@@ -244,6 +251,29 @@ void TFrm_Main::AppRestore() {
         device_->ActivateAll();
         f_app_deactivated_ = false;
     }
+}
+
+void TFrm_Main::AppModalBegin() {
+    if (!game_window_shown_ || closed_) return;
+    modal_window_ = {};
+    modal_window_.taken = true;
+    if (device_->Active() && device_->IsFullScreen()) {
+        modal_window_.full_screen = true;
+        device_->DeActivateAll();
+    }
+    video_.Client_Size(modal_window_.width, modal_window_.height);
+    if (system_cursor_hidden_) window_.Show_System_Cursor(true);
+}
+
+void TFrm_Main::AppModalEnd() {
+    if (!modal_window_.taken) return;
+    modal_window_.taken = false;
+    const bool sized = modal_window_.width > 0 && modal_window_.height > 0;
+    window_.Size_Game_Window(sized ? modal_window_.width : Game_Width, sized ? modal_window_.height : Game_Height);
+    if (modal_window_.full_screen && device_->Active()) device_->ActivateAll();
+    else if (device_->Active()) device_->UpdateWindowRect();
+    if (system_cursor_hidden_) window_.Show_System_Cursor(false);
+    Set_Caption(caption_);
 }
 
 void TFrm_Main::Close() {

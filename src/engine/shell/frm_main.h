@@ -69,6 +69,10 @@ public:
     void AppActivate() {}
     void AppDeactivate();
     void AppRestore();
+    // A form shown modally during play takes the window (out of full screen, the system cursor
+    // shown); the game's window comes back, at its size, when the form closes.
+    void AppModalBegin();
+    void AppModalEnd();
 
     // The normal close: the close query, the close, and the end of the message loop.
     void Close();
@@ -140,6 +144,14 @@ private:
     bool game_objects_built_ = false;
     bool exception_seen_ = false;
     bool closed_ = false;
+    bool game_window_shown_ = false;
+    bool system_cursor_hidden_ = false;
+    // What a modal form took from the game's window, to give back.
+    struct TModal_Window {
+        bool taken = false;
+        bool full_screen = false;
+        uint32_t width = 0, height = 0;
+    } modal_window_;
     int32_t mouse_x_ = 0, mouse_y_ = 0;
     int32_t input_holds_ = 0;
     std::vector<platform::forms::TMessage> held_messages_;

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "engine/device/wdirectx.h"
+#include "engine/shell/error_list/form_dialog_service.h"
 #include "engine/shell/frm_main.h"
 #include "engine/shell/launcher/dlg_display_settings.h"
 #include "engine/shell/launcher/dlg_list.h"
@@ -177,10 +178,6 @@ int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker, TScript
     }
     Register_Space_Object_Classes();
 
-    auto dialogs = platform::Make_Player_Dialog_Service([](std::string_view line) { Write_Log(1, line); });
-    std::unique_ptr<TScript_Dialog_Service> script_dialogs;
-    if (scripted) script_dialogs = std::make_unique<TScript_Dialog_Service>(*dialogs);
-    platform::Scoped_Dialog_Service dialog_scope(script_dialogs ? *script_dialogs : *dialogs);
     platform::Test_Clock test_clock(1000);
     std::unique_ptr<platform::Scoped_Clock> clock_scope;
     if (scripted) clock_scope = std::make_unique<platform::Scoped_Clock>(test_clock);
@@ -189,6 +186,13 @@ int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker, TScript
     platform::forms::TSDL_Message_Source source;
     platform::forms::TApplication application(source, &video);
     application.Never_Wait = scripted;
+    // Error lists show in their window wherever one can open; headless runs log them.
+    auto boxes = platform::Make_Player_Dialog_Service([](std::string_view line) { Write_Log(1, line); });
+    TForm_Dialog_Service dialogs(*boxes, platform::Is_Headless() ? nullptr : &application);
+    std::unique_ptr<TScript_Dialog_Service> script_dialogs;
+    if (scripted) script_dialogs = std::make_unique<TScript_Dialog_Service>(dialogs);
+    platform::Scoped_Dialog_Service dialog_scope(script_dialogs ? *script_dialogs
+                                                                : static_cast<platform::TDialog_Service&>(dialogs));
     TProgram_Platform platform{application, video, video, Make_Player_Sound_Devices, {}, Exe_Directory,
                                std::move(root_maker)};
 

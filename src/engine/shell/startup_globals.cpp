@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "campaign/saves/save_slots.h"
 #include "engine/render/fonts.h"
 #include "foundation/debug_settings.h"
 #include "foundation/game_log.h"
@@ -37,6 +38,7 @@ bool Startup_Globals(const std::string& program_folder, std::optional<uint64_t> 
 
     Load_Debug_Settings(Path_Settings->Get_Debug_Settings_File());
     Write_Log(1, "***************** " + platform::Program_File() + " - New Execution *****************");
+    Repair_Saved_Games();  // what a stop part way through a save or a load left
     Load_HUD_Settings(Path_Settings->Get_HUD_Settings_File());
     Install_Fonts();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
-// The players' dialog service: SDL message boxes, modal over the game window when one is given.
+// The players' dialog service on SDL message boxes, modal over the game window when one is given;
+// error lists come here only where their window cannot show.
 
 #include <memory>
 

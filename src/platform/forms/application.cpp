@@ -56,10 +56,13 @@ void TApplication::Dispatch(const TMessage& m) {
     TForm* form = Active_Form();
     if (form) {
         Dispatch_To_Form(*form, m);
+        // A quit waits for the main loop: handled inside a modal loop, it would close the main
+        // window under whatever opened the form.
         const bool input = m.kind == TMessage_Kind::Mouse_Move || m.kind == TMessage_Kind::Mouse_Down ||
                            m.kind == TMessage_Kind::Mouse_Up || m.kind == TMessage_Kind::Mouse_Wheel ||
                            m.kind == TMessage_Kind::Key_Down || m.kind == TMessage_Kind::Key_Up ||
-                           m.kind == TMessage_Kind::Close || m.kind == TMessage_Kind::Exposed;
+                           m.kind == TMessage_Kind::Close || m.kind == TMessage_Kind::Exposed ||
+                           m.kind == TMessage_Kind::Quit;
         if (input) return;
     }
     if (OnMessage) OnMessage(m);
@@ -83,7 +86,10 @@ void TApplication::Run() {
 }
 
 bool TApplication::Show_Modal(TForm& form) {
+    if (quit_requested_) return true;
+    if (forms_.empty() && OnModalBegin) Guarded([&] { OnModalBegin(); });
     forms_.push_back(&form);
+    if (host_ && !form.Caption.empty()) host_->Set_Caption(form.Caption);
     form.Reopen();
     form.Invalidate();
     bool shown = true;
@@ -108,7 +114,19 @@ bool TApplication::Show_Modal(TForm& form) {
         if (!any && !form.Invalidated() && !Never_Wait && source_.Wait(m)) Guarded([&] { Dispatch(m); });
     }
     forms_.pop_back();
-    if (TForm* outer = Active_Form()) outer->Invalidate();
+    TForm* outer = Active_Form();
+    const std::string& back = outer && !outer->Caption.empty() ? outer->Caption : Title;
+    if (host_ && !form.Caption.empty() && !back.empty()) host_->Set_Caption(back);
+    if (outer) {
+        outer->Invalidate();
+    } else {
+        if (OnModalEnd) Guarded([&] { OnModalEnd(); });
+        if (quit_requested_) {
+            TMessage quit;
+            quit.kind = TMessage_Kind::Quit;
+            source_.Post(quit);
+        }
+    }
     return shown;
 }
 

@@ -38,6 +38,9 @@ public:
     std::function<void(const TMessage&)> OnMessage;
     // Runs at the start of every turn.
     std::function<void()> OnTurn;
+    // Before the first modal form shows, and after the last one has closed (the main window
+    // gives its window up to the forms and takes it back).
+    std::function<void()> OnModalBegin, OnModalEnd;
     // Loops never wait for messages (scripted runs).
     bool Never_Wait = false;
 
@@ -47,7 +50,9 @@ public:
     bool Terminated() const { return terminated_; }
 
     // Shows Form and runs its modal loop until it closes or a quit arrives. False when the form
-    // could not be shown (its loop then ends at once).
+    // could not be shown (its loop then ends at once). After a quit no form shows: true at once.
+    // A quit that ends the modal loops is not handed on inside them: the message is posted again
+    // when the last loop has ended, for the main loop.
     bool Show_Modal(TForm& form);
     // The innermost form in a modal loop, or none.
     TForm* Active_Form() const { return forms_.empty() ? nullptr : forms_.back(); }

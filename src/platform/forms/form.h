@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/forms/input.h"
 #include "platform/video/memory_surface.h"
@@ -28,6 +29,9 @@ public:
     void Invalidate() { invalid_ = true; }
     bool Invalidated() const { return invalid_; }
     void Update();
+
+    // Shown as the window's caption while the form is (none: the caption stays).
+    std::string Caption;
 
     // Ends the form's modal loop.
     void Close() { closing_ = true; }

@@ -1,7 +1,8 @@
 #pragma once
 // The dialog service: the message box and the modal error-list window go through one interface.
-// Players get SDL windows (platform/dialogs_sdl), tests a recorder, headless runs a logger, because
-// nothing may block a headless run. Without an installed service the logger is used.
+// Players get the error-list window as a form of the application (engine/shell/error_list) and SDL
+// message boxes (platform/dialogs_sdl), tests a recorder, headless runs a logger, because nothing
+// may block a headless run. Without an installed service the logger is used.
 
 #include <functional>
 #include <string>

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cstring>
+#include <string_view>
 
 #include "platform/video/d3d_view_math.h"
 #include "platform/video/gl_names.h"
@@ -62,6 +63,38 @@ void Color4(GLenum face, GLenum which, const TD3DColorValue& c) {
     glMaterialfv(face, which, v);
 }
 
+// GL takes colours in D3D's byte order (blue, green, red, alpha) as vertex arrays.
+bool Has_BGRA_Vertex_Colors() {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (text == nullptr) return false;
+    const std::string_view extensions(text);
+    for (std::string_view name : {"GL_EXT_vertex_array_bgra", "GL_ARB_vertex_array_bgra"}) {
+        for (size_t at = extensions.find(name); at != std::string_view::npos; at = extensions.find(name, at + 1)) {
+            const size_t end = at + name.size();
+            if ((at == 0 || extensions[at - 1] == ' ') && (end == extensions.size() || extensions[end] == ' '))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A draw names vertices at most this far from where the arrays start.
+constexpr size_t Max_First_Vertex = 65536;
+
+// In debug builds every draw checks GL for errors; otherwise EndScene does, once a frame.
+#ifdef NDEBUG
+constexpr bool Check_Every_Call = false;
+#else
+constexpr bool Check_Every_Call = true;
+#endif
+
+// Takes every pending GL error; true when there was one.
+bool Take_GL_Errors() {
+    bool failed = false;
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) failed = true;
+    return failed;
+}
+
 // D3D's depth range 0..w in clip space becomes GL's -w..w: z' = 2 z - w.
 TD3DMatrix GL_Projection(const TD3DMatrix& p) {
     TD3DMatrix out = p;
@@ -98,6 +131,7 @@ TGL_D3D_Device::TGL_D3D_Device(uint32_t target_height)
         {RS::D3DRENDERSTATE_LIGHTING, 1},
         {RS::D3DRENDERSTATE_AMBIENT, 0},
     };
+    bgra_colors_ = Has_BGRA_Vertex_Colors();
     Restore_GL_State();
 }
 
@@ -115,6 +149,13 @@ void TGL_D3D_Device::Restore_GL_State() {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_FALSE);
+    // What was kept of GL's state is forgotten: it is given again at the next draw.
+    for (GLenum array : {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_NORMAL_ARRAY, GL_COLOR_ARRAY})
+        glDisableClientState(array);
+    arrays_ = {};
+    array_base_ = normal_base_ = color_base_ = nullptr;
+    model_view_loaded_ = false;
+    color_white_ = normal_zero_ = false;
 }
 
 TD3DResult TGL_D3D_Device::BeginScene() {
@@ -127,15 +168,19 @@ TD3DResult TGL_D3D_Device::EndScene() {
     if (!in_scene_) return D3DERR_SCENE_NOT_IN_SCENE;
     in_scene_ = false;
     glFlush();
-    return D3D_OK;
+    return Take_GL_Errors() ? D3DERR_INVALIDPARAMS : D3D_OK;
 }
 
 TD3DResult TGL_D3D_Device::SetTransform(TD3DTransformState state, const TD3DMatrix& matrix) {
     switch (state) {
-        case TD3DTransformState::D3DTRANSFORMSTATE_WORLD: world_ = matrix; break;
+        case TD3DTransformState::D3DTRANSFORMSTATE_WORLD:
+            world_ = matrix;
+            model_view_loaded_ = false;
+            break;
         case TD3DTransformState::D3DTRANSFORMSTATE_VIEW:
             view_ = matrix;
             lights_dirty_ = true;
+            model_view_loaded_ = false;
             break;
         case TD3DTransformState::D3DTRANSFORMSTATE_PROJECTION: {
             projection_ = matrix;
@@ -189,7 +234,10 @@ void TGL_D3D_Device::Apply_Render_State(TD3DRenderStateType state, uint32_t valu
             glAlphaFunc(Compare_Function(states_[RS::D3DRENDERSTATE_ALPHAFUNC]),
                         float(states_[RS::D3DRENDERSTATE_ALPHAREF] & 0xFF) / 255.0f);
             break;
-        case RS::D3DRENDERSTATE_LIGHTING: enable(GL_LIGHTING, value != 0); break;
+        case RS::D3DRENDERSTATE_LIGHTING:
+            lighting_ = value != 0;
+            enable(GL_LIGHTING, lighting_);
+            break;
         case RS::D3DRENDERSTATE_AMBIENT: {
             const GLfloat c[4] = {float((value >> 16) & 0xFF) / 255, float((value >> 8) & 0xFF) / 255,
                                   float(value & 0xFF) / 255, float((value >> 24) & 0xFF) / 255};
@@ -289,8 +337,8 @@ TD3DResult TGL_D3D_Device::GetViewport(TD3DViewport7& viewport) {
     return D3D_OK;
 }
 
+// The matrix mode is always the model-view here: setting the projection goes back to it.
 void TGL_D3D_Device::Prepare_Draw() {
-    glMatrixMode(GL_MODELVIEW);
     if (lights_dirty_) {
         // Light positions are in world space: given under the view alone.
         glLoadMatrixf(&view_.m[0][0]);
@@ -328,9 +376,25 @@ void TGL_D3D_Device::Prepare_Draw() {
             glEnable(id);
         }
         lights_dirty_ = false;
+        model_view_loaded_ = false;
     }
-    const TD3DMatrix model_view = Multiply_D3D(world_, view_);
-    glLoadMatrixf(&model_view.m[0][0]);
+    if (!model_view_loaded_) {
+        const TD3DMatrix model_view = Multiply_D3D(world_, view_);
+        glLoadMatrixf(&model_view.m[0][0]);
+        model_view_loaded_ = true;
+    }
+}
+
+void TGL_D3D_Device::Use_Arrays(const Client_Arrays& wanted) {
+    const auto set = [](GLenum array, bool on, bool& now) {
+        if (on == now) return;
+        on ? glEnableClientState(array) : glDisableClientState(array);
+        now = on;
+    };
+    set(GL_VERTEX_ARRAY, wanted.vertex, arrays_.vertex);
+    set(GL_TEXTURE_COORD_ARRAY, wanted.texture_coord, arrays_.texture_coord);
+    set(GL_NORMAL_ARRAY, wanted.normal, arrays_.normal);
+    set(GL_COLOR_ARRAY, wanted.color, arrays_.color);
 }
 
 TD3DResult TGL_D3D_Device::Draw(TD3DPrimitiveType type, const void* vertices, size_t count, bool lit_vertices,
@@ -345,46 +409,56 @@ TD3DResult TGL_D3D_Device::Draw(TD3DPrimitiveType type, const void* vertices, si
 
     const auto* bytes = static_cast<const uint8_t*>(vertices);
     constexpr GLsizei stride = 32;
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, stride, bytes);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, stride, bytes + 24);
-    const bool lighting = states_[RS::D3DRENDERSTATE_LIGHTING] != 0;
-    if (lit_vertices) {
-        glDisableClientState(GL_NORMAL_ARRAY);
-        if (lighting) {
-            // No normal: the lights add nothing but ambient, so the result is ambient x material.
-            glNormal3f(0, 0, 0);
-            glDisableClientState(GL_COLOR_ARRAY);
-        } else {
-            colors_.resize(count * 4);
-            for (size_t i = 0; i < count; ++i) {
-                uint32_t c;
-                std::memcpy(&c, bytes + i * stride + 16, 4);
-                colors_[4 * i] = uint8_t(c >> 16);
-                colors_[4 * i + 1] = uint8_t(c >> 8);
-                colors_[4 * i + 2] = uint8_t(c);
-                colors_[4 * i + 3] = uint8_t(c >> 24);
-            }
-            glEnableClientState(GL_COLOR_ARRAY);
-            glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors_.data());
-        }
-    } else {
-        glEnableClientState(GL_NORMAL_ARRAY);
-        glNormalPointer(GL_FLOAT, stride, bytes + 12);
-        glDisableClientState(GL_COLOR_ARRAY);
+    // Pre-lit vertices with lighting on have no normal: the lights add nothing but ambient, so the
+    // result is ambient x material. Without lighting they bring their own colour.
+    const bool colors = lit_vertices && !lighting_;
+    const bool side_colors = colors && !bgra_colors_;
+    Use_Arrays({true, true, !lit_vertices, colors});
+    // The first vertex, counted from where the arrays start.
+    GLint first = 0;
+    const auto offset = reinterpret_cast<uintptr_t>(bytes) - reinterpret_cast<uintptr_t>(array_base_);
+    if (array_base_ != nullptr && !indexed && !side_colors && bytes >= array_base_ && offset % stride == 0 &&
+        offset / stride + count <= Max_First_Vertex) {
+        first = GLint(offset / stride);
+    } else if (bytes != array_base_) {
+        array_base_ = bytes;
+        glVertexPointer(3, GL_FLOAT, stride, bytes);
+        glTexCoordPointer(2, GL_FLOAT, stride, bytes + 24);
+    }
+    if (!lit_vertices) {
+        if (normal_base_ != array_base_) glNormalPointer(GL_FLOAT, stride, array_base_ + 12);
+        normal_base_ = array_base_;
         // Unlit plain vertices are white (no diffuse colour of their own).
-        glColor4f(1, 1, 1, 1);
+        if (!color_white_) glColor4f(1, 1, 1, 1);
+        color_white_ = true;
+    } else if (lighting_) {
+        if (!normal_zero_) glNormal3f(0, 0, 0);
+        normal_zero_ = true;
+    } else if (!side_colors) {
+        if (color_base_ != array_base_) glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, stride, array_base_ + 16);
+        color_base_ = array_base_;
+    } else {
+        colors_.resize(count * 4);
+        for (size_t i = 0; i < count; ++i) {
+            uint32_t c;
+            std::memcpy(&c, bytes + i * stride + 16, 4);
+            colors_[4 * i] = uint8_t(c >> 16);
+            colors_[4 * i + 1] = uint8_t(c >> 8);
+            colors_[4 * i + 2] = uint8_t(c);
+            colors_[4 * i + 3] = uint8_t(c >> 24);
+        }
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors_.data());
+        color_base_ = nullptr;
     }
     if (indexed)
         glDrawElements(mode, GLsizei(indices.size()), GL_UNSIGNED_SHORT, indices.data());
     else
-        glDrawArrays(mode, 0, GLsizei(count));
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    return glGetError() == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDPARAMS;
+        glDrawArrays(mode, first, GLsizei(count));
+    // After a draw GL's current normal or colour is whatever the array left.
+    if (!lit_vertices) normal_zero_ = false;
+    if (colors) color_white_ = false;
+    if (Check_Every_Call && Take_GL_Errors()) return D3DERR_INVALIDPARAMS;
+    return D3D_OK;
 }
 
 TD3DResult TGL_D3D_Device::DrawPrimitive(TD3DPrimitiveType type, std::span<const TD3DVertex> vertices) {

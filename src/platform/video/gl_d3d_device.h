@@ -1,6 +1,12 @@
 #pragma once
 // The 3D device on fixed-function OpenGL (2.1 compatibility), drawing into whatever framebuffer
 // is bound. Needs the GL context current on the calling thread.
+//
+// A draw costs mostly the GL calls it makes, so the device keeps what it last gave GL (the client
+// arrays switched on, the model-view matrix, the current colour and normal) and changes only what
+// differs. It assumes nobody else changes that GL state, or that whoever does restores it (the 2D
+// drawing pushes and pops it) or calls Restore_GL_State. GL errors are checked after every call in
+// debug builds and once per frame, at EndScene, otherwise.
 
 #include <map>
 #include <vector>
@@ -36,7 +42,8 @@ public:
     TD3DResult ComputeSphereVisibility(std::span<const TD3DVector> centers, std::span<const float> radii,
                                        uint32_t flags, std::span<uint32_t> results) override;
 
-    // Puts the GL state back to this device's after 2D drawing changed it.
+    // Puts the GL state back to this device's after other drawing changed it, and forgets what the
+    // device kept of it.
     void Restore_GL_State();
 
 private:
@@ -45,9 +52,15 @@ private:
         bool enabled = false;
     };
 
+    // The client arrays a draw uses, as switched on in GL.
+    struct Client_Arrays {
+        bool vertex = false, texture_coord = false, normal = false, color = false;
+    };
+
     void Apply_Render_State(TD3DRenderStateType state, uint32_t value);
     void Apply_Material();
     void Prepare_Draw();
+    void Use_Arrays(const Client_Arrays& wanted);
     TD3DResult Draw(TD3DPrimitiveType type, const void* vertices, size_t count, bool lit_vertices,
                     std::span<const uint16_t> indices, bool indexed);
 
@@ -60,7 +73,19 @@ private:
     std::map<uint32_t, Light_Slot> lights_;
     TD3DViewport7 viewport_{};
     bool lights_dirty_ = true;
-    std::vector<uint8_t> colors_;  // RGBA bytes of pre-lit vertices, reused
+    bool lighting_ = true;               // D3DRENDERSTATE_LIGHTING
+    bool model_view_loaded_ = false;     // GL's model-view is world x view
+    Client_Arrays arrays_;               // as GL has them
+    // Where GL's vertex and texture-coordinate arrays start, and of which vertices the normal and
+    // colour arrays were last given (null: not given). A draw of vertices that follow on from the
+    // start in the same memory names its first vertex instead of giving the arrays again.
+    const uint8_t* array_base_ = nullptr;
+    const uint8_t* normal_base_ = nullptr;
+    const uint8_t* color_base_ = nullptr;
+    bool color_white_ = false;           // GL's current colour is known to be white
+    bool normal_zero_ = false;           // GL's current normal is known to be (0, 0, 0)
+    bool bgra_colors_ = false;           // GL takes D3D's colour bytes as they are (vertex_array_bgra)
+    std::vector<uint8_t> colors_;        // RGBA bytes of pre-lit vertices without it, reused
 };
 
 }  // namespace platform::video

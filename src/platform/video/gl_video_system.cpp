@@ -708,7 +708,8 @@ std::string TGL_Video_System::Error_Text(TD3DResult code) const {
 void* TGL_Video_System::Window() const { return state_->window; }
 
 bool TGL_Video_System::Show_Picture(TMemory_Surface& picture) {
-    if (!state_->video_open || picture.Width() == 0 || picture.Height() == 0) return false;
+    // A form may come before the device opens the display (the start-up's error lists).
+    if (picture.Width() == 0 || picture.Height() == 0 || !Open_Driver(0)) return false;
     const int w = int(picture.Width()), h = int(picture.Height());
     if (!state_->window) {
         if (!state_->Make_Window(w, h, SDL_WINDOW_BORDERLESS)) return false;
@@ -726,10 +727,14 @@ bool TGL_Video_System::Show_Picture(TMemory_Surface& picture) {
     if (state_->Make_Context() != D3D_OK) return false;
     picture.Set_Key_In_Texture(false);
     const TTexture_Handle texture = picture.Texture(state_->uploader);
+    // The 3D device's texture stays bound: a form may show while the game runs.
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     glBindTexture(GL_TEXTURE_2D, GL_Texture_Name(texture));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     state_->Draw_To_Window(GL_Texture_Name(texture), true, picture.Width(), picture.Height());
+    glBindTexture(GL_TEXTURE_2D, GLuint(previous));
     return true;
 }
 

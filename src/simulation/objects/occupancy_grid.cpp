@@ -10,43 +10,64 @@ void TOccupancy_Grid::Init(int32_t width, int32_t height) {
         throw platform::ERange_Error("System size out of range");
     width_ = width;
     height_ = height;
+    if (width / Cell_Width == columns_ && height / Cell_Height == rows_ && !cells_.empty()) {
+        // The same cells: empty what was used.
+        Clear();
+        Clear_Path_Grid();
+        return;
+    }
     columns_ = width / Cell_Width;
     rows_ = height / Cell_Height;
     Allocate();
     filled_.clear();
     slots_used_ = 0;
     std::fill(slot_counts_.begin(), slot_counts_.end(), uint16_t{0});
-    for (auto& slot : slot_ids_) slot.fill(0);
 }
 
 void TOccupancy_Grid::Allocate() {
-    const std::size_t cells = static_cast<std::size_t>(columns_ + 1) * static_cast<std::size_t>(rows_ + 1);
-    cells_.assign(cells, 0);
-    path_.assign(cells, 0);
+    cells_.assign(Cell_Count(), 0);
+    occupied_.assign((Cell_Count() + 63) / 64, 0);
+    path_.clear();
+    path_.shrink_to_fit();
+    path_marked_ = false;
 }
 
 void TOccupancy_Grid::Clear() {
-    for (const TFootprint& f : filled_)
-        for (int32_t c = f.c0; c <= f.c1; ++c)
-            std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(Index(c, f.r0)), f.r1 - f.r0 + 1, uint16_t{0});
+    for (const TFootprint& f : filled_) {
+        for (int32_t c = f.c0; c <= f.c1; ++c) {
+            const std::size_t first = Index(c, f.r0), count = static_cast<std::size_t>(f.r1 - f.r0 + 1);
+            std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(first), count, uint16_t{0});
+            Mark_Occupied(first, count, false);
+        }
+    }
     filled_.clear();
     for (int32_t s = 1; s <= slots_used_; ++s) slot_counts_[static_cast<size_t>(s)] = 0;
     slots_used_ = 0;
 }
 
-void TOccupancy_Grid::Clear_Path_Grid() { std::fill(path_.begin(), path_.end(), uint16_t{0}); }
-
-int32_t TOccupancy_Grid::Cell_Of(double v, int32_t cell_size) {
-    // Far-away or broken positions land beyond the grid and are clamped by the caller.
-    constexpr double Limit = 1.0e8;
-    if (!(v > -Limit)) return static_cast<int32_t>(-Limit / cell_size);
-    if (!(v < Limit)) return static_cast<int32_t>(Limit / cell_size);
-    return static_cast<int32_t>(std::trunc(v / cell_size));
+void TOccupancy_Grid::Mark_Occupied(std::size_t first, std::size_t count, bool on) {
+    // Word by word: the bits first .. first + count - 1.
+    while (count > 0) {
+        const std::size_t bit = first % 64, take = std::min<std::size_t>(count, 64 - bit);
+        const uint64_t mask = (take == 64 ? ~uint64_t{0} : ((uint64_t{1} << take) - 1)) << bit;
+        if (on)
+            occupied_[first / 64] |= mask;
+        else
+            occupied_[first / 64] &= ~mask;
+        first += take;
+        count -= take;
+    }
 }
 
-void TOccupancy_Grid::Clamp_Cell(int32_t& column, int32_t& row) const {
-    column = std::clamp(column, 0, columns_);
-    row = std::clamp(row, 0, rows_);
+void TOccupancy_Grid::Clear_Path_Grid() {
+    if (path_marked_) std::fill(path_.begin(), path_.end(), uint16_t{0});
+    path_marked_ = false;
+}
+
+void TOccupancy_Grid::Set_Path_Mark(int32_t column, int32_t row, uint16_t mark) {
+    if (path_.empty()) path_.assign(Cell_Count(), 0);
+    path_[Index(column, row)] = mark;
+    path_marked_ = true;
 }
 
 const Object_ID* TOccupancy_Grid::Slot_Begin(int32_t slot) const {
@@ -64,10 +85,13 @@ void TOccupancy_Grid::Enter(Object_ID id, double x, double y, double radius) {
     int32_t c1 = Cell_Of(x + radius, Cell_Width) + 1, r1 = Cell_Of(y + radius, Cell_Height) + 1;
     Clamp_Cell(c0, r0);
     Clamp_Cell(c1, r1);
+    if (c1 < c0 || r1 < r0) return;  // a broken position or radius covers nothing
     filled_.push_back(TFootprint{c0, r0, c1, r1});
     for (int32_t c = c0; c <= c1; ++c) {
-        uint16_t* column = &cells_[Index(c, 0)];
+        const std::size_t base = Index(c, 0);
+        uint16_t* column = &cells_[base];
         for (int32_t r = r0; r <= r1; ++r) Enter_Cell(column[r], id);
+        Mark_Occupied(base + static_cast<std::size_t>(r0), static_cast<std::size_t>(r1 - r0 + 1), true);
     }
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The coarse occupancy grid of a star system: cells of 5 x 5 world units, each holding the one
 // object that covers it or an overflow slot of up to 10 IDs. Rebuilt from scratch every frame;
-// only the cells filled in the previous frame are cleared, so a rebuild costs what it enters.
+// only the cells filled in the previous frame are cleared, so a rebuild costs what it enters. A
+// bit per cell says whether it holds anything: the path finder's look-ups over mostly empty space
+// stay within that small map instead of the large array of codes. Sizing it again for the same
+// size clears what was used; the path marks take memory only once one is set.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +27,7 @@ public:
     TOccupancy_Grid() { Allocate(); }
 
     // Sizes the grid for a system of Width x Height units (cells 0..Width div 5 by 0..Height div 5)
-    // and empties it. Raises platform::ERange_Error outside 0..Max_System_Size.
+    // and empties it, path marks included. Raises platform::ERange_Error outside 0..Max_System_Size.
     void Init(int32_t width, int32_t height);
 
     int32_t Width() const { return width_; }
@@ -41,10 +45,30 @@ public:
     void Enter(Object_ID id, double x, double y, double radius);
 
     // The cell holding world coordinate V (truncated toward zero; not clamped).
-    static int32_t Cell_Of(double v, int32_t cell_size);
-    void Clamp_Cell(int32_t& column, int32_t& row) const;
+    static int32_t Cell_Of(double v, int32_t cell_size) {
+        // Far-away or broken positions land beyond the grid and are clamped by the caller.
+        constexpr double Limit = 1.0e8;
+        if (!(v > -Limit)) return static_cast<int32_t>(-Limit / cell_size);
+        if (!(v < Limit)) return static_cast<int32_t>(Limit / cell_size);
+        return static_cast<int32_t>(v / cell_size);  // the conversion truncates toward zero
+    }
+    void Clamp_Cell(int32_t& column, int32_t& row) const {
+        column = std::clamp(column, 0, columns_);
+        row = std::clamp(row, 0, rows_);
+    }
 
     uint16_t Code(int32_t column, int32_t row) const { return cells_[Index(column, row)]; }
+    // False when the cell's code is 0.
+    bool Is_Occupied(int32_t column, int32_t row) const { return Is_Occupied_At(Index(column, row)); }
+
+    // Cells by their place in the flat array, column * Column_Stride() + row, for walks that step
+    // from a cell to its neighbours.
+    std::size_t Index(int32_t column, int32_t row) const {
+        return static_cast<std::size_t>(column) * Column_Stride() + static_cast<std::size_t>(row);
+    }
+    std::size_t Column_Stride() const { return static_cast<std::size_t>(rows_) + 1; }
+    uint16_t Code_At(std::size_t index) const { return cells_[index]; }
+    bool Is_Occupied_At(std::size_t index) const { return (occupied_[index / 64] >> (index % 64) & 1u) != 0; }
     // The IDs of an overflow slot (1..Slot_Count); empty for any other number.
     const Object_ID* Slot_Begin(int32_t slot) const;
     const Object_ID* Slot_End(int32_t slot) const;
@@ -57,26 +81,36 @@ public:
     template <typename Visit>
     void For_Each_ID_In_Square(double x, double y, double half, Visit&& visit) const;
 
-    // Debug marks of the path search: 1 on a found path, 2 visited by the line test.
-    uint16_t Path_Mark(int32_t column, int32_t row) const { return path_[Index(column, row)]; }
-    void Set_Path_Mark(int32_t column, int32_t row, uint16_t mark) { path_[Index(column, row)] = mark; }
+    // Debug marks of the path search: 1 on a found path, 2 visited by the line test. The path
+    // finder marks cells only while Path_Marks_On (the path display is on; on in a new grid).
+    uint16_t Path_Mark(int32_t column, int32_t row) const {
+        return path_.empty() ? uint16_t{0} : path_[Index(column, row)];
+    }
+    void Set_Path_Mark(int32_t column, int32_t row, uint16_t mark);
+    bool Path_Marks_On() const { return path_marks_on_; }
+    void Set_Path_Marks_On(bool on) { path_marks_on_ = on; }
 
 private:
-    std::size_t Index(int32_t column, int32_t row) const {
-        return static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_ + 1) + static_cast<std::size_t>(row);
+    std::size_t Cell_Count() const {
+        return static_cast<std::size_t>(columns_ + 1) * static_cast<std::size_t>(rows_ + 1);
     }
     void Allocate();
     void Enter_Cell(uint16_t& code, Object_ID id);
+    // Sets or clears the occupancy bits of Count cells from flat index First on.
+    void Mark_Occupied(std::size_t first, std::size_t count, bool on);
 
     int32_t width_ = 0, height_ = 0;
     int32_t columns_ = 0, rows_ = 0;
-    std::vector<uint16_t> cells_;  // [column][row], flat
-    std::vector<uint16_t> path_;
+    std::vector<uint16_t> cells_;     // [column][row], flat
+    std::vector<uint64_t> occupied_;  // bit Index(column, row): the cell's code is not 0
+    std::vector<uint16_t> path_;      // empty until the first mark
+    bool path_marked_ = false;        // a mark was set since the path marks were last cleared
     struct TFootprint {
         int32_t c0, r0, c1, r1;
     };
     std::vector<TFootprint> filled_;  // the squares entered in this frame, for the next Clear
     int32_t slots_used_ = 0;
+    bool path_marks_on_ = true;
     // Slot s is slot_ids_[s][1..slot_counts_[s]]; entries 0 are unused.
     std::vector<uint16_t> slot_counts_ = std::vector<uint16_t>(Slot_Count + 1);
     std::vector<std::array<Object_ID, Slot_Size + 1>> slot_ids_ =
@@ -91,8 +125,9 @@ void TOccupancy_Grid::For_Each_ID_In_Square(double x, double y, double half, Vis
     Clamp_Cell(c1, r1);
     for (int32_t c = c0; c <= c1; ++c) {
         for (int32_t r = r0; r <= r1; ++r) {
-            const uint16_t code = Code(c, r);
-            if (code == 0) continue;
+            const std::size_t index = Index(c, r);
+            if (!Is_Occupied_At(index)) continue;  // the small map first: most cells are empty
+            const uint16_t code = Code_At(index);
             if (code > Slot_Code_Base) {
                 const int32_t slot = code - Slot_Code_Base;
                 for (const Object_ID* p = Slot_Begin(slot); p != Slot_End(slot); ++p) visit(*p);

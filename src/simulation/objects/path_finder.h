@@ -1,15 +1,17 @@
 #pragma once
 // Waypoints around obstacles on the occupancy grid: a straight line of free cells gives the goal,
-// otherwise a short A* search (at most 99 expansions) gives a cell of the path. The cells the line
-// test and the search visit are marked in the grid's path marks for the debug view.
+// otherwise a short A* search (at most 99 expansions) gives a cell of the path. While the grid's
+// path marks are on, the cells the line test and the search visit are marked for the debug view.
 //
 // The open list keeps the search's own order (by F, equal keys in arrival order, a node whose cost
-// improves keeps its place); membership of the open and closed sets is looked up in a cell index,
-// and the node storage is allocated once, so a search allocates nothing.
+// improves keeps its place). Membership of the open and closed sets is looked up in a cell index
+// stamped with the search's number (nothing to clear between searches), and all storage is
+// allocated once, so a search allocates nothing.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "foundation/game_types.h"
@@ -47,7 +49,8 @@ public:
                            double fallback_y, double& x, double& y);
 
     // True when the sampled straight line from the start cell reaches the goal cell without
-    // touching an obstacle (or ends after 201 samples without touching one).
+    // touching an obstacle (or ends after 201 samples without touching one). Samples over empty
+    // cells cost a look at the grid's occupancy bits.
     bool Is_Line_Clear(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row,
                        Object_ID other_id, int32_t goal_row, int32_t goal_col);
 
@@ -64,26 +67,49 @@ private:
     static constexpr int32_t Window = 100;  // cells around the start a search can reach
     static constexpr int32_t Window_Side = 2 * Window + 1;
     static constexpr uint16_t No_Node = 0xFFFF;
+    static constexpr std::size_t Most_Nodes = 1 + static_cast<std::size_t>(Max_Iterations) * 8;
 
+    // Open: on the open list; Closed: expanded; Dropped: placed beyond the expansions left, so
+    // never expanded and, like a closed node, passed over when met again.
+    enum class TNode_State : uint8_t { Open, Closed, Dropped };
     struct TSearch_Node {
         int32_t Col = 0, Row = 0;
         uint16_t Parent = No_Node;
-        bool Closed = false;
+        TNode_State State = TNode_State::Open;
         double F = 0, G = 0, H = 0;
     };
+    // Which node holds a cell of the window around the start in this search.
+    struct TCell_Entry {
+        uint16_t Search = 0;  // the search's number (they wrap; 0 is none)
+        uint16_t Node = No_Node;
+    };
+
+    // A search expands at most Max_Iterations - 1 nodes, each found next to the one before: every
+    // cell it looks at lies within the window around the start.
+    static_assert(Max_Iterations <= Window);
 
     uint16_t New_Node(int32_t col, int32_t row, uint16_t parent, double g, double h);
-    uint16_t Node_At(int32_t col, int32_t row) const;
-    void Insert_Open(uint16_t node);
+    std::size_t Window_Index(int32_t col, int32_t row) const;
+    void Insert_Open(uint16_t node, std::size_t room);
+    void Lower_Open_Key(uint16_t node);
 
-    std::vector<TSearch_Node> nodes_;
-    std::vector<uint16_t> open_;  // open_[open_head_..] is the open list
-    std::size_t open_head_ = 0;
+    std::vector<TSearch_Node> nodes_;  // room for Most_Nodes; node_count_ of them in use
+    std::size_t node_count_ = 0;
+    // The open list is open_[open_begin_..open_end_), head first, each node with its F, and an
+    // end mark after it. It starts in the middle of room for Most_Nodes on either side, so an
+    // insert moves only the shorter part; open_bound_ is at least every F on it. Only as many
+    // nodes as expansions are left can ever come off it: it holds no more.
+    struct TOpen_Entry {
+        double Key = 0;
+        uint16_t Node = No_Node;
+    };
+    static constexpr TOpen_Entry End_Mark{std::numeric_limits<double>::infinity(), No_Node};
+    std::vector<TOpen_Entry> open_;
+    std::size_t open_begin_ = 0, open_end_ = 0;
+    double open_bound_ = 0;
     std::vector<uint16_t> closed_;
-    // Cell index of the window around the start: which node holds a cell in this search.
-    std::vector<uint32_t> stamp_;
-    std::vector<uint16_t> index_;
-    uint32_t search_ = 0;
+    std::vector<TCell_Entry> cell_index_;  // [column][row] of the window
+    uint16_t search_ = 0;
     int32_t origin_col_ = 0, origin_row_ = 0;
     TPath path_;
 };

@@ -15,7 +15,9 @@ void TSpace_Object_List::Init_Grid(TMain_Window_Services* owner, int32_t width, 
 
 void TSpace_Object_List::Build_Occupancy_Grid() {
     grid_->Clear();
-    if (Game_Options != nullptr && Game_Options->Show_Path_Grid) grid_->Clear_Path_Grid();
+    const bool show_paths = Game_Options != nullptr && Game_Options->Show_Path_Grid;
+    if (show_paths) grid_->Clear_Path_Grid();
+    grid_->Set_Path_Marks_On(show_paths);
     for (size_t i = 1; i < objects_.size(); ++i) {
         const TSpace_Object& obj = *objects_[i];
         double radius = obj.Radius;

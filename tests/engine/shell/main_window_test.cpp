@@ -28,30 +28,8 @@ using test_support::Recording_D3D_Device;
 using namespace platform::video;
 
 // A main window started in a window with a recording root, as after the launcher's "Play".
-class Main_Window_Test : public shell_test::Shell_Test {
+class Main_Window_Test : public shell_test::Main_Window_Fixture {
 protected:
-    Main_Window_Test() {
-        Startup_Globals(program, 7);
-        main = std::make_unique<TFrm_Main>(app, video, window);
-        main->Root_Maker = [this](engine::device::TWDirectX&, TFrm_Main&) {
-            auto r = std::make_unique<shell_test::Recording_Root>();
-            root = r.get();
-            ++roots_made;
-            return r;
-        };
-        main->FormCreate();
-    }
-    ~Main_Window_Test() override {
-        main->Close();
-        main.reset();
-    }
-    void Start(int32_t mode_index = 0) {
-        Machine_Options->Display_Driver_Index = 0;
-        Machine_Options->Video_Mode_Index = mode_index;
-        Machine_Options->Device_3D_Index = 0;
-        Machine_Options->Save();
-        main->Start_With_Saved_Settings();
-    }
     Recording_D3D_Device& Device() { return *video.device; }
     // Runs the application's idle handler once; whether it asked to run again at once.
     bool Idle() {
@@ -64,10 +42,6 @@ protected:
         m.kind = kind, m.x = x, m.y = y;
         app.OnMessage(m);
     }
-
-    std::unique_ptr<TFrm_Main> main;
-    shell_test::Recording_Root* root = nullptr;
-    int roots_made = 0;
 };
 
 TEST_F(Main_Window_Test, Play_Builds_The_Game_Objects_And_The_Root_Then_Runs_Frames) {

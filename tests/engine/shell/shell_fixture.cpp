@@ -3,6 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/shell/startup_globals.h"
+#include "foundation/game_singletons.h"
+#include "foundation/machine_options.h"
 #include "platform/video/memory_surface.h"
 #include "platform/video/video_system.h"
 
@@ -92,6 +95,31 @@ std::string Shell_Test::Stored(const std::string& name) const {
     while (std::getline(file, line))
         if (line.rfind("\"" + name + "\"=", 0) == 0) return line.substr(name.size() + 3);
     return {};
+}
+
+Main_Window_Fixture::Main_Window_Fixture() {
+    Startup_Globals(program, 7);
+    main = std::make_unique<engine::shell::TFrm_Main>(app, video, window);
+    main->Root_Maker = [this](engine::device::TWDirectX&, engine::shell::TFrm_Main&) {
+        auto r = std::make_unique<Recording_Root>();
+        root = r.get();
+        ++roots_made;
+        return r;
+    };
+    main->FormCreate();
+}
+
+Main_Window_Fixture::~Main_Window_Fixture() {
+    main->Close();
+    main.reset();
+}
+
+void Main_Window_Fixture::Start(int32_t mode_index) {
+    Machine_Options->Display_Driver_Index = 0;
+    Machine_Options->Video_Mode_Index = mode_index;
+    Machine_Options->Device_3D_Index = 0;
+    Machine_Options->Save();
+    main->Start_With_Saved_Settings();
 }
 
 }  // namespace shell_test

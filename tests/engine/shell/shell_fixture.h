@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/device/fake_video_system.h"
+#include "engine/shell/frm_main.h"
 #include "engine/shell/main_window_root.h"
 #include "foundation/program_strings.h"
 #include "platform/forms/application.h"
@@ -87,6 +88,20 @@ private:
     std::string saved_config_dir_;
     bool had_config_dir_ = false;
     std::string saved_exe_directory_ = Exe_Directory;
+};
+
+// A main window on the fixture's fakes, its start-up objects made, with a recording root once
+// the device starts ("Play").
+class Main_Window_Fixture : public Shell_Test {
+protected:
+    Main_Window_Fixture();
+    ~Main_Window_Fixture() override;
+    // Starts the device with the stored display choices: the first driver and 3D device, Mode_Index.
+    void Start(int32_t mode_index = 0);
+
+    std::unique_ptr<engine::shell::TFrm_Main> main;
+    Recording_Root* root = nullptr;
+    int roots_made = 0;
 };
 
 }  // namespace shell_test

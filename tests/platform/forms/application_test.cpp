@@ -4,6 +4,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/sys/dialogs.h"
+#include "platform/video/window_host.h"
 #include "support/fakes/fake_message_source.h"
 
 namespace {
@@ -96,6 +97,78 @@ TEST(Application_Modal, An_Exception_In_A_Handler_Goes_To_The_Exception_Event_An
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Exception");
     EXPECT_EQ(dialogs.shown[0].text, "bad key");
+}
+
+class Recording_Host final : public platform::video::TWindow_Host {
+public:
+    std::vector<std::string> calls;
+    bool Show_Picture(platform::video::TMemory_Surface&) override {
+        calls.push_back("picture");
+        return true;
+    }
+    void Size_Game_Window(uint32_t, uint32_t) override {}
+    void Set_Window_Size(uint32_t, uint32_t) override {}
+    void Set_Caption(const std::string& caption) override { calls.push_back("caption " + caption); }
+    void Show_System_Cursor(bool) override {}
+};
+
+TEST(Application_Modal, The_Window_Is_Handed_To_The_Forms_Once_For_Nested_Forms_With_Their_Captions) {
+    test_fakes::Fake_Message_Source source;
+    Recording_Host host;
+    TApplication app(source, &host);
+    app.Title = "Game";
+    app.Never_Wait = true;
+    app.OnModalBegin = [&] { host.calls.push_back("begin"); };
+    app.OnModalEnd = [&] { host.calls.push_back("end"); };
+    Recording_Form outer, inner;
+    outer.Caption = "Outer";
+    inner.Caption = "Inner";
+    int turns = 0;
+    app.OnTurn = [&] {
+        if (++turns == 2) {
+            source.Click(1, 1);  // closes the inner form
+            app.Show_Modal(inner);
+            source.Click(1, 1);
+        }
+    };
+    app.Show_Modal(outer);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"begin", "caption Outer", "picture", "caption Inner", "picture",
+                                                    "caption Outer", "picture", "caption Game", "end"}));
+}
+
+TEST(Application_Modal, A_Quit_Inside_A_Modal_Loop_Reaches_The_Main_Window_Only_After_The_Last_Form) {
+    test_fakes::Fake_Message_Source source;
+    TApplication app(source);
+    app.Never_Wait = true;
+    std::vector<std::string> seen;
+    app.OnMessage = [&](const TMessage& m) {
+        if (m.kind == TMessage_Kind::Quit) seen.push_back("quit");
+        if (m.kind == TMessage_Kind::Resized) seen.push_back("resized");
+    };
+    app.OnModalEnd = [&] { seen.push_back("end"); };
+    Recording_Form outer, inner;
+    int turns = 0;
+    app.OnTurn = [&] {
+        ++turns;
+        if (turns == 2) app.Show_Modal(inner);
+        else if (turns == 3) source.Send(TMessage_Kind::Quit);
+    };
+    source.Send(TMessage_Kind::Resized);
+    EXPECT_TRUE(app.Show_Modal(outer));
+    EXPECT_EQ(seen, (std::vector<std::string>{"resized", "end"}));
+    // Posted again once, for the main loop.
+    ASSERT_EQ(source.queue.size(), 1u);
+    EXPECT_EQ(source.queue.front().kind, TMessage_Kind::Quit);
+    app.Process_Messages();
+    EXPECT_EQ(seen.back(), "quit");
+
+    // After a quit no form shows, and nothing more is posted.
+    seen.clear();
+    const int paints = outer.paints;
+    EXPECT_TRUE(app.Show_Modal(outer));
+    EXPECT_EQ(outer.paints, paints);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(source.queue.empty());
 }
 
 TEST(Application_Main_Loop, Idles_Back_To_Back_Until_Done_Then_Waits_For_Messages) {

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <span>
+#include <utility>
 
 #include "platform/image/decoded_image.h"
 #include "platform/video/d3d_view_math.h"
 #include "platform/video/font.h"
+#include "platform/video/gl_d3d_device.h"
 #include "platform/video/gl_video_system.h"
 #include "platform/video/memory_surface.h"
 #include "support/gl_driver.h"
@@ -214,4 +218,151 @@ TEST_F(GL_Display, Gamma_Applies_At_Flip_Without_Touching_The_Back_Buffer) {
     EXPECT_EQ(At(100, 100) & 0xFFFFFF, 0x808080u);
     video.Set_Gamma_Ramp(TGamma_Ramp::Identity());
     EXPECT_TRUE(video.Gamma_Ramp().Is_Identity());
+}
+
+// The device keeps the client arrays, the model-view matrix and the current colour and normal it
+// gave GL, and names a later vertex of the same array instead of giving the arrays again. A frame
+// of mixed draws must come out exactly as when every draw starts from a freshly restored state.
+TEST_F(GL_Display, Kept_GL_State_Draws_The_Same_Pixels_As_A_Fresh_State) {
+    auto& gl_device = static_cast<TGL_D3D_Device&>(*device);
+    TD3DMatrix view, projection;
+    ASSERT_EQ(Set_View_Matrix(view, {0, 0, -10}, {0, 0, 0}, {0, 1, 0}), D3D_OK);
+    ASSERT_EQ(Set_Projection_Matrix(projection, float(M_PI / 3), 0.75f, 1.0f, 1000.0f), D3D_OK);
+    TMemory_Surface stone(4, 4);
+    stone.Fill_Rect({0, 0, 2, 4}, 0xC86432);
+    stone.Fill_Rect({2, 0, 4, 4}, 0x3264C8);
+    TMemory_Surface picture(8, 8);
+    picture.Fill_Rect({0, 0, 8, 8}, 0x40C040);
+    auto lit = [](float x, float y, uint32_t colour) {
+        TD3DLVertex v;
+        v.x = x, v.y = y, v.tu = x > 0 ? 1.0f : 0.0f, v.tv = y > 0 ? 0.0f : 1.0f, v.color = colour;
+        return v;
+    };
+    // Four pre-lit quads one after the other in one array, and one more on its own.
+    std::vector<TD3DLVertex> strip;
+    for (int q = 0; q < 4; ++q)
+        for (auto [x, y] : {std::pair{-1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}})
+            strip.push_back(lit(x * 0.5f + float(q) - 1.5f, y * 0.5f + 2.0f, 0xFF000000u | uint32_t(0x30 * (q + 1)) << 16 | 0x80));
+    const TD3DLVertex alone[4] = {lit(-1, 1, 0xFF20E020), lit(1, 1, 0xFFE02020), lit(1, -1, 0xFF2020E0),
+                                  lit(-1, -1, 0xFFFFFFFF)};
+    const TD3DVertex mesh[4] = {
+        {-1, 1, 0, 0, 0, -1, 0, 0}, {1, 1, 0, 0, 0, -1, 1, 0}, {1, -1, 0, 0, 0, -1, 1, 1}, {-1, -1, 0, 0, 0, -1, 0, 1}};
+    const TD3DVertex tilted[4] = {{-1, 1, 0, 0.6f, 0, -0.8f, 0, 0},
+                                  {1, 1, 0, 0.6f, 0, -0.8f, 1, 0},
+                                  {1, -1, 0, -0.6f, 0, -0.8f, 1, 1},
+                                  {-1, -1, 0, -0.6f, 0, -0.8f, 0, 1}};
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    const std::span<const TD3DLVertex> quads(strip);
+
+    auto frame = [&](bool fresh) {
+        video.Clear({0, 0, 1024, 768}, Background, true);
+        device->SetViewport({0, 0, 1024, 768, 0, 1});
+        device->SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_VIEW, view);
+        device->SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_PROJECTION, projection);
+        device->SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, Identity_D3D_Matrix());
+        TD3DLight7 light;
+        light.type = TD3DLightType::D3DLIGHT_DIRECTIONAL;
+        light.diffuse = {1, 1, 1, 1};
+        light.direction = {0.3f, -0.2f, 1};
+        device->SetLight(0, light);
+        device->LightEnable(0, true);
+        TD3DMaterial7 material;
+        Init_Material(material, 1, 0.8f, 0.6f, 1);
+        device->SetMaterial(material);
+        device->SetRenderState(TD3DRenderStateType::D3DRENDERSTATE_AMBIENT, 0x00303030);
+        device->SetRenderState(TD3DRenderStateType::D3DRENDERSTATE_CULLMODE, uint32_t(TD3DCull::D3DCULL_NONE));
+        ASSERT_EQ(device->BeginScene(), D3D_OK);
+        auto draw = [&](auto&& call) {
+            if (fresh) gl_device.Restore_GL_State();
+            ASSERT_EQ(call(), D3D_OK);
+        };
+        auto world = [&](float x, float y) {
+            TD3DMatrix m = Identity_D3D_Matrix();
+            m.m[3][0] = x, m.m[3][1] = y;
+            device->SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_WORLD, m);
+        };
+        auto state = [&](TD3DRenderStateType s, uint32_t v) { device->SetRenderState(s, v); };
+        using RS = TD3DRenderStateType;
+        using PT = TD3DPrimitiveType;
+        // Lit mesh, textured; then pre-lit quads without lighting, following on in one array.
+        state(RS::D3DRENDERSTATE_LIGHTING, 1);
+        device->SetTexture(0, stone.Texture(*video.Uploader()));
+        world(-3, -1);
+        draw([&] { return device->DrawIndexedPrimitive(PT::D3DPT_TRIANGLELIST, mesh, indices); });
+        state(RS::D3DRENDERSTATE_LIGHTING, 0);
+        world(0, 0);
+        for (size_t q : {0u, 1u, 3u}) draw([&] { return device->DrawPrimitive(PT::D3DPT_TRIANGLEFAN, quads.subspan(4 * q, 4)); });
+        // A 2D blit in the middle of the scene.
+        ASSERT_EQ(video.Back_Surface()->Blt({900, 700, 940, 740}, picture, {0, 0, 8, 8}), D3D_OK);
+        // An earlier quad of the array, a quad of another array, an indexed draw of the array.
+        draw([&] { return device->DrawPrimitive(PT::D3DPT_TRIANGLEFAN, quads.subspan(8, 4)); });
+        world(0, -2.5f);
+        device->SetTexture(0, {});
+        draw([&] { return device->DrawPrimitive(PT::D3DPT_TRIANGLEFAN, std::span<const TD3DLVertex>(alone)); });
+        world(0, -4);
+        draw([&] { return device->DrawIndexedPrimitive(PT::D3DPT_TRIANGLELIST, quads.subspan(4, 4), indices); });
+        // The unlit mesh (white) after coloured vertices, then pre-lit with lighting on (ambient x material).
+        world(3, -1);
+        draw([&] { return device->DrawPrimitive(PT::D3DPT_TRIANGLEFAN, std::span<const TD3DVertex>(mesh)); });
+        state(RS::D3DRENDERSTATE_LIGHTING, 1);
+        world(3, 1.5f);
+        draw([&] { return device->DrawPrimitive(PT::D3DPT_TRIANGLEFAN, quads.subspan(12, 4)); });
+        world(-3, 1.5f);
+        draw([&] { return device->DrawPrimitive(PT::D3DPT_TRIANGLEFAN, std::span<const TD3DVertex>(tilted)); });
+        ASSERT_EQ(device->EndScene(), D3D_OK);
+        Capture();
+    };
+    frame(false);
+    const std::vector<uint32_t> kept = pixels;
+    frame(true);
+    size_t differing = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) differing += pixels[i] != kept[i];
+    EXPECT_EQ(differing, 0u);
+    // The frame drew something of each kind.
+    std::set<uint32_t> colours(kept.begin(), kept.end());
+    EXPECT_GT(colours.size(), 8u);
+}
+
+TEST_F(GL_Display, A_Form_Shown_While_The_Device_Runs_Leaves_Its_Texture_And_The_Back_Buffer) {
+    ASSERT_EQ(video.Clear({0, 0, 1024, 768}, Background, true), D3D_OK);
+    TMemory_Surface stone(4, 4);
+    stone.Fill_Rect({0, 0, 4, 4}, 0xC86432);
+    device->SetTexture(0, stone.Texture(*video.Uploader()));
+
+    TMemory_Surface form(64, 48);
+    form.Fill_Rect({0, 0, 64, 48}, 0x00FF00);
+    ASSERT_TRUE(video.Show_Picture(form));
+
+    // The device draws on with the texture it was given.
+    TD3DMatrix view, projection;
+    ASSERT_EQ(Set_View_Matrix(view, {0, 0, -10}, {0, 0, 0}, {0, 1, 0}), D3D_OK);
+    ASSERT_EQ(Set_Projection_Matrix(projection, float(M_PI / 3), 0.75f, 1.0f, 1000.0f), D3D_OK);
+    device->SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_VIEW, view);
+    device->SetTransform(TD3DTransformState::D3DTRANSFORMSTATE_PROJECTION, projection);
+    device->SetRenderState(TD3DRenderStateType::D3DRENDERSTATE_LIGHTING, 0);
+    ASSERT_EQ(device->BeginScene(), D3D_OK);
+    auto lit = [](float x, float y, float u, float v) {
+        TD3DLVertex vertex;
+        vertex.x = x, vertex.y = y, vertex.tu = u, vertex.tv = v, vertex.color = 0xFFFFFFFF;
+        return vertex;
+    };
+    const TD3DLVertex quad[4] = {lit(-1, 1, 0, 0), lit(1, 1, 1, 0), lit(1, -1, 1, 1), lit(-1, -1, 0, 1)};
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    ASSERT_EQ(device->DrawIndexedPrimitive(TD3DPrimitiveType::D3DPT_TRIANGLELIST, quad, indices), D3D_OK);
+    ASSERT_EQ(device->EndScene(), D3D_OK);
+    Capture();
+    EXPECT_EQ(At(512, 384) & 0xFFFFFF, 0xC86432u);
+    EXPECT_EQ(At(20, 20) & 0xFFFFFF, Background);
+}
+
+TEST(GL_Form_Window, A_Form_Before_The_Device_Opens_The_Display_Itself) {
+    test_support::Keep_GL_Driver_Loaded();
+    TGL_Video_System video("Kestrune test");
+    ASSERT_FALSE(video.Is_Open());
+    TMemory_Surface form(328, 434);
+    form.Fill_Rect({0, 0, 328, 434}, 0xD4D0C8);
+    EXPECT_TRUE(video.Show_Picture(form));
+    EXPECT_TRUE(video.Is_Open());
+    TMemory_Surface empty(0, 0);
+    EXPECT_FALSE(video.Show_Picture(empty));
 }

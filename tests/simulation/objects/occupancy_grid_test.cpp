@@ -4,9 +4,11 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/sys/errors.h"
+#include "platform/sys/random.h"
 
 namespace {
 
@@ -123,6 +125,61 @@ TEST_F(Occupancy_Grid_Test, BlockedCellsIgnoreTheTwoGivenIDs) {
 TEST_F(Occupancy_Grid_Test, BrokenPositionsAreClampedNotUndefined) {
     grid->Enter(1, std::numeric_limits<double>::quiet_NaN(), 1.0e300, -1.0e300);
     EXPECT_NO_THROW(IDs_In_Square(*grid, -1.0e300, std::numeric_limits<double>::infinity(), 1e300));
+}
+
+// Every cell's occupancy bit says whether its code is not 0; Count the cells that say so.
+::testing::AssertionResult Bits_Follow_Codes(const TOccupancy_Grid& grid, int32_t& count) {
+    count = 0;
+    for (int32_t c = 0; c <= grid.Columns(); ++c)
+        for (int32_t r = 0; r <= grid.Rows(); ++r) {
+            if (grid.Is_Occupied(c, r) != (grid.Code(c, r) != 0))
+                return ::testing::AssertionFailure() << "cell " << c << "," << r;
+            count += grid.Is_Occupied(c, r);
+        }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(Occupancy_Grid_Test, SizingAgainForTheSameSizeEmptiesWhatWasUsed) {
+    int32_t occupied = 0;
+    // Sized again for the same cells (1,003 x 1,004 units are 200 x 200 cells too), for other
+    // cells, and back.
+    for (auto [w, h] : {std::pair{1000, 1000}, {1003, 1004}, {640, 480}, {1000, 1000}}) {
+        grid->Enter(1, 50.0, 50.0, 1.0);
+        grid->Enter(2, 60.0, 50.0, 1.0);  // shares slots with 1
+        grid->Enter(3, 990.0, 990.0, 30.0);
+        grid->Set_Path_Mark(7, 9, 2);
+        ASSERT_TRUE(Bits_Follow_Codes(*grid, occupied));
+        ASSERT_GT(occupied, 20);
+        ASSERT_GT(grid->Slots_Used(), 0);
+        grid->Init(w, h);
+        EXPECT_EQ(grid->Columns(), w / 5);
+        EXPECT_EQ(grid->Rows(), h / 5);
+        EXPECT_EQ(grid->Slots_Used(), 0);
+        EXPECT_EQ(grid->Path_Mark(7, 9), 0);
+        ASSERT_TRUE(Bits_Follow_Codes(*grid, occupied));
+        EXPECT_EQ(occupied, 0) << w << " x " << h;
+        grid->Enter(4, 50.0, 50.0, 1.0);
+        grid->Enter(5, 55.0, 50.0, 1.0);
+        EXPECT_EQ(grid->Code(9, 8), 50001) << "the slots are numbered from the first again";
+        EXPECT_EQ(Slot_IDs(*grid, 10, 10), (std::vector<Object_ID>{4, 5}));
+        grid->Clear();
+    }
+}
+
+TEST_F(Occupancy_Grid_Test, TheOccupancyBitsFollowTheCodesThroughRebuilds) {
+    platform::Random_Source source(5);
+    platform::Scoped_Random scoped(source);
+    int32_t occupied = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        grid->Clear();
+        for (Object_ID id = 1; id <= 60; ++id)
+            grid->Enter(id, platform::Random(1100) - 50.0, platform::Random(1100) - 50.0, platform::Random(40));
+        ASSERT_TRUE(Bits_Follow_Codes(*grid, occupied)) << "frame " << frame;
+        EXPECT_GT(occupied, 60);
+    }
+    grid->Clear();
+    ASSERT_TRUE(Bits_Follow_Codes(*grid, occupied));
+    EXPECT_EQ(occupied, 0);
 }
 
 }  // namespace

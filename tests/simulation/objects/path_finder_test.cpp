@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <memory>
@@ -23,6 +24,7 @@ double Dist(int32_t c0, int32_t r0, int32_t c1, int32_t r1) {
     return std::sqrt(double(c0 - c1) * (c0 - c1) + double(r0 - r1) * (r0 - r1));
 }
 
+// Its path is also the cells it marks 1.
 bool Plain_Find_Path(TOccupancy_Grid& grid, Object_ID own, int32_t sc, int32_t sr, int32_t gc, int32_t gr,
                      std::vector<TPath_Cell>& path) {
     std::list<std::unique_ptr<Plain_Node>> open, closed;
@@ -76,6 +78,39 @@ bool Plain_Find_Path(TOccupancy_Grid& grid, Object_ID own, int32_t sc, int32_t s
         if (n->parent->col == sc && n->parent->row == sr) return true;
     }
     return false;
+}
+
+bool Plain_Obstacle(const TOccupancy_Grid& grid, int32_t c, int32_t r, Object_ID own, Object_ID other) {
+    if (other == 0) return grid.Code(c, r) != 0 && grid.Code(c, r) != own;
+    return grid.Is_Cell_Blocked(c, r, other, own);
+}
+
+// The line test written plainly: 201 samples a cell apart, four corners each, every corner looked
+// at and marked 2 (into Marks, column-major like the grid).
+bool Plain_Line_Clear(const TOccupancy_Grid& grid, Object_ID own, Object_ID other, int32_t c0, int32_t r0,
+                      int32_t c1, int32_t r1, std::vector<uint16_t>& marks) {
+    const double d = Dist(c0, r0, c1, r1);
+    if (d <= 0) return true;
+    const double sx = (c1 - double(c0)) / d, sy = (r1 - double(r0)) / d;
+    double px = c0, py = r0;
+    bool clear = true, reached = false;
+    const double corner[4][2] = {{0, 0}, {0.999, 0}, {0, 0.999}, {0.999, 0.999}};
+    for (int sample = 1;; ++sample) {
+        for (const auto& k : corner) {
+            if (reached) break;
+            const int32_t c = std::clamp(int32_t(std::trunc(px + k[0])), 0, grid.Columns());
+            const int32_t r = std::clamp(int32_t(std::trunc(py + k[1])), 0, grid.Rows());
+            marks[size_t(c) * size_t(grid.Rows() + 1) + size_t(r)] = 2;
+            if (Plain_Obstacle(grid, c, r, own, other))
+                clear = false;
+            else
+                reached = c == c1 && r == r1;
+        }
+        px += sx;
+        py += sy;
+        if (sample >= 201 || !clear || reached) break;
+    }
+    return clear;
 }
 
 class Path_Finder_Test : public ::testing::Test {
@@ -161,6 +196,7 @@ TEST_F(Path_Finder_Test, OrderAndResultsMatchThePlainSearch) {
         grid->Clear();
         for (Object_ID id = 2; id < 40; ++id)
             grid->Enter(id, 100.0 + platform::Random(300), 100.0 + platform::Random(300), platform::Random(25));
+        grid->Clear_Path_Grid();
         const int32_t sc = 20 + platform::Random(60), sr = 20 + platform::Random(60);
         const int32_t gc = 20 + platform::Random(60), gr = 20 + platform::Random(60);
         std::vector<TPath_Cell> expected;
@@ -170,6 +206,16 @@ TEST_F(Path_Finder_Test, OrderAndResultsMatchThePlainSearch) {
         ASSERT_EQ(result, expected_result) << round;
         ASSERT_EQ(path.Count, static_cast<int32_t>(expected.size())) << round;
         for (int32_t k = 1; k <= path.Count; ++k) ASSERT_EQ(path[k], expected[static_cast<size_t>(k - 1)]) << round;
+        // The cells marked 1 are the path's, and no others.
+        int32_t marked = 0;
+        for (int32_t c = 0; c <= grid->Columns(); ++c)
+            for (int32_t r = 0; r <= grid->Rows(); ++r)
+                if (grid->Path_Mark(c, r) != 0) {
+                    ++marked;
+                    ASSERT_EQ(grid->Path_Mark(c, r), 1);
+                    ASSERT_NE(std::find(expected.begin(), expected.end(), TPath_Cell{c, r}), expected.end()) << round;
+                }
+        ASSERT_EQ(marked, static_cast<int32_t>(expected.size())) << round;
         if (path.Count > 0 && path[1] == (TPath_Cell{gc, gr}))
             ++reached;
         else
@@ -177,6 +223,85 @@ TEST_F(Path_Finder_Test, OrderAndResultsMatchThePlainSearch) {
     }
     EXPECT_GT(reached, 5);  // both kinds of search were compared
     EXPECT_GT(fell_short, 5);
+}
+
+TEST_F(Path_Finder_Test, TheLineTestAnswersAndMarksAsTheSampledOne) {
+    // Lines from cells in the field and on the grid's edges, in every direction (each octant and
+    // the axes), some to goals beyond the grid, over fields of obstacles with gaps; the carrier
+    // case too (another object's cells do not count).
+    platform::Random_Source source(11);
+    platform::Scoped_Random scoped(source);
+    grid->Init(500, 500);
+    const size_t cells = size_t(grid->Columns() + 1) * size_t(grid->Rows() + 1);
+    int blocked = 0, clear = 0;
+    for (int round = 0; round < 24; ++round) {
+        grid->Clear();
+        for (Object_ID id = 2; id < 2 + 30 * (round % 3); ++id)
+            grid->Enter(id, platform::Random(500), platform::Random(500), platform::Random(8));
+        const int32_t starts[][2] = {{50, 50}, {0, 0}, {100, 17}, {63, 100}, {0, 75}, {60, 0}};
+        for (const auto& start : starts) {
+            for (int direction = 0; direction < 16; ++direction) {
+                const double angle = direction * M_PI / 8 + (round % 2 ? 0.2 : 0.0);
+                const double reach = round % 4 == 0 ? 400 : 10 + platform::Random(100);
+                const int32_t gc = start[0] + int32_t(std::lround(reach * std::cos(angle)));
+                const int32_t gr = start[1] + int32_t(std::lround(reach * std::sin(angle)));
+                const Object_ID other = direction % 5 == 0 ? Object_ID(3) : Object_ID(0);
+                std::vector<uint16_t> expected_marks(cells, 0);
+                const bool expected = Plain_Line_Clear(*grid, 1, other, start[0], start[1], gc, gr, expected_marks);
+                // Without marks (the game's usual case) and with them.
+                grid->Set_Path_Marks_On(false);
+                ASSERT_EQ(finder->Is_Line_Clear(*grid, 1, start[0], start[1], other, gr, gc), expected)
+                    << round << ": " << start[0] << "," << start[1] << " to " << gc << "," << gr;
+                grid->Set_Path_Marks_On(true);
+                grid->Clear_Path_Grid();
+                ASSERT_EQ(finder->Is_Line_Clear(*grid, 1, start[0], start[1], other, gr, gc), expected)
+                    << round << ": " << start[0] << "," << start[1] << " to " << gc << "," << gr;
+                int32_t first_wrong = -1;
+                for (int32_t c = 0; c <= grid->Columns() && first_wrong < 0; ++c)
+                    for (int32_t r = 0; r <= grid->Rows(); ++r)
+                        if (grid->Path_Mark(c, r) != expected_marks[size_t(c) * size_t(grid->Rows() + 1) + size_t(r)]) {
+                            first_wrong = c * 1000 + r;
+                            break;
+                        }
+                ASSERT_EQ(first_wrong, -1) << "column * 1000 + row; " << round << ": " << start[0] << "," << start[1]
+                                           << " to " << gc << "," << gr;
+                ++(expected ? clear : blocked);
+            }
+        }
+    }
+    EXPECT_GT(blocked, 150);  // both answers were compared
+    EXPECT_GT(clear, 150);
+}
+
+TEST_F(Path_Finder_Test, SearchNumbersWrapWithoutOldCellsShowingThrough) {
+    grid->Enter(9, 150.0, 102.0, 20.0);
+    TPath first;
+    ASSERT_TRUE(finder->Find_Path(*grid, 1, 20, 20, 0, first, 20, 44));
+    // Searches up to the wrap of their numbers (each ends at its first cell): the next search has
+    // the first one's number again.
+    for (int i = 0; i < 65534; ++i) {
+        TPath none;
+        finder->Find_Path(*grid, 1, 20 + i % 7, 20, 0, none, 20, 20 + i % 7);
+    }
+    TPath again;
+    ASSERT_TRUE(finder->Find_Path(*grid, 1, 20, 20, 0, again, 20, 44));
+    ASSERT_EQ(again.Count, first.Count);
+    for (int32_t k = 1; k <= first.Count; ++k) EXPECT_EQ(again[k], first[k]) << k;
+}
+
+TEST_F(Path_Finder_Test, NoMarksWhileThePathDisplayIsOff) {
+    grid->Enter(9, 150.0, 102.0, 20.0);  // a planet between ship and goal
+    grid->Set_Path_Marks_On(false);
+    double x = 0, y = 0;
+    finder->Get_Next_Waypoint(*grid, 1, 0, 101.0, 102.0, 220.0, 102.0, -1, -1, x, y);
+    const double off_x = x, off_y = y;
+    for (int32_t c = 0; c <= grid->Columns(); ++c)
+        for (int32_t r = 0; r <= grid->Rows(); ++r) ASSERT_EQ(grid->Path_Mark(c, r), 0);
+    grid->Set_Path_Marks_On(true);
+    finder->Get_Next_Waypoint(*grid, 1, 0, 101.0, 102.0, 220.0, 102.0, -1, -1, x, y);
+    EXPECT_EQ(x, off_x);  // the same waypoint either way
+    EXPECT_EQ(y, off_y);
+    EXPECT_EQ(grid->Path_Mark(24, 20), 2);
 }
 
 }  // namespace

@@ -240,6 +240,27 @@ TEST_F(Space_Object_Test, ThePathGridIsClearedOnlyWhenShown) {
     EXPECT_EQ(list.Grid().Path_Mark(3, 3), 0);
 }
 
+TEST_F(Space_Object_Test, WaypointSearchesMarkThePathGridOnlyWhileItIsShown) {
+    list.Add(Make(Space_Object_Class::Planet, 6, 150, 102, 20));  // between the ship and its goal
+    auto marks = [&] {
+        int32_t n = 0;
+        for (int32_t c = 0; c <= 200; ++c)
+            for (int32_t r = 0; r <= 200; ++r) n += list.Grid().Path_Mark(c, r) != 0;
+        return n;
+    };
+    double x = 0, y = 0;
+    list.Build_Occupancy_Grid();
+    list.Get_Next_Waypoint(99, 0, 101, 102, 220, 102, -1, -1, x, y);
+    EXPECT_EQ(marks(), 0);
+    options.Show_Path_Grid = true;
+    list.Build_Occupancy_Grid();
+    double shown_x = 0, shown_y = 0;
+    list.Get_Next_Waypoint(99, 0, 101, 102, 220, 102, -1, -1, shown_x, shown_y);
+    EXPECT_GT(marks(), 10);
+    EXPECT_EQ(shown_x, x);
+    EXPECT_EQ(shown_y, y);
+}
+
 TEST_F(Space_Object_Test, FreePositionsKeepTheirDistanceFromTheEdges) {
     double x = -1, y = -1, z = -1;
     platform::Random_Source before = source;
