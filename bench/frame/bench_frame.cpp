@@ -1,13 +1,12 @@
 // One tick of the root "Main Window" in the busiest demo system (the campaign "HalvardReach"
 // system with the most objects), on the recording device of the device tests: the occupancy
 // grid, the game clock, every object's 20 ms step, the purge and the timer walk over a tree of 50
-// controls. Beside it, in the same run, the simulation's own part: Update_All alone, and with the
-// grid and the purge. The tree and the clock should add under 5% to Update_All; a warm tick
-// allocates nothing (allocs/tick).
+// controls. Beside it, in the same run, the simulation's own part (Update_All alone, and with the
+// grid and the purge) and the root's own part (the tick without objects). The tree and the clock
+// should add under 5% to Update_All; a warm tick allocates nothing (allocs/tick).
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <new>
 
@@ -21,6 +20,7 @@
 #include "simulation/objects/space_object_list.h"
 #include "interface/widgets/standin_dialogs.h"
 
+#include "../headless_main.h"
 #include "../support/allocation_count.h"
 
 namespace {
@@ -139,12 +139,23 @@ void BM_Root_Tick(benchmark::State& state) {
 }
 BENCHMARK(BM_Root_Tick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// What the root adds to the simulation: the same tick without an object list (HUD buttons, blink,
+// game clock, warp check, the timer walk over the tree and its kill passes).
+void BM_Tree_And_Clock(benchmark::State& state) {
+    Frame_Setup& s = Setup();
+    if (!s.scene.Error().empty()) return state.SkipWithError(s.scene.Error().c_str());
+    Scoped_Singleton<TSpace_Object_List> no_objects(Space_Object_List, nullptr);
+    s.root->Set_Game_Running(false);  // no player's ship to miss
+    const uint64_t allocations = bench_support::Allocations();
+    for (auto _ : state) {
+        s.clock.Advance(Step_Ms);
+        s.root->TimerFired();
+    }
+    Report(state, bench_support::Allocations() - allocations);
+    s.root->Set_Game_Running(true);
+}
+BENCHMARK(BM_Tree_And_Clock)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("KESTRUNE_HEADLESS", "1", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::Headless_Main(argc, argv); }

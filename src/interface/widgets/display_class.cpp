@@ -1,6 +1,7 @@
 #include "interface/widgets/display_class.h"
 
 #include "foundation/game_log.h"
+#include "foundation/game_singletons.h"
 #include "interface/widgets/widget_display.h"
 #include "platform/sys/text.h"
 
@@ -11,6 +12,9 @@ constexpr uint8_t Tree_Log = 5;
 
 // The id of the next control made; the first gets 1.
 uint32_t Next_Control_Id = 0;
+
+// The walks run every frame: without debug settings they skip the log at once.
+inline bool Tree_Logging() { return Debug_Settings && Log_Enabled(Tree_Log); }
 
 }  // namespace
 
@@ -189,7 +193,7 @@ bool TDisplay_Class::MouseDown(TMouse_Button button, TShift_State shift, int32_t
 }
 
 bool TDisplay_Class::MouseUp(TMouse_Button button, TShift_State shift, int32_t x, int32_t y, bool outside) {
-    Log(" - MouseUp");
+    if (Tree_Logging()) Log(" - MouseUp");
     f_mouse_down = false;
     const bool inside = Hit_Test(x, y);
     const bool own_outside = !(inside && !Is_Over_Child(x, y) && !f_has_modal_child && f_enabled);
@@ -247,16 +251,22 @@ void TDisplay_Class::Draw_3D_Before_Pass() { Draw_Pass(TPass::Draw_3D_Before); }
 void TDisplay_Class::Draw_3D_After_Pass() { Draw_Pass(TPass::Draw_3D_After); }
 
 void TDisplay_Class::TimerFired() {
-    Log(" - TimerFired");
+    const bool logging = Tree_Logging();
+    if (logging) Log(" - TimerFired");
     On_Timer();
     const int32_t count = Child_Count();
     for (int32_t i = 1; i <= count; ++i)
         if (TDisplay_Class* child = f_children[i]) child->TimerFired();
-    m_Kill_Any_Dead_Controls();
+    // A control without children has nothing to close (the pass is only logged).
+    if (logging || Child_Count() > 0) m_Kill_Any_Dead_Controls();
 }
 
 void TDisplay_Class::m_Kill_Any_Dead_Controls() {
-    Log(" - m_Kill_Any_Dead_Controls");
+    if (Tree_Logging()) Log(" - m_Kill_Any_Dead_Controls");
+    bool any = false;
+    for (int32_t i = 1, n = Child_Count(); i <= n && !any; ++i)
+        if (const TDisplay_Class* child = f_children[i]) any = child->f_kill;
+    if (!any) return;
     const uint32_t pass = ++kill_passes_;
     // Each flagged child is reported once; the entry that moves into its place is looked at next.
     int32_t i = 1;

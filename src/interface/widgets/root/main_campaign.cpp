@@ -120,6 +120,9 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
         Logged("Load_XFile_Texture_Graphics", [&] { display->Load_XFile_Texture_Graphics(); });
         Logged("Load_Bitmap_Effect_Graphics", [&] { display->Load_Bitmap_Effect_Graphics(); });
     }
+    // The start may lie on a warp point: the ship arrives as after a jump.
+    if (ok)
+        if (TShip* ship = Find_Player_Ship()) ship->Warp_Cooldown = Arrival_Cooldown_Ms;
     if (ok) progress.Set_Position(100);
     if (!errors.empty()) {
         Write_Log(Campaign_Log, "Display_Error_List");

@@ -30,7 +30,7 @@ namespace {
 
 constexpr uint8_t Map_Log = 3;
 constexpr uint32_t White = 16777215;
-constexpr int32_t Exit_Cooldown_Ms = 30000, Arrival_Cooldown_Ms = 20000;
+constexpr int32_t Exit_Cooldown_Ms = 30000;
 
 // The player's ship and its components while they are out of every table.
 struct TShip_In_Transit {

@@ -54,10 +54,15 @@ TEST_F(Campaign_Start_Test, ANewGameStartsInPlayWithTheIntroduction) {
     root->m_Kill_Any_Dead_Controls();  // the progress box goes at the end of the dispatch
     EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
     EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+    EXPECT_EQ(Ship().Warp_Cooldown, 20000);  // the start lies on a warp point
     EXPECT_EQ(game_options.Difficulty, 3);
     EXPECT_FALSE(root->f_pause_override_on);
     EXPECT_TRUE(root->Is_Paused());  // the introduction's own pause
     EXPECT_TRUE(fs::exists(Real("CurrGame/campaign.dat")));
+    Ship().Warp_Cooldown = 0;  // without the cool-down the game would jump away at once
+    int32_t map = 0;
+    TD3DVector to;
+    EXPECT_TRUE(root->Check_Warp_Point_Entry(0, map, to));
 }
 
 // A starting ship class the campaign lacks makes no ship: the start fails instead of a game without
