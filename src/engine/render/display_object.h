@@ -104,6 +104,9 @@ public:
     void Reload_Bitmaps_For_Campaign() override;
     void Free_UI_Sheets();
     void Log_Surface_Info(const TWDirectDrawSurface& surface) const;
+    // A surface of the picture at Path like every sheet: its own size, colour key RGB(255, 0, 255),
+    // started (inactive when the picture cannot be had) and logged.
+    TSurface_Ptr Build_Sheet(const std::string& path, const char* name);
 
     // ---- Sky box, stars, view (display_skybox.cpp, display_view.cpp) ----
     void Load_Skybox(const std::string& left, const std::string& right, const std::string& front,
@@ -344,7 +347,6 @@ private:
 
     platform::video::TD3DDevice* Device() const;
     void Set_State(platform::video::TD3DRenderStateType state, uint32_t value);
-    TSurface_Ptr Build_Sheet(const std::string& path, const char* name);
     TSurface_Ptr Build_Scratch_Surface();
     void Load_Texture_Graphics(TXFile_Object* only);
 };

@@ -5,7 +5,6 @@
 #include "engine/device/wdirectx.h"
 #include "engine/render/display_object.h"
 #include "engine/render/fonts.h"
-#include "engine/render/render_settings.h"
 #include "engine/render/sheet_copy.h"
 #include "engine/shell/frm_main.h"
 #include "foundation/game_singletons.h"
@@ -19,19 +18,11 @@ using engine::device::TWDirectDrawSurface;
 
 // ---- TDialog_Picture ----
 
-TDialog_Picture::TDialog_Picture(TDisplay_Class::TWDirectX* directx, TDisplay_Class::TFrm_Main* owner,
-                                 const std::string& path, const char* name)
-    : directx_(directx) {
-    if (!directx_ || path.empty()) return;
-    surface_ = std::make_unique<TWDirectDrawSurface>(owner);
-    surface_->UseFile = true;
-    surface_->Image = path;
-    surface_->SurfaceDimension = engine::device::TddSurfaceDimension::sdFromFile;
-    surface_->SetColorKey(Sheet_Colour_Key);
-    surface_->Name = name;
-    surface_->MustUseSystemMemory = render::Video_Memory_Usage();
-    surface_->Start(*directx_);  // a picture that cannot be had stays inactive, logged
-    if (const TDisplay_Object* display = Widget_Display()) display->Log_Surface_Info(*surface_);
+TDialog_Picture::TDialog_Picture(const std::string& path, const char* name) {
+    TDisplay_Object* display = Widget_Display();
+    if (!display || path.empty()) return;
+    surface_ = display->Build_Sheet(path, name);
+    back_ = &display->Direct_X.BackSurface();
 }
 
 TDialog_Picture::TDialog_Picture() = default;
@@ -44,12 +35,12 @@ int32_t TDialog_Picture::Width() const { return Loaded() ? surface_->Width : 0; 
 int32_t TDialog_Picture::Height() const { return Loaded() ? surface_->Height : 0; }
 
 void TDialog_Picture::Draw(int32_t x, int32_t y) const {
-    if (Loaded()) Copy_Whole_Sheet(directx_->BackSurface(), x, y, surface_.get());
+    if (Loaded()) Copy_Whole_Sheet(*back_, x, y, surface_.get());
 }
 
 void TDialog_Picture::Stretch(int32_t left, int32_t top, int32_t right, int32_t bottom) const {
     if (Loaded())
-        Stretch_Sheet_Cell(directx_->BackSurface(), {left, top, right, bottom}, surface_.get(),
+        Stretch_Sheet_Cell(*back_, {left, top, right, bottom}, surface_.get(),
                            {0, 0, surface_->Width, surface_->Height});
 }
 
@@ -71,7 +62,7 @@ void TGame_Dialog::Load_Background(const std::string& path, const char* name) {
 }
 
 TDialog_Picture TGame_Dialog::Load_Picture(const std::string& path, const char* name) const {
-    return TDialog_Picture(f_directx, f_owner, path, name);
+    return TDialog_Picture(path, name);
 }
 
 TCanvas* TGame_Dialog::Canvas() const { return f_directx ? &f_directx->BackSurface() : nullptr; }

@@ -17,13 +17,12 @@ class TWDirectDrawBasicSurface;
 }  // namespace engine::device
 using TCanvas = engine::device::TWDirectDrawBasicSurface;
 
-// A picture of the main window's, loaded at its own size with the colour key RGB(255, 0, 255) and
-// system memory as "Video Memory Usage" says. One that cannot be had draws nothing and is 0 x 0.
+// A picture loaded by the renderer as it loads its sheets (its own size, the colour key RGB(255, 0,
+// 255)). One that cannot be had, or any without a renderer, draws nothing and is 0 x 0.
 class TDialog_Picture {
 public:
     TDialog_Picture();
-    TDialog_Picture(TDisplay_Class::TWDirectX* directx, TDisplay_Class::TFrm_Main* owner, const std::string& path,
-                    const char* name);
+    TDialog_Picture(const std::string& path, const char* name);
     ~TDialog_Picture();
     TDialog_Picture(TDialog_Picture&&) noexcept;
     TDialog_Picture& operator=(TDialog_Picture&&) noexcept;
@@ -37,7 +36,7 @@ public:
     void Stretch(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
 
 private:
-    TDisplay_Class::TWDirectX* directx_ = nullptr;
+    TCanvas* back_ = nullptr;
     std::unique_ptr<engine::device::TWDirectDrawSurface> surface_;
 };
 

@@ -119,22 +119,23 @@ bool Create_Folder(std::string_view folder) {
     return fs::is_directory(real, ec);
 }
 
-std::vector<std::string> List_Files(std::string_view folder) {
+// The sorted names of the entries of Folder that Keep(entry, error) accepts.
+template <typename Keep>
+std::vector<std::string> List_Entries(std::string_view folder, Keep keep) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(Real_Folder(folder), ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+        if (keep(*it, ec)) names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
+std::vector<std::string> List_Files(std::string_view folder) {
+    return List_Entries(folder, [](const fs::directory_entry& e, std::error_code& ec) { return e.is_regular_file(ec); });
+}
+
 std::vector<std::string> List_Folders(std::string_view folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(Real_Folder(folder), ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-        if (it->is_directory(ec)) names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    return List_Entries(folder, [](const fs::directory_entry& e, std::error_code& ec) { return e.is_directory(ec); });
 }
 
 void Copy_File(std::string_view source, std::string_view destination) {

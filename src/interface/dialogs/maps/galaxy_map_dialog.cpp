@@ -31,8 +31,6 @@ struct TBracket {
     int32_t cell_x, cell_y, dx, dy;
 };
 constexpr TBracket Brackets[2][2] = {{{161, 92, 0, 0}, {161, 106, 0, 6}}, {{175, 92, 6, 0}, {175, 106, 6, 6}}};
-constexpr int32_t Arrow_Frames[] = {5, 6, 0, 1};
-constexpr int32_t Arrow_X[] = {878, 909, 940, 971};
 
 const TColour_Type* Colour_Of(uint8_t type) {
     return type >= 1 && type <= TGalaxy_Grid::Colour_Count ? &Colour_Types[type - 1] : nullptr;
@@ -43,60 +41,28 @@ const TQuadrant_Map_System_List* Galaxy_Map() {
     return campaign ? &campaign->Galaxy_Map : nullptr;
 }
 
-int32_t Screen_Width_Now() {
-    int32_t w = 0, h = 0;
-    Dialog_Screen_Size(w, h);
-    return w;
-}
-
-int32_t Screen_Height_Now() {
-    int32_t w = 0, h = 0;
-    Dialog_Screen_Size(w, h);
-    return h;
-}
-
-TGalaxy_Grid Make_Grid() {
+TGalaxy_Grid Make_Grid(int32_t screen_width, int32_t screen_height) {
     static const TQuadrant_Map_System_List empty;
     const TQuadrant_Map_System_List* map = Galaxy_Map();
     const TCampaign* campaign = Current_Campaign();
     return TGalaxy_Grid(map ? *map : empty, campaign ? std::string_view(campaign->Current_Map_Name) : std::string_view(),
-                        Screen_Width_Now(), Screen_Height_Now());
+                        screen_width, screen_height);
 }
 
 }  // namespace
 
 TDC_Dlg_Galaxy_Map::TDC_Dlg_Galaxy_Map(TWDirectX* directx, TFrm_Main* owner)
-    : TGame_Dialog(directx, owner, 0, 0),
-      f_screen_width(Screen_Width_Now()),
-      f_screen_height(Screen_Height_Now()),
-      f_grid(Make_Grid()) {
+    : TMap_Screen(directx, owner, Setting_Path(&TPath_Settings::Get_Dlg_GalaxyMap_Bmp), "Dlg Galaxy Map", 4),
+      f_grid(Make_Grid(f_screen_width, f_screen_height)) {
     if (f_owner) f_owner->Suspend_Scene_Drawing();
-    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_GalaxyMap_Bmp), "Dlg Galaxy Map");
-    f_close = Make_Text_Button(1, "Close", [this](const std::string& name) { Button_Click(name); });
-    for (size_t i = 0; i < f_arrows.size(); ++i)
-        f_arrows[i] = Make_Button(3, Arrow_Frames[i], [this](const std::string& name) { Arrow_Click(name); });
 }
 
 TDC_Dlg_Galaxy_Map::~TDC_Dlg_Galaxy_Map() {
     if (f_owner) f_owner->Resume_Scene_Drawing();
 }
 
-void TDC_Dlg_Galaxy_Map::Reposition_Controls() {
-    const int32_t bx = f_left + (f_screen_width - f_background.Width()) / 2;
-    const int32_t by = f_top + f_screen_height - f_background.Height();
-    f_close->Set_Position("Button 1", bx + 873, by + 97);
-    for (size_t i = 0; i < f_arrows.size(); ++i)
-        f_arrows[i]->Set_Position("Arrow " + std::to_string(i + 1), bx + Arrow_X[i], by + 19);
-}
-
-void TDC_Dlg_Galaxy_Map::Button_Click(const std::string& name) {
-    if (name != "Button 1") return;
-    f_result = 1;
-    Set_Kill_Object(true);
-}
-
-void TDC_Dlg_Galaxy_Map::Arrow_Click(const std::string& name) {
-    switch (Name_Number(name, "Arrow ")) {
+void TDC_Dlg_Galaxy_Map::Arrow_Click(int32_t arrow) {
+    switch (arrow) {
         case 1: f_grid.Scroll_By(-1, 0); break;
         case 2: f_grid.Scroll_By(1, 0); break;
         case 3: f_grid.Scroll_By(0, -1); break;
@@ -107,7 +73,7 @@ void TDC_Dlg_Galaxy_Map::Arrow_Click(const std::string& name) {
 
 bool TDC_Dlg_Galaxy_Map::On_KeyDown(uint16_t& key, TShift_State shift) {
     if (key == Key_Escape || Key_Is_Bound_To(key, shift, Display_Quadrant_Map_Command)) {
-        Button_Click("Button 1");
+        Close_Click("Button 1");
         return true;
     }
     switch (key) {
@@ -120,22 +86,20 @@ bool TDC_Dlg_Galaxy_Map::On_KeyDown(uint16_t& key, TShift_State shift) {
 }
 
 void TDC_Dlg_Galaxy_Map::On_MouseDown(TMouse_Button, TShift_State, int32_t x, int32_t y) {
-    if (x < f_left || y < f_top || x > f_left + f_screen_width || y > f_top + f_screen_height) return;
+    if (!On_Map(x, y)) return;
     f_grid.Centre_On(x - f_left, y - f_top);
 }
 
 void TDC_Dlg_Galaxy_Map::Draw_2D() {
     if (!Canvas() || !Galaxy_Map()) {
-        f_background.Draw(f_left + (f_screen_width - f_background.Width()) / 2,
-                          f_top + f_screen_height - f_background.Height());
+        f_background.Draw(Panel_X(), Panel_Y());
         return;
     }
     Draw_Grid_And_Icons();
     Draw_Links();
     Draw_Brackets();
     Draw_Names();
-    f_background.Draw(f_left + (f_screen_width - f_background.Width()) / 2,
-                      f_top + f_screen_height - f_background.Height());
+    f_background.Draw(Panel_X(), Panel_Y());
     Draw_Legend();
 }
 
@@ -144,6 +108,9 @@ void TDC_Dlg_Galaxy_Map::Draw_Grid_And_Icons() {
     TDisplay_Object* display = Widget_Display();
     const TQuadrant_Map_System_List& map = *Galaxy_Map();
     const uint32_t blue = display ? display->Surface_Color(0, 0, 255) : canvas.RGBToPixel(0, 0, 255);
+    // The map covers what the root drew below it (its HUD buttons).
+    canvas.FillRect({f_left, f_top, f_left + f_screen_width, f_top + f_screen_height},
+                    display ? display->Surface_Color(0, 0, 0) : canvas.RGBToPixel(0, 0, 0));
     for (int32_t j = 0; j < f_grid.Visible_Rows; ++j) {
         for (int32_t i = 0; i < f_grid.Visible_Columns; ++i) {
             const int32_t c = f_grid.Scroll_X + i, r = f_grid.Scroll_Y + j;
@@ -223,8 +190,7 @@ void TDC_Dlg_Galaxy_Map::Draw_Legend() {
     TCanvas& canvas = *Canvas();
     TDisplay_Object* display = Widget_Display();
     const TQuadrant_Map_System_List& map = *Galaxy_Map();
-    const int32_t bx = f_left + (f_screen_width - f_background.Width()) / 2;
-    const int32_t by = f_top + f_screen_height - f_background.Height();
+    const int32_t bx = Panel_X(), by = Panel_Y();
     for (int32_t k = 1; k <= map.Legend_Item_Count(); ++k) {
         const TQuadrant_Map_Legend_Item& item = map.Legend[size_t(k - 1)];
         const int32_t x = bx + 17 + 218 * ((k - 1) % 4), y = by + 47 + 42 * ((k - 1) / 4);

@@ -5,38 +5,27 @@
 // legend, "Close" and four scroll arrows. Arrows, the arrow keys and clicks move the view; Esc
 // and the galaxy-map key close it (result 1). The 3D scene is not drawn while it is open.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "interface/dialogs/game_dialog.h"
 #include "interface/dialogs/maps/galaxy_grid.h"
+#include "interface/dialogs/maps/map_screen.h"
 
-class TDC_Dlg_Galaxy_Map : public TGame_Dialog {
+class TDC_Dlg_Galaxy_Map : public TMap_Screen {
 public:
     TDC_Dlg_Galaxy_Map(TWDirectX* directx, TFrm_Main* owner);
     ~TDC_Dlg_Galaxy_Map() override;
 
     void Set_Return_Dialog(const std::string& name) { f_return_dialog = name; }
     const std::string& Return_Dialog() const { return f_return_dialog; }
-    int32_t Get_Result() const { return f_result; }
 
-    // The screen's size.
-    int32_t Get_Width() override { return f_screen_width; }
-    int32_t Get_Height() override { return f_screen_height; }
     // Any button: the cell clicked becomes the centre of the view.
     void On_MouseDown(TMouse_Button button, TShift_State shift, int32_t x, int32_t y) override;
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
-    void Reposition_Controls() override;
-    void Button_Click(const std::string& name);
-    void Arrow_Click(const std::string& name);
+    void Arrow_Click(int32_t arrow) override;
 
-    std::unique_ptr<TDC_Text_Button> f_close;
-    std::array<std::unique_ptr<TDC_Button>, 4> f_arrows;  // "Arrow n" at n - 1
-    int32_t f_result = 0;
-    int32_t f_screen_width = 0, f_screen_height = 0;
     TGalaxy_Grid f_grid;
     std::string f_return_dialog;
 

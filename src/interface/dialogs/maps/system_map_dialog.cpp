@@ -28,9 +28,6 @@ constexpr uint16_t Key_Left = 37, Key_Up = 38, Key_Right = 39, Key_Down = 40, Ke
 constexpr float Field_Of_View = static_cast<float>(std::numbers::pi / 3);
 constexpr const char* Option_Labels[] = {"Show Planet Names", "Show Moon Names", "Show Colony Types", "Show Ship Names",
                                          "Show and Set Waypoint"};
-constexpr int32_t Arrow_Frames[] = {5, 6, 0, 1, 7, 8};
-constexpr int32_t Arrow_X[] = {878, 909, 940, 971, 878, 909};
-constexpr int32_t Arrow_Y[] = {19, 19, 19, 19, 51, 51};
 
 int32_t Trunc_To_Int(double v) {
     if (!std::isfinite(v)) return 0;
@@ -44,9 +41,8 @@ bool Toggle_Default(const TGame_Options* options, int32_t k) {
 
 }  // namespace
 
-TDC_Dlg_System_Map::TDC_Dlg_System_Map(TWDirectX* directx, TFrm_Main* owner) : TGame_Dialog(directx, owner, 0, 0) {
-    Dialog_Screen_Size(f_screen_width, f_screen_height);
-    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_SystemMap_Bmp), "Dlg System Map");
+TDC_Dlg_System_Map::TDC_Dlg_System_Map(TWDirectX* directx, TFrm_Main* owner)
+    : TMap_Screen(directx, owner, Setting_Path(&TPath_Settings::Get_Dlg_SystemMap_Bmp), "Dlg System Map", 6) {
     const TCampaign* campaign = Current_Campaign();
     Max_Column = campaign ? campaign->Squares_Across : 100;
     Max_Row = campaign ? campaign->Squares_Down : 100;
@@ -56,9 +52,6 @@ TDC_Dlg_System_Map::TDC_Dlg_System_Map(TWDirectX* directx, TFrm_Main* owner) : T
     f_pixels_across = f_screen_width / std::max(1, Max_Column);
     f_pixels_down = f_screen_height / std::max(1, Max_Row);
 
-    f_close = Make_Text_Button(1, "Close", [this](const std::string& name) { Close_Click(name); });
-    for (size_t i = 0; i < f_arrows.size(); ++i)
-        f_arrows[i] = Make_Button(3, Arrow_Frames[i], [this](const std::string& name) { Arrow_Click(name); });
     TGame_Options* options = Current_Game_Options();
     for (int32_t k = 1; k <= Option_Count; ++k)
         f_options[size_t(k - 1)] =
@@ -104,14 +97,9 @@ TDC_Dlg_System_Map::~TDC_Dlg_System_Map() {
     if (TDisplay_Object* display = Widget_Display()) display->Set_Camera_Mode(Saved_Camera_Mode);
 }
 
-int32_t TDC_Dlg_System_Map::Background_X() const { return f_left + (f_screen_width - f_background.Width()) / 2; }
-int32_t TDC_Dlg_System_Map::Background_Y() const { return f_top + f_screen_height - f_background.Height(); }
-
 void TDC_Dlg_System_Map::Reposition_Controls() {
-    const int32_t bx = Background_X(), by = Background_Y();
-    f_close->Set_Position("Button 1", bx + 873, by + 97);
-    for (size_t i = 0; i < f_arrows.size(); ++i)
-        f_arrows[i]->Set_Position("Arrow " + std::to_string(i + 1), bx + Arrow_X[i], by + Arrow_Y[i]);
+    TMap_Screen::Reposition_Controls();
+    const int32_t bx = Panel_X(), by = Panel_Y();
     for (int32_t k = 1; k <= Option_Count; ++k) {
         const int32_t x = k <= 3 ? 15 : 415, y = 45 + 32 * (k <= 3 ? k - 1 : k - 4);
         Option(k).Set_Position("Option " + platform::Int_To_Str(k), bx + x, by + y);
@@ -127,14 +115,8 @@ void TDC_Dlg_System_Map::Update_Camera() {
                                          float(f_square_size) * float(View_Row), float(View_Height)};
 }
 
-void TDC_Dlg_System_Map::Close_Click(const std::string& name) {
-    if (name != "Button 1") return;
-    f_result = 1;
-    Set_Kill_Object(true);
-}
-
-void TDC_Dlg_System_Map::Arrow_Click(const std::string& name) {
-    switch (Name_Number(name, "Arrow ")) {
+void TDC_Dlg_System_Map::Arrow_Click(int32_t arrow) {
+    switch (arrow) {
         case 1: --View_Column; break;
         case 2: ++View_Column; break;
         case 3: ++View_Row; break;
@@ -174,7 +156,7 @@ bool TDC_Dlg_System_Map::On_KeyDown(uint16_t& key, TShift_State shift) {
 }
 
 void TDC_Dlg_System_Map::On_MouseDown(TMouse_Button, TShift_State shift, int32_t x, int32_t y) {
-    if (x < f_left || y < f_top || x > f_left + f_screen_width || y > f_top + f_screen_height) return;
+    if (!On_Map(x, y)) return;
     TDisplay_Object* display = Widget_Display();
     double wx = 0, wy = 0;
     const bool found = display && display->Screen_Point_To_World(x - f_left, y - f_top, wx, wy);
@@ -235,7 +217,7 @@ void TDC_Dlg_System_Map::Draw_Labels() {
 void TDC_Dlg_System_Map::Draw_2D() {
     TCanvas* canvas = Canvas();
     if (canvas) Draw_Labels();
-    const int32_t bx = Background_X(), by = Background_Y();
+    const int32_t bx = Panel_X(), by = Panel_Y();
     f_background.Draw(bx, by);
     if (!canvas) return;
     if (const TCampaign* campaign = Current_Campaign())

@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "interface/dialogs/game_dialog.h"
+#include "interface/dialogs/maps/map_screen.h"
 #include "platform/math/d3d_types.h"
 
 class TSpace_Object;
 
-class TDC_Dlg_System_Map : public TGame_Dialog {
+class TDC_Dlg_System_Map : public TMap_Screen {
 public:
     static constexpr int32_t Nearest_Height = -50, Farthest_Height = -4000, Height_Step = 50;
     static constexpr int32_t Option_Count = 5;
@@ -24,10 +24,6 @@ public:
     TDC_Dlg_System_Map(TWDirectX* directx, TFrm_Main* owner);
     ~TDC_Dlg_System_Map() override;
 
-    int32_t Get_Result() const { return f_result; }
-    // The screen's size.
-    int32_t Get_Width() override { return f_screen_width; }
-    int32_t Get_Height() override { return f_screen_height; }
     void On_MouseDown(TMouse_Button button, TShift_State shift, int32_t x, int32_t y) override;
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
@@ -35,29 +31,22 @@ public:
 
     // Clamps the view and puts the free camera above it.
     void Update_Camera();
-    void Close_Click(const std::string& name);
-    void Arrow_Click(const std::string& name);
+    void Arrow_Click(int32_t arrow) override;
     void Option_Click(const std::string& name);
 
     TDC_Button_Toggle& Option(int32_t k) const { return *f_options[static_cast<size_t>(k - 1)]; }
 
-    std::unique_ptr<TDC_Text_Button> f_close;
-    std::array<std::unique_ptr<TDC_Button>, 6> f_arrows;                       // "Arrow n" at n - 1
     std::array<std::unique_ptr<TDC_Button_Toggle>, Option_Count> f_options;  // "Option k" at k - 1
-    int32_t f_result = 0;
     int32_t Max_Column = 0, Max_Row = 0;
     int32_t View_Column = 0, View_Row = 0, View_Height = -950;
     TD3DVector Viewer_Position;
     double Viewer_Range = 0;
     int32_t Saved_Camera_Mode = 0;
-    int32_t f_screen_width = 0, f_screen_height = 0;
     int32_t f_square_size = 10;
     int32_t f_pixels_across = 0, f_pixels_down = 0;
 
 private:
     void Draw_Labels();
     void Write_Label(int32_t x, int32_t y, std::string_view text);
-    int32_t Background_X() const;
-    int32_t Background_Y() const;
     std::string label_;  // kept between frames
 };

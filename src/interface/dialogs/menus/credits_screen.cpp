@@ -103,15 +103,13 @@ std::string Contributor_Picture_File(int32_t number) {
     return Contributor_Pictures[number - 1];
 }
 
-TCredits_Screen::TCredits_Screen(TDisplay_Class::TWDirectX* directx, TDisplay_Class::TFrm_Main* owner)
-    : directx_(directx),
-      owner_(owner),
-      background_(directx, owner, Setting_Path(&TPath_Settings::Get_Dlg_Credits_Bmp), "f_dds_Credits") {}
+TCredits_Screen::TCredits_Screen()
+    : background_(Setting_Path(&TPath_Settings::Get_Dlg_Credits_Bmp), "f_dds_Credits") {}
 
 void TCredits_Screen::Show_Picture() {
     picture_file_ = picture_number_ <= Contributor_Pictures ? Contributor_Picture_File(picture_number_)
                                                             : Ship_Profile_File(Random_Range(1, Ship_Profiles));
-    picture_ = TDialog_Picture(directx_, owner_, Portrait_Path(picture_file_), "Credits_Picture");
+    picture_ = TDialog_Picture(Portrait_Path(picture_file_), "Credits_Picture");
     picture_shown_ = true;
 }
 

@@ -20,7 +20,7 @@ public:
     // The text rises one pixel every this many milliseconds.
     static constexpr int32_t Scroll_Step_Ms = 40;
 
-    TCredits_Screen(TDisplay_Class::TWDirectX* directx, TDisplay_Class::TFrm_Main* owner);
+    TCredits_Screen();
 
     void Advance(int32_t elapsed_ms);
     // The whole screen.
@@ -35,8 +35,6 @@ public:
 private:
     void Show_Picture();
 
-    TDisplay_Class::TWDirectX* directx_;
-    TDisplay_Class::TFrm_Main* owner_;
     TDialog_Picture background_;
     TDialog_Picture picture_;
     std::string picture_file_;

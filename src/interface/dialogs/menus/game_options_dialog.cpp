@@ -33,6 +33,15 @@ TDC_Dlg_Game_Options::TDC_Dlg_Game_Options(TWDirectX* directx, TFrm_Main* owner)
     const int32_t frames[] = {5, 6, 5, 6};
     for (size_t i = 0; i < f_arrows.size(); ++i)
         f_arrows[i] = Make_Button(3, frames[i], [this](const std::string& name) { Arrow_Click(name); });
+    Update_Volume_Labels();
+}
+
+void TDC_Dlg_Game_Options::Update_Volume_Labels() {
+    const char* names[] = {"Sound Volume - ", "Music Volume - "};
+    for (int32_t pair = 1; pair <= 2; ++pair) {
+        const uint8_t* volume = Volume(pair);
+        volume_labels_[size_t(pair - 1)] = names[pair - 1] + platform::Int_To_Str(volume ? *volume * 10 : 0) + "%";
+    }
 }
 
 bool TDC_Dlg_Game_Options::On_KeyDown(uint16_t& key, TShift_State) {
@@ -58,12 +67,9 @@ void TDC_Dlg_Game_Options::Draw_2D() {
     TCanvas* canvas = Canvas();
     if (!canvas) return;
     for (int32_t k = 1; k <= 4; ++k) Write_Text(*canvas, 7, Toggle(k).f_left + 40, Toggle(k).f_top + 6, Labels[k - 1]);
-    const char* volume_labels[] = {"Sound Volume - ", "Music Volume - "};
     for (int32_t pair = 1; pair <= 2; ++pair) {
         const TDC_Button& down = *f_arrows[size_t(2 * (pair - 1))];
-        const uint8_t* volume = Volume(pair);
-        Write_Text(*canvas, 7, down.f_left + 40, down.f_top + 6,
-                   volume_labels[pair - 1] + platform::Int_To_Str(volume ? *volume * 10 : 0) + "%");
+        Write_Text(*canvas, 7, down.f_left + 40, down.f_top + 6, volume_labels_[size_t(pair - 1)]);
     }
 }
 
@@ -76,6 +82,7 @@ void TDC_Dlg_Game_Options::Arrow_Click(const std::string& name) {
         if (direction == 1 && *volume > 0) --*volume;
         if (direction == 2 && *volume < 10) ++*volume;
     }
+    Update_Volume_Labels();
 }
 
 void TDC_Dlg_Game_Options::Button_Click(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "interface/dialogs/game_dialog.h"
 
@@ -23,10 +24,16 @@ public:
     // "Arrow Button " + volume (1 sound, 2 music) + " " + (1 down, 2 up).
     void Arrow_Click(const std::string& name);
 
+    // "Sound Volume - 70%" (pair 1), "Music Volume - ..." (pair 2).
+    const std::string& Volume_Label(int32_t pair) const { return volume_labels_[static_cast<size_t>(pair - 1)]; }
     TDC_Button_Toggle& Toggle(int32_t k) const { return *f_toggles[static_cast<size_t>(k - 1)]; }
 
     std::unique_ptr<TDC_Text_Button> f_close;
     std::array<std::unique_ptr<TDC_Button_Toggle>, 4> f_toggles;  // toggle k at k - 1
     std::array<std::unique_ptr<TDC_Button>, 4> f_arrows;          // sound down, up, music down, up
     int32_t f_result = 0;
+
+private:
+    void Update_Volume_Labels();
+    std::array<std::string, 2> volume_labels_;  // made when a volume changes
 };

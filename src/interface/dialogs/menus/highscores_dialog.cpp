@@ -56,6 +56,12 @@ void TDC_Dlg_Highscores::Button_Click(const std::string& name) {
     Set_Kill_Object(true);
 }
 
+std::vector<int32_t> TDC_Dlg_Highscores::Shown_Entries() const {
+    std::vector<int32_t> entries;
+    for (const TRow& row : rows_) entries.push_back(row.Entry);
+    return entries;
+}
+
 void TDC_Dlg_Highscores::Draw_2D() {
     TGame_Dialog::Draw_2D();
     TCanvas* canvas = Canvas();

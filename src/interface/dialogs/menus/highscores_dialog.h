@@ -22,6 +22,8 @@ public:
     void Draw_2D() override;
     void Reposition_Controls() override;
     void Button_Click(const std::string& name);
+    // The entries drawn: those whose level is above 0.
+    std::vector<int32_t> Shown_Entries() const;
 
     std::unique_ptr<TDC_Text_Button> f_close;
     int32_t f_result = 0;

@@ -22,6 +22,7 @@ TDC_Dlg_Progress::TDC_Dlg_Progress(TWDirectX* directx, TFrm_Main* owner)
 
 void TDC_Dlg_Progress::Set_Position(int32_t percent) {
     f_position = std::clamp(percent, 0, 100);
+    percent_ = platform::Int_To_Str(f_position) + "%";
     if (f_owner) f_owner->Render_Frame();
 }
 
@@ -35,7 +36,7 @@ void TDC_Dlg_Progress::Draw_2D() {
     if (!canvas) return;
     Set_Font_Type(*canvas, 1);
     Draw_Text_Wrapped(*canvas, f_left + 38, f_top + 40, 270, 56, f_caption, 0, false);
-    Write_Centred(*canvas, 1, f_left + 174, f_top + 100, platform::Int_To_Str(f_position) + "%");
+    Write_Centred(*canvas, 1, f_left + 174, f_top + 100, percent_);
     TDisplay_Object* display = Widget_Display();
     const uint32_t blue = display ? display->Surface_Color(0, 0, 255) : canvas->RGBToPixel(0, 0, 255);
     const int32_t segments = Progress_Segments(f_position);

@@ -27,4 +27,7 @@ public:
 
     std::string f_caption;
     int32_t f_position = 0;
+
+private:
+    std::string percent_ = "0%";  // made when the position changes
 };

@@ -177,7 +177,7 @@ void TDC_Dlg_StartMenu::Button_Click(const std::string& name) {
 }
 
 void TDC_Dlg_StartMenu::Open_Credits() {
-    Credits = std::make_unique<TCredits_Screen>(f_directx, f_owner);
+    Credits = std::make_unique<TCredits_Screen>();
     Set_Buttons_Shown(false);
     Credits_Close_Button->Set_Visible(true);
 }

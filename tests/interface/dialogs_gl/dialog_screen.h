@@ -1,0 +1,100 @@
+#pragma once
+// The dialogs on the GL display at 1024 x 768 under the off-screen driver, over the staged program
+// folder (its generated interface art and fonts): the started device, the renderer, the fonts and
+// the singletons the dialogs reach. Frame() clears, runs the 2D pass of a dialog and reads the
+// back buffer.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/fonts.h"
+#include "foundation/machine_options.h"
+#include "foundation/path_settings.h"
+#include "foundation/program_strings.h"
+#include "interface/widgets/display_class.h"
+#include "platform/video/gl_video_system.h"
+#include "support/art_manifest.h"
+#include "support/fakes/fake_main_window.h"
+#include "support/fakes/recording_sound.h"
+#include "support/fakes/simulation_world.h"
+#include "support/gl_driver.h"
+#include "support/staged_game.h"
+#include "support/started_renderer.h"
+
+namespace dialogs_gl_test {
+
+class Dialog_Screen {
+public:
+    Dialog_Screen() : game_(test_support::Staged_Game_Folder()), saved_exe_(Exe_Directory) {
+        test_support::Keep_GL_Driver_Loaded();
+        if (game_.empty()) return;
+        manifest = test_support::Art_Manifest::Read(game_ / "Images" / "manifest.txt");
+        Exe_Directory = game_.string() + "/";
+        Install_Fonts();
+        renderer.Start(owner, video, Exe_Directory);
+    }
+    ~Dialog_Screen() {
+        renderer.Stop();
+        Remove_Fonts();
+        Exe_Directory = saved_exe_;
+    }
+
+    // False (with the reason) when there is no staged folder or the device did not start.
+    bool Ready(std::string& why) const {
+        if (game_.empty()) why = "no staged program folder";
+        else if (!manifest.error.empty()) why = manifest.error;
+        else if (!renderer.dx || !renderer.dx->Active()) why = "the device did not start";
+        return why.empty();
+    }
+    engine::device::TWDirectX* DX() const { return renderer.dx.get(); }
+    // The staged program folder, with its trailing separator.
+    std::string Game() const { return game_.string() + "/"; }
+
+    void Frame(TDisplay_Class& dialog) {
+        renderer.dx->ClearRecViewPort(0);
+        Frame_2D(dialog);
+    }
+    // The 2D pass over what the back buffer holds, read back.
+    void Frame_2D(TDisplay_Class& dialog) {
+        dialog.Draw_2D_Pass();
+        uint32_t w = 0, h = 0;
+        pixels.clear();
+        ASSERT_TRUE(video.Read_Back_Buffer(pixels, w, h));
+        ASSERT_EQ(w, 1024u);
+        ASSERT_EQ(h, 768u);
+    }
+    uint32_t At(int32_t x, int32_t y) const { return pixels[size_t(y) * 1024 + size_t(x)] & 0xFFFFFF; }
+    // The colour of a probe of the manifest; fails the test when it is not listed.
+    uint32_t Probe(const std::string& path, const std::string& name) const {
+        const auto* p = manifest.Probe(path, name);
+        EXPECT_NE(p, nullptr) << path << " " << name;
+        return p ? p->colour : 0xFFFFFFFF;
+    }
+    const test_support::Art_Probe* Probe_Of(const std::string& path, const std::string& name) const {
+        return manifest.Probe(path, name);
+    }
+
+    test_support::Art_Manifest manifest;
+    TPath_Settings paths;
+    TMachine_Options machine;
+    test_fakes::Simulation_World world;
+    test_fakes::Recording_Sound sound;
+    test_fakes::Fake_Main_Window main_window;
+    platform::video::TGL_Video_System video{"Kestrune Dialogs"};
+    engine::device::TComponent_Owner owner;
+    test_support::Started_Renderer renderer;
+    std::vector<uint32_t> pixels;
+
+private:
+    std::filesystem::path game_;
+    std::string saved_exe_;
+    Scoped_Singleton<TPath_Settings> paths_guard_{Path_Settings, &paths};
+    Scoped_Singleton<TMachine_Options> machine_guard_{Machine_Options, &machine};
+    Scoped_Singleton<TSound_Services> sound_guard_{Sound_System, &sound};
+    Scoped_Singleton<TMain_Window_Services> window_guard_{Frm_Main, &main_window};
+};
+
+}  // namespace dialogs_gl_test

@@ -1,0 +1,55 @@
+// The galaxy map drawn by GL over the generated art: its grid lines, a system's icon in its
+// colour, a link and the panel at the bottom.
+
+#include "../dialog_screen.h"
+#include "campaign/campaign.h"
+#include "interface/dialogs/maps/galaxy_map_dialog.h"
+
+namespace {
+
+TEST(Galaxy_Map_On_GL, Grid_Icons_Links_And_Panel_At_Their_Pixels) {
+    dialogs_gl_test::Dialog_Screen screen;
+    std::string why;
+    if (!screen.Ready(why)) GTEST_SKIP() << why;
+    TCampaign campaign;
+    Scoped_Singleton<TCampaign_Services> campaign_guard(Campaign, &campaign);
+    const auto add = [&](uint16_t id, uint16_t x, uint16_t y, uint8_t type, uint16_t link) {
+        TQuadrant_Map_System s;
+        s.System_ID = id;
+        s.Name = "S" + std::to_string(id);
+        s.X = x, s.Y = y, s.System_Type = type, s.Visible = true;
+        s.Link_System_IDs.Add(link);
+        s.Link_Types.Add(2);
+        campaign.Galaxy_Map.Add_System(s);
+    };
+    add(1, 2, 2, 1, 2);  // blue, at cells 2..3
+    add(2, 8, 2, 3, 1);  // red, linked in green
+    campaign.Current_Map_Name = "S1";
+
+    TDC_Dlg_Galaxy_Map map(screen.DX(), nullptr);
+    map.Set_Position("Dlg Galaxy Map", 0, 0, true);
+    map.Set_Visible(true);
+    ASSERT_EQ(map.f_grid.Scroll_X, 0);
+    screen.Frame(map);
+
+    // A blue line runs down every even column and across every even row.
+    EXPECT_EQ(screen.At(40, 10), 0x0000FFu);
+    EXPECT_EQ(screen.At(10, 80), 0x0000FFu);
+    EXPECT_EQ(screen.At(30, 30), 0x000000u);  // inside a cell off the systems: black
+    // System 1's icon (blue) is centred on the corner of cells 2 and 3: at (60, 60).
+    const auto* icon = screen.Probe_Of("UI/MiscBackgrounds.bmp", "galaxy_icon.1");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(screen.At(60 - 20 + (icon->x - 0), 60 - 20 + (icon->y - 67)), icon->colour);
+    const auto* red = screen.Probe_Of("UI/MiscBackgrounds.bmp", "galaxy_icon.3");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(screen.At(300 - 20 + (red->x - 80), 60 - 20 + (red->y - 67)), red->colour);
+    // The green link between them, 35 pixels from each centre.
+    EXPECT_EQ(screen.At(180, 60), 0x74EC4Bu);
+    // The panel at the bottom, centred.
+    const auto* panel = screen.manifest.File("UI/Dlg_GalaxyMap.bmp");
+    const auto* title = screen.Probe_Of("UI/Dlg_GalaxyMap.bmp", "title");
+    ASSERT_TRUE(panel && title);
+    EXPECT_EQ(screen.At((1024 - panel->width) / 2 + title->x, 768 - panel->height + title->y), title->colour);
+}
+
+}  // namespace

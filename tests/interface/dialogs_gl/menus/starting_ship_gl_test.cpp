@@ -1,0 +1,88 @@
+// The starting ship's model turning in the dialog's window, drawn by GL from the demo campaign's
+// mesh, and the empty window of a class whose mesh is missing.
+
+#include <cstring>
+#include <numbers>
+
+#include "../dialog_screen.h"
+#include "campaign/saves/save_paths.h"
+#include "engine/device/d3d_xfile.h"
+#include "engine/device/wdirectx_mesh_device.h"
+#include "engine/shell/frm_main.h"
+#include "interface/dialogs/menus/starting_ship_dialog.h"
+#include "simulation/objects/device_access.h"
+
+namespace {
+
+TMesh_Device* Installed_Mesh_Device = nullptr;
+TMesh_Device* Resolve(TWDirectX*) { return Installed_Mesh_Device; }
+
+constexpr int32_t Left = 162, Top = 87;
+// The window the model shows through (the picture's key colour there).
+constexpr int32_t Window_Left = 334, Window_Top = 77, Window_Right = 654, Window_Bottom = 251;
+
+class Starting_Ship_On_GL : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!screen.Ready(why)) GTEST_SKIP() << why;
+        mesh = std::make_unique<engine::device::TWDirectX_Mesh_Device>(*screen.DX(), screen.renderer.display.get());
+        Installed_Mesh_Device = mesh.get();
+        // The campaign chosen in the dialog before.
+        Use_Campaign_Folder("HalvardReach", engine::shell::TFrm_Main::Object_DirectX(*screen.DX()));
+        // The meshes lie in the staged folder, not below the test's own.
+        screen.DX()->Path3DxFiles = screen.Game() + "xfiles/";
+        screen.DX()->SetProjectionTransform(float(std::numbers::pi / 3), 1.0f, 1000.0f);
+        dialog = std::make_unique<TDC_Dlg_Starting_Ship>(screen.DX(), nullptr);
+        dialog->Set_Position("Dlg Select Starting Ship", Left, Top, true);
+        dialog->Set_Visible(true);
+    }
+    void TearDown() override {
+        dialog.reset();
+        Installed_Mesh_Device = nullptr;
+    }
+    void Select(int32_t row) {
+        dialog->f_list->f_selected_row = row;
+        dialog->f_list->OnSelect(dialog->f_list->f_name, row);
+    }
+    // A frame as the main window draws it: the 3D pass, then the 2D pass; the window's lit pixels.
+    int Lit_In_Window() {
+        screen.DX()->ClearRecViewPort(0);
+        auto* device = screen.DX()->Direct3DDevice();
+        if (device && device->BeginScene() == platform::video::D3D_OK) {
+            dialog->Draw_3D_Before_Pass();
+            device->EndScene();
+        }
+        screen.Frame_2D(*dialog);
+        int lit = 0;
+        for (int32_t y = Top + Window_Top + 4; y < Top + Window_Bottom - 4; ++y)
+            for (int32_t x = Left + Window_Left + 4; x < Left + Window_Right - 4; ++x) lit += screen.At(x, y) != 0;
+        return lit;
+    }
+
+    std::string why;
+    dialogs_gl_test::Dialog_Screen screen;
+    std::unique_ptr<engine::device::TWDirectX_Mesh_Device> mesh;
+    Scoped_Mesh_Device_Resolver resolver{&Resolve};
+    std::unique_ptr<TDC_Dlg_Starting_Ship> dialog;
+};
+
+TEST_F(Starting_Ship_On_GL, The_Chosen_Class_Turns_In_The_Window) {
+    ASSERT_EQ(dialog->f_list->Count(), 3);
+    EXPECT_EQ(Lit_In_Window(), 0);  // nothing chosen yet
+
+    Select(1);
+    ASSERT_NE(dialog->Preview(), nullptr);
+    EXPECT_GT(Lit_In_Window(), 500);
+    const TD3DMatrix before = dialog->Preview()->Root()->GetMatrix();
+    dialog->f_last_tick -= 40;  // a frame of 40 ms turns it one step
+    dialog->On_Timer();
+    EXPECT_NE(std::memcmp(&before, &dialog->Preview()->Root()->GetMatrix(), sizeof before), 0);
+
+    // A class whose mesh definition is missing shows no model.
+    dialog->f_ships[1].XFile_Name = "No Such Mesh";
+    Select(2);
+    EXPECT_EQ(dialog->Preview(), nullptr);
+    EXPECT_EQ(Lit_In_Window(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// A new game played from the title screen: the intro skipped, a campaign, a difficulty and a
+// starting ship chosen, play, then the game saved into a slot through the game menu.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game_run.h"
+
+namespace {
+
+using program_test::Game_Run;
+
+std::string Click(int x, int y) {
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    return "move " + at + "\npress " + at + " left\nrelease " + at + " left\nframes 3\n";
+}
+std::string Key(const std::string& name) { return "key down " + name + "\nkey up " + name + "\nframes 3\n"; }
+
+TEST(Scripted_Run, A_New_Game_From_The_Title_Screen_Into_Play_And_A_Save) {
+    Game_Run run;
+    std::string script = "frames 2\n" + Click(148, 217);  // the launcher's "Play"
+    script += "frames 5\n" + Key("Escape") + "frames 60\n";  // the intro skipped, the menu faded in
+    script += Click(512, 469);                             // "New Game"
+    script += Click(260, 262) + Click(600, 533);           // the second campaign, "OK"
+    script += Click(512, 341);                             // "Average"
+    script += Click(260, 175) + Click(700, 480) + Click(700, 527) + Click(600, 600);  // ship, names, "OK"
+    script += "frames 20\n" + Key("Escape");               // the introduction closed
+    script += Key("Z") + Click(512, 274);                  // game menu, "Save Game"
+    script += Click(364, 200) + Key("A") + Key("B") + Click(468, 584);  // slot 1 titled "ab", "OK"
+    script += "frames 5\nshot play.bmp\nquit\n";
+    ASSERT_EQ(run.Run(script, "--seed 3"), 0) << run.Errors();
+
+    namespace fs = std::filesystem;
+    const fs::path game = run.Game();
+    EXPECT_TRUE(fs::exists(game / "CurrGame" / "campaign.dat")) << run.Errors();
+    EXPECT_TRUE(fs::exists(game / "Savegames" / "slot01" / "game.id")) << run.Errors();
+    EXPECT_TRUE(fs::exists(game / "Savegames" / "slot01" / "campaign.dat"));
+}
+
+}  // namespace
