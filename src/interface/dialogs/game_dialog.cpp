@@ -1,5 +1,7 @@
 #include "interface/dialogs/game_dialog.h"
 
+#include <utility>
+
 #include "engine/device/basic_surface.h"
 #include "engine/device/surface_components.h"
 #include "engine/device/wdirectx.h"
@@ -108,6 +110,14 @@ void Write_Text(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::s
 void Write_Centred(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::string_view text) {
     Set_Font_Type(canvas, font_type);
     Text_Out(canvas, x - Text_Width(canvas, text) / 2, y, text);
+}
+
+void Write_Outlined(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::string_view text) {
+    Set_Font_Type(canvas, font_type);
+    Set_Font_Color(canvas, TDisplay_Object::Make_RGB(0, 0, 0));
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, 1}, {-1, 1}, {1, -1}}) Text_Out(canvas, x + dx, y + dy, text);
+    Set_Font_Color(canvas, TDisplay_Object::Color_White());
+    Text_Out(canvas, x, y, text);
 }
 
 int32_t Name_Number(std::string_view name, std::string_view prefix) {

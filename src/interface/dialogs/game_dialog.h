@@ -87,6 +87,8 @@ std::string Setting_Path(std::string (TPath_Settings::*getter)() const);
 void Write_Text(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::string_view text);
 // The same centred on X: left = X - width div 2.
 void Write_Centred(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::string_view text);
+// The same in white with a one-pixel black outline (black first at the four diagonal neighbours).
+void Write_Outlined(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::string_view text);
 
 // N of a control named Prefix + N ("Button 3" with "Button "); 0 for any other name.
 int32_t Name_Number(std::string_view name, std::string_view prefix);

@@ -7,7 +7,6 @@
 #include "engine/shell/frm_main.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
-#include "foundation/services/sound_services.h"
 #include "foundation/utilities.h"
 #include "platform/sys/text.h"
 
@@ -63,15 +62,14 @@ TCommodity_Rows Build_Commodity_Table(const TCampaign& campaign, std::string_vie
 }
 
 TDC_Dlg_Commodities_Lists::TDC_Dlg_Commodities_Lists(TWDirectX* directx, TFrm_Main* owner)
-    : TDisplay_Class(directx, owner) {
+    : TGame_Dialog(directx, owner, 1024, 768) {
     if (owner) owner->Suspend_Scene_Drawing();
-    Play_UI_Sound("Window Opened");
-    if (Path_Settings) f_background.Load(*this, Path_Settings->Get_Dlg_Commodities_Bmp());
-    f_close = sites::Make_Text_Button(*this, "Close", sites::Sheet_Metal, [this](const std::string&) {
+    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_Commodities_Bmp), "Dlg Commodity Lists");
+    f_close = Make_Text_Button(sites::Sheet_Metal, "Close", [this](const std::string&) {
         f_result = Result_Close;
         Set_Kill_Object(true);
     });
-    f_map = sites::Make_Text_Button(*this, "Map", sites::Sheet_Metal, [this](const std::string&) {
+    f_map = Make_Text_Button(sites::Sheet_Metal, "Map", [this](const std::string&) {
         f_result = Result_Map;
         Set_Kill_Object(true);
     });
@@ -81,11 +79,10 @@ TDC_Dlg_Commodities_Lists::TDC_Dlg_Commodities_Lists(TWDirectX* directx, TFrm_Ma
 
 TDC_Dlg_Commodities_Lists::~TDC_Dlg_Commodities_Lists() {
     if (f_owner) f_owner->Resume_Scene_Drawing();
-    Play_UI_Sound("Window Closed");
 }
 
 bool TDC_Dlg_Commodities_Lists::On_KeyDown(uint16_t& key, TShift_State) {
-    if (key != sites::Key_Escape) return false;
+    if (key != Key_Escape) return false;
     f_close->OnClick("Button 1");
     return true;
 }
@@ -96,10 +93,10 @@ void TDC_Dlg_Commodities_Lists::Reposition_Controls() {
 }
 
 void TDC_Dlg_Commodities_Lists::Draw_2D() {
-    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
+    TGame_Dialog::Draw_2D();
+    TCanvas* canvas = Canvas();
     if (!canvas) return;
     const int32_t l = f_left, t = f_top;
-    f_background.Draw(*canvas, l, t);
     Set_Font_Type(*canvas, 6);
     Walk_Commodity_Columns(f_rows, l, t, [&](size_t i, int32_t x, int32_t y) {
         if (!f_rows.Texts[i].empty()) Text_Out(*canvas, x, y, f_rows.Texts[i]);

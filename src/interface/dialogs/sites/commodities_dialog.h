@@ -53,7 +53,7 @@ void Walk_Commodity_Columns(const TCommodity_Rows& rows, int32_t l, int32_t t, D
     }
 }
 
-class TDC_Dlg_Commodities_Lists final : public TDisplay_Class {
+class TDC_Dlg_Commodities_Lists final : public TGame_Dialog {
 public:
     static constexpr int32_t Result_Close = 1, Result_Map = 2;
     static constexpr int32_t Jumps = 3;
@@ -62,15 +62,12 @@ public:
     TDC_Dlg_Commodities_Lists(TWDirectX* directx, TFrm_Main* owner);
     ~TDC_Dlg_Commodities_Lists() override;
 
-    int32_t Get_Width() override { return 1024; }
-    int32_t Get_Height() override { return 768; }
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
     void Reposition_Controls() override;
 
     TDC_Text_Button& Button(int32_t n) { return n == 1 ? *f_close : *f_map; }  // 1 Close, 2 Map
 
-    sites::TKeyed_Picture f_background;
     TCommodity_Rows f_rows;
     int32_t f_result = Result_Close;
 

@@ -7,29 +7,27 @@
 #include "campaign/jobs/specific_job.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
+#include "foundation/utilities.h"
 #include "foundation/services/game_options_services.h"
-#include "foundation/services/sound_services.h"
 #include "simulation/objects/space_object.h"
 #include "simulation/objects/space_object_list.h"
 #include "platform/sys/text.h"
 
 namespace {
 
-constexpr const char* Jobs_Message = "General Message";
-constexpr int32_t First_Row_Height = 120;
+constexpr const char* Jobs_Message_Name = "General Message";
+constexpr int32_t Job_Row_First_Height = 120;
 
 }  // namespace
 
-TDC_Dlg_Jobs::TDC_Dlg_Jobs(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
-    Play_UI_Sound("Window Opened");
-    if (Path_Settings) f_background.Load(*this, Path_Settings->Get_Dlg_Jobs_Bmp());
-    f_buttons[0] = sites::Make_Text_Button(*this, "Close", sites::Sheet_Metal, [this](const std::string&) {
+TDC_Dlg_Jobs::TDC_Dlg_Jobs(TWDirectX* directx, TFrm_Main* owner) : TGame_Dialog(directx, owner, 700, 594) {
+    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_Jobs_Bmp), "Dlg Jobs");
+    f_buttons[0] = Make_Text_Button(sites::Sheet_Metal, "Close", [this](const std::string&) {
         f_result = Result_Close;
         Set_Kill_Object(true);
     });
-    f_buttons[1] = sites::Make_Text_Button(*this, "Accept", sites::Sheet_Metal,
-                                           [this](const std::string&) { Accept_Click(); });
-    f_buttons[2] = sites::Make_Text_Button(*this, "Map", sites::Sheet_Metal, [this](const std::string&) {
+    f_buttons[1] = Make_Text_Button(sites::Sheet_Metal, "Accept", [this](const std::string&) { Accept_Click(); });
+    f_buttons[2] = Make_Text_Button(sites::Sheet_Metal, "Map", [this](const std::string&) {
         f_result = Result_Map;
         Set_Kill_Object(true);
     });
@@ -37,31 +35,19 @@ TDC_Dlg_Jobs::TDC_Dlg_Jobs(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Clas
     f_job_list->Set_Back_Color(0, 0, 0);
     f_job_list->f_show_hover = false;
     f_job_list->f_show_selection = false;
-    f_job_list->Set_Row_Height(First_Row_Height);
+    f_job_list->Set_Row_Height(Job_Row_First_Height);
     f_job_list->OnDrawRow = [this](const std::string&, int32_t row, int32_t x, int32_t y, int32_t, int32_t h, bool,
                                    const std::string&, bool) { Draw_Row(row, x, y, h); };
     f_job_list->OnMouseMove = [this](TShift_State, int32_t x, int32_t y) { Mouse_Move(x, y); };
     f_job_list->OnMouseDown = [this](TMouse_Button, TShift_State, int32_t x, int32_t y) { Mouse_Down(x, y); };
     f_job_list->OnMouseUp = [this](TMouse_Button, TShift_State, int32_t x, int32_t y, bool) { Mouse_Up(x, y); };
-    f_job_list->Set_Visible(true);
-    Add_Child_Control(*f_job_list);
+    f_job_list = Adopt(std::move(f_job_list));
 }
 
-TDC_Dlg_Jobs::~TDC_Dlg_Jobs() {
-    f_message_box.reset();
-    Play_UI_Sound("Window Closed");
-}
+TDC_Dlg_Jobs::~TDC_Dlg_Jobs() { f_message_box.reset(); }
 
 void TDC_Dlg_Jobs::Setup(const TPlanet_Area& area) {
-    f_planet_id = area.Object_ID;
-    f_section_name = area.Section_Name;
-    f_area_code = area.Area_Code;
-    f_centre_id = area.Centre_ID;
-    const TSpace_Object* planet = Space_Object_List ? Space_Object_List->Find_By_ID(f_planet_id) : nullptr;
-    f_planet_name = planet ? planet->Displayed_Name : std::string();
-    f_planet_object_name = planet ? planet->Name : std::string();
-    if (TCampaign* campaign = Current_Campaign())
-        campaign->Events_List.Event_Player_Enters_Site_Center(f_centre_id, campaign->Current_Map_Name, f_planet_name);
+    f_visit.Enter(area);
     Fill_List();
 }
 
@@ -73,9 +59,14 @@ void TDC_Dlg_Jobs::Fill_List() {
         const auto& jobs = campaign->Available_Jobs;
         for (size_t i = 0; i < jobs.size() && i < 65535; ++i) {
             const TSpecific_Job* job = jobs[i].get();
-            if (!job || job->Planet_ID != f_planet_id || !platform::Same_Text(job->Section_Name, f_section_name))
+            if (!job || job->Planet_ID != f_visit.Area.Object_ID ||
+                !platform::Same_Text(job->Section_Name, f_visit.Area.Section_Name))
                 continue;
-            f_rows.emplace_back().Job = uint16_t(i + 1);
+            TJob_Row& row = f_rows.emplace_back();
+            row.Job = uint16_t(i + 1);
+            row.Employer = "- " + job->Employer;
+            row.Payment = Int_To_Str_Thousands(job->Payment) + " credits";
+            row.Time_Limit = std::to_string(job->Time_Limit) + " days";
             f_job_list->Add_Item("");
             best_height = std::max<int32_t>(best_height, job->List_Row_Height);
         }
@@ -133,14 +124,14 @@ void TDC_Dlg_Jobs::Accept_Click() {
         if (JobCreation_Accept_Jobs(*campaign, indices, f_messages)) Fill_List();
     }
     Show_Messages();
-    if (campaign) campaign->Events_List.Event_Player_Enters_Site(campaign->Current_Map_Name, f_planet_object_name);
+    if (campaign) campaign->Events_List.Event_Player_Enters_Site(campaign->Current_Map_Name, f_visit.Planet_Object_Name);
 }
 
 void TDC_Dlg_Jobs::Show_Messages() {
     if (f_message_box || f_messages.empty()) return;
     const std::string text = f_messages.front();
     f_messages.erase(f_messages.begin());
-    f_message_box = sites::Open_Message(*this, Jobs_Message, "Jobs", text, sites::Mode_Close);
+    f_message_box = sites::Open_Message(*this, Jobs_Message_Name, "Jobs", text, sites::Mode_Close);
 }
 
 void TDC_Dlg_Jobs::Child_Closed(const std::string& name) {
@@ -150,7 +141,7 @@ void TDC_Dlg_Jobs::Child_Closed(const std::string& name) {
 }
 
 bool TDC_Dlg_Jobs::On_KeyDown(uint16_t& key, TShift_State) {
-    if (key != sites::Key_Escape) return false;
+    if (key != Key_Escape) return false;
     Button(1).OnClick("Button 1");
     return true;
 }
@@ -164,15 +155,15 @@ void TDC_Dlg_Jobs::Reposition_Controls() {
 }
 
 void TDC_Dlg_Jobs::Draw_2D() {
-    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
+    TGame_Dialog::Draw_2D();
+    TCanvas* canvas = Canvas();
     if (!canvas) return;
     const int32_t l = f_left, t = f_top;
-    f_background.Draw(*canvas, l, t);
-    sites::Draw_Text(*canvas, 2, l + 54, t + 58, f_section_name);
+    Write_Text(*canvas, 2, l + 54, t + 58, f_visit.Area.Section_Name);
     const TCampaign* campaign = Current_Campaign();
     const size_t in_progress = campaign ? campaign->Jobs_In_Progress.size() : 0;
-    sites::Draw_Text(*canvas, 6, l + 220, t + 506,
+    Write_Text(*canvas, 6, l + 220, t + 506,
                      "Jobs In Progress:   " + std::to_string(in_progress) + " / " +
                          std::to_string(TCampaign::Max_Jobs_In_Progress));
-    if (Game_Options) sites::Draw_Text(*canvas, 6, l + 520, t + 60, "Stardate: " + Game_Options->Stardate_Text());
+    if (Game_Options) Write_Text(*canvas, 6, l + 520, t + 60, "Stardate: " + Game_Options->Stardate_Text());
 }

@@ -15,7 +15,7 @@
 
 class TSpecific_Job;
 
-class TDC_Dlg_Jobs final : public TDisplay_Class {
+class TDC_Dlg_Jobs final : public TGame_Dialog {
 public:
     static constexpr int32_t Result_Close = 1, Result_Accept = 2, Result_Map = 3;
 
@@ -25,14 +25,14 @@ public:
         bool Ticked = false;
         bool Pressed = false;  // the mouse button is down on the tick box
         bool Hover = false;    // the mouse is over the tick box
-        sites::TKeyed_Picture Portrait;  // a ship or system portrait, read when its file changes
+        sites::TPortrait Portrait;  // a ship or system portrait
+        // Its texts as drawn, made when the board is filled.
+        std::string Employer, Payment, Time_Limit;
     };
 
     TDC_Dlg_Jobs(TWDirectX* directx, TFrm_Main* owner);
     ~TDC_Dlg_Jobs() override;
 
-    int32_t Get_Width() override { return 700; }
-    int32_t Get_Height() override { return 594; }
     void Child_Closed(const std::string& name) override;
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
@@ -55,14 +55,9 @@ public:
     TDC_Text_Button& Button(int32_t n) { return *f_buttons[size_t(n - 1)]; }  // 1 Close, 2 Accept, 3 Map
     TDisplay_Class* Message_Box() const { return f_message_box.get(); }
 
-    sites::TKeyed_Picture f_background;
     std::vector<TJob_Row> f_rows;       // row r at r - 1, one per list row
     std::vector<std::string> f_messages;  // still to be shown, first first
-    Object_ID f_planet_id = 0;
-    std::string f_planet_name, f_planet_object_name;
-    std::string f_section_name;
-    uint8_t f_area_code = 0;
-    std::string f_centre_id;
+    sites::TSite_Visit f_visit;
     int32_t f_result = Result_Close;
 
 private:

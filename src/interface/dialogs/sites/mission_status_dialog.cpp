@@ -9,7 +9,6 @@
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
 #include "foundation/path_settings.h"
-#include "foundation/services/sound_services.h"
 
 TMission_Look Mission_Look(const TCampaign_Mission& mission) {
     const uint32_t grey = TDisplay_Object::Make_RGB(100, 100, 100);
@@ -19,16 +18,13 @@ TMission_Look Mission_Look(const TCampaign_Mission& mission) {
 }
 
 TDC_Dlg_Mission_Status::TDC_Dlg_Mission_Status(TWDirectX* directx, TFrm_Main* owner)
-    : TDisplay_Class(directx, owner) {
-    Play_UI_Sound("Window Opened");
-    if (Path_Settings) f_background.Load(*this, Path_Settings->Get_Dlg_MissionStatus_Bmp());
-    f_close = sites::Make_Text_Button(*this, "Close", sites::Sheet_Metal,
-                                      [this](const std::string&) { Close_Click(); });
+    : TGame_Dialog(directx, owner, 400, 542) {
+    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_MissionStatus_Bmp), "Dlg Mission Status");
+    f_close = Make_Text_Button(sites::Sheet_Metal, "Close", [this](const std::string&) { Close_Click(); });
     const TGame_Options* options = Current_Game_Options();
-    f_completed = sites::Make_Toggle(*this, [this](const std::string&) { Fill_List(); });
-    f_completed->Set_On(options ? options->Show_Completed_Missions : true);
-    f_failed = sites::Make_Toggle(*this, [this](const std::string&) { Fill_List(); });
-    f_failed->Set_On(options ? options->Show_Failed_Missions : true);
+    f_completed = Make_Toggle(options ? options->Show_Completed_Missions : true,
+                              [this](const std::string&) { Fill_List(); });
+    f_failed = Make_Toggle(options ? options->Show_Failed_Missions : true, [this](const std::string&) { Fill_List(); });
     f_mission_list = std::make_unique<TDC_List>(directx, owner);
     f_mission_list->Set_Back_Color(0, 0, 0);
     f_mission_list->Set_Row_Height(80);
@@ -36,13 +32,10 @@ TDC_Dlg_Mission_Status::TDC_Dlg_Mission_Status(TWDirectX* directx, TFrm_Main* ow
     f_mission_list->f_show_selection = false;
     f_mission_list->OnDrawRow = [this](const std::string&, int32_t row, int32_t x, int32_t y, int32_t w, int32_t h,
                                        bool, const std::string&, bool) { Draw_Row(row, x, y, w, h); };
-    f_mission_list->Set_Visible(true);
-    Add_Child_Control(*f_mission_list);
+    f_mission_list = Adopt(std::move(f_mission_list));
     Fill_List();
     if (TCharacter* character = Current_Character()) character->Set_New_Mission_Flag(false);
 }
-
-TDC_Dlg_Mission_Status::~TDC_Dlg_Mission_Status() { Play_UI_Sound("Window Closed"); }
 
 void TDC_Dlg_Mission_Status::Fill_List() {
     f_row_missions.clear();
@@ -61,7 +54,7 @@ void TDC_Dlg_Mission_Status::Fill_List() {
 
 void TDC_Dlg_Mission_Status::Draw_Row(int32_t row, int32_t x, int32_t y, int32_t w, int32_t h) {
     TCampaign* campaign = Current_Campaign();
-    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
+    TCanvas* canvas = Canvas();
     if (!campaign || !canvas || row < 1 || row > int32_t(f_row_missions.size())) return;
     const int32_t index = f_row_missions[size_t(row - 1)];
     if (index > campaign->Missions_List.Count()) return;
@@ -86,7 +79,7 @@ void TDC_Dlg_Mission_Status::Close_Click() {
 
 bool TDC_Dlg_Mission_Status::On_KeyDown(uint16_t& key, TShift_State) {
     const bool bound = Machine_Options && key == Machine_Options->Key_Bindings[Display_Missions_Command];
-    if (key != sites::Key_Escape && !bound) return false;
+    if (key != Key_Escape && !bound) return false;
     Close_Click();
     return true;
 }
@@ -100,11 +93,10 @@ void TDC_Dlg_Mission_Status::Reposition_Controls() {
 }
 
 void TDC_Dlg_Mission_Status::Draw_2D() {
-    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
+    TGame_Dialog::Draw_2D();
+    TCanvas* canvas = Canvas();
     if (!canvas) return;
-    const int32_t l = f_left, t = f_top;
-    f_background.Draw(*canvas, l, t);
-    if (Game_Options) sites::Draw_Text(*canvas, 6, l + 272, t + 46, "Stardate: " + Game_Options->Stardate_Text());
-    sites::Draw_Text(*canvas, 6, f_completed->f_left + 35, f_completed->f_top + 4, "Show Completed");
-    sites::Draw_Text(*canvas, 6, f_failed->f_left + 35, f_failed->f_top + 4, "Show Failed");
+    if (Game_Options) Write_Text(*canvas, 6, f_left + 272, f_top + 46, "Stardate: " + Game_Options->Stardate_Text());
+    Write_Text(*canvas, 6, f_completed->f_left + 35, f_completed->f_top + 4, "Show Completed");
+    Write_Text(*canvas, 6, f_failed->f_left + 35, f_failed->f_top + 4, "Show Failed");
 }

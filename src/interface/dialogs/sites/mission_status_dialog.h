@@ -22,15 +22,12 @@ struct TMission_Look {
 };
 TMission_Look Mission_Look(const TCampaign_Mission& mission);
 
-class TDC_Dlg_Mission_Status final : public TDisplay_Class {
+class TDC_Dlg_Mission_Status final : public TGame_Dialog {
 public:
     static constexpr int32_t Display_Missions_Command = 23;
 
     TDC_Dlg_Mission_Status(TWDirectX* directx, TFrm_Main* owner);
-    ~TDC_Dlg_Mission_Status() override;
 
-    int32_t Get_Width() override { return 400; }
-    int32_t Get_Height() override { return 542; }
     // Esc, or the key bound to "Display Missions", closes it.
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
@@ -46,7 +43,6 @@ public:
     TDC_Button_Toggle& Failed_Toggle() { return *f_failed; }
     TDC_Text_Button& Close_Button() { return *f_close; }
 
-    sites::TKeyed_Picture f_background;
     int32_t f_result = 0;
     std::vector<int32_t> f_row_missions;  // per row: its mission, 1-based in the missions list
 

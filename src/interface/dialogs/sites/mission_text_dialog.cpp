@@ -9,7 +9,6 @@
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/game_options_services.h"
-#include "foundation/services/sound_services.h"
 #include "foundation/utilities.h"
 #include "gamedata/display_text_class.h"
 #include "platform/sys/paths.h"
@@ -20,47 +19,36 @@
 
 namespace {
 
-const TDisplay_Text_Class* Text_At(int32_t index) { return Display_Text_Classes.Get(index); }
+const TDisplay_Text_Class* Display_Text_At(int32_t index) { return Display_Text_Classes.Get(index); }
 
-int32_t Page_Count(const TDisplay_Text_Class* text) { return text ? int32_t(text->Pages.size()) : 0; }
+int32_t Display_Text_Pages(const TDisplay_Text_Class* text) { return text ? int32_t(text->Pages.size()) : 0; }
 
 }  // namespace
 
-TDC_Dlg_Mission_Text::TDC_Dlg_Mission_Text(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
-    Play_UI_Sound("Window Opened");
-    if (Path_Settings) f_background.Load(*this, Path_Settings->Get_Dlg_Missions_Bmp());
-    f_close = sites::Make_Text_Button(*this, "Close", sites::Sheet_Metal,
-                                      [this](const std::string&) { Set_Kill_Object(true); });
-    f_previous = sites::Make_Image_Button(*this, sites::Sheet_Arrows, 5, [this](const std::string&) { Previous_Page(); });
-    f_next = sites::Make_Image_Button(*this, sites::Sheet_Arrows, 6, [this](const std::string&) { Next_Page(); });
-    f_up = sites::Make_Image_Button(*this, sites::Sheet_Arrows, 0, [this](const std::string&) { Scroll_Up(); });
-    f_down = sites::Make_Image_Button(*this, sites::Sheet_Arrows, 1, [this](const std::string&) { Scroll_Down(); });
+TDC_Dlg_Mission_Text::TDC_Dlg_Mission_Text(TWDirectX* directx, TFrm_Main* owner)
+    : TGame_Dialog(directx, owner, 700, 594) {
+    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_Missions_Bmp), "Dlg Mission Text");
+    f_close = Make_Text_Button(sites::Sheet_Metal, "Close", [this](const std::string&) { Set_Kill_Object(true); });
+    f_previous = Make_Button(sites::Sheet_Arrows, 5, [this](const std::string&) { Previous_Page(); });
+    f_next = Make_Button(sites::Sheet_Arrows, 6, [this](const std::string&) { Next_Page(); });
+    f_up = Make_Button(sites::Sheet_Arrows, 0, [this](const std::string&) { Scroll_Up(); });
+    f_down = Make_Button(sites::Sheet_Arrows, 1, [this](const std::string&) { Scroll_Down(); });
     if (const TCampaign* campaign = Current_Campaign())
         Load_Display_Text_Classes(Campaign_File_Path(campaign->Display_Text_Filename));
 }
 
-TDC_Dlg_Mission_Text::~TDC_Dlg_Mission_Text() {
-    Free_Display_Text_Classes();
-    Play_UI_Sound("Window Closed");
-}
+TDC_Dlg_Mission_Text::~TDC_Dlg_Mission_Text() { Free_Display_Text_Classes(); }
 
 void TDC_Dlg_Mission_Text::Setup(const std::string& heading, const std::string& text_name) {
     Show(heading, {text_name});
 }
 
 void TDC_Dlg_Mission_Text::Setup_Planet(const TPlanet_Area& area) {
-    f_planet_id = area.Object_ID;
-    f_section_name = area.Section_Name;
-    f_area_code = area.Area_Code;
-    f_centre_id = area.Centre_ID;
-    const TSpace_Object* planet = Space_Object_List ? Space_Object_List->Find_By_ID(f_planet_id) : nullptr;
-    const std::string planet_name = planet ? planet->Displayed_Name : std::string();
+    f_visit.Enter(area);
     std::vector<std::string> names;
-    if (TCampaign* campaign = Current_Campaign()) {
-        campaign->Events_List.Event_Player_Enters_Site_Center(f_centre_id, campaign->Current_Map_Name, planet_name);
-        campaign->Take_Site_Texts(names, f_centre_id, campaign->Current_Map_Name, planet_name);
-    }
-    Show(f_section_name, names);
+    if (TCampaign* campaign = Current_Campaign())
+        campaign->Take_Site_Texts(names, area.Centre_ID, campaign->Current_Map_Name, f_visit.Planet_Name);
+    Show(area.Section_Name, names);
 }
 
 void TDC_Dlg_Mission_Text::Show(const std::string& heading, const std::vector<std::string>& names) {
@@ -70,11 +58,11 @@ void TDC_Dlg_Mission_Text::Show(const std::string& heading, const std::vector<st
     std::vector<std::string> wanted;
     for (const std::string& name : names) wanted.push_back(platform::Lower_Case(name));
     for (int32_t j = 1; j <= Display_Text_Classes.Count(); ++j) {
-        const TDisplay_Text_Class* text = Text_At(j);
-        if (Page_Count(text) == 0) continue;  // nothing to page onto
+        const TDisplay_Text_Class* text = Display_Text_At(j);
+        if (Display_Text_Pages(text) == 0) continue;  // nothing to page onto
         if (std::find(wanted.begin(), wanted.end(), platform::Lower_Case(text->Text_Name)) == wanted.end()) continue;
         f_texts.push_back(j);
-        f_total_pages += Page_Count(text);
+        f_total_pages += Display_Text_Pages(text);
     }
     if (f_total_pages == 0) f_total_pages = 1;
     f_text_position = f_page_number = f_page_in_text = 1;
@@ -82,13 +70,13 @@ void TDC_Dlg_Mission_Text::Show(const std::string& heading, const std::vector<st
         f_current_text = f_page_in_text = f_pages_in_text = f_page_number = f_total_pages = 0;
     } else {
         f_current_text = f_texts.front();
-        f_pages_in_text = Page_Count(Text_At(f_current_text));
+        f_pages_in_text = Display_Text_Pages(Display_Text_At(f_current_text));
     }
     Load_Page();
 }
 
 int32_t TDC_Dlg_Mission_Text::Pages_Of(int32_t position) const {
-    return position >= 1 && position <= int32_t(f_texts.size()) ? Page_Count(Text_At(f_texts[size_t(position - 1)]))
+    return position >= 1 && position <= int32_t(f_texts.size()) ? Display_Text_Pages(Display_Text_At(f_texts[size_t(position - 1)]))
                                                                  : 0;
 }
 
@@ -123,9 +111,10 @@ void TDC_Dlg_Mission_Text::Next_Page() {
 void TDC_Dlg_Mission_Text::Load_Page() {
     f_scroll = 0;
     f_end_reached = false;
-    f_picture.Free();
+    f_picture = TDialog_Picture();
+    f_picture_file.clear();
     f_page_lines.clear();
-    const TDisplay_Text_Class* text = Text_At(f_current_text);
+    const TDisplay_Text_Class* text = Display_Text_At(f_current_text);
     const TDisplay_Text_Page_Class* page = text ? text->Page(f_page_in_text) : nullptr;
     if (!page) {
         Update_Arrows();
@@ -134,7 +123,10 @@ void TDC_Dlg_Mission_Text::Load_Page() {
     const std::string name = platform::Lower_Case(page->Bitmap_File_Name);
     if (Path_Settings && !name.empty() && name != "none") {
         const std::string file = Path_Settings->Get_Mission_Portrait_File(name);
-        if (platform::File_Exists(file)) f_picture.Load(*this, file);
+        if (platform::File_Exists(file)) {
+            f_picture = Load_Picture(file, "Mission Picture");
+            f_picture_file = file;
+        }
     }
     const TShip* ship = Find_Player_Ship();
     const TCharacter* character = Current_Character();
@@ -161,7 +153,7 @@ void TDC_Dlg_Mission_Text::Scroll_Down() {
 }
 
 bool TDC_Dlg_Mission_Text::On_KeyDown(uint16_t& key, TShift_State) {
-    if (key != sites::Key_Escape) return false;
+    if (key != Key_Escape) return false;
     Set_Kill_Object(true);
     return true;
 }
@@ -176,18 +168,17 @@ void TDC_Dlg_Mission_Text::Reposition_Controls() {
 }
 
 void TDC_Dlg_Mission_Text::Draw_2D() {
-    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
-    if (canvas) {
+    TGame_Dialog::Draw_2D();
+    if (TCanvas* canvas = Canvas()) {
         const int32_t l = f_left, t = f_top;
-        f_background.Draw(*canvas, l, t);
         if (f_picture.Loaded()) {
             const int32_t d = (286 - f_picture.Width()) / 2;
-            f_picture.Draw(*canvas, l + 50 + d, t + 77 + d);
+            f_picture.Draw(l + 50 + d, t + 77 + d);
         }
-        sites::Draw_Text(*canvas, 2, l + 54, t + 54, f_heading);
-        if (Game_Options) sites::Draw_Text(*canvas, 9, l + 609, t + 56, Game_Options->Stardate_Text());
+        Write_Text(*canvas, 2, l + 54, t + 54, f_heading);
+        if (Game_Options) Write_Text(*canvas, 9, l + 609, t + 56, Game_Options->Stardate_Text());
         if (f_page_number > 0)
-            sites::Draw_Text(*canvas, 9, l + 120, t + 500,
+            Write_Text(*canvas, 9, l + 120, t + 500,
                              "Page " + std::to_string(f_page_number) + " of " + std::to_string(f_total_pages));
         Set_Font_Type(*canvas, 9);
         f_end_reached = Draw_Text_Page(*canvas, l + 344, t + 80, 273, 375, f_page_lines, f_scroll);

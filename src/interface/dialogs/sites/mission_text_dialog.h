@@ -12,7 +12,7 @@
 #include "foundation/game_types.h"
 #include "interface/dialogs/sites/site_kit.h"
 
-class TDC_Dlg_Mission_Text final : public TDisplay_Class {
+class TDC_Dlg_Mission_Text final : public TGame_Dialog {
 public:
     static constexpr int32_t Scroll_Step = 375;
 
@@ -21,8 +21,6 @@ public:
     // Frees the display texts.
     ~TDC_Dlg_Mission_Text() override;
 
-    int32_t Get_Width() override { return 700; }
-    int32_t Get_Height() override { return 594; }
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
     void Reposition_Controls() override;
@@ -43,14 +41,12 @@ public:
     TDC_Button& Up_Arrow() { return *f_up; }
     TDC_Button& Down_Arrow() { return *f_down; }
 
-    sites::TKeyed_Picture f_background, f_picture;
+    TDialog_Picture f_picture;
+    std::string f_picture_file;  // the file of the picture shown, empty with none
     std::string f_heading;
     std::vector<int32_t> f_texts;  // indices in Display_Text_Classes
     int32_t f_total_pages = 0;
-    Object_ID f_planet_id = 0;
-    std::string f_section_name;
-    uint8_t f_area_code = 0;
-    std::string f_centre_id;
+    sites::TSite_Visit f_visit;  // the site version's
     int32_t f_current_text = 0;  // 0 with no texts
     int32_t f_page_in_text = 0;
     int32_t f_pages_in_text = 0;

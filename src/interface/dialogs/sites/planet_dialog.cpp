@@ -25,7 +25,7 @@ constexpr const char* Fee_Refusal = "General Message 2";
 
 // The site of a landing site name: the last definition of that name (any case), else the last
 // one named "default"; 0 when neither exists.
-int32_t Find_Site(const std::string& landing_site) {
+int32_t Site_Of_Landing(const std::string& landing_site) {
     int32_t match = 0, fallback = 0;
     for (int32_t i = 1; i <= Site_Classes.Count(); ++i) {
         const TSite_Class* s = Site_Classes.Get(i);
@@ -37,7 +37,7 @@ int32_t Find_Site(const std::string& landing_site) {
 }
 
 // The campaign's restriction of a site centre (the last entry of that ID); none when it is free.
-const TRestricted_Site* Find_Restriction(const std::string& centre) {
+const TRestricted_Site* Centre_Restriction(const std::string& centre) {
     const TCampaign* campaign = Current_Campaign();
     if (!campaign) return nullptr;
     const TRestricted_Site* found = nullptr;
@@ -48,24 +48,18 @@ const TRestricted_Site* Find_Restriction(const std::string& centre) {
 
 }  // namespace
 
-TDC_Dlg_Planet::TDC_Dlg_Planet(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
-    Play_UI_Sound("Window Opened");
-    if (Path_Settings) f_background.Load(*this, Path_Settings->Get_Dlg_Planet_Bmp());
-    f_close_button = sites::Make_Text_Button(*this, "Close", sites::Sheet_Metal, [this](const std::string&) {
-        Set_Kill_Object(true);
-    });
-    f_go_button = sites::Make_Text_Button(*this, "Go To Area", sites::Sheet_Metal_Long,
-                                          [this](const std::string&) { Go_Click(); });
+TDC_Dlg_Planet::TDC_Dlg_Planet(TWDirectX* directx, TFrm_Main* owner) : TGame_Dialog(directx, owner, 700, 594) {
+    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_Planet_Bmp), "Dlg Planet");
+    f_close_button = Make_Text_Button(sites::Sheet_Metal, "Close", [this](const std::string&) { Set_Kill_Object(true); });
+    f_go_button = Make_Text_Button(sites::Sheet_Metal_Long, "Go To Area", [this](const std::string&) { Go_Click(); });
     for (int32_t n = 1; n <= Max_Sections; ++n)
-        f_toggles[size_t(n - 1)] = sites::Make_Toggle(*this, [this, n](const std::string&) { Section_Click(n); });
-    Section_Toggle(1).Set_On(true);
+        f_toggles[size_t(n - 1)] = Make_Toggle(n == 1, [this, n](const std::string&) { Section_Click(n); });
     if (const TCampaign* campaign = Current_Campaign()) Load_Site_Classes(Campaign_File_Path(campaign->Sites_Filename));
 }
 
 TDC_Dlg_Planet::~TDC_Dlg_Planet() {
     f_message_box.reset();
     Free_Site_Classes();
-    Play_UI_Sound("Window Closed");
 }
 
 const TSite_Class* TDC_Dlg_Planet::Site() const { return Site_Classes.Get(f_site); }
@@ -84,8 +78,8 @@ void TDC_Dlg_Planet::Setup(Object_ID planet_id, bool by_shuttle) {
     f_planet_name = planet ? planet->Displayed_Name : std::string();
     f_planet_object_name = planet ? planet->Name : std::string();
     if (planet && !planet->Landscape_Bitmap.empty() && Path_Settings)
-        f_landscape.Load(*this, Path_Settings->Get_Landscape_File(planet->Landscape_Bitmap));
-    f_site = Find_Site(planet ? planet->Landing_Site_Name : std::string());
+        f_landscape = Load_Picture(Path_Settings->Get_Landscape_File(planet->Landscape_Bitmap), "Landscape");
+    f_site = Site_Of_Landing(planet ? planet->Landing_Site_Name : std::string());
     if (by_shuttle && Site() && Sound_System) Sound_System->Queue_Play_Music(Site()->Site_Music);
 
     const int32_t n = Section_Count();
@@ -120,7 +114,7 @@ void TDC_Dlg_Planet::Go_Click() {
     std::string centre;
     if (s >= 1 && Site()) centre = platform::Lower_Case(Site()->Section_Center_IDs[size_t(s - 1)]);
     const TCharacter* character = Current_Character();
-    if (!centre.empty() && !(character && character->Has_Flag(centre)) && Find_Restriction(centre)) {
+    if (!centre.empty() && !(character && character->Has_Flag(centre)) && Centre_Restriction(centre)) {
         Ask_Entry_Fee(centre);
         return;
     }
@@ -129,7 +123,7 @@ void TDC_Dlg_Planet::Go_Click() {
 }
 
 void TDC_Dlg_Planet::Ask_Entry_Fee(const std::string& centre) {
-    const TRestricted_Site& restriction = *Find_Restriction(centre);
+    const TRestricted_Site& restriction = *Centre_Restriction(centre);
     if (restriction.Restriction != "Credits") return;  // nothing else can be paid here
     const int32_t fee = restriction.Amount;
     if (fee > sites::Player_Credits()) {
@@ -160,7 +154,7 @@ void TDC_Dlg_Planet::Child_Closed(const std::string& name) {
 }
 
 bool TDC_Dlg_Planet::On_KeyDown(uint16_t& key, TShift_State) {
-    if (key != sites::Key_Escape) return false;
+    if (key != Key_Escape) return false;
     Set_Kill_Object(true);
     return true;
 }
@@ -191,15 +185,15 @@ void TDC_Dlg_Planet::Reposition_Controls() {
 }
 
 void TDC_Dlg_Planet::Draw_2D() {
-    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
+    TGame_Dialog::Draw_2D();
+    TCanvas* canvas = Canvas();
     if (!canvas) return;
     const int32_t l = f_left, t = f_top;
-    f_background.Draw(*canvas, l, t);
-    f_landscape.Draw(*canvas, l + 52, t + 66);
-    sites::Draw_Text(*canvas, 2, l + 54, t + 42, f_planet_name);
+    f_landscape.Draw(l + 52, t + 66);
+    Write_Text(*canvas, 2, l + 54, t + 42, f_planet_name);
     const TSite_Class* site = Site();
     for (int32_t i = 1; i <= Section_Count(); ++i) {
         const int32_t x = i <= 4 ? l + 88 : l + 379, row = i <= 4 ? i - 1 : i - 5;
-        sites::Draw_Text(*canvas, 1, x, t + 373 + 30 * row, site->Section_Names[size_t(i - 1)]);
+        Write_Text(*canvas, 1, x, t + 373 + 30 * row, site->Section_Names[size_t(i - 1)]);
     }
 }

@@ -20,7 +20,7 @@ class TSite_Class;
 extern Object_ID Last_Planet_Dialog_Planet;
 extern int32_t Last_Planet_Dialog_Section;
 
-class TDC_Dlg_Planet final : public TDisplay_Class {
+class TDC_Dlg_Planet final : public TGame_Dialog {
 public:
     static constexpr int32_t Max_Sections = 8;
 
@@ -29,8 +29,6 @@ public:
     // Frees the site definitions.
     ~TDC_Dlg_Planet() override;
 
-    int32_t Get_Width() override { return 700; }
-    int32_t Get_Height() override { return 594; }
     void Child_Closed(const std::string& name) override;
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
@@ -53,7 +51,7 @@ public:
     void Section_Click(int32_t n);
     void Go_Click();
 
-    sites::TKeyed_Picture f_background, f_landscape;
+    TDialog_Picture f_landscape;
     Object_ID f_planet_id = 0;
     std::string f_planet_name;  // displayed name
     std::string f_planet_object_name;

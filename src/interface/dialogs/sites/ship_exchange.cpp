@@ -30,7 +30,7 @@ struct TOld_Ship {
     TWordList Components;
 };
 
-TOld_Ship Take_Over(const TShip& ship) {
+TOld_Ship Take_Over_From(const TShip& ship) {
     TOld_Ship old;
     old.ID = ship.ID;
     old.Name = ship.Ship_Name;
@@ -44,7 +44,7 @@ TOld_Ship Take_Over(const TShip& ship) {
     return old;
 }
 
-void Remove_Ship(Object_ID id) {
+void Remove_And_Purge(Object_ID id) {
     Space_Object_List->Remove_By_ID(id);
     Space_Object_List->Purge_Removed();
 }
@@ -52,7 +52,7 @@ void Remove_Ship(Object_ID id) {
 // The new ship is taken out again: the camera and the player's record go back to the old ship.
 void Undo_New_Ship(Object_ID new_id, Object_ID old_id) {
     if (new_id == 0) return;
-    Remove_Ship(new_id);
+    Remove_And_Purge(new_id);
     if (Display_Object) Display_Object->Set_Camera_Target(old_id);
     if (Game_Options && Character) Game_Options->Record_Player_Status(*Character, old_id);
 }
@@ -67,7 +67,7 @@ TShip_Exchange Exchange_Player_Ship(TCampaign& campaign, const TClass_Starting_P
         errors.push_back("There is no ship to trade in.");
         return TShip_Exchange::Errors;
     }
-    const TOld_Ship old = Take_Over(*old_ship);
+    const TOld_Ship old = Take_Over_From(*old_ship);
 
     Object_ID new_id = 0;
     const std::string mesh_file = Campaign_File_Path(campaign.Master_Space_Objects_XFile_Filename);
@@ -107,6 +107,6 @@ TShip_Exchange Exchange_Player_Ship(TCampaign& campaign, const TClass_Starting_P
     new_ship->Set_Target(old.Target);
     for (const uint16_t id : old.Components) new_ship->Add_Cargo_Item(id);
     new_ship->Recalculate_Statistics();
-    Remove_Ship(old.ID);
+    Remove_And_Purge(old.ID);
     return TShip_Exchange::Done;
 }

@@ -9,7 +9,6 @@
 #include "foundation/error_reporting.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
-#include "foundation/services/sound_services.h"
 #include "foundation/utilities.h"
 #include "gamedata/comp_config_class.h"
 #include "gamedata/ship_class.h"
@@ -20,11 +19,15 @@
 
 namespace {
 
-constexpr const char* Purchase_Question = "Purchase Question";
-constexpr const char* Purchase_Message = "General Message";
+constexpr const char* Purchase_Question_Name = "Purchase Question";
+// Where the selected class's texts go: name, price, speed, turn rate, acceleration, crew, tonnage.
+constexpr struct {
+    int32_t x, y;
+} Class_Text_Places[] = {{820, 94}, {820, 128}, {932, 161}, {932, 175}, {932, 189}, {932, 204}, {820, 242}};
+constexpr const char* Purchase_Message_Name = "General Message";
 
 // The last layout of that name (any case); 0 when none.
-int32_t Find_Layout(const std::string& name) {
+int32_t Layout_Named(const std::string& name) {
     int32_t found = 0;
     for (int32_t i = 1; i <= Comp_Config_Classes.Count(); ++i)
         if (const TComp_Config_Class* c = Comp_Config_Classes.Get(i); c && platform::Same_Text(c->Layout_Name, name))
@@ -38,33 +41,23 @@ int32_t Trade_In_Value() {
     return ship ? ship->Sell_Value : 0;
 }
 
-// White text with a one-pixel black outline.
-void Outlined_Text(sites::TCanvas& canvas, int32_t x, int32_t y, const std::string& text) {
-    Set_Font_Color(canvas, TDisplay_Object::Make_RGB(0, 0, 0));
-    for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, 1}, {-1, 1}, {1, -1}}) Text_Out(canvas, x + dx, y + dy, text);
-    Set_Font_Color(canvas, TDisplay_Object::Color_White());
-    Text_Out(canvas, x, y, text);
-}
 
 }  // namespace
 
-TDC_Dlg_Ship_Purchase::TDC_Dlg_Ship_Purchase(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(directx, owner) {
-    Play_UI_Sound("Window Opened");
+TDC_Dlg_Ship_Purchase::TDC_Dlg_Ship_Purchase(TWDirectX* directx, TFrm_Main* owner)
+    : TGame_Dialog(directx, owner, 1024, 768) {
     if (owner) owner->Suspend_Scene_Drawing();
-    if (Path_Settings) f_background.Load(*this, Path_Settings->Get_Dlg_ShipPurchase_Bmp());
-    f_close = sites::Make_Text_Button(*this, "Close", sites::Sheet_Metal,
-                                      [this](const std::string&) { Set_Kill_Object(true); });
-    f_purchase = sites::Make_Text_Button(*this, "Purchase", sites::Sheet_Metal,
-                                         [this](const std::string&) { Purchase_Click(); });
+    Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_ShipPurchase_Bmp), "Dlg Ship Purchase");
+    f_close = Make_Text_Button(sites::Sheet_Metal, "Close", [this](const std::string&) { Set_Kill_Object(true); });
+    f_purchase = Make_Text_Button(sites::Sheet_Metal, "Purchase", [this](const std::string&) { Purchase_Click(); });
     f_class_list = std::make_unique<TDC_List>(directx, owner);
     f_class_list->Set_Font_Type(6);
     f_class_list->Set_Row_Height(12);
     f_class_list->OnSelect = [this](const std::string&, int32_t) { Show_Selected_Class(); };
     f_class_list->Set_Scroll_Buttons_Visible(false);
-    f_class_list->Set_Visible(true);
-    Add_Child_Control(*f_class_list);
-    f_slots_toggle = sites::Make_Toggle(*this, [this](const std::string&) { Toggle_Click(); });
-    f_arcs_toggle = sites::Make_Toggle(*this, [this](const std::string&) { Toggle_Click(); });
+    f_class_list = Adopt(std::move(f_class_list));
+    f_slots_toggle = Make_Toggle(false, [this](const std::string&) { Toggle_Click(); });
+    f_arcs_toggle = Make_Toggle(false, [this](const std::string&) { Toggle_Click(); });
     Toggle_Click();  // the arcs need the layout shown
     if (const TCampaign* campaign = Current_Campaign()) {
         Load_Starting_Player_Ships(Campaign_File_Path(campaign->Purchase_Ships_Player_Filename));
@@ -74,7 +67,6 @@ TDC_Dlg_Ship_Purchase::TDC_Dlg_Ship_Purchase(TWDirectX* directx, TFrm_Main* owne
 
 TDC_Dlg_Ship_Purchase::~TDC_Dlg_Ship_Purchase() {
     f_message_box.reset();
-    Play_UI_Sound("Window Closed");
     if (f_owner) f_owner->Resume_Scene_Drawing();
 }
 
@@ -89,15 +81,12 @@ const TWordList& TDC_Dlg_Ship_Purchase::Offers() const {
 }
 
 void TDC_Dlg_Ship_Purchase::Setup(const TPlanet_Area& area) {
-    f_planet_id = area.Object_ID;
-    const TSpace_Object* planet = Space_Object_List ? Space_Object_List->Find_By_ID(f_planet_id) : nullptr;
-    f_planet_name = planet ? planet->Displayed_Name : std::string();
-    TCampaign* campaign = Current_Campaign();
+    f_visit.Enter(area);
+    const TCampaign* campaign = Current_Campaign();
     const std::string system = campaign ? campaign->Current_Map_Name : std::string();
-    if (campaign) campaign->Events_List.Event_Player_Enters_Site_Center(area.Centre_ID, system, f_planet_name);
 
     TShip_Purchase_Info& info = Info();
-    const TStore_Visit visit{area.Section_Name, area.Area_Code, area.Centre_ID, system, f_planet_name};
+    const TStore_Visit visit{area.Section_Name, area.Area_Code, area.Centre_ID, system, f_visit.Planet_Name};
     if (!(info.Visit == visit)) {
         info.Visit = visit;
         info.Offered_Ships.Clear();
@@ -131,9 +120,17 @@ void TDC_Dlg_Ship_Purchase::Show_Selected_Class() {
     const TWordList& offers = Offers();
     f_selected_class = row >= 1 && row <= offers.Count() ? offers[row] : 0;
     const TClass_Starting_Player_Ship* c = Selected_Class();
-    f_portrait.Free();
-    if (c) f_portrait.Load_Portrait(*this, c->Portrait_Bitmap);
-    f_layout = c ? Find_Layout(c->Layout_Name) : 0;
+    f_portrait.Load(c ? c->Portrait_Bitmap : std::string());
+    f_layout = c ? Layout_Named(c->Layout_Name) : 0;
+    f_class_texts.clear();
+    if (c)
+        f_class_texts = {c->Ship_Class_Name,
+                         Int_To_Str_Thousands(c->Buy_Value),
+                         platform::Format_Fixed(c->Maximum_Speed * 1000, 0),
+                         platform::Format_Fixed(c->Turn_Rate * 1000, 0),
+                         platform::Format_Fixed(c->Acceleration * 1000, 0),
+                         std::to_string(c->Crew_Complement),
+                         std::to_string(c->Hull_Tonnage) + "kT"};
 }
 
 void TDC_Dlg_Ship_Purchase::Toggle_Click() {
@@ -145,17 +142,17 @@ void TDC_Dlg_Ship_Purchase::Purchase_Click() {
     const TClass_Starting_Player_Ship* c = Selected_Class();
     if (!c || f_message_box || f_purchase_pending) return;
     if (int64_t(sites::Player_Credits()) + Trade_In_Value() >= c->Buy_Value)
-        f_message_box = sites::Open_Message(*this, Purchase_Question, "Purchase Ship",
+        f_message_box = sites::Open_Message(*this, Purchase_Question_Name, "Purchase Ship",
                                             "Are you sure that you wish to purchase this ship?", sites::Mode_Cancel_OK);
     else
-        f_message_box = sites::Open_Message(*this, Purchase_Message, "Purchase Ship",
+        f_message_box = sites::Open_Message(*this, Purchase_Message_Name, "Purchase Ship",
                                             "You do not have enough credits to purchase this ship.", sites::Mode_Close);
 }
 
 void TDC_Dlg_Ship_Purchase::Child_Closed(const std::string& name) {
     if (!f_message_box || f_message_box->f_name != name) return;
     const uint8_t answer = sites::Close_Message(*this, f_message_box);
-    if (name == Purchase_Question && answer == sites::Answer_OK) f_purchase_pending = true;
+    if (name == Purchase_Question_Name && answer == sites::Answer_OK) f_purchase_pending = true;
 }
 
 void TDC_Dlg_Ship_Purchase::On_Timer() {
@@ -174,14 +171,14 @@ void TDC_Dlg_Ship_Purchase::On_Timer() {
         case TShip_Exchange::Hold_Too_Small:
             // Nothing was bought: the player may choose a larger ship.
             f_message_box = sites::Open_Message(
-                *this, Purchase_Message, "Purchase Ship",
+                *this, Purchase_Message_Name, "Purchase Ship",
                 "The cargo hold of this ship cannot take all the components of your current ship.", sites::Mode_Close);
             break;
     }
 }
 
 bool TDC_Dlg_Ship_Purchase::On_KeyDown(uint16_t& key, TShift_State) {
-    if (key != sites::Key_Escape) return false;
+    if (key != Key_Escape) return false;
     Set_Kill_Object(true);
     return true;
 }
@@ -195,7 +192,7 @@ void TDC_Dlg_Ship_Purchase::Reposition_Controls() {
     f_arcs_toggle->Set_Position("Opt Button 2", l + 128, t + 413);
 }
 
-void TDC_Dlg_Ship_Purchase::Draw_Layout(sites::TCanvas& canvas, int32_t l, int32_t t) {
+void TDC_Dlg_Ship_Purchase::Draw_Layout(TCanvas& canvas, int32_t l, int32_t t) {
     const TComp_Config_Class* layout = Comp_Config_Classes.Get(f_layout);
     TDisplay_Object* display = Widget_Display();
     if (!layout || !display || !f_slots_toggle->Is_On()) return;
@@ -207,38 +204,32 @@ void TDC_Dlg_Ship_Purchase::Draw_Layout(sites::TCanvas& canvas, int32_t l, int32
     auto box_x = [&](int32_t s) { return l + 256 + layout->X_Positions[s]; };
     auto box_y = [&](int32_t s) { return t + 34 + layout->Y_Positions[s]; };
     for (int32_t s = 1; s <= slots; ++s) display->Draw_Comp_Inv_Box(box_x(s), box_y(s), layout->Box_Color_Indexes[s]);
-    Set_Font_Type(canvas, 6);
     for (int32_t s = 1; s <= slots; ++s)
-        Outlined_Text(canvas, box_x(s) + 3, box_y(s) - 1, layout->Comp_Type_Abbreviations[size_t(s - 1)]);
+        Write_Outlined(canvas, 6, box_x(s) + 3, box_y(s) - 1, layout->Comp_Type_Abbreviations[size_t(s - 1)]);
     if (!f_arcs_toggle->Is_On()) return;
     for (int32_t s = 1; s <= slots; ++s)
         if (layout->Weapon_Firing_Points[s] != 0)
             display->Draw_Arc_Dial(box_x(s) + 8, box_y(s) + 8, layout->Weapon_Arc_Starts[s], layout->Weapon_Arc_Ends[s]);
 }
 
-void TDC_Dlg_Ship_Purchase::Draw_Class(sites::TCanvas& canvas, int32_t l, int32_t t) {
+void TDC_Dlg_Ship_Purchase::Draw_Class(TCanvas& canvas, int32_t l, int32_t t) {
     const TClass_Starting_Player_Ship* c = Selected_Class();
-    if (!c) return;
+    if (!c || f_class_texts.size() < std::size(Class_Text_Places)) return;
     Set_Font_Type(canvas, 6);
-    Text_Out(canvas, l + 820, t + 94, c->Ship_Class_Name);
-    Text_Out(canvas, l + 820, t + 128, Int_To_Str_Thousands(c->Buy_Value));
-    Text_Out(canvas, l + 932, t + 161, platform::Format_Fixed(c->Maximum_Speed * 1000, 0));
-    Text_Out(canvas, l + 932, t + 175, platform::Format_Fixed(c->Turn_Rate * 1000, 0));
-    Text_Out(canvas, l + 932, t + 189, platform::Format_Fixed(c->Acceleration * 1000, 0));
-    Text_Out(canvas, l + 932, t + 204, std::to_string(c->Crew_Complement));
-    Text_Out(canvas, l + 820, t + 242, std::to_string(c->Hull_Tonnage) + "kT");
+    for (size_t i = 0; i < std::size(Class_Text_Places); ++i)
+        Text_Out(canvas, l + Class_Text_Places[i].x, t + Class_Text_Places[i].y, f_class_texts[i]);
     Text_Out(canvas, l + 820, t + 310, Int_To_Str_Thousands(Trade_In_Value()));
     Draw_Text_Wrapped(canvas, l + 810, t + 394, 157, 291, c->Short_Description, 0, false);
 }
 
 void TDC_Dlg_Ship_Purchase::Draw_2D() {
-    sites::TCanvas* canvas = sites::Dialog_Canvas(*this);
+    TGame_Dialog::Draw_2D();
+    TCanvas* canvas = Canvas();
     if (!canvas) return;
     const int32_t l = f_left, t = f_top;
-    f_background.Draw(*canvas, l, t);
-    f_portrait.Draw(*canvas, l + 256, t + 34);
+    f_portrait.Picture().Draw(l + 256, t + 34);
     Draw_Layout(*canvas, l, t);
-    sites::Draw_Text(*canvas, 2, l + 49, t + 31, Info().Visit.Site_Section);
+    Write_Text(*canvas, 2, l + 49, t + 31, Info().Visit.Site_Section);
     Draw_Class(*canvas, l, t);
     Set_Font_Type(*canvas, 6);
     Text_Out(*canvas, l + 820, t + 346, Int_To_Str_Thousands(sites::Player_Credits()));

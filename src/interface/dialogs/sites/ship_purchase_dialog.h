@@ -35,7 +35,7 @@ TShip_Exchange Exchange_Player_Ship(TCampaign& campaign, const TClass_Starting_P
                                     TDisplay_Class::TWDirectX* device, TMain_Window_Services* owner,
                                     std::vector<std::string>& errors);
 
-class TDC_Dlg_Ship_Purchase final : public TDisplay_Class {
+class TDC_Dlg_Ship_Purchase final : public TGame_Dialog {
 public:
     // From this many offers on, the list shows its scroll buttons.
     static constexpr int32_t Scroll_Rows = 17;
@@ -44,8 +44,6 @@ public:
     TDC_Dlg_Ship_Purchase(TWDirectX* directx, TFrm_Main* owner);
     ~TDC_Dlg_Ship_Purchase() override;
 
-    int32_t Get_Width() override { return 1024; }
-    int32_t Get_Height() override { return 768; }
     void Child_Closed(const std::string& name) override;
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
@@ -69,17 +67,18 @@ public:
     TDC_Button_Toggle& Toggle(int32_t n) { return n == 1 ? *f_slots_toggle : *f_arcs_toggle; }
     TDisplay_Class* Message_Box() const { return f_message_box.get(); }
 
-    sites::TKeyed_Picture f_background, f_portrait;
-    Object_ID f_planet_id = 0;
-    std::string f_planet_name;
+    sites::TPortrait f_portrait;
+    sites::TSite_Visit f_visit;
     int32_t f_selected_class = 0;  // in Starting_Player_Ship_Classes, 0 = none
     int32_t f_layout = 0;          // in Comp_Config_Classes, 0 = none
     bool f_purchase_pending = false;
+    // The selected class's values as drawn, made when it is selected.
+    std::vector<std::string> f_class_texts;
 
 private:
     TShip_Purchase_Info& Info();
-    void Draw_Layout(sites::TCanvas& canvas, int32_t l, int32_t t);
-    void Draw_Class(sites::TCanvas& canvas, int32_t l, int32_t t);
+    void Draw_Layout(TCanvas& canvas, int32_t l, int32_t t);
+    void Draw_Class(TCanvas& canvas, int32_t l, int32_t t);
 
     std::unique_ptr<TDC_Text_Button> f_close, f_purchase;
     std::unique_ptr<TDC_Button_Toggle> f_slots_toggle, f_arcs_toggle;

@@ -13,7 +13,7 @@ std::vector<std::string> Lines(const TCommodity_Rows& rows) {
     return lines;
 }
 
-// Tarn and Vega on the galaxy map; Wolf is linked from Vega but not on the map.
+// Alpha and Beta on the galaxy map; Wolf is linked from Beta but not on the map.
 void Map_The_Systems(Sites_World& w) {
     TCampaign_Map& wolf = w.live.Add_Map();
     wolf.Map_Name = wolf.Display_Name = "Wolf";
@@ -22,7 +22,7 @@ void Map_The_Systems(Sites_World& w) {
     link.Destination_Map = 3;
     link.Connection_Type = 1;
     w.live.Map(2).Connections.push_back(link);
-    for (const char* name : {"Tarn", "Vega"}) {
+    for (const char* name : {"Alpha", "Beta"}) {
         TQuadrant_Map_System s;
         s.Name = name;
         s.Visible = true;
@@ -35,21 +35,21 @@ void Map_The_Systems(Sites_World& w) {
 TEST(Commodity_Lists, Buy_Rows_Of_The_Near_Systems_Come_Before_The_Sell_Rows) {
     Sites_World w;
     Map_The_Systems(w);
-    w.live.Add_Commodity_Price("Vega", "Ore", "Ore", 1250, 1200);
-    w.live.Add_Commodity_Price("Tarn", "Ore", "Ore", 1100, 1100);
-    w.live.Add_Commodity_Price("Tarn", "Ore", "ORE", 900, 900);
-    w.live.Add_Commodity_Price("Vega", "Ore", "Ore", 800, 800);
+    w.live.Add_Commodity_Price("Beta", "Ore", "Ore", 1250, 1200);
+    w.live.Add_Commodity_Price("Alpha", "Ore", "Ore", 1100, 1100);
+    w.live.Add_Commodity_Price("Alpha", "Ore", "ORE", 900, 900);
+    w.live.Add_Commodity_Price("Beta", "Ore", "Ore", 800, 800);
     w.live.Add_Commodity_Price("Wolf", "Ore", "Ore", 5000, 1500);  // not within reach
-    w.live.Add_Commodity_Price("vega", "Ore", "Ore", 7000, 1500);  // the system compares exactly
-    w.live.Add_Commodity_Price("Tarn", "Ore", "Ore", 1000, 1000);  // at its base: never listed
-    w.live.Add_Commodity_Price("Tarn", "Gold", "Gold", 300, 1000);
-    w.live.Add_Commodity_Price("Vega", "Gems", "Gems", 2000, 999);
+    w.live.Add_Commodity_Price("beta", "Ore", "Ore", 7000, 1500);  // the system compares exactly
+    w.live.Add_Commodity_Price("Alpha", "Ore", "Ore", 1000, 1000);  // at its base: never listed
+    w.live.Add_Commodity_Price("Alpha", "Gold", "Gold", 300, 1000);
+    w.live.Add_Commodity_Price("Beta", "Gems", "Gems", 2000, 999);
 
-    const TCommodity_Rows rows = Build_Commodity_Table(w.live, "Tarn", 3);
+    const TCommodity_Rows rows = Build_Commodity_Table(w.live, "Alpha", 3);
     EXPECT_EQ(Lines(rows), (std::vector<std::string>{
-                               "Gems||", "   Vega|2,000|(Sell)", "||",
-                               "Ore||", "   Tarn|1,100|(Buy)", "   Vega|1,250|(Buy)", "   Tarn|900|(Sell)",
-                               "   Vega|800|(Sell)", "||"}));
+                               "Gems||", "   Beta|2,000|(Sell)", "||",
+                               "Ore||", "   Alpha|1,100|(Buy)", "   Beta|1,250|(Buy)", "   Alpha|900|(Sell)",
+                               "   Beta|800|(Sell)", "||"}));
 
     auto d = std::make_unique<TDC_Dlg_Commodities_Lists>(nullptr, nullptr);
     EXPECT_EQ(Lines(d->f_rows), Lines(rows));

@@ -31,6 +31,21 @@ std::vector<std::string> Titles(const TDC_Dlg_Jobs& d, const TCampaign& c) {
     return titles;
 }
 
+// "Courier" and "Escort" on the board of the job hall, and the board open.
+struct Two_Jobs : Sites_World {
+    Two_Jobs() {
+        Offer(terra, "Job Hall", "Courier");
+        Offer(terra, "Job Hall", "Escort");
+        d = Open_Jobs(terra);
+    }
+    // The corner of row R.
+    void Row_Corner(int32_t row, int32_t& left, int32_t& top) const {
+        int32_t right = 0, bottom = 0;
+        ASSERT_TRUE(d->Job_List().Get_Row_Rect(row, left, top, right, bottom));
+    }
+    std::unique_ptr<TDC_Dlg_Jobs> d;
+};
+
 }  // namespace
 
 TEST(Jobs_Dialog, Only_This_Planets_And_Sections_Jobs_Are_Listed_At_The_Tallest_Height) {
@@ -40,7 +55,7 @@ TEST(Jobs_Dialog, Only_This_Planets_And_Sections_Jobs_Are_Listed_At_The_Tallest_
     w.Offer(w.terra, "Guild House", "Other Section");
     w.Offer(luna, "Job Hall", "Other Planet", 300);
     w.Offer(w.terra, "JOB HALL", "Escort", 150);
-    w.Add("Entered", {{Trigger_Type::Player_Enters_Site_Center, "Hall", "Tarn", "Terra Prime"}}, {w.Say("In")});
+    w.Add("Entered", {{Trigger_Type::Player_Enters_Site_Center, "Hall", "Alpha", "Terra Prime"}}, {w.Say("In")});
 
     auto d = Open_Jobs(w.terra);
     EXPECT_EQ(Titles(*d, w.live), (std::vector<std::string>{"Courier", "Escort"}));
@@ -54,12 +69,10 @@ TEST(Jobs_Dialog, Only_This_Planets_And_Sections_Jobs_Are_Listed_At_The_Tallest_
 }
 
 TEST(Jobs_Dialog, The_Tick_Box_Starts_At_Row_Left_Plus_520) {
-    Sites_World w;
-    w.Offer(w.terra, "Job Hall", "Courier");
-    w.Offer(w.terra, "Job Hall", "Escort");
-    auto d = Open_Jobs(w.terra);
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    ASSERT_TRUE(d->Job_List().Get_Row_Rect(2, left, top, right, bottom));
+    Two_Jobs w;
+    auto& d = w.d;
+    int32_t left = 0, top = 0;
+    w.Row_Corner(2, left, top);
     EXPECT_EQ(left, 162 + 50);
 
     struct Case {
@@ -79,12 +92,10 @@ TEST(Jobs_Dialog, The_Tick_Box_Starts_At_Row_Left_Plus_520) {
 }
 
 TEST(Jobs_Dialog, Hover_And_Press_Follow_The_Mouse_And_A_Release_Flips_The_Box) {
-    Sites_World w;
-    w.Offer(w.terra, "Job Hall", "Courier");
-    w.Offer(w.terra, "Job Hall", "Escort");
-    auto d = Open_Jobs(w.terra);
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    ASSERT_TRUE(d->Job_List().Get_Row_Rect(1, left, top, right, bottom));
+    Two_Jobs w;
+    auto& d = w.d;
+    int32_t left = 0, top = 0;
+    w.Row_Corner(1, left, top);
     d->MouseMove({}, left + 530, top + 20);
     EXPECT_TRUE(d->f_rows[0].Hover);
     EXPECT_FALSE(d->f_rows[1].Hover);
@@ -107,7 +118,7 @@ TEST(Jobs_Dialog, Accepting_Takes_The_Ticked_Jobs_Off_The_Board) {
     w.Offer(w.terra, "Job Hall", "Courier");
     w.Offer(w.terra, "Job Hall", "Escort");
     w.Offer(w.terra, "Job Hall", "Survey");
-    w.Add("Back", {{Trigger_Type::Player_Enters_Site, "Tarn", "Terra"}}, {w.Say("Back")}, true);
+    w.Add("Back", {{Trigger_Type::Player_Enters_Site, "Alpha", "Terra"}}, {w.Say("Back")}, true);
     auto d = Open_Jobs(w.terra);
     Press_Tick_Box(*d, 1);
     Press_Tick_Box(*d, 3);
@@ -187,7 +198,7 @@ TEST(Jobs_Dialog, A_Rows_Portrait_Is_Read_When_Its_File_Changes_Not_Every_Frame)
     for (int frame = 0; frame < 3; ++frame)
         for (int row = 1; row <= 2; ++row) d->Draw_Row(row, 212, 189 + 150 * (row - 1), 150);
     EXPECT_EQ(d->f_rows[0].Portrait.Reads(), 1);
-    EXPECT_NE(d->f_rows[0].Portrait.File().find("Raider.bmp"), std::string::npos);
+    EXPECT_EQ(d->f_rows[0].Portrait.Name(), "Raider.bmp");
     EXPECT_EQ(d->f_rows[1].Portrait.Reads(), 0);
     ship.Portrait_Parameter = "Cruiser.bmp";
     d->Draw_Row(1, 212, 189, 150);

@@ -93,8 +93,7 @@ TEST(Mission_Status_Dialog, A_Mission_Both_Completed_And_Failed_Reads_Failed) {
 
 TEST(Mission_Status_Dialog, Esc_And_The_Bound_Key_Close_Keeping_The_Filters) {
     Sites_World w;
-    TMachine_Options machine;
-    Scoped_Singleton<TMachine_Options> machine_guard(Machine_Options, &machine);
+    TMachine_Options& machine = w.machine;
     machine.Key_Bindings[TDC_Dlg_Mission_Status::Display_Missions_Command] = 'M';
     for (const uint16_t key : {uint16_t(27), uint16_t('M')}) {
         w.game_options.Show_Completed_Missions = w.game_options.Show_Failed_Missions = true;

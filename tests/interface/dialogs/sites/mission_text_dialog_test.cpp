@@ -113,9 +113,9 @@ TEST(Mission_Text_Dialog, A_Text_Without_Pages_Is_Left_Out) {
 TEST(Mission_Text_Dialog, The_Site_Version_Shows_Each_Queued_Text_Once) {
     Sites_World w;
     w.Write("Texts.txt", Texts_File({Paged("Rumour", 1), Paged("Elsewhere", 1)}));
-    w.live.Add_Site_Text("Rumour", "Club", "Tarn", "Terra Prime");
-    w.live.Add_Site_Text("Elsewhere", "Club", "Vega", "");
-    w.Add("Bar", {{Trigger_Type::Player_Enters_Site_Center, "Club", "Tarn", "Terra Prime"}}, {w.Say("Entered")});
+    w.live.Add_Site_Text("Rumour", "Club", "Alpha", "Terra Prime");
+    w.live.Add_Site_Text("Elsewhere", "Club", "Beta", "");
+    w.Add("Bar", {{Trigger_Type::Player_Enters_Site_Center, "Club", "Alpha", "Terra Prime"}}, {w.Say("Entered")});
     {
         auto d = Open_Bar(w.terra);
         EXPECT_EQ(Where(*d), "1/1: Rumour 1");
@@ -137,7 +137,7 @@ TEST(Mission_Text_Dialog, A_Page_Shows_Its_Picture_Only_When_It_Names_A_File_Tha
     for (const auto& [bitmap, shown] : cases) {
         w.Write("Texts.txt", Texts_File({{"Intro", {{bitmap, {"x"}}}}}));
         auto d = Open_Text("Trio", "intro");
-        EXPECT_EQ(!d->f_picture.File().empty(), shown) << bitmap;
+        EXPECT_EQ(!d->f_picture_file.empty(), shown) << bitmap;
     }
 }
 

@@ -20,6 +20,14 @@ std::unique_ptr<TDC_Dlg_Planet> Open_Planet(Object_ID planet, bool by_shuttle = 
     return dialog;
 }
 
+// The dialog with the club chosen (section 3, its centre restricted) and "Go To Area" pressed.
+std::unique_ptr<TDC_Dlg_Planet> Go_To_The_Club(Object_ID planet) {
+    auto d = Open_Planet(planet);
+    Click(*d, d->Section_Toggle(3));
+    Click(*d, d->Go_Button());
+    return d;
+}
+
 }  // namespace
 
 TEST(Planet_Dialog, Three_Sections_Show_Three_Toggles_With_The_First_Selected) {
@@ -124,9 +132,7 @@ TEST(Planet_Dialog, Close_And_Esc_Choose_Nothing) {
 TEST(Planet_Dialog, A_Fee_Equal_To_The_Credits_Is_Asked_Paid_Once_And_Then_Free) {
     Sites_World w;
     w.captain.Add_Credits(1500);
-    auto d = Open_Planet(w.terra);
-    Click(*d, d->Section_Toggle(3));
-    Click(*d, d->Go_Button());
+    auto d = Go_To_The_Club(w.terra);
     EXPECT_FALSE(d->f_kill);
     ASSERT_NE(d->Message_Box(), nullptr);
     EXPECT_EQ(d->Message_Box()->f_name, "General Message 1");
@@ -152,9 +158,7 @@ TEST(Planet_Dialog, A_Fee_Equal_To_The_Credits_Is_Asked_Paid_Once_And_Then_Free)
 TEST(Planet_Dialog, Cancelling_The_Fee_Keeps_The_Credits_And_The_Dialog) {
     Sites_World w;
     w.captain.Add_Credits(2000);
-    auto d = Open_Planet(w.terra);
-    Click(*d, d->Section_Toggle(3));
-    Click(*d, d->Go_Button());
+    auto d = Go_To_The_Club(w.terra);
     Answer(*d, 1);  // Cancel
     EXPECT_EQ(d->Message_Box(), nullptr);
     EXPECT_FALSE(d->f_kill);
@@ -166,9 +170,7 @@ TEST(Planet_Dialog, A_Fee_Above_The_Credits_Is_Refused_With_The_Grouped_Amount) 
     Sites_World w;
     w.live.Restricted_Sites.back().Amount = 1234567;
     w.captain.Add_Credits(1234566);
-    auto d = Open_Planet(w.terra);
-    Click(*d, d->Section_Toggle(3));
-    Click(*d, d->Go_Button());
+    auto d = Go_To_The_Club(w.terra);
     ASSERT_NE(d->Message_Box(), nullptr);
     EXPECT_EQ(d->Message_Box()->f_name, "General Message 2");
     Answer(*d, 1);
@@ -182,9 +184,7 @@ TEST(Planet_Dialog, A_Restriction_Other_Than_Credits_Shows_Nothing_And_Stays_Ope
     for (const char* restriction : {"Rank", "credits"}) {
         w.live.Restricted_Sites.back().Restriction = restriction;
         w.captain.Add_Credits(5000);
-        auto d = Open_Planet(w.terra);
-        Click(*d, d->Section_Toggle(3));
-        Click(*d, d->Go_Button());
+        auto d = Go_To_The_Club(w.terra);
         EXPECT_EQ(d->Message_Box(), nullptr) << restriction;
         EXPECT_FALSE(d->f_kill) << restriction;
     }
@@ -234,7 +234,7 @@ TEST(Planet_Dialog, More_Than_Eight_Sections_Show_Eight) {
 
 TEST(Planet_Dialog, Setting_Up_Refreshes_The_Board_And_Fires_Player_Enters_Site) {
     Sites_World w;
-    w.Add("Landed", {{Trigger_Type::Player_Enters_Site, "Tarn", "Terra"}}, {w.Say("Welcome")});
+    w.Add("Landed", {{Trigger_Type::Player_Enters_Site, "Alpha", "Terra"}}, {w.Say("Welcome")});
     Job_Board_Planet = 0;
     w.live.Components_Filename = "Missing.txt";
     auto d = Open_Planet(w.terra);

@@ -3,10 +3,12 @@
 #include <filesystem>
 
 #include "campaign/jobs/job_board.h"
-#include "foundation/path_settings.h"
-#include "foundation/program_strings.h"
 #include "gamedata/display_text_class.h"
+#include "gamedata/comp_class.h"
+#include "gamedata/comp_config_class.h"
+#include "gamedata/ship_class.h"
 #include "gamedata/site_class.h"
+#include "gamedata/xfile_class.h"
 #include "interface/dialogs/sites/planet_dialog.h"
 
 namespace sites_test {
@@ -23,22 +25,16 @@ const char* const Site_File =
 
 }  // namespace
 
-Sites_World::Sites_World(uint64_t seed)
-    : paths_(std::make_unique<TPath_Settings>()), saved_exe_(Exe_Directory), random_(seed) {
-    paths_guard_ = std::make_unique<Scoped_Singleton<TPath_Settings>>(Path_Settings, paths_.get());
-    Exe_Directory = folder_.Path().string() + "/";
-    paths_->Set_Campaign_Directory("Sites");
-    std::filesystem::create_directories(folder_.Path() / "Campaigns" / "Sites");
-    for (const char* name : {"Tarn", "Vega"}) {
-        TCampaign_Map& map = live.Add_Map();
-        map.Map_Name = map.Display_Name = name;
-    }
+Sites_World::Sites_World(uint64_t seed) : random_(seed) {
+    paths.Set_Campaign_Directory("Sites");
+    std::filesystem::create_directories(folder.Path() / "Campaigns" / "Sites");
+    live.Add_Map().Map_Name = "Beta";
+    live.Map(2).Display_Name = "Beta System";
     TCampaign_Map_Connection link;
     link.Index = 1;
     link.Destination_Map = 2;
     link.Connection_Type = 1;
     live.Map(1).Connections.push_back(link);
-    live.Set_Current_Location(1, "Tarn", "Tarn", 0, 0, 0);
     live.Sites_Filename = "Sites.txt";
     live.Display_Text_Filename = "Texts.txt";
     live.Restricted_Sites.push_back({"club", "Credits", 1500});
@@ -55,17 +51,19 @@ Sites_World::~Sites_World() {
     Last_Planet_Dialog_Section = 0;
     Free_Site_Classes();
     Free_Display_Text_Classes();
-    paths_guard_.reset();
-    Exe_Directory = saved_exe_;
+    Free_Starting_Player_Ships();
+    Free_Comp_Configs();
+    Free_Comp_Classes();
+    Loaded_XFile_Class_File.clear();
 }
 
 void Sites_World::Write(const std::string& name, const std::string& text) const {
-    folder_.Write("Campaigns/Sites/" + name, text);
+    folder.Write("Campaigns/Sites/" + name, text);
 }
 
 void Sites_World::Copy_Building_Fixture(const std::string& name) const {
     std::filesystem::copy_file(test_support::Fixture_Path("building") / name,
-                               folder_.Path() / "Campaigns" / "Sites" / name,
+                               folder.Path() / "Campaigns" / "Sites" / name,
                                std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -1,31 +1,25 @@
 #pragma once
-// The world of the landing dialogs' tests: the live campaign with its captain and options, the
-// object list, a seeded random source, a recording dialog service, and a program folder whose
-// campaign folder "Sites" holds the data files a test writes. The current system is "Tarn" (with
-// "Vega" one jump away); the planet "Terra" lands at the site "port": the dealer "Yard" (centre
-// "Dealer"), the job centre "Job Hall" (centre "Hall") and the bar "Club Bar" (a mission-text
-// section, centre "Club", restricted at 1,500 credits). The dialogs have no device: they draw
-// nothing and are driven through their controls and keys.
+// The world of the landing dialogs' tests: the dialog tests' world (a program folder, the live
+// campaign in the system "Alpha", a captain and options, a fake display, a recording dialog
+// service) with the campaign folder "Sites", the system "Beta" one jump away, a seeded random
+// source and the dealers' offers. The planet "Terra" (shown as "Terra Prime") lands at the site
+// "port": the dealer "Yard" (centre "Dealer"), the job centre "Job Hall" (centre "Hall") and the
+// bar "Club Bar" (a mission-text section, centre "Club", restricted at 1,500 credits). The
+// dialogs have no device: they draw nothing and are driven through their controls and keys.
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "campaign/campaign_world.h"
+#include "../dialog_world.h"
 #include "campaign/jobs/specific_job.h"
-#include "interface/widgets/buttons.h"
-#include "platform/sys/dialogs.h"
+#include "campaign/store_stock.h"
 #include "platform/sys/random.h"
 #include "simulation/stellar/planet.h"
-#include "support/temp_folder.h"
-
-class TPath_Settings;
 
 namespace sites_test {
 
-class Sites_World : public campaign_test::Campaign_World {
+class Sites_World : public dialogs_test::Dialog_World {
 public:
     explicit Sites_World(uint64_t seed = 5);
     ~Sites_World();
@@ -41,16 +35,12 @@ public:
                          uint16_t row_height = 120);
 
     Object_ID terra = 0;
-    platform::TRecording_Dialog_Service dialogs;
+    TShip_Purchase_Info purchase_info;
 
 private:
-    test_support::Temp_Folder folder_;
-    std::unique_ptr<TPath_Settings> paths_;
-    std::unique_ptr<Scoped_Singleton<TPath_Settings>> paths_guard_;
-    std::string saved_exe_;
     platform::Random_Source random_;
     platform::Scoped_Random seeded_{random_};
-    platform::Scoped_Dialog_Service dialogs_guard_{dialogs};
+    Scoped_Singleton<TShip_Purchase_Info> purchase_info_guard_{Ship_Purchase_Info, &purchase_info};
 };
 
 // A press and release of the left button at the control's centre, sent through Top (the dialog).

@@ -1,0 +1,319 @@
+// The ship dealer: the offers rolled once per visit, the class list and toggles, and the purchase
+// that replaces the player's ship on the next frame without losing a component.
+
+#include <fstream>
+#include <sstream>
+
+#include "campaign/character/character.h"
+#include "gamedata/ship_class.h"
+#include "interface/dialogs/sites/ship_purchase_dialog.h"
+#include "simulation/ships/inventory_list.h"
+#include "simulation/ships/ship_component.h"
+#include "sites_world.h"
+
+using namespace sites_test;
+
+namespace {
+
+struct Dealer_Class {
+    std::string name;
+    int buy = 10000, sell = 5000;
+    std::vector<std::pair<std::string, int>> sellers = {{"Dealer", 100}};
+    std::string mesh = "Cutter Mesh";
+};
+
+// The first hull of the building fixtures with the class's own values.
+std::string Class_Record(const Dealer_Class& c) {
+    std::ifstream in(test_support::Fixture_Path("building/Ships.txt"));
+    std::string line, record;
+    int dashes = 0;
+    while (std::getline(in, line)) {
+        if (dashes < 2) {
+            dashes += line == "--";
+            continue;
+        }
+        if (line.empty()) break;
+        const std::string key = line.substr(0, line.find(" :="));
+        if (key == "Ship Class Name") line = key + " := " + c.name;
+        if (key == "Space Object XFile Name") line = key + " := " + c.mesh;
+        if (key == "Ship Buy Credit Value") line = key + " := " + std::to_string(c.buy);
+        if (key == "Ship Sell Credit Value") line = key + " := " + std::to_string(c.sell);
+        if (key == "Number Of Sellers") {
+            line = key + " := " + std::to_string(c.sellers.size());
+            for (size_t j = 0; j < c.sellers.size(); ++j) {
+                const std::string n = std::to_string(j + 1);
+                line += "\nSeller " + n + " ID := " + c.sellers[j].first + "\nSeller " + n +
+                        " Chance Class Available := " + std::to_string(c.sellers[j].second);
+            }
+        }
+        record += line + "\n";
+    }
+    return record;
+}
+
+// The dealer's campaign files: the classes, the fixture's slot layouts, meshes and components.
+void Dealer_Files(Sites_World& w, const std::vector<Dealer_Class>& classes) {
+    std::string text = "Purchase hulls\n*BEGIN*\n--\n--\n";
+    for (const Dealer_Class& c : classes) text += Class_Record(c) + "\n";
+    w.Write("Dealer.txt", text + "*END*\n");
+    for (const char* file : {"Slots.txt", "XFiles.txt", "Components.txt"}) w.Copy_Building_Fixture(file);
+    w.live.Purchase_Ships_Player_Filename = "Dealer.txt";
+    w.live.Comp_Config_Slots_Player_Filename = "Slots.txt";
+    w.live.Master_Space_Objects_XFile_Filename = "XFiles.txt";
+    w.live.Components_Filename = "Components.txt";
+}
+
+std::unique_ptr<TDC_Dlg_Ship_Purchase> Open_Dealer(Object_ID planet, const std::string& centre = "Dealer",
+                                                   const std::string& section = "Yard") {
+    auto d = std::make_unique<TDC_Dlg_Ship_Purchase>(nullptr, nullptr);
+    d->Setup({planet, section, 1, centre});
+    d->Set_Position("Dlg Ship Purchase", 0, 0, true);
+    d->Set_Visible(true);
+    return d;
+}
+
+std::vector<std::string> Offered(TDC_Dlg_Ship_Purchase& d) {
+    std::vector<std::string> names;
+    for (int32_t r = 1; r <= d.Class_List().Count(); ++r) names.push_back(d.Class_List().Item(r));
+    return names;
+}
+
+// The player's ship at (40, -25, 3) heading 1.5 with a target, its two mounts and Cargo cargo
+// positions filled, worth Sell_Value in trade.
+TShip& Old_Ship(Sites_World& w, int cargo, int32_t sell_value = 8000) {
+    TShip& ship = w.Add_Player_Ship(2);
+    ship.Set_Position(40, -25, 3);
+    ship.Heading = 1.5;
+    ship.Pitch = 0.25;
+    ship.Set_Target(w.terra);
+    ship.Sell_Value = sell_value;
+    TShip_Component part;
+    part.Class_Name = "Part";
+    for (int slot = 1; slot <= 2; ++slot) ship.Add_New_Mount_Component(part, slot);
+    for (int c = 0; c < cargo; ++c) ship.Add_New_Cargo_Component(part);
+    return ship;
+}
+
+std::vector<uint16_t> Component_IDs(const TShip& ship) {
+    TWordList ids;
+    ship.Inventory->Get_Component_IDs(ids);
+    return {ids.begin(), ids.end()};
+}
+
+// The exchange for the dealer's first class, as the purchase makes it.
+TShip_Exchange Buy_First_Class(Sites_World& w, std::vector<std::string>& errors) {
+    return Exchange_Player_Ship(w.live, *Starting_Player_Ship_Classes.Get(1), nullptr, nullptr, errors);
+}
+
+}  // namespace
+
+TEST(Ship_Purchase, The_Offers_Are_Rolled_Once_Per_Visit) {
+    Sites_World w;
+    Dealer_Files(w, {{"Always"},
+                     {"Never", 1, 1, {{"Dealer", 0}}},
+                     {"Twice", 1, 1, {{"dealer", 100}, {"Other", 100}, {"DEALER", 100}}},
+                     {"Elsewhere", 1, 1, {{"Other", 100}}},
+                     {"Half", 1, 1, {{"Dealer", 50}}}});
+    auto first = Open_Dealer(w.terra);
+    const std::vector<std::string> offers = Offered(*first);
+    ASSERT_GE(offers.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(offers.begin(), offers.begin() + 3),
+              (std::vector<std::string>{"Always", "Twice", "Twice"}));
+    EXPECT_EQ(first->Class_List().Get_Selected_Index(), 1);
+    EXPECT_EQ(first->Selected_Class()->Ship_Class_Name, "Always");
+    first.reset();
+
+    // The same visit: the same offers, however often the dealer is entered.
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Offered(*Open_Dealer(w.terra)), offers);
+    // Another centre rolls again.
+    EXPECT_EQ(Offered(*Open_Dealer(w.terra, "Other")),
+              (std::vector<std::string>{"Twice", "Elsewhere"}));
+    EXPECT_EQ(w.purchase_info.Visit.Site_Centre, "Other");
+    EXPECT_EQ(w.purchase_info.Visit.System_Name, "Alpha");
+    EXPECT_EQ(w.purchase_info.Visit.Planet_Displayed_Name, "Terra Prime");
+}
+
+TEST(Ship_Purchase, The_Seventeenth_Offer_Shows_The_Scroll_Buttons) {
+    Sites_World w;
+    std::vector<Dealer_Class> classes;
+    for (int i = 1; i <= 17; ++i) classes.push_back({"Hull " + std::to_string(i)});
+    for (const int count : {16, 17}) {
+        Dealer_Files(w, std::vector<Dealer_Class>(classes.begin(), classes.begin() + count));
+        Free_Starting_Player_Ships();  // the file name stays: read it anew
+        w.purchase_info.Clear();
+        auto d = Open_Dealer(w.terra);
+        EXPECT_EQ(d->Class_List().Count(), count);
+        EXPECT_EQ(d->Class_List().f_scroll_up->f_visible, count >= 17) << count;
+        EXPECT_EQ(d->Class_List().f_scroll_down->f_visible, count >= 17) << count;
+    }
+}
+
+TEST(Ship_Purchase, Nothing_Offered_Leaves_Purchase_Doing_Nothing) {
+    Sites_World w;
+    Dealer_Files(w, {{"Elsewhere", 1, 1, {{"Other", 100}}}});
+    w.captain.Add_Credits(1000000);
+    auto d = Open_Dealer(w.terra);
+    EXPECT_EQ(d->Class_List().Count(), 0);
+    EXPECT_EQ(d->Selected_Class(), nullptr);
+    Click(*d, d->Button(2));
+    EXPECT_EQ(d->Message_Box(), nullptr);
+}
+
+TEST(Ship_Purchase, The_Arcs_Toggle_Needs_The_Layout_Toggle) {
+    Sites_World w;
+    Dealer_Files(w, {{"Always"}});
+    auto d = Open_Dealer(w.terra);
+    EXPECT_FALSE(d->Toggle(1).Is_On());
+    EXPECT_FALSE(d->Toggle(2).f_enabled);
+    Click(*d, d->Toggle(2));
+    EXPECT_FALSE(d->Toggle(2).Is_On());
+    Click(*d, d->Toggle(1));
+    EXPECT_EQ(d->Toggle(1).f_frame, 2);
+    Click(*d, d->Toggle(2));
+    EXPECT_TRUE(d->Toggle(2).Is_On());
+    Click(*d, d->Toggle(1));
+    EXPECT_FALSE(d->Toggle(2).Is_On());
+    EXPECT_FALSE(d->Toggle(2).f_enabled);
+    EXPECT_GT(d->f_layout, 0);  // "Cutter" of the fixture's layouts
+}
+
+TEST(Ship_Purchase, The_New_Ship_Takes_Over_Name_Place_Heading_Target_And_Every_Component) {
+    Sites_World w;
+    Dealer_Files(w, {{"Clipper", 10000, 6000}});
+    TShip& old = Old_Ship(w, 3, 8000);
+    const Object_ID old_id = old.ID;
+    const std::vector<uint16_t> old_components = Component_IDs(old);
+    ASSERT_EQ(old_components.size(), 5u);
+    w.captain.Add_Credits(2000);
+    Open_Dealer(w.terra);  // loads the dealer's classes
+    std::vector<std::string> errors;
+    ASSERT_EQ(Buy_First_Class(w, errors),
+              TShip_Exchange::Done);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(w.captain.Credits, 0);
+    EXPECT_NE(Player_Ship_ID, old_id);
+    EXPECT_EQ(w.list.Find_By_ID(old_id), nullptr);
+    auto* ship = dynamic_cast<TShip*>(w.list.Find_By_ID(Player_Ship_ID));
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->Ship_Name, "Wayfarer");
+    double x = 0, y = 0, z = 0;
+    ship->Get_Position(x, y, z);
+    EXPECT_EQ(std::make_tuple(x, y, z), std::make_tuple(40.0, -25.0, 3.0));
+    EXPECT_EQ(ship->Heading, 1.5);
+    EXPECT_EQ(ship->Pitch, 0.25);
+    EXPECT_EQ(ship->Get_Target_ID(), w.terra);
+    EXPECT_EQ(ship->Sell_Value, 6000);
+    // Every old component is in the new hold, in order, none in a mount.
+    std::vector<uint16_t> in_cargo;
+    for (const TInventory_Item& item : ship->Inventory->Items())
+        if (item.Location == Location_Kind::Cargo) in_cargo.push_back(item.Component_ID);
+    EXPECT_EQ(in_cargo, old_components);
+    EXPECT_EQ(w.display.Camera_Target_ID, Player_Ship_ID);
+    ASSERT_EQ(w.display.Loaded_Objects.size(), 1u);
+    EXPECT_EQ(w.display.Loaded_Objects[0], ship);
+}
+
+TEST(Ship_Purchase, Credits_And_Trade_In_Together_Buy_The_Ship_On_The_Next_Frame) {
+    Sites_World w;
+    Dealer_Files(w, {{"Clipper", 10000, 6000}});
+    const Object_ID old_id = Old_Ship(w, 0, 8000).ID;
+    w.captain.Add_Credits(2000);
+    auto d = Open_Dealer(w.terra);
+    Click(*d, d->Button(2));
+    ASSERT_NE(d->Message_Box(), nullptr);
+    EXPECT_EQ(d->Message_Box()->f_name, "Purchase Question");
+    Answer(*d, 2);
+    EXPECT_TRUE(d->f_purchase_pending);
+    EXPECT_EQ(Player_Ship_ID, old_id);  // nothing happens inside the click
+    d->TimerFired();
+    EXPECT_TRUE(d->f_kill);
+    EXPECT_EQ(w.captain.Credits, 0);
+    EXPECT_NE(Player_Ship_ID, old_id);
+}
+
+TEST(Ship_Purchase, Too_Little_Money_Even_With_The_Trade_In_Is_Refused) {
+    Sites_World w;
+    Dealer_Files(w, {{"Clipper", 10000}});
+    Old_Ship(w, 0, 8000);
+    w.captain.Add_Credits(1999);
+    auto d = Open_Dealer(w.terra);
+    Click(*d, d->Button(2));
+    ASSERT_NE(d->Message_Box(), nullptr);
+    EXPECT_EQ(d->Message_Box()->f_name, "General Message");
+    Answer(*d, 1);
+    d->TimerFired();
+    EXPECT_FALSE(d->f_kill);
+    EXPECT_EQ(w.captain.Credits, 1999);
+}
+
+TEST(Ship_Purchase, A_Hold_Too_Small_For_The_Old_Components_Changes_Nothing) {
+    Sites_World w;
+    Dealer_Files(w, {{"Clipper", 100}});
+    TShip& old = Old_Ship(w, TShip::Cargo_Positions);  // 2 mounted + 108 carried
+    const Object_ID old_id = old.ID;
+    const std::vector<uint16_t> old_components = Component_IDs(old);
+    w.display.Camera_Target_ID = old_id;
+    w.captain.Add_Credits(5000);
+    const int32_t objects = w.list.Count();
+    Open_Dealer(w.terra);  // loads the dealer's classes
+
+    std::vector<std::string> errors;
+    EXPECT_EQ(Buy_First_Class(w, errors),
+              TShip_Exchange::Hold_Too_Small);
+    w.list.Purge_Removed();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Player_Ship_ID, old_id);
+    EXPECT_EQ(w.list.Count(), objects);
+    EXPECT_EQ(w.list.Find_By_ID(old_id), &old);
+    EXPECT_EQ(Component_IDs(old), old_components);
+    EXPECT_EQ(w.captain.Credits, 5000);
+    EXPECT_EQ(w.display.Camera_Target_ID, old_id);
+    EXPECT_TRUE(w.display.Loaded_Objects.empty());
+
+    // Through the dialog: a message, the dealer stays open.
+    auto d = Open_Dealer(w.terra);
+    d->f_selected_class = 1;
+    d->f_purchase_pending = true;
+    d->TimerFired();
+    EXPECT_FALSE(d->f_kill);
+    ASSERT_NE(d->Message_Box(), nullptr);
+    EXPECT_EQ(d->Message_Box()->f_name, "General Message");
+    EXPECT_EQ(Player_Ship_ID, old_id);
+}
+
+TEST(Ship_Purchase, A_Missing_Mesh_Keeps_The_Old_Ship_And_The_Credits) {
+    Sites_World w;
+    Dealer_Files(w, {{"Ghost", 100, 50, {{"Dealer", 100}}, "No Such Mesh"}});
+    TShip& old = Old_Ship(w, 1);
+    const Object_ID old_id = old.ID;
+    w.captain.Add_Credits(5000);
+    const int32_t objects = w.list.Count();
+    Open_Dealer(w.terra);  // loads the dealer's classes
+    std::vector<std::string> errors;
+    EXPECT_EQ(Buy_First_Class(w, errors),
+              TShip_Exchange::Errors);
+    EXPECT_EQ(errors, std::vector<std::string>{"Cannot locate Space Object XFile \"No Such Mesh\"."});
+
+    // The mesh definition file itself missing: a line names it.
+    w.live.Master_Space_Objects_XFile_Filename = "Gone.txt";
+    errors.clear();
+    EXPECT_EQ(Buy_First_Class(w, errors),
+              TShip_Exchange::Errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Gone.txt"), std::string::npos);
+
+    EXPECT_EQ(Player_Ship_ID, old_id);
+    EXPECT_EQ(w.list.Count(), objects);
+    EXPECT_EQ(w.captain.Credits, 5000);
+
+    // Through the dialog: the error list under "Errors creating ship:", and the dealer closes.
+    auto d = Open_Dealer(w.terra);
+    d->f_purchase_pending = true;
+    w.dialogs.shown.clear();
+    d->TimerFired();
+    EXPECT_TRUE(d->f_kill);
+    ASSERT_FALSE(w.dialogs.shown.empty());
+    EXPECT_TRUE(w.dialogs.shown.back().error_list);
+    EXPECT_NE(w.dialogs.shown.back().text.find("Errors creating ship:"), std::string::npos);
+    EXPECT_EQ(Player_Ship_ID, old_id);
+}
