@@ -85,11 +85,10 @@ void TFrm_Main::Render_Scene() {
     if (d.Cursor_Shown) {
         int32_t x = 0, y = 0;
         d.Get_Mouse_Pos(x, y);
-        // A component carried by the mouse is drawn at (x - 20, y - 20) instead, once the
-        // inventory's mouse hand is wired.
-        if (x >= 0 && x <= dx.ScreenWidth() && y >= 0 && y <= dx.ScreenHeight()) d.Draw_Cursor(x, y);
+        if (x >= 0 && x <= dx.ScreenWidth() && y >= 0 && y <= dx.ScreenHeight())
+            if (!root_ || !root_->Draw_Pointer(x, y)) d.Draw_Cursor(x, y);
     }
-    // The component report box is drawn here once the inventory is wired.
+    if (root_) root_->Draw_Over_Pointer();
 }
 
 }  // namespace engine::shell

@@ -30,6 +30,11 @@ public:
     virtual void Draw_2D_Pass() = 0;
     virtual bool Needs_Draw_3D_After_Pass() = 0;
     virtual void Draw_3D_After_Pass() = 0;
+    // In the cursor's place at the mouse (X, Y): true when the root drew something there itself
+    // (the component carried by the mouse), and the cursor is then left out.
+    virtual bool Draw_Pointer(int32_t x, int32_t y) { return false; }
+    // Drawn after the cursor, over everything (the component report box).
+    virtual void Draw_Over_Pointer() {}
 
     // Reports and screens.
     virtual void Show_Message(const std::string& title, const std::string& text, int32_t kind) = 0;

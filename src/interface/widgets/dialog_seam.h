@@ -136,3 +136,10 @@ TShip_Component* DisplayInv_Ptr_Comp_In_Hand();
 // Empties the hand; the component it held, none when it was empty.
 TShip_Component* DisplayInv_Take_Comp_From_Hand();
 void DisplayInv_Add_Comp_To_Hand(TShip_Component* component);
+// Empties the hand without storing its component: called wherever the component table is cleared
+// or replaced other than by the map change (a new or next campaign, a continued or loaded game).
+void DisplayInv_Empty_Hand();
+
+// The component report box: the description panel the inventory screen sets for the component
+// under the mouse, drawn by the main window after the cursor, over everything.
+void Draw_Component_Report();

@@ -124,6 +124,11 @@ public:
     // ID, or 0 (nothing registered) when the mount is taken or does not exist.
     uint16_t Add_New_Mount_Component(const TShip_Component& component, int32_t slot);
     int32_t Free_Cargo_Positions() const;
+    // The allowed type text of mount 1..N ("armor", "weapon (light)" ...); empty beyond the layout.
+    std::string_view Get_Mount_Type(int32_t mount) const;
+    // What an item installed in mount 1..N records: the mount's facing (0 when absent) and its
+    // section as a location kind (armour, else hull).
+    void Get_Mount_Placement(int32_t mount, uint8_t& facing, uint8_t& location_kind) const;
     bool Count_Components_With_Event_ID(int32_t event_id, int32_t count) const;
     void Remove_Components_With_Event_ID(int32_t event_id);
     void List_Usable_Items(TWordList& ids, TWordList& slots) const;

@@ -41,13 +41,24 @@ uint16_t TShip::Add_New_Mount_Component(const TShip_Component& component, int32_
     if (Ship_Component_List == nullptr || slot < 1 || slot > Mount_Count()) return 0;
     if (Inventory->Component_In_Slot(slot) != nullptr) return 0;
     Inventory->Delete_Slot(slot);  // a record whose component left the table
-    const uint8_t section = slot <= Slot_Sections.Count() ? Slot_Sections[slot] : Location_Kind::Hull;
-    const uint8_t facing = slot <= Slot_Facings.Count() ? Slot_Facings[slot] : 0;
+    uint8_t facing = 0, location = 0;
+    Get_Mount_Placement(slot, facing, location);
     const uint16_t id = Ship_Component_List->Add(component);
-    Inventory->Add_Item(id, static_cast<uint16_t>(slot), component.Weapon_Type > 0 ? 1 : 0, 0, facing,
-                        section == Location_Kind::Armor ? Location_Kind::Armor : Location_Kind::Hull);
+    Inventory->Add_Item(id, static_cast<uint16_t>(slot), component.Weapon_Type > 0 ? 1 : 0, 0, facing, location);
     Recalculate_Statistics();
     return id;
+}
+
+std::string_view TShip::Get_Mount_Type(int32_t mount) const {
+    return mount >= 1 && static_cast<size_t>(mount) <= Slot_Allowed_Types.size()
+               ? std::string_view(Slot_Allowed_Types[static_cast<size_t>(mount - 1)])
+               : std::string_view();
+}
+
+void TShip::Get_Mount_Placement(int32_t mount, uint8_t& facing, uint8_t& location_kind) const {
+    const uint8_t section = mount >= 1 && mount <= Slot_Sections.Count() ? Slot_Sections[mount] : Location_Kind::Hull;
+    facing = mount >= 1 && mount <= Slot_Facings.Count() ? Slot_Facings[mount] : 0;
+    location_kind = section == Location_Kind::Armor ? Location_Kind::Armor : Location_Kind::Hull;
 }
 
 int32_t TShip::Free_Cargo_Positions() const {

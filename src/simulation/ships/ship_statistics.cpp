@@ -69,9 +69,7 @@ void TShip::Sum_Mounts() {
         Weapon_Energy_Per_Second += c->Energy_Per_Second();
         Mounted_Energy_Regeneration += c->Effect_Amount(Effect::Energy_Regeneration);
         // Whole texts without regard to case; a mount beyond the layout's types counts as "other".
-        const std::string_view type = item.Slot >= 1 && item.Slot <= Slot_Allowed_Types.size()
-                                          ? std::string_view(Slot_Allowed_Types[item.Slot - 1u])
-                                          : std::string_view();
+        const std::string_view type = Get_Mount_Type(item.Slot);
         Mount_Tonnage_Of(type) = Sum32(Mount_Tonnage_Of(type), c->Tonnage);
     }
 }

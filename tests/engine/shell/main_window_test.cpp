@@ -110,6 +110,22 @@ TEST_F(Main_Window_Test, The_Own_Cursor_Is_Drawn_At_The_Mouse_Within_The_Screen)
     EXPECT_EQ(video.back->Pixel(501, 101) & 0xFFFFFF, 0u);
 }
 
+TEST_F(Main_Window_Test, The_Root_May_Draw_In_The_Cursors_Place_And_Draws_Over_It) {
+    Start();
+    video.has_cursor = true;
+    video.cursor_x = 500, video.cursor_y = 100;
+    root->draws_pointer = true;  // the component carried by the mouse
+    const int overlays = root->overlays_drawn;
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(root->pointer_at, std::make_pair(500, 100));
+    EXPECT_EQ(video.back->Pixel(501, 101) & 0xFFFFFF, 0u);  // no cursor
+    EXPECT_EQ(root->overlays_drawn, overlays + 1);
+    root->draws_pointer = false;
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(video.back->Pixel(501, 101) & 0xFFFFFF, 0xC0E0FFu);
+    EXPECT_EQ(root->overlays_drawn, overlays + 2);
+}
+
 TEST_F(Main_Window_Test, A_Resize_Keeps_The_Game_And_A_Click_Maps_Through_The_Letter_Box) {
     Start();
     TSpace_Object_List* objects = Space_Object_List;

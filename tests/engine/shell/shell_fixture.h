@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/device/fake_video_system.h"
@@ -58,7 +59,18 @@ public:
     void Add_Message(const std::string& text, uint32_t) override { calls.push_back("hud " + text); }
     void Suspend_Scene_Drawing() override { calls.push_back("suspend"); }
     void Resume_Scene_Drawing() override { calls.push_back("resume"); }
+    // What it draws in the cursor's place (when Draws_Pointer) and over everything: counted apart
+    // from Calls.
+    bool Draw_Pointer(int32_t x, int32_t y) override {
+        pointer_at = {x, y};
+        return draws_pointer;
+    }
+    void Draw_Over_Pointer() override { ++overlays_drawn; }
     int Count(const std::string& call) const;
+
+    bool draws_pointer = false;
+    std::pair<int32_t, int32_t> pointer_at{-1, -1};
+    int overlays_drawn = 0;
 };
 
 class Shell_Test : public ::testing::Test {

@@ -177,3 +177,5 @@ bool DisplayInv_Comp_In_Hand() { return widgets_test::Standin_Hand() != nullptr;
 TShip_Component* DisplayInv_Ptr_Comp_In_Hand() { return widgets_test::Standin_Hand(); }
 TShip_Component* DisplayInv_Take_Comp_From_Hand() { return std::exchange(widgets_test::Standin_Hand(), nullptr); }
 void DisplayInv_Add_Comp_To_Hand(TShip_Component* component) { widgets_test::Standin_Hand() = component; }
+void DisplayInv_Empty_Hand() { widgets_test::Standin_Hand() = nullptr; }
+void Draw_Component_Report() {}

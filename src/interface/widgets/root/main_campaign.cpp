@@ -64,6 +64,8 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
     Write_Log(Campaign_Log, "Path_Settings.Set_Campaign_Directory");
     ::TWDirectX* device = Object_Device();
     Use_Campaign_Folder(f_campaign_folder, device);
+    // Creation empties the component table: nothing may stay carried from the game left.
+    DisplayInv_Empty_Hand();
     Reset_Game_Objects(true);
     bool ok = true;
     std::vector<std::string> errors;
@@ -152,6 +154,8 @@ bool TDC_Main::Continue_Game() {
     const bool ok =
         slot >= 1 && slot <= Save_Slot_Count && Load_Game_From_Slot(slot, &progress, Object_Device(), f_owner);
     if (!ok && Sound_System) Sound_System->Queue_Stop_Music();
+    // The loaded game's component table replaced the one the hand took its component from.
+    if (ok) DisplayInv_Empty_Hand();
     Close_Progress();
     return ok;
 }

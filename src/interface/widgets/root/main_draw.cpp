@@ -15,6 +15,7 @@
 #include "platform/sys/text.h"
 #include "simulation/effects/cargo.h"
 #include "simulation/objects/space_object_list.h"
+#include "simulation/ships/ship_component.h"
 #include "simulation/ships/ship_lookup.h"
 #include "simulation/stellar/xfile_object.h"
 
@@ -34,6 +35,13 @@ void TDC_Main::Draw_3D_Before() {
     if (!display || !f_game_running || f_scene_suspended || f_dlg_progress || f_dlg_load_save) return;
     display->Render_Scene_Backdrop();
     display->Scene_Pass.Master_Render();
+}
+
+bool TDC_Main::Draw_Pointer(int32_t x, int32_t y) {
+    const TShip_Component* carried = DisplayInv_Ptr_Comp_In_Hand();
+    if (!carried) return false;
+    carried->Draw_Icon(x - 20, y - 20, 0);
+    return true;
 }
 
 void TDC_Main::Draw_2D() {

@@ -65,6 +65,10 @@ public:
     void Draw_2D_Pass() override { TDisplay_Class::Draw_2D_Pass(); }
     bool Needs_Draw_3D_After_Pass() override { return TDisplay_Class::Needs_Draw_3D_After_Pass(); }
     void Draw_3D_After_Pass() override { TDisplay_Class::Draw_3D_After_Pass(); }
+    // The component carried by the mouse, its picture's corner 20 pixels up and left of the mouse.
+    bool Draw_Pointer(int32_t x, int32_t y) override;
+    // The component report box.
+    void Draw_Over_Pointer() override { Draw_Component_Report(); }
     // A message with one "Close" button.
     void Show_Message(const std::string& title, const std::string& text, int32_t kind) override;
     void Ask_Next_Campaign(const std::string& campaign) override;

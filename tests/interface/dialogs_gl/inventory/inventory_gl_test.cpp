@@ -1,0 +1,44 @@
+// The inventory screen on the GL back buffer under the off-screen driver: a component fitted by
+// the hand shows its picture in its mount's box, in the colours of the staged interface art.
+
+#include <gtest/gtest.h>
+
+#include "interface/dialogs/inventory/component_hand.h"
+#include "interface/dialogs/inventory/inventory_screen.h"
+#include "platform/video/gl_video_system.h"
+#include "support/gl_driver.h"
+
+namespace inventory_test {
+namespace {
+
+TEST(Inventory_On_GL, A_Fitted_Component_Shows_Its_Picture_In_Its_Mount_Box) {
+    test_support::Keep_GL_Driver_Loaded();
+    platform::video::TGL_Video_System video("Kestrune Inventory");
+    Inventory_Screen screen(video);
+    ASSERT_EQ(screen.art.error, "");
+    ASSERT_TRUE(screen.renderer.dx->Active()) << screen.renderer.dx->LastError();
+    DisplayInv_Empty_Hand();
+
+    const uint16_t plate = screen.Make("Armor Plate");
+    auto d = screen.Open(TDC_Dlg_Inventory::Mode_Own_Ship, true);
+    DisplayInv_Add_Comp_To_Hand(&screen.Get(plate));
+    screen.Left_Slot(*d, Armor_Mount);
+    ASSERT_EQ(screen.In_Slot(Armor_Mount), &screen.Get(plate));
+    ASSERT_FALSE(DisplayInv_Comp_In_Hand());
+
+    screen.Draw(*d);
+    std::vector<uint32_t> pixels;
+    uint32_t w = 0, h = 0;
+    ASSERT_TRUE(video.Read_Back_Buffer(pixels, w, h));
+    ASSERT_EQ(w, 1024u);
+    auto at = [&](int32_t x, int32_t y) { return pixels[size_t(y) * w + size_t(x)] & 0xFFFFFF; };
+    const inventory_layout::TMount armor = inventory_layout::Mount_Of(screen.Ship(), Armor_Mount);
+    const inventory_layout::TMount weapon = inventory_layout::Mount_Of(screen.Ship(), Weapon_Mount);
+    EXPECT_EQ(at(armor.X + 21, armor.Y + 21), screen.Picture_Colour(4));
+    EXPECT_EQ(at(weapon.X + 21, weapon.Y + 21), screen.Box_Colour(2));
+    EXPECT_EQ(at(8, 384), screen.Probe("UI/Dlg_Inventory_Jettison.bmp", "body"));
+    DisplayInv_Empty_Hand();
+}
+
+}  // namespace
+}  // namespace inventory_test
