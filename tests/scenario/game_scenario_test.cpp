@@ -1,6 +1,6 @@
 // The whole game, end to end, by the player's input only: from the launcher through a new game
-// of the run's own campaign (tests/fixtures/e2e/TrialRun), a landing, a job taken and done in the
-// next system, a save into slot 3 and "Quit Game"; then a second start of the program, a load of
+// of the run's own campaign (tests/fixtures/e2e/TrialRun), a landing, a component bought and
+// fitted at the space yard, a job taken and done in the next system, a save into slot 3 and "Quit Game"; then a second start of the program, a load of
 // slot 3 (after trying an empty slot), a flight into the battery, the death screen and the high
 // scores. Every screen is checked as it opens (the dialogs open, pixels of its picture); the state
 // read after the load equals the state read before the save.
@@ -30,6 +30,18 @@ using namespace scenario_test;
 constexpr const char* Campaign_Folder = "TrialRun";
 constexpr int32_t Save_Slot_Row = 3;  // the slot saved into and loaded from
 constexpr const char* Save_Title = "Trial Save";
+
+// The space yard (the whole screen): the corner of the ship's mount boxes and of the store's
+// first shelf cell, and the close button; a box is 41 x 41 and shows its component's picture one
+// pixel in from its corner.
+constexpr int32_t Mount_Origin_X = 172, Mount_Origin_Y = 34;
+constexpr int32_t Shelf_X = 48, Shelf_Y = 316;
+constexpr int32_t Yard_Close_X = 833 + 66, Yard_Close_Y = 694 + 19;
+// The mount the run fits: mount 2 of the starting ship's layout ("Weapon (Light) Starboard", at
+// 65, 20 in the trial campaign's "Corvette Layout"), left empty by its starting ship; and the
+// picture of what it fits, the component "Needle Bolt Cannon".
+constexpr int32_t Fitted_Mount = 2, Fitted_Mount_X = 65, Fitted_Mount_Y = 20;
+constexpr int32_t Fitted_Picture = 47;
 
 std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -187,6 +199,35 @@ TEST_F(Game_Scenario, From_The_Launcher_Through_A_Job_A_Save_A_Load_And_A_Death_
     screens.Check(first, "planet");
     first.Shot("04-planet.bmp");
 
+    first.Step("space yard: buy a component and fit it into a mount");
+    Click_On(first, "planet", 68, 382);  // "Farside Yard"
+    first.Frames(2);
+    Click_On(first, "planet", 151, 518);  // "Go To Area"
+    first.Frames(5);
+    screens.Check(first, "space yard");
+    first.Expect("mount " + std::to_string(Fitted_Mount) + " = none");
+    first.Click(Shelf_X + 20, Shelf_Y + 20);
+    first.Frames(3);
+    first.Expect("hand = Needle Bolt Cannon level 1");
+    first.Expect("credits = 4300");
+    const int32_t box_x = Mount_Origin_X + Fitted_Mount_X, box_y = Mount_Origin_Y + Fitted_Mount_Y;
+    first.Click(box_x + 20, box_y + 20);
+    first.Frames(2);
+    first.Click(600, 600);  // the mouse off the box, whose report would cover it
+    first.Frames(3);
+    first.Expect("hand = none");
+    first.Expect("mount " + std::to_string(Fitted_Mount) + " = Needle Bolt Cannon level 1");
+    const test_support::Art_File* sheet = screens.Manifest().File("Components/Components.bmp");
+    const test_support::Art_Probe* picture =
+        screens.Manifest().Probe("Components/Components.bmp", "picture." + std::to_string(Fitted_Picture));
+    ASSERT_TRUE(sheet && picture);
+    first.Expect_Pixel(box_x + 1 + picture->x % sheet->cell_width, box_y + 1 + picture->y % sheet->cell_height,
+                       picture->colour, 8);
+    first.Shot("05-space-yard.bmp");
+    first.Click(Yard_Close_X, Yard_Close_Y);
+    first.Frames(5);
+    screens.Check(first, "planet");
+
     first.Step("job centre: tick and accept the job");
     Click_On(first, "planet", 68, 412);
     first.Frames(2);
@@ -195,7 +236,7 @@ TEST_F(Game_Scenario, From_The_Launcher_Through_A_Job_A_Save_A_Load_And_A_Death_
     screens.Check(first, "job board");
     Click_On(first, "job board", 583, 126);
     first.Frames(2);
-    first.Shot("05-job-board.bmp");
+    first.Shot("06-job-board.bmp");
     Click_On(first, "job board", 444, 514);
     first.Frames(3);
     first.Expect("jobs = 1");
@@ -212,7 +253,7 @@ TEST_F(Game_Scenario, From_The_Launcher_Through_A_Job_A_Save_A_Load_And_A_Death_
     first.Key("Backspace");  // "Zero Speed"
     first.Frames(30);
     first.Expect("system = Verge");
-    first.Shot("06-verge.bmp");
+    first.Shot("07-verge.bmp");
 
     first.Step("target the drone and fire until it dies");
     first.Key("T");  // "Target Nearest Enemy"
@@ -224,9 +265,9 @@ TEST_F(Game_Scenario, From_The_Launcher_Through_A_Job_A_Save_A_Load_And_A_Death_
     }
     first.Wait("jobs = 0", 300);
     first.Step("the job is completed");
-    first.Expect("credits = 6000");
+    first.Expect("credits = 5300");
     screens.Check(first, "message");
-    first.Shot("07-job-done.bmp");
+    first.Shot("08-job-done.bmp");
     Click_On(first, "message", 123, 257);
     first.Frames(3);
 
@@ -243,7 +284,7 @@ TEST_F(Game_Scenario, From_The_Launcher_Through_A_Job_A_Save_A_Load_And_A_Death_
     Click_On(first, "save", 218, slot_y);
     first.Type(Save_Title);
     first.Frames(2);
-    first.Shot("08-save.bmp");
+    first.Shot("09-save.bmp");
     Click_On(first, "save", 156, 472);
     first.Frames(10);
     first.Expect("dialogs = none");
@@ -281,14 +322,14 @@ TEST_F(Game_Scenario, From_The_Launcher_Through_A_Job_A_Save_A_Load_And_A_Death_
     second.Frames(20);
     screens.Check(second, "flight");
     second.Dump("after.txt");
-    second.Shot("09-loaded.bmp");
+    second.Shot("10-loaded.bmp");
 
     second.Step("fly into the battery and die");
     second.Key("\\");
     second.Wait("dialogs = Dlg Dead", 3000);
     second.Frames(2);
     screens.Check(second, "death");
-    second.Shot("10-death.bmp");
+    second.Shot("11-death.bmp");
     Click_On(second, "death", 582, 514);
     second.Frames(5);
     screens.Check(second, "start menu");
@@ -297,7 +338,7 @@ TEST_F(Game_Scenario, From_The_Launcher_Through_A_Job_A_Save_A_Load_And_A_Death_
     Start_Menu_Button(second, 4);
     second.Frames(5);
     screens.Check(second, "high scores");
-    second.Shot("11-high-scores.bmp");
+    second.Shot("12-high-scores.bmp");
     second.Quit();
     ASSERT_TRUE(Play(second, "restart"));
 
@@ -309,7 +350,7 @@ TEST_F(Game_Scenario, From_The_Launcher_Through_A_Job_A_Save_A_Load_And_A_Death_
     EXPECT_EQ(before, after);
 
     // Lit text in row 1 of the high scores.
-    const auto shot = platform::image::Load_Image_File((run.folder.Path() / "11-high-scores.bmp").string());
+    const auto shot = platform::image::Load_Image_File((run.folder.Path() / "12-high-scores.bmp").string());
     ASSERT_TRUE(shot.ok) << shot.error;
     int32_t x0 = 0, y0 = 0;
     screens.At("high scores", 81, 72, x0, y0);

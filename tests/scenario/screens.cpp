@@ -17,6 +17,7 @@ const std::vector<Screen>& All_Screens() {
         {"introduction", "Dlg Mission Text", "UI/Dlg_Missions.bmp", Anchor::Centred, {"title", "body"}},
         {"flight", "none", "UI/ControlWin.bmp", Anchor::Bottom, {"panel", "item.1"}},
         {"planet", "Dlg Planet", "UI/Dlg_Planet.bmp", Anchor::Centred, {"title", "body"}},
+        {"space yard", "Dlg Inventory", "UI/Dlg_Inventory_Spacedock.bmp", Anchor::Centred, {"title", "body"}},
         {"job board", "Dlg Jobs", "UI/Dlg_Jobs.bmp", Anchor::Centred, {"title", "body"}},
         {"message", "Dlg Message", "UI/Dlg_Difficulty.bmp", Anchor::Centred, {"title", "body"}},
         {"game menu", "Dlg Game Menu", "UI/Dlg_GameMenu.bmp", Anchor::Centred, {"title", "body"}},
