@@ -6,8 +6,9 @@
 // Start: from the process start to the first game frame shown after the launcher's "Play", on a
 // first start (no settings stored yet) and on a restart, beside the start to the launcher's first
 // turn (the process, SDL and the launcher window alone).
-// Frames: frames per second over 300 frames of the game window over an empty scene (the window's
-// own cost: clear, cursor, flip), the baseline of the frames of play.
+// Frames: frames per second over 300 frames of flight in the first system of a new game (the
+// first campaign the list offers, at full speed) and over 300 frames of the galaxy map opened
+// there, beside 300 frames of the start menu (a picture and six buttons: the window's own cost).
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,23 @@ constexpr int Measured_Frames = 300;
 
 // The launcher's "Play" button, clicked.
 constexpr const char* Play = "move 148 217\npress 148 217 left\nrelease 148 217 left\n";
+
+std::string Click(int x, int y) {
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    return "move " + at + "\npress " + at + " left\nrelease " + at + " left\nframes 3\n";
+}
+
+// From the launcher to the start menu, its intro cut short.
+std::string To_Start_Menu() { return std::string("frames 1\n") + Play + "frames 5\nkey down Escape\nkey up Escape\nframes 60\n"; }
+
+// From the launcher into flight at full speed in the first system of a new game: the first
+// campaign and the first starting ship offered, "Average", both names typed, the introduction closed.
+std::string To_Flight() {
+    return To_Start_Menu() + Click(512, 469) + Click(250, 248) + Click(600, 534) + Click(512, 342) +
+           Click(280, 183) + Click(548, 480) + "type Bench\n" + Click(548, 525) + "type Runner\n" + Click(603, 601) +
+           "wait dialogs = Dlg Mission Text max 1000\nframes 5\n" + Click(748, 601) +
+           "key down \\\nkey up \\\nframes 10\n";
+}
 
 // A copy of the program folder and its settings, kept across the runs of one benchmark.
 class Program {
@@ -110,12 +128,20 @@ void Frame_Rate(benchmark::State& state, const std::string& lead_in) {
     if (seconds > 0) state.counters["fps"] = frames / seconds;
 }
 
-void BM_Frames_Empty_Scene(benchmark::State& state) { Frame_Rate(state, std::string("frames 1\n") + Play + "frames 10\n"); }
+void BM_Frames_Start_Menu(benchmark::State& state) { Frame_Rate(state, To_Start_Menu()); }
+
+void BM_Frames_Flight(benchmark::State& state) { Frame_Rate(state, To_Flight()); }
+
+void BM_Frames_Galaxy_Map(benchmark::State& state) {
+    Frame_Rate(state, To_Flight() + "key down X\nkey up X\nwait dialogs = Dlg Galaxy Map max 100\nframes 10\n");
+}
 
 BENCHMARK(BM_Start_To_Launcher)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Start_To_First_Game_Frame_First_Start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Start_To_First_Game_Frame_Restart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Frames_Empty_Scene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Frames_Start_Menu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Frames_Flight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Frames_Galaxy_Map)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
