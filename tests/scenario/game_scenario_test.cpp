@@ -139,208 +139,215 @@ protected:
         screens.Check(s, "start menu");
     }
 
+    // The first start: a new game, the space yard, a job done in the next system, a save, "Quit Game".
+    Scenario_Script New_Game_To_Save() {
+        Scenario_Script first;
+        Launch(first);
+        Start_Menu_Button(first, 1);
+        first.Frames(5);
+        first.Step("campaign choice");
+        screens.Check(first, "campaign choice");
+        Click_On(first, "campaign choice", 86, 78);
+        first.Frames(2);
+        Click_On(first, "campaign choice", 436, 364);
+        first.Frames(5);
+        first.Step("difficulty");
+        screens.Check(first, "difficulty");
+        Click_On(first, "difficulty", 123, 113);
+        first.Frames(5);
+        first.Step("starting ship with both names typed");
+        screens.Check(first, "starting ship");
+        Click_On(first, "starting ship", 118, 96);
+        first.Frames(2);
+        Click_On(first, "starting ship", 386, 393);
+        first.Type("Iron Wake");
+        Click_On(first, "starting ship", 386, 438);
+        first.Type("Mara Voss");
+        first.Frames(2);
+        first.Shot("01-starting-ship.bmp");
+        Click_On(first, "starting ship", 441, 514);
+        first.Wait("dialogs = Dlg Mission Text", 300);
+        first.Frames(5);
+        first.Step("introduction");
+        screens.Check(first, "introduction");
+        first.Expect("ship class = Harrier Gunship");
+        first.Expect("ship name = Iron Wake");
+        first.Expect("captain = Mara Voss");
+        first.Expect("map = 1");
+        first.Expect("credits = 5000");
+        first.Shot("02-introduction.bmp");
+        Click_On(first, "introduction", 586, 514);
+        first.Frames(3);
+
+        first.Step("flight to the planet");
+        screens.Check(first, "flight");
+        first.Key("I");  // "Next Target (Any)": the planet is all there is near
+        first.Frames(2);
+        first.Expect("target = Farside Hold");
+        first.Key("\\");  // "Full Speed"
+        first.Wait("control Shuttle Button = enabled", 600);
+        first.Shot("03-shuttle-over.bmp");
+        Click_On(first, "flight", 694, 172);  // "Shuttle Over"
+        first.Frames(5);
+        first.Step("planet");
+        screens.Check(first, "planet");
+        first.Shot("04-planet.bmp");
+
+        first.Step("space yard: buy a component and fit it into a mount");
+        Click_On(first, "planet", 68, 382);  // "Farside Yard"
+        first.Frames(2);
+        Click_On(first, "planet", 151, 518);  // "Go To Area"
+        first.Frames(5);
+        screens.Check(first, "space yard");
+        first.Expect("mount " + std::to_string(Fitted_Mount) + " = none");
+        first.Click(Shelf_X + 20, Shelf_Y + 20);
+        first.Frames(3);
+        first.Expect("hand = Needle Bolt Cannon level 1");
+        first.Expect("credits = 4300");
+        const int32_t box_x = Mount_Origin_X + Fitted_Mount_X, box_y = Mount_Origin_Y + Fitted_Mount_Y;
+        first.Click(box_x + 20, box_y + 20);
+        first.Frames(2);
+        first.Click(600, 600);  // the mouse off the box, whose report would cover it
+        first.Frames(3);
+        first.Expect("hand = none");
+        first.Expect("mount " + std::to_string(Fitted_Mount) + " = Needle Bolt Cannon level 1");
+        const test_support::Art_File* sheet = screens.Manifest().File("Components/Components.bmp");
+        const test_support::Art_Probe* picture =
+            screens.Manifest().Probe("Components/Components.bmp", "picture." + std::to_string(Fitted_Picture));
+        EXPECT_TRUE(sheet && picture) << "the manifest lacks the component pictures";
+        if (sheet && picture)
+            first.Expect_Pixel(box_x + 1 + picture->x % sheet->cell_width, box_y + 1 + picture->y % sheet->cell_height,
+                               picture->colour, 8);
+        first.Shot("05-space-yard.bmp");
+        first.Click(Yard_Close_X, Yard_Close_Y);
+        first.Frames(5);
+        screens.Check(first, "planet");
+
+        first.Step("job centre: tick and accept the job");
+        Click_On(first, "planet", 68, 412);
+        first.Frames(2);
+        Click_On(first, "planet", 151, 518);
+        first.Frames(5);
+        screens.Check(first, "job board");
+        Click_On(first, "job board", 583, 126);
+        first.Frames(2);
+        first.Shot("06-job-board.bmp");
+        Click_On(first, "job board", 444, 514);
+        first.Frames(3);
+        first.Expect("jobs = 1");
+        Click_On(first, "job board", 586, 514);
+        first.Frames(3);
+        screens.Check(first, "planet");
+
+        first.Step("take off and fly into the warp point");
+        Click_On(first, "planet", 582, 518);
+        first.Frames(3);
+        screens.Check(first, "flight");
+        first.Key("\\");
+        first.Wait("map = 2", 1500);
+        first.Key("Backspace");  // "Zero Speed"
+        first.Frames(30);
+        first.Expect("system = Verge");
+        first.Shot("07-verge.bmp");
+
+        first.Step("target the drone and fire until it dies");
+        first.Key("T");  // "Target Nearest Enemy"
+        first.Frames(2);
+        first.Expect("target = Verge Drone");
+        for (int i = 0; i < 12; ++i) {
+            first.Key("1");  // "Fire Weapon Bank 1"
+            first.Frames(25);
+        }
+        first.Wait("jobs = 0", 300);
+        first.Step("the job is completed");
+        first.Expect("credits = 5300");
+        screens.Check(first, "message");
+        first.Shot("08-job-done.bmp");
+        Click_On(first, "message", 123, 257);
+        first.Frames(3);
+
+        first.Step("save into slot 3 with a typed title");
+        first.Key("Escape");
+        first.Frames(3);
+        screens.Check(first, "game menu");
+        Click_On(first, "game menu", 133, 97);
+        first.Frames(3);
+        screens.Check(first, "save");
+        const int32_t slot_y = 86 + (Save_Slot_Row - 1) * 38;
+        Click_On(first, "save", 52, slot_y);
+        first.Frames(2);
+        Click_On(first, "save", 218, slot_y);
+        first.Type(Save_Title);
+        first.Frames(2);
+        first.Shot("09-save.bmp");
+        Click_On(first, "save", 156, 472);
+        first.Frames(10);
+        first.Expect("dialogs = none");
+        first.Dump("before.txt");
+
+        first.Step("Quit Game ends the program");
+        first.Key("Escape");
+        first.Frames(3);
+        Click_On(first, "game menu", 133, 302);
+        // The program ends here; a run that goes on fails the wait.
+        first.Wait("dialogs = the program has ended", 200);
+        return first;
+    }
+
+    // The restart: the load (an empty slot first), a death, the high scores.
+    Scenario_Script Load_To_High_Scores() {
+        Scenario_Script second;
+        Launch(second);
+        second.Expect("control Main Control Button 2 = enabled");  // "Resume Game": a saved slot is known
+        Start_Menu_Button(second, 3);
+        second.Frames(5);
+        second.Step("load: an empty slot touches nothing");
+        screens.Check(second, "load");
+        Click_On(second, "load", 52, 86);
+        second.Frames(2);
+        Click_On(second, "load", 156, 472);
+        second.Frames(3);
+        screens.Check(second, "empty slot");
+        Click_On(second, "empty slot", 123, 257);
+        second.Frames(3);
+        screens.Check(second, "load");
+        second.Expect("map = none");
+        second.Step("load slot 3");
+        Click_On(second, "load", 52, 86 + (Save_Slot_Row - 1) * 38);
+        second.Frames(2);
+        Click_On(second, "load", 156, 472);
+        second.Frames(20);
+        screens.Check(second, "flight");
+        second.Dump("after.txt");
+        second.Shot("10-loaded.bmp");
+
+        second.Step("fly into the battery and die");
+        second.Key("\\");
+        second.Wait("dialogs = Dlg Dead", 3000);
+        second.Frames(2);
+        screens.Check(second, "death");
+        second.Shot("11-death.bmp");
+        Click_On(second, "death", 582, 514);
+        second.Frames(5);
+        screens.Check(second, "start menu");
+
+        second.Step("high scores");
+        Start_Menu_Button(second, 4);
+        second.Frames(5);
+        screens.Check(second, "high scores");
+        second.Shot("12-high-scores.bmp");
+        second.Quit();
+        return second;
+    }
+
     test_support::Game_Run run;
     Screens screens;
 };
 
 TEST_F(Game_Scenario, From_The_Launcher_Through_A_Job_A_Save_A_Load_And_A_Death_To_The_High_Scores) {
     ASSERT_EQ(screens.Manifest().error, "");
-
-    // ---- The first start: a new game, a job, a save ----
-    Scenario_Script first;
-    Launch(first);
-    Start_Menu_Button(first, 1);
-    first.Frames(5);
-    first.Step("campaign choice");
-    screens.Check(first, "campaign choice");
-    Click_On(first, "campaign choice", 86, 78);
-    first.Frames(2);
-    Click_On(first, "campaign choice", 436, 364);
-    first.Frames(5);
-    first.Step("difficulty");
-    screens.Check(first, "difficulty");
-    Click_On(first, "difficulty", 123, 113);
-    first.Frames(5);
-    first.Step("starting ship with both names typed");
-    screens.Check(first, "starting ship");
-    Click_On(first, "starting ship", 118, 96);
-    first.Frames(2);
-    Click_On(first, "starting ship", 386, 393);
-    first.Type("Iron Wake");
-    Click_On(first, "starting ship", 386, 438);
-    first.Type("Mara Voss");
-    first.Frames(2);
-    first.Shot("01-starting-ship.bmp");
-    Click_On(first, "starting ship", 441, 514);
-    first.Wait("dialogs = Dlg Mission Text", 300);
-    first.Frames(5);
-    first.Step("introduction");
-    screens.Check(first, "introduction");
-    first.Expect("ship class = Harrier Gunship");
-    first.Expect("ship name = Iron Wake");
-    first.Expect("captain = Mara Voss");
-    first.Expect("map = 1");
-    first.Expect("credits = 5000");
-    first.Shot("02-introduction.bmp");
-    Click_On(first, "introduction", 586, 514);
-    first.Frames(3);
-
-    first.Step("flight to the planet");
-    screens.Check(first, "flight");
-    first.Key("I");  // "Next Target (Any)": the planet is all there is near
-    first.Frames(2);
-    first.Expect("target = Farside Hold");
-    first.Key("\\");  // "Full Speed"
-    first.Wait("control Shuttle Button = enabled", 600);
-    first.Shot("03-shuttle-over.bmp");
-    Click_On(first, "flight", 694, 172);  // "Shuttle Over"
-    first.Frames(5);
-    first.Step("planet");
-    screens.Check(first, "planet");
-    first.Shot("04-planet.bmp");
-
-    first.Step("space yard: buy a component and fit it into a mount");
-    Click_On(first, "planet", 68, 382);  // "Farside Yard"
-    first.Frames(2);
-    Click_On(first, "planet", 151, 518);  // "Go To Area"
-    first.Frames(5);
-    screens.Check(first, "space yard");
-    first.Expect("mount " + std::to_string(Fitted_Mount) + " = none");
-    first.Click(Shelf_X + 20, Shelf_Y + 20);
-    first.Frames(3);
-    first.Expect("hand = Needle Bolt Cannon level 1");
-    first.Expect("credits = 4300");
-    const int32_t box_x = Mount_Origin_X + Fitted_Mount_X, box_y = Mount_Origin_Y + Fitted_Mount_Y;
-    first.Click(box_x + 20, box_y + 20);
-    first.Frames(2);
-    first.Click(600, 600);  // the mouse off the box, whose report would cover it
-    first.Frames(3);
-    first.Expect("hand = none");
-    first.Expect("mount " + std::to_string(Fitted_Mount) + " = Needle Bolt Cannon level 1");
-    const test_support::Art_File* sheet = screens.Manifest().File("Components/Components.bmp");
-    const test_support::Art_Probe* picture =
-        screens.Manifest().Probe("Components/Components.bmp", "picture." + std::to_string(Fitted_Picture));
-    ASSERT_TRUE(sheet && picture);
-    first.Expect_Pixel(box_x + 1 + picture->x % sheet->cell_width, box_y + 1 + picture->y % sheet->cell_height,
-                       picture->colour, 8);
-    first.Shot("05-space-yard.bmp");
-    first.Click(Yard_Close_X, Yard_Close_Y);
-    first.Frames(5);
-    screens.Check(first, "planet");
-
-    first.Step("job centre: tick and accept the job");
-    Click_On(first, "planet", 68, 412);
-    first.Frames(2);
-    Click_On(first, "planet", 151, 518);
-    first.Frames(5);
-    screens.Check(first, "job board");
-    Click_On(first, "job board", 583, 126);
-    first.Frames(2);
-    first.Shot("06-job-board.bmp");
-    Click_On(first, "job board", 444, 514);
-    first.Frames(3);
-    first.Expect("jobs = 1");
-    Click_On(first, "job board", 586, 514);
-    first.Frames(3);
-    screens.Check(first, "planet");
-
-    first.Step("take off and fly into the warp point");
-    Click_On(first, "planet", 582, 518);
-    first.Frames(3);
-    screens.Check(first, "flight");
-    first.Key("\\");
-    first.Wait("map = 2", 1500);
-    first.Key("Backspace");  // "Zero Speed"
-    first.Frames(30);
-    first.Expect("system = Verge");
-    first.Shot("07-verge.bmp");
-
-    first.Step("target the drone and fire until it dies");
-    first.Key("T");  // "Target Nearest Enemy"
-    first.Frames(2);
-    first.Expect("target = Verge Drone");
-    for (int i = 0; i < 12; ++i) {
-        first.Key("1");  // "Fire Weapon Bank 1"
-        first.Frames(25);
-    }
-    first.Wait("jobs = 0", 300);
-    first.Step("the job is completed");
-    first.Expect("credits = 5300");
-    screens.Check(first, "message");
-    first.Shot("08-job-done.bmp");
-    Click_On(first, "message", 123, 257);
-    first.Frames(3);
-
-    first.Step("save into slot 3 with a typed title");
-    first.Key("Escape");
-    first.Frames(3);
-    screens.Check(first, "game menu");
-    Click_On(first, "game menu", 133, 97);
-    first.Frames(3);
-    screens.Check(first, "save");
-    const int32_t slot_y = 86 + (Save_Slot_Row - 1) * 38;
-    Click_On(first, "save", 52, slot_y);
-    first.Frames(2);
-    Click_On(first, "save", 218, slot_y);
-    first.Type(Save_Title);
-    first.Frames(2);
-    first.Shot("09-save.bmp");
-    Click_On(first, "save", 156, 472);
-    first.Frames(10);
-    first.Expect("dialogs = none");
-    first.Dump("before.txt");
-
-    first.Step("Quit Game ends the program");
-    first.Key("Escape");
-    first.Frames(3);
-    Click_On(first, "game menu", 133, 302);
-    // The program ends here; a run that goes on fails the wait.
-    first.Wait("dialogs = the program has ended", 200);
-    ASSERT_TRUE(Play(first, "first-start"));
-
-    // ---- The restart: the load, the death, the high scores ----
-    Scenario_Script second;
-    Launch(second);
-    second.Expect("control Main Control Button 2 = enabled");  // "Resume Game": a saved slot is known
-    Start_Menu_Button(second, 3);
-    second.Frames(5);
-    second.Step("load: an empty slot touches nothing");
-    screens.Check(second, "load");
-    Click_On(second, "load", 52, 86);
-    second.Frames(2);
-    Click_On(second, "load", 156, 472);
-    second.Frames(3);
-    screens.Check(second, "empty slot");
-    Click_On(second, "empty slot", 123, 257);
-    second.Frames(3);
-    screens.Check(second, "load");
-    second.Expect("map = none");
-    second.Step("load slot 3");
-    Click_On(second, "load", 52, 86 + (Save_Slot_Row - 1) * 38);
-    second.Frames(2);
-    Click_On(second, "load", 156, 472);
-    second.Frames(20);
-    screens.Check(second, "flight");
-    second.Dump("after.txt");
-    second.Shot("10-loaded.bmp");
-
-    second.Step("fly into the battery and die");
-    second.Key("\\");
-    second.Wait("dialogs = Dlg Dead", 3000);
-    second.Frames(2);
-    screens.Check(second, "death");
-    second.Shot("11-death.bmp");
-    Click_On(second, "death", 582, 514);
-    second.Frames(5);
-    screens.Check(second, "start menu");
-
-    second.Step("high scores");
-    Start_Menu_Button(second, 4);
-    second.Frames(5);
-    screens.Check(second, "high scores");
-    second.Shot("12-high-scores.bmp");
-    second.Quit();
-    ASSERT_TRUE(Play(second, "restart"));
+    ASSERT_TRUE(Play(New_Game_To_Save(), "first-start"));
+    ASSERT_TRUE(Play(Load_To_High_Scores(), "restart"));
 
     // The state after the load is the state before the save.
     auto before = Read_State(run.folder.Path() / "before.txt"), after = Read_State(run.folder.Path() / "after.txt");
