@@ -42,7 +42,10 @@ private:
 
 class TGame_Dialog : public TDisplay_Class {
 public:
-    static constexpr uint16_t Key_Escape = 27, Key_Enter = 13;
+    // Virtual-key codes the dialogs answer.
+    static constexpr uint16_t Key_Enter = 13, Key_Shift = 16, Key_Ctrl = 17, Key_Escape = 27, Key_Left = 37,
+                              Key_Up = 38, Key_Right = 39, Key_Down = 40, Key_Numpad_Plus = 107,
+                              Key_Numpad_Minus = 109;
 
     // Sounds: "Window Opened" now and "Window Closed" when freed (the progress box has none).
     TGame_Dialog(TWDirectX* directx, TFrm_Main* owner, int32_t width, int32_t height, bool sounds = true);

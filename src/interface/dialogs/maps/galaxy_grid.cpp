@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr uint8_t Map_Log = 5;
+constexpr uint8_t Galaxy_Log = 5;
 
 // The block of system position P (1..60) starts at cell 2 (P - 1).
-int32_t Block_Start(int32_t p) { return 2 * (p - 1); }
+int32_t Galaxy_Block_Start(int32_t p) { return 2 * (p - 1); }
 
 }  // namespace
 
@@ -26,12 +26,12 @@ TGalaxy_Grid::TGalaxy_Grid(const TQuadrant_Map_System_List& map, std::string_vie
     for (int32_t i = 1; i <= map.System_Count(); ++i) {
         const TQuadrant_Map_System& s = map.Get_System(i);
         if (!On_Map(s)) {
-            Write_Log(Map_Log, "Galaxy map: " + s.Name + " at " + platform::Int_To_Str(s.X) + ", " +
+            Write_Log(Galaxy_Log, "Galaxy map: " + s.Name + " at " + platform::Int_To_Str(s.X) + ", " +
                                    platform::Int_To_Str(s.Y) + " of colour " + platform::Int_To_Str(s.System_Type) +
                                    " is left off the map");
             continue;
         }
-        const int32_t c = Block_Start(s.X), r = Block_Start(s.Y);
+        const int32_t c = Galaxy_Block_Start(s.X), r = Galaxy_Block_Start(s.Y);
         for (int32_t dr = 0; dr < 2; ++dr)
             for (int32_t dc = 0; dc < 2; ++dc) cells_[size_t(r + dr) * Grid_Size + size_t(c + dc)] = i;
         if (s.Name == current_name) {
@@ -66,7 +66,7 @@ int32_t TGalaxy_Grid::Cell(int32_t c, int32_t r) const {
 }
 
 TGrid_Point TGalaxy_Grid::Centre(const TQuadrant_Map_System& system) const {
-    return {(Block_Start(system.X) + 1 - Scroll_X) * Cell_Pixels, (Block_Start(system.Y) + 1 - Scroll_Y) * Cell_Pixels};
+    return {(Galaxy_Block_Start(system.X) + 1 - Scroll_X) * Cell_Pixels, (Galaxy_Block_Start(system.Y) + 1 - Scroll_Y) * Cell_Pixels};
 }
 
 void TGalaxy_Grid::Clamp() {
@@ -98,7 +98,7 @@ bool TGalaxy_Grid::Link_Of(const TQuadrant_Map_System_List& map, int32_t s, int3
     TGrid_Point a, b;
     if (!Point_Toward(cs, ct, Link_Gap, a) || !Point_Toward(ct, cs, Link_Gap, b)) return false;
     const auto on_screen = [&](const TQuadrant_Map_System& system) {
-        const int32_t column = Block_Start(system.X) + 1 - Scroll_X, row = Block_Start(system.Y) + 1 - Scroll_Y;
+        const int32_t column = Galaxy_Block_Start(system.X) + 1 - Scroll_X, row = Galaxy_Block_Start(system.Y) + 1 - Scroll_Y;
         return column >= 0 && column <= Visible_Columns && row >= 0 && row <= Visible_Rows;
     };
     link.From = s;

@@ -23,18 +23,16 @@ namespace {
 
 constexpr int32_t Display_System_Map_Command = 22;
 constexpr int32_t Free_Camera_Mode = 9;
-constexpr uint16_t Key_Left = 37, Key_Up = 38, Key_Right = 39, Key_Down = 40, Key_Numpad_Plus = 107,
-                   Key_Numpad_Minus = 109;
-constexpr float Field_Of_View = static_cast<float>(std::numbers::pi / 3);
-constexpr const char* Option_Labels[] = {"Show Planet Names", "Show Moon Names", "Show Colony Types", "Show Ship Names",
+constexpr float Map_Field_Of_View = static_cast<float>(std::numbers::pi / 3);
+constexpr const char* System_Map_Option_Labels[] = {"Show Planet Names", "Show Moon Names", "Show Colony Types", "Show Ship Names",
                                          "Show and Set Waypoint"};
 
-int32_t Trunc_To_Int(double v) {
+int32_t Trunc_To_Square(double v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<int32_t>(std::clamp(std::trunc(v), -2.0e9, 2.0e9));
 }
 
-bool Toggle_Default(const TGame_Options* options, int32_t k) {
+bool System_Map_Toggle_Default(const TGame_Options* options, int32_t k) {
     if (!options) return k == 1 || k == 4;
     return k == 5 ? options->Show_And_Set_Waypoint : options->System_Map_Switches[size_t(k - 1)];
 }
@@ -55,13 +53,13 @@ TDC_Dlg_System_Map::TDC_Dlg_System_Map(TWDirectX* directx, TFrm_Main* owner)
     TGame_Options* options = Current_Game_Options();
     for (int32_t k = 1; k <= Option_Count; ++k)
         f_options[size_t(k - 1)] =
-            Make_Toggle(Toggle_Default(options, k), [this](const std::string& name) { Option_Click(name); });
+            Make_Toggle(System_Map_Toggle_Default(options, k), [this](const std::string& name) { Option_Click(name); });
 
     TDisplay_Object* display = Widget_Display();
     Saved_Camera_Mode = display ? display->Camera_Mode : 0;
     if (display) display->Set_Camera_Mode(Free_Camera_Mode);
     if (f_directx && f_directx->Direct3DDevice())
-        f_directx->SetProjectionTransform(Field_Of_View, 1.0f, static_cast<float>(map_width + 1000));
+        f_directx->SetProjectionTransform(Map_Field_Of_View, 1.0f, static_cast<float>(map_width + 1000));
 
     if (options) {
         std::array<int32_t, 3>& view = options->System_Map_View;
@@ -77,8 +75,8 @@ TDC_Dlg_System_Map::TDC_Dlg_System_Map(TWDirectX* directx, TFrm_Main* owner)
         }
     }
     if (const TShip* ship = Find_Player_Ship()) {
-        View_Column = Trunc_To_Int(ship->Position.x / f_square_size);
-        View_Row = Trunc_To_Int(ship->Position.y / f_square_size);
+        View_Column = Trunc_To_Square(ship->Position.x / f_square_size);
+        View_Row = Trunc_To_Square(ship->Position.y / f_square_size);
         Viewer_Position = ship->Position;
         Viewer_Range = ship->Radar_Range;
     }
@@ -92,7 +90,7 @@ TDC_Dlg_System_Map::~TDC_Dlg_System_Map() {
         options->System_Map_View = {View_Column, View_Row, View_Height};
     }
     if (f_directx && f_directx->Direct3DDevice())
-        f_directx->SetProjectionTransform(Field_Of_View, 1.0f,
+        f_directx->SetProjectionTransform(Map_Field_Of_View, 1.0f,
                                           static_cast<float>(Machine_Options ? Machine_Options->Back_Clipping_Plane : 1000));
     if (TDisplay_Object* display = Widget_Display()) display->Set_Camera_Mode(Saved_Camera_Mode);
 }
@@ -165,8 +163,8 @@ void TDC_Dlg_System_Map::On_MouseDown(TMouse_Button, TShift_State shift, int32_t
         return;
     }
     if (found) {
-        View_Column = Trunc_To_Int(wx / f_square_size);
-        View_Row = Trunc_To_Int(wy / f_square_size);
+        View_Column = Trunc_To_Square(wx / f_square_size);
+        View_Row = Trunc_To_Square(wy / f_square_size);
     }
     Update_Camera();
 }
@@ -223,7 +221,7 @@ void TDC_Dlg_System_Map::Draw_2D() {
     if (const TCampaign* campaign = Current_Campaign())
         Write_Text(*canvas, 2, bx + 15, by + 13, campaign->Current_Map_Display_Name);
     for (int32_t k = 1; k <= Option_Count; ++k)
-        Write_Text(*canvas, 1, Option(k).f_left + 35, Option(k).f_top + 4, Option_Labels[k - 1]);
+        Write_Text(*canvas, 1, Option(k).f_left + 35, Option(k).f_top + 4, System_Map_Option_Labels[k - 1]);
     if (Option(5).Is_On())
         Write_Centred(*canvas, 6, bx + f_background.Width() / 2, by - 15, "(Ctrl + Left Click to set waypoint location)");
 }

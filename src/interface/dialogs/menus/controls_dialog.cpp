@@ -13,10 +13,9 @@
 
 namespace {
 
-constexpr int32_t Group_Count = 8, Command_Count = TMachine_Options::Key_Binding_Count;
-constexpr int32_t Key_Left = 579, Key_Right = 649, Key_Top = 129, Key_Width = 70;
-constexpr uint16_t Key_Shift = 16, Key_Ctrl = 17;
-constexpr uint64_t Blink_Ms = 500;
+constexpr int32_t Control_Group_Count = 8, Control_Command_Count = TMachine_Options::Key_Binding_Count;
+constexpr int32_t Key_Box_Left = 579, Key_Box_Right = 649, Key_Box_Top = 129, Key_Box_Width = 70;
+constexpr uint64_t Key_Blink_Ms = 500;
 
 }  // namespace
 
@@ -32,7 +31,7 @@ TDC_Dlg_Controls::TDC_Dlg_Controls(TWDirectX* directx, TFrm_Main* owner) : TGame
     f_list->Set_Font_Type(6);
     f_list->Set_Row_Height(12);
     f_list->Set_Scroll_Buttons_Visible(false);
-    for (uint8_t g = 1; g <= Group_Count; ++g) {
+    for (uint8_t g = 1; g <= Control_Group_Count; ++g) {
         std::string name;
         Control_Group_To_Str(g, name);
         f_list->Add_Item(name);
@@ -47,7 +46,7 @@ void TDC_Dlg_Controls::Choose_Group(int32_t group) {
     f_group = group;
     f_first_shown = 1;
     f_commands.clear();
-    for (uint16_t c = 1; c <= Command_Count; ++c)
+    for (uint16_t c = 1; c <= Control_Command_Count; ++c)
         if (Control_Command_Group(c) == group) f_commands.push_back(c);
     Update_Scroll_Buttons();
     Update_Row_Texts();
@@ -98,8 +97,8 @@ void TDC_Dlg_Controls::Reposition_Controls() {
 void TDC_Dlg_Controls::On_MouseDown(TMouse_Button, TShift_State, int32_t x, int32_t y) {
     const int32_t dx = x - f_left, dy = y - f_top;
     // Rows 1..8 span y 129..432; a press on the ninth row's first line selects nothing.
-    if (dx >= Key_Left && dx <= Key_Right && dy >= Key_Top && dy < Key_Top + Rows * Row_Height)
-        f_selected_row = (dy - Key_Top) / Row_Height + 1;
+    if (dx >= Key_Box_Left && dx <= Key_Box_Right && dy >= Key_Box_Top && dy < Key_Box_Top + Rows * Row_Height)
+        f_selected_row = (dy - Key_Box_Top) / Row_Height + 1;
 }
 
 bool TDC_Dlg_Controls::On_KeyDown(uint16_t& key, TShift_State shift) {
@@ -111,7 +110,7 @@ bool TDC_Dlg_Controls::On_KeyDown(uint16_t& key, TShift_State shift) {
     const int32_t command = Row_Command(f_selected_row);
     if (command == 0 || !Machine_Options) return false;
     const int32_t code = Key_Binding_Of(key, (shift & platform::forms::ssCtrl) != 0);
-    for (int32_t n = 1; n <= Command_Count; ++n)
+    for (int32_t n = 1; n <= Control_Command_Count; ++n)
         if (Machine_Options->Key_Bindings[size_t(n)] == code) Machine_Options->Key_Bindings[size_t(n)] = 0;
     Machine_Options->Key_Bindings[size_t(command)] = code;
     f_selected_row = 0;
@@ -150,12 +149,12 @@ void TDC_Dlg_Controls::Draw_2D() {
         const uint32_t black = display ? display->Surface_Color(0, 0, 0) : canvas->RGBToPixel(0, 0, 0);
         for (int32_t r = 1; r <= Rows; ++r) {
             if (Row_Command(r) != 0) continue;
-            const int32_t y = f_top + Key_Top + (r - 1) * Row_Height;
-            canvas->FillRect({f_left + Key_Left, y, f_left + Key_Left + Key_Width, y + Row_Height}, black);
+            const int32_t y = f_top + Key_Box_Top + (r - 1) * Row_Height;
+            canvas->FillRect({f_left + Key_Box_Left, y, f_left + Key_Box_Left + Key_Box_Width, y + Row_Height}, black);
         }
     }
     const uint64_t now = platform::Tick_Count_Ms();
-    if (now - f_last_blink > Blink_Ms) {
+    if (now - f_last_blink > Key_Blink_Ms) {
         f_blink_on = !f_blink_on;
         f_last_blink = now;
     }

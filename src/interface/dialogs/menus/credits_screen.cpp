@@ -46,13 +46,13 @@ constexpr TCredit_Line Credit_Lines[] = {
     {true, "Thank you for playing"},
 };
 
-constexpr int32_t Heading_Font = 8, Name_Font = 9;
-constexpr int32_t Heading_Height = 26, Name_Height = 18;
+constexpr int32_t Credits_Heading_Font = 8, Credits_Name_Font = 9;
+constexpr int32_t Credits_Heading_Height = 26, Credits_Name_Height = 18;
 // The text well and the picture well of the background (1024 x 768).
-constexpr int32_t Text_Left = 40, Text_Top = 60, Text_Right = 600, Text_Bottom = 700;
-constexpr int32_t Picture_Left = 640, Picture_Top = 200, Picture_Right = 984, Picture_Bottom = 520;
+constexpr int32_t Credits_Text_Left = 40, Credits_Text_Top = 60, Credits_Text_Right = 600, Credits_Text_Bottom = 700;
+constexpr int32_t Credits_Picture_Left = 640, Credits_Picture_Top = 200, Credits_Picture_Right = 984, Credits_Picture_Bottom = 520;
 
-constexpr const char* Contributor_Pictures[] = {
+constexpr const char* Contributor_Picture_Files[] = {
     "Face_Commander.bmp", "Face_Trader.bmp",    "Face_Vaskar.bmp", "Face_Scientist.bmp", "System_Halvard.bmp",
     "System_Corra.bmp",   "System_Ostrel.bmp",  "System_Verrin.bmp", "System_Tamsk.bmp",  "System_Quill.bmp",
 };
@@ -78,13 +78,13 @@ constexpr TProfile_Race Profile_Races[] = {
      {"Battleship", "Carrier", "Cruiser", "Cruiser2", "Destroyer", "Fighter", "Freighter", "Satellite", "Starbase"}},
 };
 
-int32_t Text_Height_Total() {
+int32_t Credits_Text_Height() {
     int32_t h = 0;
-    for (const TCredit_Line& line : Credit_Lines) h += line.heading ? Heading_Height : Name_Height;
+    for (const TCredit_Line& line : Credit_Lines) h += line.heading ? Credits_Heading_Height : Credits_Name_Height;
     return h;
 }
 
-std::string Portrait_Path(const std::string& file) {
+std::string Credits_Portrait_Path(const std::string& file) {
     return Path_Settings && !file.empty() ? Path_Settings->Get_Portrait_File(file) : std::string();
 }
 
@@ -99,8 +99,8 @@ std::string Ship_Profile_File(int32_t pick) {
 }
 
 std::string Contributor_Picture_File(int32_t number) {
-    if (number < 1 || number > int32_t(std::size(Contributor_Pictures))) return {};
-    return Contributor_Pictures[number - 1];
+    if (number < 1 || number > int32_t(std::size(Contributor_Picture_Files))) return {};
+    return Contributor_Picture_Files[number - 1];
 }
 
 TCredits_Screen::TCredits_Screen()
@@ -109,7 +109,7 @@ TCredits_Screen::TCredits_Screen()
 void TCredits_Screen::Show_Picture() {
     picture_file_ = picture_number_ <= Contributor_Pictures ? Contributor_Picture_File(picture_number_)
                                                             : Ship_Profile_File(Random_Range(1, Ship_Profiles));
-    picture_ = TDialog_Picture(Portrait_Path(picture_file_), "Credits_Picture");
+    picture_ = TDialog_Picture(Credits_Portrait_Path(picture_file_), "Credits_Picture");
     picture_shown_ = true;
 }
 
@@ -119,7 +119,7 @@ void TCredits_Screen::Advance(int32_t elapsed_ms) {
     text_position_ += scroll_ms_ / Scroll_Step_Ms;
     scroll_ms_ %= Scroll_Step_Ms;
     // Round again once the last line has left the top.
-    if (text_position_ > Text_Bottom - Text_Top + Text_Height_Total()) text_position_ = 0;
+    if (text_position_ > Credits_Text_Bottom - Credits_Text_Top + Credits_Text_Height()) text_position_ = 0;
 
     picture_ms_ += elapsed_ms;
     if (picture_shown_ && picture_ms_ >= Picture_Shown_Ms) {
@@ -137,15 +137,15 @@ void TCredits_Screen::Draw(TCanvas* canvas, int32_t screen_width, int32_t screen
     const int32_t ox = (screen_width - 1024) / 2, oy = (screen_height - 768) / 2;
     background_.Draw(ox, oy);
     if (picture_shown_)
-        picture_.Draw(ox + (Picture_Left + Picture_Right - picture_.Width()) / 2,
-                      oy + (Picture_Top + Picture_Bottom - picture_.Height()) / 2);
+        picture_.Draw(ox + (Credits_Picture_Left + Credits_Picture_Right - picture_.Width()) / 2,
+                      oy + (Credits_Picture_Top + Credits_Picture_Bottom - picture_.Height()) / 2);
     if (!canvas) return;
     // Only lines wholly inside the well are written.
-    int32_t y = oy + Text_Bottom - text_position_;
+    int32_t y = oy + Credits_Text_Bottom - text_position_;
     for (const TCredit_Line& line : Credit_Lines) {
-        const int32_t h = line.heading ? Heading_Height : Name_Height;
-        if (y >= oy + Text_Top && y + h <= oy + Text_Bottom && *line.text)
-            Write_Centred(*canvas, line.heading ? Heading_Font : Name_Font, ox + (Text_Left + Text_Right) / 2, y,
+        const int32_t h = line.heading ? Credits_Heading_Height : Credits_Name_Height;
+        if (y >= oy + Credits_Text_Top && y + h <= oy + Credits_Text_Bottom && *line.text)
+            Write_Centred(*canvas, line.heading ? Credits_Heading_Font : Credits_Name_Font, ox + (Credits_Text_Left + Credits_Text_Right) / 2, y,
                           line.text);
         y += h;
     }

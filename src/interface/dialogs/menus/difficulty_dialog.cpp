@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* Captions[] = {"Easy", "Average", "Advanced", "Expert", "Cancel"};
+constexpr const char* Difficulty_Captions[] = {"Easy", "Average", "Advanced", "Expert", "Cancel"};
 
 }  // namespace
 
@@ -13,7 +13,7 @@ TDC_Dlg_Difficulty::TDC_Dlg_Difficulty(TWDirectX* directx, TFrm_Main* owner)
     : TGame_Dialog(directx, owner, Width, Height) {
     Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_Difficulty_Bmp), "Dlg Game Difficulty");
     auto click = [this](const std::string& name) { Button_Click(name); };
-    for (size_t i = 0; i < f_buttons.size(); ++i) f_buttons[i] = Make_Text_Button(2, Captions[i], click);
+    for (size_t i = 0; i < f_buttons.size(); ++i) f_buttons[i] = Make_Text_Button(2, Difficulty_Captions[i], click);
 }
 
 bool TDC_Dlg_Difficulty::On_KeyDown(uint16_t& key, TShift_State) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* Captions[] = {"Load Game", "Save Game", "Options", "Controls", "High Scores", "Next Campaign",
+constexpr const char* Game_Menu_Captions[] = {"Load Game", "Save Game", "Options", "Controls", "High Scores", "Next Campaign",
                                     "Quit Game"};
 constexpr int32_t Display_Game_Menu_Command = 20;
 
@@ -18,7 +18,7 @@ TDC_Dlg_Game_Menu::TDC_Dlg_Game_Menu(TWDirectX* directx, TFrm_Main* owner)
     Load_Background(Setting_Path(&TPath_Settings::Get_Dlg_GameMenu_Bmp), "Dlg Game Menu");
     auto click = [this](const std::string& name) { Button_Click(name); };
     f_close = Make_Text_Button(2, "Close", click);
-    for (size_t i = 0; i < f_buttons.size(); ++i) f_buttons[i] = Make_Text_Button(2, Captions[i], click);
+    for (size_t i = 0; i < f_buttons.size(); ++i) f_buttons[i] = Make_Text_Button(2, Game_Menu_Captions[i], click);
     const TGame_Options* options = Current_Game_Options();
     Menu_Button(Next_Campaign_Button).f_enabled = options && !options->Next_Campaign.empty();
 }

@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr const char* Labels[] = {"Sound", "Music", "Show FPS", "Show Background Grid"};
-constexpr int32_t Toggle_X = 40, First_Toggle_Y = 70, Row_Step = 36;
+constexpr const char* Game_Option_Labels[] = {"Sound", "Music", "Show FPS", "Show Background Grid"};
+constexpr int32_t Option_Toggle_X = 40, Option_First_Y = 70, Option_Row_Step = 36;
 
 // The volume of arrow pair 1 (sound) or 2 (music); null without machine options.
-uint8_t* Volume(int32_t pair) {
+uint8_t* Option_Volume(int32_t pair) {
     if (!Machine_Options) return nullptr;
     return pair == 1 ? &Machine_Options->Sound_Volume : &Machine_Options->Music_Volume;
 }
@@ -39,7 +39,7 @@ TDC_Dlg_Game_Options::TDC_Dlg_Game_Options(TWDirectX* directx, TFrm_Main* owner)
 void TDC_Dlg_Game_Options::Update_Volume_Labels() {
     const char* names[] = {"Sound Volume - ", "Music Volume - "};
     for (int32_t pair = 1; pair <= 2; ++pair) {
-        const uint8_t* volume = Volume(pair);
+        const uint8_t* volume = Option_Volume(pair);
         volume_labels_[size_t(pair - 1)] = names[pair - 1] + platform::Int_To_Str(volume ? *volume * 10 : 0) + "%";
     }
 }
@@ -53,9 +53,9 @@ bool TDC_Dlg_Game_Options::On_KeyDown(uint16_t& key, TShift_State) {
 void TDC_Dlg_Game_Options::Reposition_Controls() {
     f_close->Set_Position("Button 1", f_left + 233, f_top + 452);
     for (int32_t k = 1; k <= 4; ++k)
-        Toggle(k).Set_Position("Opt " + platform::Int_To_Str(k), f_left + Toggle_X, f_top + First_Toggle_Y + Row_Step * (k - 1));
+        Toggle(k).Set_Position("Opt " + platform::Int_To_Str(k), f_left + Option_Toggle_X, f_top + Option_First_Y + Option_Row_Step * (k - 1));
     for (int32_t pair = 1; pair <= 2; ++pair) {
-        const int32_t y = f_top + First_Toggle_Y + Row_Step * (3 + pair);
+        const int32_t y = f_top + Option_First_Y + Option_Row_Step * (3 + pair);
         const std::string name = "Arrow Button " + platform::Int_To_Str(pair) + " ";
         f_arrows[size_t(2 * (pair - 1))]->Set_Position(name + "1", f_left + 40, y);
         f_arrows[size_t(2 * (pair - 1) + 1)]->Set_Position(name + "2", f_left + 220, y);
@@ -66,7 +66,7 @@ void TDC_Dlg_Game_Options::Draw_2D() {
     TGame_Dialog::Draw_2D();
     TCanvas* canvas = Canvas();
     if (!canvas) return;
-    for (int32_t k = 1; k <= 4; ++k) Write_Text(*canvas, 7, Toggle(k).f_left + 40, Toggle(k).f_top + 6, Labels[k - 1]);
+    for (int32_t k = 1; k <= 4; ++k) Write_Text(*canvas, 7, Toggle(k).f_left + 40, Toggle(k).f_top + 6, Game_Option_Labels[k - 1]);
     for (int32_t pair = 1; pair <= 2; ++pair) {
         const TDC_Button& down = *f_arrows[size_t(2 * (pair - 1))];
         Write_Text(*canvas, 7, down.f_left + 40, down.f_top + 6, volume_labels_[size_t(pair - 1)]);
@@ -77,7 +77,7 @@ void TDC_Dlg_Game_Options::Arrow_Click(const std::string& name) {
     for (int32_t pair = 1; pair <= 2; ++pair) {
         const std::string prefix = "Arrow Button " + platform::Int_To_Str(pair) + " ";
         const int32_t direction = Name_Number(name, prefix);
-        uint8_t* volume = Volume(pair);
+        uint8_t* volume = Option_Volume(pair);
         if (!volume) return;
         if (direction == 1 && *volume > 0) --*volume;
         if (direction == 2 && *volume < 10) ++*volume;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int32_t Ctrl_Offset = 1000;
+constexpr int32_t Key_Ctrl_Offset = 1000;
 
 // The text of a key code 0..255.
 std::string Key_Name(int32_t k) {
@@ -44,7 +44,7 @@ std::string Key_Name(int32_t k) {
     return std::string(1, static_cast<char>(k));  // digits, letters and any other code
 }
 
-bool Bindable(uint16_t k) {
+bool Key_Bindable(uint16_t k) {
     return (k >= 48 && k <= 90) || k == 8 || (k >= 32 && k <= 40) || k == 45 || k == 46 || (k >= 96 && k <= 107) ||
            (k >= 109 && k <= 135) || (k >= 186 && k <= 191) || (k >= 219 && k <= 222);
 }
@@ -52,12 +52,12 @@ bool Bindable(uint16_t k) {
 }  // namespace
 
 std::string Key_Binding_Text(int32_t binding) {
-    if (binding >= Ctrl_Offset && binding <= Ctrl_Offset + 255) return "Ctrl + " + Key_Name(binding - Ctrl_Offset);
+    if (binding >= Key_Ctrl_Offset && binding <= Key_Ctrl_Offset + 255) return "Ctrl + " + Key_Name(binding - Key_Ctrl_Offset);
     if (binding >= 0 && binding <= 255) return Key_Name(binding);
     return {};
 }
 
 int32_t Key_Binding_Of(uint16_t key, bool ctrl) {
-    if (!Bindable(key)) return 0;
-    return key + (ctrl ? Ctrl_Offset : 0);
+    if (!Key_Bindable(key)) return 0;
+    return key + (ctrl ? Key_Ctrl_Offset : 0);
 }

@@ -131,6 +131,9 @@ bool TDC_Dlg_Load_Save::Save_Slot(int32_t n) {
 
 bool TDC_Dlg_Load_Save::Load_Slot(int32_t n) {
     TProgress_Box& progress = f_opener->Open_Progress();
-    return Load_Game_From_Slot(n, &progress, f_directx ? engine::shell::TFrm_Main::Object_DirectX(*f_directx) : nullptr,
-                               f_owner);
+    const bool loaded = Load_Game_From_Slot(
+        n, &progress, f_directx ? engine::shell::TFrm_Main::Object_DirectX(*f_directx) : nullptr, f_owner);
+    // The loaded game's component table replaced the one the hand took its component from.
+    if (loaded) DisplayInv_Empty_Hand();
+    return loaded;
 }

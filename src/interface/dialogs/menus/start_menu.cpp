@@ -18,8 +18,8 @@ namespace {
 constexpr const char* Default_Title_Music = "Norvassa- Kestrune-Track 07.mp3";
 constexpr const char* Main_Button_Captions[] = {"New Game", "Resume Game", "Load Game", "High Scores", "Credits", "Quit"};
 constexpr const char* Main_Button_Name = "Main Control Button ";
-constexpr const char* Close_Button_Name = "Credits Close Button ";
-constexpr int32_t Resume_Button = 2, Credits_Button = 5;
+constexpr const char* Credits_Close_Name = "Credits Close Button ";
+constexpr int32_t Resume_Game_Button = 2, Credits_Menu_Button = 5;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void TDC_Dlg_StartMenu::Set_Buttons_Shown(bool shown) {
         button->Set_Visible(shown);
         button->f_enabled = shown;
     }
-    if (shown) Main_Button(Resume_Button).f_enabled = Last_Saved_Game_Slot() != 0;
+    if (shown) Main_Button(Resume_Game_Button).f_enabled = Last_Saved_Game_Slot() != 0;
 }
 
 void TDC_Dlg_StartMenu::Reposition_Controls() {
@@ -87,7 +87,7 @@ void TDC_Dlg_StartMenu::Reposition_Controls() {
     const int32_t top = (Get_Height() / 4) * 3 - f_dds_Dlg_Buttons.Height() / 2;
     for (int32_t i = 1; i <= 6; ++i)
         Main_Button(i).Set_Position(Main_Button_Name + platform::Int_To_Str(i), f_left + x, f_top + top + 24 + (i - 1) * 43);
-    Credits_Close_Button->Set_Position(Close_Button_Name, f_left + Get_Width() - 216, f_top + Get_Height() - 59);
+    Credits_Close_Button->Set_Position(Credits_Close_Name, f_left + Get_Width() - 216, f_top + Get_Height() - 59);
 }
 
 void TDC_Dlg_StartMenu::Draw_2D() {
@@ -169,7 +169,7 @@ void TDC_Dlg_StartMenu::Button_Click(const std::string& name) {
     const int32_t n = Name_Number(name, Main_Button_Name);
     if (n < 1 || n > 6) return;
     Result = n;
-    if (n == Credits_Button)
+    if (n == Credits_Menu_Button)
         Open_Credits();
     else
         Set_Kill_Object(true);

@@ -23,11 +23,11 @@
 
 namespace {
 
-constexpr int32_t List_Left = 50, List_Top = 81;
-constexpr int32_t Preview_X = 494, Preview_Y = 170;
-constexpr int32_t Turn_Step_Ms = 20;
+constexpr int32_t Ship_List_Left = 50, Ship_List_Top = 81;
+constexpr int32_t Ship_Preview_X = 494, Ship_Preview_Y = 170;
+constexpr int32_t Ship_Turn_Step_Ms = 20;
 
-void Turn_Model(TD3DMatrix& m, double r1, double r2, double r3) {
+void Turn_Ship_Preview(TD3DMatrix& m, double r1, double r2, double r3) {
     const auto angle = [](double r) { return std::abs(r) / 50.0 * std::numbers::pi; };
     if (r1 > 0) Matrix_Rotate_Y_Pos(m, angle(r1));
     if (r1 < 0) Matrix_Rotate_Y_Neg(m, angle(r1));
@@ -119,7 +119,7 @@ void TDC_Dlg_Starting_Ship::Reposition_Controls() {
         (k == 1 ? f_random_1 : f_random_2)->Set_Position("Rand Button " + n, f_left + 505, f_top + 376 + 45 * (k - 1));
         (k == 1 ? f_name_1 : f_name_2)->Set_Position("Name Edit " + n, f_left + 298, f_top + 383 + 45 * (k - 1), 177, 22);
     }
-    f_list->Set_Position("Ship List", f_left + List_Left, f_top + List_Top, 269, 166);
+    f_list->Set_Position("Ship List", f_left + Ship_List_Left, f_top + Ship_List_Top, 269, 166);
 }
 
 void TDC_Dlg_Starting_Ship::Select_Ship(const std::string&, int32_t row) {
@@ -153,7 +153,7 @@ void TDC_Dlg_Starting_Ship::Load_Model(const TShip_Choice& ship) {
     Set_Camera();
     double wx = 8.0, wy = 8.0;
     TDisplay_Object* display = Widget_Display();
-    if (!display || !display->Screen_To_World(f_left + Preview_X, f_top + Preview_Y, 10.0, wx, wy, false)) wx = wy = 8.0;
+    if (!display || !display->Screen_To_World(f_left + Ship_Preview_X, f_top + Ship_Preview_Y, 10.0, wx, wy, false)) wx = wy = 8.0;
     TD3DMatrix& m = model->Root()->GetMatrix();
     const TXFile_Triple& s = mesh->Starting_Scale;
     if (s.X > 0 || s.Y > 0 || s.Z > 0)
@@ -161,7 +161,7 @@ void TDC_Dlg_Starting_Ship::Load_Model(const TShip_Choice& ship) {
     Matrix_Move_Along_Z(m, 10.0);
     Matrix_Move_Along_Y(m, wx);
     Matrix_Move_Along_X(m, wy);
-    Turn_Model(m, mesh->Starting_Rotate.X, mesh->Starting_Rotate.Y, mesh->Starting_Rotate.Z);
+    Turn_Ship_Preview(m, mesh->Starting_Rotate.X, mesh->Starting_Rotate.Y, mesh->Starting_Rotate.Z);
     f_model = std::move(model);
     f_model_radius = f_model->GetRadius();
 }
@@ -180,7 +180,7 @@ void TDC_Dlg_Starting_Ship::On_Timer() {
     const uint64_t now = platform::Tick_Count_Ms();
     f_turn_ms += static_cast<int32_t>(now > f_last_tick ? std::min<uint64_t>(now - f_last_tick, 60000) : 0);
     f_last_tick = now;
-    if (f_turn_ms <= Turn_Step_Ms) return;
+    if (f_turn_ms <= Ship_Turn_Step_Ms) return;
     f_turn_ms = 0;
     if (f_model && f_model->Root()) {
         TD3DMatrix& m = f_model->Root()->GetMatrix();
@@ -194,8 +194,8 @@ void TDC_Dlg_Starting_Ship::Draw_2D() {
     TCanvas* canvas = Canvas();
     if (!canvas) return;
     Set_Font_Type(*canvas, 2);
-    const int32_t label_y = f_top + List_Top - 2 - Text_Height(*canvas, "Available Ships");
-    Text_Out(*canvas, f_left + List_Left, label_y, "Available Ships");
+    const int32_t label_y = f_top + Ship_List_Top - 2 - Text_Height(*canvas, "Available Ships");
+    Text_Out(*canvas, f_left + Ship_List_Left, label_y, "Available Ships");
     Text_Out(*canvas, f_left + 338, label_y, "Ship Details");
     if (f_selected == 0) Set_Font_Color(*canvas, TDisplay_Object::Make_RGB(100, 100, 100));
     Text_Out(*canvas, f_left + 64, f_top + 382, "Ship Name");

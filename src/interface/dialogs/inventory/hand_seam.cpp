@@ -1,4 +1,4 @@
-// The one hand of the program. Only the functions the root reads through the seam live here.
+// The one hand of the program, and the seam's functions the root reads it with.
 
 #include "foundation/game_singletons.h"
 #include "interface/widgets/dialog_seam.h"

@@ -1,4 +1,4 @@
-// The report box drawn by the main window after the cursor. Only the seam's function lives here.
+// The report box as the main window draws it after the cursor (the seam's function).
 
 #include "engine/device/wdirectx.h"
 #include "engine/render/display_object.h"
