@@ -16,7 +16,6 @@
 #include "foundation/program_strings.h"
 #include "interface/widgets/display_class.h"
 #include "platform/video/gl_video_system.h"
-#include "interface/widgets/display_class.h"
 #include "support/art_manifest.h"
 #include "support/fakes/fake_main_window.h"
 #include "support/fakes/recording_sound.h"
