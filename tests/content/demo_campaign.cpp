@@ -73,8 +73,8 @@ std::string Describe(const std::vector<Load_Fault>& faults) {
     return text;
 }
 
-Demo_Loader::Demo_Loader() : saved_exe_(Exe_Directory), saved_paths_(Path_Settings) {
-    Exe_Directory = Game_Dir().string() + "/";
+Demo_Loader::Demo_Loader(const std::string& program_folder) : saved_exe_(Exe_Directory), saved_paths_(Path_Settings) {
+    Exe_Directory = (program_folder.empty() ? Game_Dir().string() : program_folder) + "/";
     Path_Settings = &paths_;
     installed_ = std::make_unique<platform::Scoped_Dialog_Service>(dialogs_);
     Free_Tables();

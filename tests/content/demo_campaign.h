@@ -50,7 +50,8 @@ struct Loaded_Campaign {
 
 class Demo_Loader {
 public:
-    Demo_Loader();
+    // Program_Folder: where "Data\" and "Campaigns\" are read from; the staged folder when empty.
+    explicit Demo_Loader(const std::string& program_folder = "");
     ~Demo_Loader();
     Demo_Loader(const Demo_Loader&) = delete;
     Demo_Loader& operator=(const Demo_Loader&) = delete;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content_files.h"
+#include "campaign_checks.h"
 #include "demo_campaign.h"
 #include "foundation/enum_tables.h"
 #include "foundation/program_strings.h"
@@ -627,23 +628,31 @@ TEST(Demo_References, every_name_one_file_gives_another_resolves) {
         Loaded_Campaign loaded;
         const auto faults = loader.Load_Campaign(folder, loaded);
         ASSERT_TRUE(faults.empty()) << Describe(faults);
-        Unresolved out;
-        Check_Maps(loaded, out);
-        Check_Meshes(loaded, out);
-        Check_Ship_Classes(loaded, out);
-        Check_Enemies(loaded, out);
-        Check_Stores_And_Components(loaded, out);
-        Check_Events(loaded, out);
-        Check_Sites(loaded, out);
-        Check_Firing_Points(loaded, out);
-        Check_Bitmap_Effects(loaded, out);
-        Check_AI_Script(out);
-        Check_Races(loaded, out);
-        Check_Quadrant_Map(loaded, out);
-        Check_Job_Parameters(loaded, out);
-        Check_Stellar_Types(loader, loaded, out);
-        EXPECT_EQ(out.Lines(), "");
+        EXPECT_EQ(Unresolved_References(loader, loaded), "");
     }
 }
 
 }  // namespace
+
+namespace content_test {
+
+std::string Unresolved_References(const Demo_Loader& loader, const Loaded_Campaign& loaded) {
+    Unresolved out;
+    Check_Maps(loaded, out);
+    Check_Meshes(loaded, out);
+    Check_Ship_Classes(loaded, out);
+    Check_Enemies(loaded, out);
+    Check_Stores_And_Components(loaded, out);
+    Check_Events(loaded, out);
+    Check_Sites(loaded, out);
+    Check_Firing_Points(loaded, out);
+    Check_Bitmap_Effects(loaded, out);
+    Check_AI_Script(out);
+    Check_Races(loaded, out);
+    Check_Quadrant_Map(loaded, out);
+    Check_Job_Parameters(loaded, out);
+    Check_Stellar_Types(loader, loaded, out);
+    return out.Lines();
+}
+
+}  // namespace content_test

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign_checks.h"
 #include "demo_campaign.h"
 #include "demo_world.h"
 #include "platform/sys/random.h"
@@ -29,62 +30,70 @@ TEST(Demo_Systems, every_system_builds_from_its_definition) {
     Demo_Loader loader;
     for (const char* folder : Demo_Campaigns) {
         SCOPED_TRACE(folder);
-        Loaded_Campaign loaded;
-        const auto faults = loader.Load_Campaign(folder, loaded);
-        ASSERT_TRUE(faults.empty()) << Describe(faults);
-        const TClass_Campaign& c = loaded.campaign;
-
-        Demo_World world(c);
-        ASSERT_TRUE(world.Load_Definitions(loader, c)) << Describe(loader.Take_Shown("definitions"));
-        for (int32_t level : {1, 12}) {
-            platform::Random_Source random(20260 + uint64_t(level));
-            platform::Scoped_Random seeded(random);
-            world.character.Level = level;
-            for (int32_t m = 1; m <= c.Map_Count(); ++m) {
-                const TClass_Map& map = *loaded.maps[size_t(m - 1)];
-                SCOPED_TRACE(c.Map(m).Map_File_Name + " at level " + std::to_string(level));
-                TClass_Map built_from;
-                ASSERT_TRUE(built_from.Load(loader.Campaign_File(c.Map(m).Map_File_Name), c.Map_Scaling_Factor));
-                std::vector<std::string> errors;
-                int32_t entrance_count = 0;
-                TMap_Entrance_Table entrances{};
-                const bool built = Build_System(built_from, errors, nullptr, nullptr, world.campaign, world.campaign.Map(m),
-                                                level, entrance_count, entrances);
-                EXPECT_TRUE(built);
-                std::string lines;
-                for (const std::string& line : errors) lines += "\n    " + line;
-                EXPECT_EQ(lines, "");
-                const auto shown = loader.Take_Shown(c.Map(m).Map_File_Name);
-                EXPECT_TRUE(shown.empty()) << Describe(shown);
-
-                // Every entry made its object (by name); every entrance resolved to a point.
-                int32_t expected = 0;
-                for (int32_t o = 1; o <= map.Object_Count(); ++o) {
-                    const TClass_Map_Object& entry = map.Object(o);
-                    if (!Makes_An_Object(entry)) continue;
-                    ++expected;
-                    bool found = false;
-                    for (int32_t i = 1; i <= world.list.Count() && !found; ++i)
-                        found = world.list.Get_By_Index(i)->Name == entry.Object_Name;
-                    EXPECT_TRUE(found) << entry.Object_Name;
-                }
-                EXPECT_GE(world.list.Count(), expected);
-                // A ship whose class is fitted (by its list or at random) carries what it was fitted with.
-                for (int32_t i = 1; i <= world.list.Count(); ++i) {
-                    const auto* ship = dynamic_cast<const TShip*>(world.list.Get_By_Index(i));
-                    if (!ship) continue;
-                    const TEnemy_Class* e = world.enemy_classes.Find_Enemy_Class(ship->Enemy_Class_Name);
-                    ASSERT_NE(e, nullptr) << ship->Enemy_Class_Name;
-                    if (e->Random_Fitting || !e->For_Use.empty()) {
-                        EXPECT_GT(ship->Inventory->Count(), 0) << ship->Name << " of class " << ship->Enemy_Class_Name;
-                    }
-                }
-                EXPECT_EQ(entrance_count, map.Entrance_Count);
-                for (int32_t e = 1; e <= entrance_count; ++e)
-                    EXPECT_EQ(entrances[size_t(e - 1)].Entrance_Number, e) << "entrance " << e;
-            }
-        }
+        Expect_Systems_Build(loader, folder);
     }
 }
 
 }  // namespace
+
+namespace content_test {
+
+void Expect_Systems_Build(Demo_Loader& loader, const std::string& folder) {
+    Loaded_Campaign loaded;
+    const auto faults = loader.Load_Campaign(folder, loaded);
+    ASSERT_TRUE(faults.empty()) << Describe(faults);
+    const TClass_Campaign& c = loaded.campaign;
+
+    Demo_World world(c);
+    ASSERT_TRUE(world.Load_Definitions(loader, c)) << Describe(loader.Take_Shown("definitions"));
+    for (int32_t level : {1, 12}) {
+        platform::Random_Source random(20260 + uint64_t(level));
+        platform::Scoped_Random seeded(random);
+        world.character.Level = level;
+        for (int32_t m = 1; m <= c.Map_Count(); ++m) {
+            const TClass_Map& map = *loaded.maps[size_t(m - 1)];
+            SCOPED_TRACE(c.Map(m).Map_File_Name + " at level " + std::to_string(level));
+            TClass_Map built_from;
+            ASSERT_TRUE(built_from.Load(loader.Campaign_File(c.Map(m).Map_File_Name), c.Map_Scaling_Factor));
+            std::vector<std::string> errors;
+            int32_t entrance_count = 0;
+            TMap_Entrance_Table entrances{};
+            const bool built = Build_System(built_from, errors, nullptr, nullptr, world.campaign, world.campaign.Map(m),
+                                            level, entrance_count, entrances);
+            EXPECT_TRUE(built);
+            std::string lines;
+            for (const std::string& line : errors) lines += "\n    " + line;
+            EXPECT_EQ(lines, "");
+            const auto shown = loader.Take_Shown(c.Map(m).Map_File_Name);
+            EXPECT_TRUE(shown.empty()) << Describe(shown);
+
+            // Every entry made its object (by name); every entrance resolved to a point.
+            int32_t expected = 0;
+            for (int32_t o = 1; o <= map.Object_Count(); ++o) {
+                const TClass_Map_Object& entry = map.Object(o);
+                if (!Makes_An_Object(entry)) continue;
+                ++expected;
+                bool found = false;
+                for (int32_t i = 1; i <= world.list.Count() && !found; ++i)
+                    found = world.list.Get_By_Index(i)->Name == entry.Object_Name;
+                EXPECT_TRUE(found) << entry.Object_Name;
+            }
+            EXPECT_GE(world.list.Count(), expected);
+            // A ship whose class is fitted (by its list or at random) carries what it was fitted with.
+            for (int32_t i = 1; i <= world.list.Count(); ++i) {
+                const auto* ship = dynamic_cast<const TShip*>(world.list.Get_By_Index(i));
+                if (!ship) continue;
+                const TEnemy_Class* e = world.enemy_classes.Find_Enemy_Class(ship->Enemy_Class_Name);
+                ASSERT_NE(e, nullptr) << ship->Enemy_Class_Name;
+                if (e->Random_Fitting || !e->For_Use.empty()) {
+                    EXPECT_GT(ship->Inventory->Count(), 0) << ship->Name << " of class " << ship->Enemy_Class_Name;
+                }
+            }
+            EXPECT_EQ(entrance_count, map.Entrance_Count);
+            for (int32_t e = 1; e <= entrance_count; ++e)
+                EXPECT_EQ(entrances[size_t(e - 1)].Entrance_Number, e) << "entrance " << e;
+        }
+    }
+}
+
+}  // namespace content_test

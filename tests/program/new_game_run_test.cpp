@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "game_run.h"
+#include "support/game_run.h"
 
 namespace {
 
-using program_test::Game_Run;
+using test_support::Game_Run;
 
 std::string Click(int x, int y) {
     const std::string at = std::to_string(x) + " " + std::to_string(y);
@@ -19,7 +19,7 @@ std::string Click(int x, int y) {
 std::string Key(const std::string& name) { return "key down " + name + "\nkey up " + name + "\nframes 3\n"; }
 
 TEST(Scripted_Run, A_New_Game_From_The_Title_Screen_Into_Play_And_A_Save) {
-    Game_Run run;
+    Game_Run run(KESTRUNE_GAME_DIR);
     std::string script = "frames 2\n" + Click(148, 217);  // the launcher's "Play"
     script += "frames 5\n" + Key("Escape") + "frames 60\n";  // the intro skipped, the menu faded in
     script += Click(512, 469);                             // "New Game"

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "game_run.h"
+#include "support/game_run.h"
 #include "platform/image/decoded_image.h"
 #include "support/art_manifest.h"
 
 namespace {
 
-using program_test::Game_Run;
+using test_support::Game_Run;
 
 // The launcher's buttons, from the top: Play, Setup, Website, Uninstall, Quit.
 std::string Click_Launcher(int button) {
@@ -17,7 +17,7 @@ std::string Click_Launcher(int button) {
 }
 
 TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
-    Game_Run run;
+    Game_Run run(KESTRUNE_GAME_DIR);
     const int code = run.Run("frames 2\n"
                              "shot launcher.bmp\n" +
                              Click_Launcher(1) +
@@ -52,26 +52,51 @@ TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
     EXPECT_EQ(game.image.Pixel(uint32_t(logo->x), uint32_t(logo->y)) & 0xFFFFFF, logo->colour);
 }
 
+TEST(Scripted_Run, Checks_Read_The_Running_Game_And_The_First_That_Fails_Ends_The_Run) {
+    Game_Run run(KESTRUNE_GAME_DIR);
+    const int code = run.Run("frames 2\n" + Click_Launcher(1) +
+                             "frames 10\n"
+                             "expect dialogs = Dlg Start Menu\n"
+                             "expect credits = 0\n"
+                             "dump state state.txt\n"
+                             "wait map = 1 max 5\n"
+                             "quit\n");
+    EXPECT_EQ(code, 4) << run.Errors();
+    EXPECT_NE(run.Errors().find("line 9: waited 5 frames for map = 1; saw \"none\""), std::string::npos)
+        << run.Errors();
+    const auto failure = platform::image::Load_Image_File((run.folder.Path() / "failure.bmp").string());
+    ASSERT_TRUE(failure.ok) << failure.error;
+    EXPECT_EQ(failure.image.width, 1024u);
+    EXPECT_NE(run.folder.Read("state.txt").find("credits = 0\nmap = none\n"), std::string::npos)
+        << run.folder.Read("state.txt");
+
+    EXPECT_EQ(run.Run("frames 2\nexpect pixel 10 10 1 2 3 0\n"), 4);
+    EXPECT_NE(run.Errors().find("line 2: pixel 10 10 is #"), std::string::npos) << run.Errors();
+}
+
 TEST(Scripted_Run, Quit_From_The_Launcher_Builds_No_Game) {
-    Game_Run run;
+    Game_Run run(KESTRUNE_GAME_DIR);
     ASSERT_EQ(run.Run("frames 1\n" + Click_Launcher(5) + "frames 5\n"), 0) << run.Errors();
     EXPECT_NE(run.Log().find("New Execution"), std::string::npos);
     EXPECT_EQ(run.Log().find("Load Global Structs"), std::string::npos);
 }
 
 TEST(Scripted_Run, A_Missing_Launcher_Picture_Is_Named_And_Ends_The_Program) {
-    Game_Run run;
+    Game_Run run(KESTRUNE_GAME_DIR);
     std::filesystem::remove(run.Game() + "Images/UI/Dlg_Startup.bmp");
     EXPECT_NE(run.Run("frames 5\n"), 0);
     EXPECT_NE(run.Errors().find("Dlg_Startup.bmp"), std::string::npos) << run.Errors();
 }
 
 TEST(Scripted_Run, A_Bad_Line_Stops_The_Run_With_Its_Number) {
-    Game_Run run;
+    Game_Run run(KESTRUNE_GAME_DIR);
     EXPECT_EQ(run.Run("frames 2\n# a note\nfly 3\n"), 2);
     EXPECT_NE(run.Errors().find("line 3"), std::string::npos) << run.Errors();
     EXPECT_EQ(run.Run("frames 2\nshot /no/such/folder/x.bmp\n"), 2);
     EXPECT_NE(run.Errors().find("line 2"), std::string::npos) << run.Errors();
+    // A character no key of the keyboard types.
+    EXPECT_EQ(run.Run("frames 2\n\ntype Caf\xC3\xA9\n"), 2);
+    EXPECT_NE(run.Errors().find("line 3: no key types"), std::string::npos) << run.Errors();
 }
 
 }  // namespace

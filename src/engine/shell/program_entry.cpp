@@ -18,7 +18,9 @@
 #include "engine/shell/launcher/dlg_display_settings.h"
 #include "engine/shell/launcher/dlg_list.h"
 #include "engine/shell/launcher/dlg_startup.h"
+#include "engine/shell/script/script_dialogs.h"
 #include "engine/shell/script/script_runner.h"
+#include "engine/shell/script/script_tree_view.h"
 #include "engine/shell/startup_globals.h"
 #include "foundation/game_log.h"
 #include "foundation/game_singletons.h"
@@ -139,7 +141,7 @@ int Run_Program(TProgram_Platform& p, std::optional<uint64_t> seed) {
     return 0;
 }
 
-int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker) {
+int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker, TScript_Tree_View_Maker tree_view_maker) {
     TCommand_Line command_line;
     std::string error;
     if (!Parse_Command_Line(std::vector<std::string>(argv + 1, argv + argc), command_line, error)) {
@@ -187,17 +189,23 @@ int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker) {
     // Error lists show in their window wherever one can open; headless runs log them.
     auto boxes = platform::Make_Player_Dialog_Service([](std::string_view line) { Write_Log(1, line); });
     TForm_Dialog_Service dialogs(*boxes, platform::Is_Headless() ? nullptr : &application);
-    platform::Scoped_Dialog_Service dialog_scope(dialogs);
+    std::unique_ptr<TScript_Dialog_Service> script_dialogs;
+    if (scripted) script_dialogs = std::make_unique<TScript_Dialog_Service>(dialogs);
+    platform::Scoped_Dialog_Service dialog_scope(script_dialogs ? *script_dialogs
+                                                                : static_cast<platform::TDialog_Service&>(dialogs));
     TProgram_Platform platform{application, video, video, Make_Player_Sound_Devices, {}, Exe_Directory,
                                std::move(root_maker)};
 
+    std::unique_ptr<TScript_Tree_View> tree_view;
     std::unique_ptr<TScript_Runner> runner;
     if (scripted) {
         platform.on_main_window = [&](TFrm_Main& window) {
             TFrm_Main* main_window = &window;
+            if (tree_view_maker) tree_view = tree_view_maker(window);
             runner = std::make_unique<TScript_Runner>(
                 TScript_Context{application, video, video, test_clock,
-                                [main_window] { return main_window->Exception_Seen(); }, start_folder},
+                                [main_window] { return main_window->Exception_Seen(); }, start_folder,
+                                tree_view.get(), [&script_dialogs] { return script_dialogs->Take_Shown(); }},
                 std::move(script));
             application.OnTurn = [&runner] { runner->Turn(); };
         };

@@ -29,6 +29,10 @@ class TWDirectX;
 namespace engine::shell {
 
 class TFrm_Main;
+class TScript_Tree_View;
+
+// Makes the scripts' view of the control tree over the main window's root; none: no tree to read.
+using TScript_Tree_View_Maker = std::function<std::unique_ptr<TScript_Tree_View>(TFrm_Main& window)>;
 
 // Makes the root control once the device has started; none: the stand-in root.
 using TRoot_Maker_Function =
@@ -68,8 +72,9 @@ struct TProgram_Platform {
 // game's message loop or the close. 0, or 1 when the launcher cannot be shown.
 int Run_Program(TProgram_Platform& platform, std::optional<uint64_t> seed);
 
-// The whole program with its arguments and its root control (none: the stand-in); the process's
-// exit code.
-int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker = {});
+// The whole program with its arguments, its root control (none: the stand-in) and the scripts'
+// view of that root's control tree (none: nothing to read); the process's exit code.
+int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker = {},
+                 TScript_Tree_View_Maker tree_view_maker = {});
 
 }  // namespace engine::shell

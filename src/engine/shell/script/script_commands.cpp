@@ -2,7 +2,10 @@
 // performs it when the run reaches it.
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
+#include "engine/shell/script/script_check_commands.h"
 #include "engine/shell/script/script_runner.h"
 #include "platform/forms/application.h"
 #include "platform/forms/input.h"
@@ -149,19 +152,57 @@ bool Run_Resize(TScript_Runner& runner, const TScript_Line& line, std::string&) 
 // shot FILE: the launcher window's picture while one is shown, else the game's back buffer.
 std::string Check_Shot(const TScript_Line& line) { return Count_Fault(line, 1, 1); }
 bool Run_Shot(TScript_Runner& runner, const TScript_Line& line, std::string& error) {
-    std::string path = line.words[1];
-    if (path.front() != '/') path = runner.Context().base_folder + path;
-    bool written = false;
-    if (platform::forms::TForm* form = runner.Context().application.Active_Form()) {
-        form->Update();
-        const auto& picture = form->Picture();
-        std::vector<uint32_t> pixels(picture.Pixels(), picture.Pixels() + size_t(picture.Width()) * picture.Height());
-        written = platform::video::Write_BMP_File(path, pixels, picture.Width(), picture.Height());
-    } else {
-        written = platform::video::Capture_Back_Buffer(runner.Context().video, path);
-    }
+    const std::string path = Script_Path(runner, line.words[1]);
+    std::vector<uint32_t> pixels;
+    uint32_t width = 0, height = 0;
+    const bool written = runner.Read_Picture(pixels, width, height) &&
+                         platform::video::Write_BMP_File(path, pixels, width, height);
     if (!written) error = "cannot write the picture to \"" + path + "\"";
     return written;
+}
+
+// type TEXT: each character as the key (with Shift) that types it on a US keyboard, pressed and
+// released; the words of the text are joined by one blank.
+constexpr std::string_view Plain_Keys = "`1234567890-=[]\\;',./", Shifted_Keys = "~!@#$%^&*()_+{}|:\"<>?";
+
+// The key name and Shift of a character; an empty name when no key types it.
+std::string Key_Of(char c, bool& shift) {
+    shift = false;
+    if (c == ' ') return "Space";
+    if (c >= 'a' && c <= 'z') return std::string(1, c);
+    if (c >= 'A' && c <= 'Z') return shift = true, std::string(1, char(c - 'A' + 'a'));
+    if (Plain_Keys.find(c) != std::string_view::npos) return std::string(1, c);
+    const size_t shifted = Shifted_Keys.find(c);
+    if (shifted != std::string_view::npos) return shift = true, std::string(1, Plain_Keys[shifted]);
+    return {};
+}
+
+std::string Typed_Text(const TScript_Line& line) {
+    std::string text;
+    for (size_t i = 1; i < line.words.size(); ++i) text += (i > 1 ? " " : "") + line.words[i];
+    return text;
+}
+
+std::string Check_Type(const TScript_Line& line) {
+    if (line.words.size() < 2) return "wrong number of arguments";
+    bool shift = false;
+    for (char c : Typed_Text(line))
+        if (Key_Of(c, shift).empty() || !platform::forms::Platform_Key_By_Name(Key_Of(c, shift)))
+            return "no key types \"" + std::string(1, c) + "\"";
+    return {};
+}
+bool Run_Type(TScript_Runner& runner, const TScript_Line& line, std::string&) {
+    for (char c : Typed_Text(line)) {
+        bool shift = false;
+        TMessage m;
+        m.platform_key = platform::forms::Platform_Key_By_Name(Key_Of(c, shift));
+        m.shift = shift ? platform::forms::ssShift : 0;
+        m.kind = TMessage_Kind::Key_Down;
+        Post(runner, m);
+        m.kind = TMessage_Kind::Key_Up;
+        Post(runner, m);
+    }
+    return true;
 }
 
 // quit: the normal close.
@@ -181,6 +222,10 @@ constexpr TScript_Command Commands[] = {
     {"focus", "lost|gained", Check_Focus, Run_Focus},
     {"resize", "W H", Check_Resize, Run_Resize},
     {"shot", "FILE", Check_Shot, Run_Shot},
+    {"type", "TEXT", Check_Type, Run_Type},
+    {"wait", "CONDITION max N", Check_Wait_Command, Run_Wait_Command},
+    {"expect", "CONDITION | pixel X Y R G B TOL", Check_Expect_Command, Run_Expect_Command},
+    {"dump", "state FILE", Check_Dump_Command, Run_Dump_Command},
     {"quit", "", Check_Quit, Run_Quit},
 };
 

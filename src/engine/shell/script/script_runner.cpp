@@ -2,9 +2,13 @@
 
 #include <cstdio>
 
+#include "engine/shell/script/game_query.h"
 #include "platform/forms/application.h"
+#include "platform/forms/form.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/text.h"
+#include "platform/video/memory_surface.h"
+#include "platform/video/video_system.h"
 
 namespace engine::shell {
 
@@ -51,7 +55,7 @@ void TScript_Runner::Wait_Turns(int32_t count, uint32_t step_ms) {
 }
 
 void TScript_Runner::Pass_Turn() {
-    --turns_left_;
+    if (turns_left_ > 0) --turns_left_;
     context_.clock.Advance(next_step_ms_);
     next_step_ms_ = Turn_Ms;
 }
@@ -70,17 +74,74 @@ void TScript_Runner::Stop(int32_t line, const std::string& error, int code) {
     Finish(code);
 }
 
+void TScript_Runner::Wait_Until(std::function<bool(std::string& seen)> holds, int32_t max_turns, int32_t line,
+                                std::string what) {
+    wait_ = TWait{std::move(holds), max_turns, line, max_turns, std::move(what)};
+}
+
+bool TScript_Runner::Check_Wait() {
+    std::string seen;
+    if (wait_->holds(seen)) {
+        wait_.reset();
+        return true;
+    }
+    if (wait_->turns_left <= 0) {
+        const TWait wait = std::move(*wait_);
+        wait_.reset();
+        Fail_Check(wait.line, "waited " + platform::Int_To_Str(wait.max_turns) + " frames for " + wait.what +
+                                  "; saw \"" + seen + "\"");
+        return false;
+    }
+    --wait_->turns_left;
+    return true;
+}
+
+bool TScript_Runner::Read_Picture(std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height) {
+    if (platform::forms::TForm* form = context_.application.Active_Form()) {
+        form->Update();
+        const auto& picture = form->Picture();
+        width = picture.Width(), height = picture.Height();
+        pixels.assign(picture.Pixels(), picture.Pixels() + size_t(width) * height);
+        return true;
+    }
+    return context_.video.Read_Back_Buffer(pixels, width, height);
+}
+
+void TScript_Runner::Fail_Check(int32_t line, const std::string& error) {
+    std::vector<uint32_t> pixels;
+    uint32_t width = 0, height = 0;
+    if (Read_Picture(pixels, width, height))
+        platform::video::Write_BMP_File(context_.base_folder + "failure.bmp", pixels, width, height);
+    Stop(line, error, Exit_Check_Failed);
+}
+
+TGame_Query TScript_Runner::Query() const { return TGame_Query(context_.tree); }
+
 void TScript_Runner::Turn() {
     if (finished_) {
         context_.clock.Advance(Turn_Ms);
         return;
     }
+    const int32_t last_line = next_ > 0 ? lines_[next_ - 1].number : 0;
     if (context_.exception_seen && context_.exception_seen()) {
-        const int32_t line = next_ > 0 ? lines_[next_ - 1].number : 0;
-        Stop(line, "an exception reached the game", Exit_Exception);
+        Stop(last_line, "an exception reached the game", Exit_Exception);
         return;
     }
-    while (turns_left_ <= 0 && next_ < lines_.size()) {
+    if (context_.take_shown_dialogs) {
+        const std::string shown = context_.take_shown_dialogs();
+        if (!shown.empty()) {
+            Fail_Check(last_line, "the game showed " + shown);
+            return;
+        }
+    }
+    if (wait_) {
+        if (!Check_Wait()) return;
+        if (wait_) {
+            Pass_Turn();
+            return;
+        }
+    }
+    while (turns_left_ <= 0 && !wait_ && next_ < lines_.size()) {
         const TScript_Line& line = lines_[next_++];
         std::string error;
         if (!Find_Script_Command(line.words.front())->run(*this, line, error)) {
@@ -88,8 +149,9 @@ void TScript_Runner::Turn() {
             return;
         }
         if (finished_) return;
+        if (wait_ && !Check_Wait()) return;
     }
-    if (turns_left_ > 0) {
+    if (turns_left_ > 0 || wait_) {
         Pass_Turn();
         return;
     }

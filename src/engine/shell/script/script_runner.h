@@ -2,10 +2,12 @@
 // The scripted run of the program (kestrune --script FILE): one command a line, carried out at the
 // start of the loop turns of whichever window runs (a launcher window or the game), with the test
 // clock moving 20 ms a turn. Input goes through the platform's event queue as typed input does.
-// A bad line stops the run with its number; so does an exception that reaches the game.
+// A bad line stops the run with its number; so do an exception that reaches the game, a message
+// box or error list shown through the dialog service, and a check that fails (wait, expect).
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +34,10 @@ struct TScript_Line {
 // Exit codes of a scripted run.
 inline constexpr int Exit_Script_Error = 2;
 inline constexpr int Exit_Exception = 3;
+inline constexpr int Exit_Check_Failed = 4;  // a failed check, or something the dialog service showed
+
+class TScript_Tree_View;
+class TGame_Query;
 
 // What a script drives.
 struct TScript_Context {
@@ -41,6 +47,10 @@ struct TScript_Context {
     platform::Test_Clock& clock;
     std::function<bool()> exception_seen;  // an exception reached the game
     std::string base_folder;               // relative shot files start here (ends in '/')
+    // The control tree as scripts read it; none without one.
+    const TScript_Tree_View* tree = nullptr;
+    // What the dialog service showed since the last call; empty when nothing.
+    std::function<std::string()> take_shown_dialogs;
 };
 
 class TScript_Runner;
@@ -78,12 +88,29 @@ public:
     void Wait_Turns(int32_t count, uint32_t step_ms = Turn_Ms);
     // Ends the run: the program closes as normally (a quit), then exits with Code.
     void Finish(int code);
+    // Waits until Holds is true (asked now and at the start of each later turn), at most
+    // Max_Turns turns; then the run fails at Line with What and the last answer seen.
+    void Wait_Until(std::function<bool(std::string& seen)> holds, int32_t max_turns, int32_t line, std::string what);
+    // A check failed at Line: the picture of the moment goes to "failure.bmp" in the base folder
+    // and the run ends with Exit_Check_Failed.
+    void Fail_Check(int32_t line, const std::string& error);
+    // The picture on the screen: the launcher window's while one is shown, else the back buffer.
+    bool Read_Picture(std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height);
+    TGame_Query Query() const;
 
     static constexpr uint32_t Turn_Ms = 20;
 
 private:
+    struct TWait {
+        std::function<bool(std::string& seen)> holds;
+        int32_t turns_left = 0, line = 0, max_turns = 0;
+        std::string what;
+    };
+
     void Pass_Turn();
     void Stop(int32_t line, const std::string& error, int code);
+    // False when the wait ended the run.
+    bool Check_Wait();
 
     TScript_Context context_;
     std::vector<TScript_Line> lines_;
@@ -92,6 +119,7 @@ private:
     uint32_t next_step_ms_ = Turn_Ms;
     bool finished_ = false;
     int exit_code_ = 0;
+    std::optional<TWait> wait_;
 };
 
 }  // namespace engine::shell

@@ -2,17 +2,18 @@
 // A run of the staged game program on a copy of its folder in a temporary folder, with its own
 // settings store, headless, driven by a script; its exit code, output and files are kept.
 
+#include <filesystem>
 #include <string>
 
 #include "support/temp_folder.h"
 
-namespace program_test {
+namespace test_support {
 
 class Game_Run {
 public:
-    // Copies the staged program folder (its data files copied, the rest linked when the file
-    // system allows), with the start-up log switched on.
-    Game_Run();
+    // Copies the staged program folder Staged (its data files copied, the rest linked when the
+    // file system allows), with the start-up log switched on.
+    explicit Game_Run(const std::filesystem::path& staged);
 
     // Runs "kestrune --script script.txt [Arguments]" from the temporary folder.
     int Run(const std::string& script, const std::string& arguments = "");
@@ -21,10 +22,10 @@ public:
     std::string Log() const;
     const std::string& Errors() const { return errors_; }
 
-    test_support::Temp_Folder folder;
+    Temp_Folder folder;
 
 private:
     std::string errors_;
 };
 
-}  // namespace program_test
+}  // namespace test_support

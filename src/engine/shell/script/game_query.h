@@ -1,0 +1,48 @@
+#pragma once
+// What a script reads of the running game: a small set of named queries over the live
+// singletons and the control tree, each answered as one line of text. An answer is "none" when
+// the thing asked about does not exist (no campaign yet, an empty mount, no dialog open, no
+// control tree in this program).
+//
+//   dialogs            the open dialogs, comma-separated, the topmost last
+//   control NAME       "enabled", "disabled" or "hidden"
+//   credits            the captain's credits
+//   map, system        the current map's number and displayed name
+//   target             the name of the player's target
+//   ship class, ship name, captain
+//   position           the player's ship's x y z
+//   mount N, cargo N   the component in mount N (1..mounts) or cargo position N (1..108) of the
+//                      player's ship: "<class name> level <level>"
+//   hand               the component the mouse carries, the same way
+//   jobs               the number of jobs in progress
+//   stardate           as the HUD shows it
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::shell {
+
+class TScript_Tree_View;
+
+class TGame_Query {
+public:
+    // Tree: the control tree's view; none answers "none" to the queries over it.
+    explicit TGame_Query(const TScript_Tree_View* tree) : tree_(tree) {}
+
+    // Checks the words of a query (its name, then its arguments): an empty text when they name
+    // one, else what is wrong.
+    static std::string Check(const std::vector<std::string>& words);
+    // The answer to a query Check accepted.
+    std::string Answer(const std::vector<std::string>& words) const;
+    // Every answer that describes the game's state, one "query = answer" line each: the queries
+    // without arguments, every mount, and the cargo positions that hold something.
+    std::string State() const;
+
+    static constexpr int32_t Cargo_Positions = 108;
+
+private:
+    const TScript_Tree_View* tree_;
+};
+
+}  // namespace engine::shell
