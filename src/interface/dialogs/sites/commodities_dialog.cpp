@@ -75,6 +75,7 @@ TDC_Dlg_Commodities_Lists::TDC_Dlg_Commodities_Lists(TWDirectX* directx, TFrm_Ma
     });
     if (const TCampaign* campaign = Current_Campaign())
         f_rows = Build_Commodity_Table(*campaign, campaign->Current_Map_Name, Jumps);
+    f_footer = "(Only commodities within " + std::to_string(Jumps) + " jumps of this system are listed)";
 }
 
 TDC_Dlg_Commodities_Lists::~TDC_Dlg_Commodities_Lists() {
@@ -103,6 +104,5 @@ void TDC_Dlg_Commodities_Lists::Draw_2D() {
         if (!f_rows.Prices[i].empty()) Text_Out(*canvas, x + 158, y, f_rows.Prices[i]);
         if (!f_rows.Labels[i].empty()) Text_Out(*canvas, x + 192, y, f_rows.Labels[i]);
     });
-    Text_Out(*canvas, l + 300, t + 690,
-             "(Only commodities within " + std::to_string(Jumps) + " jumps of this system are listed)");
+    Text_Out(*canvas, l + 300, t + 690, f_footer);
 }

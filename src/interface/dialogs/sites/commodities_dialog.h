@@ -73,4 +73,5 @@ public:
 
 private:
     std::unique_ptr<TDC_Text_Button> f_close, f_map;
+    std::string f_footer;
 };

@@ -162,8 +162,11 @@ void TDC_Dlg_Jobs::Draw_2D() {
     Write_Text(*canvas, 2, l + 54, t + 58, f_visit.Area.Section_Name);
     const TCampaign* campaign = Current_Campaign();
     const size_t in_progress = campaign ? campaign->Jobs_In_Progress.size() : 0;
-    Write_Text(*canvas, 6, l + 220, t + 506,
-                     "Jobs In Progress:   " + std::to_string(in_progress) + " / " +
-                         std::to_string(TCampaign::Max_Jobs_In_Progress));
+    if (f_in_progress_text.empty() || in_progress != f_in_progress_shown) {
+        f_in_progress_shown = in_progress;
+        f_in_progress_text = "Jobs In Progress:   " + std::to_string(in_progress) + " / " +
+                             std::to_string(TCampaign::Max_Jobs_In_Progress);
+    }
+    Write_Text(*canvas, 6, l + 220, t + 506, f_in_progress_text);
     if (Game_Options) Write_Text(*canvas, 6, l + 520, t + 60, "Stardate: " + Game_Options->Stardate_Text());
 }

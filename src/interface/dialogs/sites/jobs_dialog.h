@@ -71,4 +71,7 @@ private:
     std::unique_ptr<TDC_Text_Button> f_buttons[3];
     std::unique_ptr<TDC_List> f_job_list;
     TDialog_Ptr f_message_box;
+    // The count line at the bottom, made again when the count changes.
+    std::string f_in_progress_text;
+    size_t f_in_progress_shown = 0;
 };

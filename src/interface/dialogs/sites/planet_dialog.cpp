@@ -36,14 +36,13 @@ int32_t Site_Of_Landing(const std::string& landing_site) {
     return match ? match : fallback;
 }
 
-// The campaign's restriction of a site centre (the last entry of that ID); none when it is free.
+// The campaign's restriction of a site centre (the first entry of that ID); none when it is free.
 const TRestricted_Site* Centre_Restriction(const std::string& centre) {
     const TCampaign* campaign = Current_Campaign();
     if (!campaign) return nullptr;
-    const TRestricted_Site* found = nullptr;
     for (const TRestricted_Site& r : campaign->Restricted_Sites)
-        if (platform::Same_Text(r.Center_ID, centre)) found = &r;
-    return found;
+        if (platform::Same_Text(r.Center_ID, centre)) return &r;
+    return nullptr;
 }
 
 }  // namespace

@@ -157,8 +157,10 @@ TEST(Planet_Dialog, A_Fee_Equal_To_The_Credits_Is_Asked_Paid_Once_And_Then_Free)
 
 TEST(Planet_Dialog, Cancelling_The_Fee_Keeps_The_Credits_And_The_Dialog) {
     Sites_World w;
+    w.live.Restricted_Sites.push_back({"CLUB", "Credits", 9000});  // a later entry of the centre is not read
     w.captain.Add_Credits(2000);
     auto d = Go_To_The_Club(w.terra);
+    EXPECT_EQ(d->f_pending_fee, 1500);
     Answer(*d, 1);  // Cancel
     EXPECT_EQ(d->Message_Box(), nullptr);
     EXPECT_FALSE(d->f_kill);

@@ -12,6 +12,7 @@
 #include "../dialog_screen.h"
 #include "campaign/campaign.h"
 #include "campaign/jobs/job_board.h"
+#include "gamedata/comp_config_class.h"
 #include "interface/dialogs/sites/commodities_dialog.h"
 #include "interface/dialogs/sites/jobs_dialog.h"
 #include "interface/dialogs/sites/mission_text_dialog.h"
@@ -137,9 +138,26 @@ TEST_F(Sites_On_GL, The_Dealer_Draws_Its_Layout_And_Arcs) {
         d.Toggle_Click();
     }
     ASSERT_GT(d.f_layout, 0);
+    // A weapon slot whose arc ends at 359.9 degrees: its dial is drawn, and the drawing returns.
+    const TComp_Config_Class& layout = *Comp_Config_Classes.Get(d.f_layout);
+    int32_t full = 0;
+    for (int32_t s = 1; s <= layout.Weapon_Arc_Ends.Count(); ++s)
+        if (layout.Weapon_Firing_Points[s] != 0 && layout.Weapon_Arc_Ends[s] == 3599) full = s;
+    ASSERT_GT(full, 0);
+    const int32_t dial_x = 256 + layout.X_Positions[full] + 8, dial_y = 34 + layout.Y_Positions[full] + 8;
     Frame(d, "Dlg Ship Purchase", "ship_purchase");
     EXPECT_EQ(At(8, 384), Probe("UI/Dlg_ShipPurchase.bmp", "body"));
     EXPECT_TRUE(d.f_portrait.Picture().Loaded());
+    std::vector<uint32_t> with_arcs;
+    for (int32_t y = 0; y < 24; ++y)
+        for (int32_t x = 0; x < 24; ++x) with_arcs.push_back(At(dial_x + x, dial_y + y));
+
+    d.Toggle(2).Set_On(false);
+    Frame(d, "Dlg Ship Purchase", "ship_purchase_no_arcs");
+    int32_t changed = 0;
+    for (int32_t y = 0; y < 24; ++y)
+        for (int32_t x = 0; x < 24; ++x) changed += At(dial_x + x, dial_y + y) != with_arcs[size_t(y * 24 + x)];
+    EXPECT_GT(changed, 0);
 }
 
 TEST_F(Sites_On_GL, Mission_Text_And_Commodity_Lists_Draw) {
