@@ -8,6 +8,7 @@
 #include "gamedata/ship_class.h"
 #include "interface/dialogs/sites/ship_purchase_dialog.h"
 #include "simulation/ships/inventory_list.h"
+#include "simulation/ships/ship_component_list.h"
 #include "simulation/ships/ship_component.h"
 #include "sites_world.h"
 
@@ -20,6 +21,7 @@ struct Dealer_Class {
     int buy = 10000, sell = 5000;
     std::vector<std::pair<std::string, int>> sellers = {{"Dealer", 100}};
     std::string mesh = "Cutter Mesh";
+    std::vector<std::pair<std::string, std::string>> fitting;  // component class, slot group
 };
 
 // The first hull of the building fixtures with the class's own values.
@@ -44,6 +46,14 @@ std::string Class_Record(const Dealer_Class& c) {
                 const std::string n = std::to_string(j + 1);
                 line += "\nSeller " + n + " ID := " + c.sellers[j].first + "\nSeller " + n +
                         " Chance Class Available := " + std::to_string(c.sellers[j].second);
+            }
+        }
+        if (key == "Num Starting Configuration Slots") {
+            line = key + " := " + std::to_string(c.fitting.size());
+            for (size_t k = 0; k < c.fitting.size(); ++k) {
+                const std::string n = std::to_string(k + 1);
+                line += "\nConfig Slot " + n + " Component Class Name := " + c.fitting[k].first + "\nConfig Slot " +
+                        n + " Location := " + c.fitting[k].second;
             }
         }
         record += line + "\n";
@@ -98,6 +108,13 @@ std::vector<uint16_t> Component_IDs(const TShip& ship) {
     TWordList ids;
     ship.Inventory->Get_Component_IDs(ids);
     return {ids.begin(), ids.end()};
+}
+
+// The components alive in the component table.
+int32_t Live_Components() {
+    int32_t live = 0;
+    for (int32_t id = 1; id <= Ship_Component_List->Count(); ++id) live += Ship_Component_List->Get(id) != nullptr;
+    return live;
 }
 
 // The exchange for the dealer's first class, as the purchase makes it.
@@ -248,7 +265,7 @@ TEST(Ship_Purchase, Too_Little_Money_Even_With_The_Trade_In_Is_Refused) {
 
 TEST(Ship_Purchase, A_Hold_Too_Small_For_The_Old_Components_Changes_Nothing) {
     Sites_World w;
-    Dealer_Files(w, {{"Clipper", 100}});
+    Dealer_Files(w, {{"Clipper", 100, 50, {{"Dealer", 100}}, "Cutter Mesh", {{"Bridge", "Core"}, {"Ion Engine", "Engine Bay"}}}});
     TShip& old = Old_Ship(w, TShip::Cargo_Positions);  // 2 mounted + 108 carried
     const Object_ID old_id = old.ID;
     const std::vector<uint16_t> old_components = Component_IDs(old);
@@ -256,12 +273,14 @@ TEST(Ship_Purchase, A_Hold_Too_Small_For_The_Old_Components_Changes_Nothing) {
     w.captain.Add_Credits(5000);
     const int32_t objects = w.list.Count();
     Open_Dealer(w.terra);  // loads the dealer's classes
+    const int32_t components = Live_Components();
 
     std::vector<std::string> errors;
     EXPECT_EQ(Buy_First_Class(w, errors),
               TShip_Exchange::Hold_Too_Small);
     w.list.Purge_Removed();
     EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Live_Components(), components);  // the new ship's own fitting went with it
     EXPECT_EQ(Player_Ship_ID, old_id);
     EXPECT_EQ(w.list.Count(), objects);
     EXPECT_EQ(w.list.Find_By_ID(old_id), &old);
