@@ -21,7 +21,7 @@ struct Dealer_Class {
     int buy = 10000, sell = 5000;
     std::vector<std::pair<std::string, int>> sellers = {{"Dealer", 100}};
     std::string mesh = "Cutter Mesh";
-    std::vector<std::pair<std::string, std::string>> fitting;  // component class, slot group
+    std::vector<std::pair<std::string, std::string>> fitting = {};  // component class, slot group
 };
 
 // The first hull of the building fixtures with the class's own values.
