@@ -108,6 +108,8 @@ bool TDC_Dlg_Inventory::Sell_Component(uint16_t id) {
 
 bool TDC_Dlg_Inventory::Pay_Storage(int32_t cost) {
     TCharacter* character = Current_Character();
+    // Stored "after" the game's own time (a damaged save): nothing is owed, nothing paid out.
+    cost = std::max(cost, 0);
     if (!character || cost > character->Credits) return false;
     character->Subtract_Credits(cost);
     if (cost >= 1) Play_UI_Sound("Money");
