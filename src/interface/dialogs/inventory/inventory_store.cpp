@@ -108,6 +108,8 @@ bool TDC_Dlg_Inventory::Sell_Component(uint16_t id) {
 
 bool TDC_Dlg_Inventory::Pay_Storage(int32_t cost) {
     TCharacter* character = Current_Character();
+    // Stored "after" the game's own time (a damaged save): nothing is owed, nothing paid out.
+    cost = std::max(cost, 0);
     if (!character || cost > character->Credits) return false;
     character->Subtract_Credits(cost);
     if (cost >= 1) Play_UI_Sound("Money");
@@ -199,7 +201,8 @@ void TDC_Dlg_Inventory::Stock_New_Visit(int32_t definition, const std::vector<st
     for (int32_t category = 1; category <= int32_t(categories.size()); ++category) {
         const std::string& name = categories[size_t(category - 1)];
         int32_t count = 0;
-        for (size_t j = 0; j < store.Stock_Class_Names.size(); ++j) {
+        const size_t entries = std::min(store.Stock_Class_Names.size(), store.Stock_Group_Names.size());
+        for (size_t j = 0; j < entries; ++j) {
             if (!platform::Same_Text(store.Stock_Group_Names[j], name)) continue;
             const int32_t chance = int32_t(j) < store.Stock_Appearance_Chances.Count()
                                        ? store.Stock_Appearance_Chances[int32_t(j) + 1]

@@ -5,6 +5,7 @@
 
 #include "interface/dialogs/inventory/component_hand.h"
 #include "inventory_world.h"
+#include "simulation/effects/effect_types.h"
 #include "simulation/ships/inventory_list.h"
 
 namespace inventory_test {
@@ -121,6 +122,20 @@ TEST_F(Inventory_Hand_Test, A_Weapon_Joins_Group_1_In_A_Weapon_Mount_And_No_Grou
     EXPECT_EQ(inventory.Get_Location(3), Location_Kind::Armor);
     EXPECT_EQ(inventory.Get_Facing(3), 1);
     EXPECT_EQ(Ship().Armor_Max[1], 20);
+}
+
+TEST_F(Inventory_Hand_Test, A_Right_Click_Uses_The_Slots_Item_And_Leaves_The_Hand_Alone) {
+    const uint16_t plating = Make("Ore");
+    Get(plating).Effects.Add({Effect::Armor_Amount, 5.0, 0.0});
+    Put(plating, First_Cargo);
+    TShip_Component& carried = Get(Make("Light Laser"));
+    DisplayInv_Add_Comp_To_Hand(&carried);
+    DisplayInv_Inventory_Slot_Clicked(TMouse_Button::mbRight, platform::forms::ssRight, uint16_t(First_Cargo), &Ship(),
+                                      false, code, message);
+    EXPECT_EQ(In_Slot(First_Cargo), nullptr);
+    EXPECT_EQ(DisplayInv_Ptr_Comp_In_Hand(), &carried);
+    EXPECT_EQ(Last_Sound(), "Use Armor Plating");
+    EXPECT_EQ(code, 0);
 }
 
 TEST_F(Inventory_Hand_Test, A_Table_Replaced_Under_The_Hand_Empties_It) {

@@ -45,18 +45,23 @@ TEST_F(Inventory_Storage_Test, A_Right_Click_Stores_Into_The_Last_Empty_Cell_For
 
 TEST_F(Inventory_Storage_Test, Taking_Out_Charges_The_Fee_Owed_And_A_Fee_Of_0_Plays_No_Money) {
     const struct {
+        int32_t days;
         uint16_t fee;
         int32_t credits_after;
         bool money;
-    } cases[] = {{10, 10000 - 30, true}, {0, 10000, false}};
+    } cases[] = {
+        {3, 10, 10000 - 30, true},
+        {3, 0, 10000, false},
+        {-3, 10, 10000, false},  // stored after today (a damaged save): free, never paid out
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.fee);
+        SCOPED_TRACE(std::to_string(c.days) + " days at " + std::to_string(c.fee));
         DisplayInv_Empty_Hand();
         captain.Credits = 10000;
         const uint16_t ore = Make("Ore");
-        Store({ore}, 3, c.fee);
+        Store({ore}, c.days, c.fee);
         auto d = Open_Storage();
-        EXPECT_EQ(d->Side_Cell(1).Cost, 3 * c.fee);
+        EXPECT_EQ(d->Side_Cell(1).Cost, c.days * c.fee);
         sound.Calls.clear();
         Left_Side(*d, 1);
         EXPECT_EQ(DisplayInv_Ptr_Comp_In_Hand(), &Get(ore));
