@@ -1,5 +1,7 @@
 #include "interface/dialogs/maps/galaxy_map_dialog.h"
 
+#include <algorithm>
+
 #include "campaign/campaign.h"
 #include "campaign/quadrant_map.h"
 #include "engine/device/basic_surface.h"
@@ -110,15 +112,23 @@ void TDC_Dlg_Galaxy_Map::Draw_Grid_And_Icons() {
     // The map covers what the root drew below it (its HUD buttons).
     canvas.FillRect({f_left, f_top, f_left + f_screen_width, f_top + f_screen_height},
                     display ? display->Surface_Color(0, 0, 0) : canvas.RGBToPixel(0, 0, 0));
-    for (int32_t j = 0; j < f_grid.Visible_Rows; ++j) {
-        for (int32_t i = 0; i < f_grid.Visible_Columns; ++i) {
+    // The cells shown that lie on the grid.
+    const int32_t columns = std::min(f_grid.Visible_Columns, TGalaxy_Grid::Grid_Size - f_grid.Scroll_X);
+    const int32_t rows = std::min(f_grid.Visible_Rows, TGalaxy_Grid::Grid_Size - f_grid.Scroll_Y);
+    // A line down each even column and across each even row, each in one fill.
+    for (int32_t i = 0; i < columns; ++i)
+        if ((f_grid.Scroll_X + i) % 2 == 0)
+            canvas.FillRect({f_left + Galaxy_Cell * i, f_top, f_left + Galaxy_Cell * i + 1, f_top + Galaxy_Cell * rows}, blue);
+    for (int32_t j = 0; j < rows; ++j)
+        if ((f_grid.Scroll_Y + j) % 2 == 0)
+            canvas.FillRect({f_left, f_top + Galaxy_Cell * j, f_left + Galaxy_Cell * columns, f_top + Galaxy_Cell * j + 1}, blue);
+    if (!display) return;
+    for (int32_t j = 0; j < rows; ++j) {
+        for (int32_t i = 0; i < columns; ++i) {
             const int32_t c = f_grid.Scroll_X + i, r = f_grid.Scroll_Y + j;
-            if (c > TGalaxy_Grid::Grid_Size - 1 || r > TGalaxy_Grid::Grid_Size - 1) continue;
             const int32_t x = f_left + Galaxy_Cell * i, y = f_top + Galaxy_Cell * j;
-            if (c % 2 == 0) canvas.FillRect({x, y, x + 1, y + Galaxy_Cell}, blue);
-            if (r % 2 == 0) canvas.FillRect({x, y, x + Galaxy_Cell, y + 1}, blue);
             const int32_t s = f_grid.Cell(c, r);
-            if (s == 0 || !display) continue;
+            if (s == 0) continue;
             const TQuadrant_Map_System& system = map.Get_System(s);
             if (!system.Visible) continue;
             const TGalaxy_Colour& colour = Galaxy_Colours[system.System_Type - 1];

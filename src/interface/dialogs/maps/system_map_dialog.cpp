@@ -39,6 +39,12 @@ bool System_Map_Toggle_Default(const TGame_Options* options, int32_t k) {
 
 }  // namespace
 
+bool System_Map_Labelled(uint8_t class_id, std::string_view name, bool planet_names, bool moon_names) {
+    if (class_id == Space_Object_Class::Asteroid || class_id == Space_Object_Class::Nebulae) return false;
+    if (class_id == Space_Object_Class::Planet) return planet_names && (moon_names || !platform::Contains_Text(name, "moon"));
+    return true;
+}
+
 TDC_Dlg_System_Map::TDC_Dlg_System_Map(TWDirectX* directx, TFrm_Main* owner)
     : TMap_Screen(directx, owner, Setting_Path(&TPath_Settings::Get_Dlg_SystemMap_Bmp), "Dlg System Map", 6) {
     const TCampaign* campaign = Current_Campaign();
@@ -184,8 +190,7 @@ void TDC_Dlg_System_Map::Draw_Labels() {
         TSpace_Object* object = Space_Object_List->Get_By_Index(i);
         if (!object || !object->Is_Shown_On_System_Map(Viewer_Position, Viewer_Range)) continue;
         const uint8_t class_id = object->Get_Class_ID();
-        bool labelled = class_id != Space_Object_Class::Asteroid && class_id != Space_Object_Class::Nebulae;
-        if (class_id == Space_Object_Class::Planet) labelled = planets && (moons || !platform::Contains_Text(object->Name, "moon"));
+        const bool labelled = System_Map_Labelled(class_id, object->Name, planets, moons);
         const TShip* ship = class_id == Space_Object_Class::Ship ? dynamic_cast<const TShip*>(object) : nullptr;
         platform::video::TRect r;
         if (!display->Object_Screen_Rect(object->ID, true, r)) continue;

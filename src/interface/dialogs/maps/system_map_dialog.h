@@ -10,11 +10,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "interface/dialogs/maps/map_screen.h"
 #include "platform/math/d3d_types.h"
 
 class TSpace_Object;
+
+// Whether the map writes the name of an object of Class_ID named Name: planets only with planet
+// names on, and a planet whose name holds "moon" (in any case) only with moon names on as well;
+// asteroid fields and nebulae never; anything else always.
+bool System_Map_Labelled(uint8_t class_id, std::string_view name, bool planet_names, bool moon_names);
 
 class TDC_Dlg_System_Map : public TMap_Screen {
 public:

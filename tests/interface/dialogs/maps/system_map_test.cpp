@@ -124,6 +124,25 @@ TEST(System_Map, A_Campaign_Without_Squares_Counts_One) {
     EXPECT_EQ(map->View_Row, 0);
 }
 
+TEST(System_Map, Which_Objects_Are_Labelled_By_The_Toggles) {
+    struct Case {
+        uint8_t class_id;
+        const char* name;
+        bool planets, moons, labelled;
+    };
+    const Case cases[] = {
+        {1, "Verrin", true, false, true},   {1, "Verrin", false, true, false},
+        {1, "Verrin Moon", true, false, false},  // a moon needs toggle 2
+        {1, "MOON of Corra", true, true, true},  {1, "Corra mOOn", false, true, false},  // toggle 1 off: no moon either
+        {2, "Belt", true, true, false},     {3, "Veil", true, true, false},
+        {4, "Moonrunner", false, false, true},  // only planets count as moons
+        {13, "Gate", false, false, true},   {14, "Sun", false, false, true},  {11, "Pod", false, false, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(System_Map_Labelled(c.class_id, c.name, c.planets, c.moons), c.labelled)
+            << int(c.class_id) << " " << c.name << " " << c.planets << c.moons;
+}
+
 // The map over a started renderer looking straight down on (500, 500) from 1000 above.
 class System_Map_Screen : public ::testing::Test {
 protected:

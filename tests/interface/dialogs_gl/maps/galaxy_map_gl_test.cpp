@@ -45,6 +45,16 @@ TEST(Galaxy_Map_On_GL, Grid_Icons_Links_And_Panel_At_Their_Pixels) {
     EXPECT_EQ(screen.At(300 - 20 + (red->x - 80), 60 - 20 + (red->y - 67)), red->colour);
     // The green link between them, 35 pixels from each centre.
     EXPECT_EQ(screen.At(180, 60), 0x74EC4Bu);
+    // Scrolled by one cell each way the lines move with the grid, and end with its last cell shown.
+    map.Arrow_Click(2);
+    map.Arrow_Click(4);
+    screen.Frame(map);
+    EXPECT_EQ(screen.At(20, 10), 0x0000FFu);
+    EXPECT_EQ(screen.At(10, 20), 0x0000FFu);
+    EXPECT_EQ(screen.At(0, 10), 0x000000u);
+    EXPECT_EQ(screen.At(10, 0), 0x000000u);
+    EXPECT_EQ(screen.At(51 * 20 - 1, 20), 0x0000FFu);
+    EXPECT_EQ(screen.At(51 * 20 + 2, 20), 0x000000u);  // right of the 51 columns shown
     // The panel at the bottom, centred.
     const auto* panel = screen.manifest.File("UI/Dlg_GalaxyMap.bmp");
     const auto* title = screen.Probe_Of("UI/Dlg_GalaxyMap.bmp", "title");
