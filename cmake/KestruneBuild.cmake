@@ -68,8 +68,10 @@ function(kestrune_test name)
   add_executable(test_${name} ${_src})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} kestrune_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND test_${name})
+  # Mesa's software rasteriser draws on the calling thread and keeps no shader cache: its worker
+  # threads, torn down at exit, can crash LeakSanitizer's stop-the-world pass.
   set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
-    ENVIRONMENT "KESTRUNE_HEADLESS=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+    ENVIRONMENT "KESTRUNE_HEADLESS=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
 endfunction()
 
 # kestrune_fuzz(<name> LIBS <targets>...)
