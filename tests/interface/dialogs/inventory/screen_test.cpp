@@ -118,7 +118,11 @@ TEST_F(Inventory_Screen_Test, A_Repair_Line_That_Costs_Nothing_Is_Grey_And_Canno
     EXPECT_EQ(Bright(second.f_left + 40, second.f_top + 6, second.f_left + 300, second.f_top + 20), 0);
     int grey = 0;
     for (int32_t y = second.f_top + 6; y < second.f_top + 20; ++y)
-        for (int32_t x = second.f_left + 40; x < second.f_left + 300; ++x) grey += At(x, y) == 0x808080;
+        for (int32_t x = second.f_left + 40; x < second.f_left + 300; ++x) {
+            // grey text, its edges blended toward the black behind it
+            const uint32_t c = At(x, y) & 0xFFFFFF, r = c >> 16;
+            grey += r > 0x20 && r <= 0x80 && c == r * 0x010101u;
+        }
     EXPECT_GT(grey, 0);
     const int32_t x = second.f_left + 5, y = second.f_top + 5;
     r.MouseDown(TMouse_Button::mbLeft, platform::forms::ssLeft, x, y);
