@@ -42,6 +42,18 @@ bool TContent_File_Loader::Read_Int(std::string_view key, int32_t& target, bool 
     return Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Int);
 }
 
+bool TContent_File_Loader::Read_Credits(std::string_view key, int32_t& target, bool required) {
+    std::string text;
+    if (!Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Int)) return false;
+    if (target < 0) {
+        const std::string record =
+            Record_Name().empty() ? platform::Int_To_Str(Record_Number()) : "\"" + Record_Name() + "\"";
+        Add_Error("Negative credit value \"" + text + "\" for " + std::string(key) + " in record " + record + ".");
+        target = 0;
+    }
+    return true;
+}
+
 bool TContent_File_Loader::Read_Real(std::string_view key, double& target, bool required) {
     std::string text;
     return Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Real);

@@ -36,6 +36,8 @@ protected:
     bool Read_Word(std::string_view key, uint16_t& target, bool required = true);
     bool Read_Byte(std::string_view key, uint8_t& target, bool required = true);
     bool Read_Int(std::string_view key, int32_t& target, bool required = true);
+    // A price: a negative one would pay the player for buying, so it is reported and read as 0.
+    bool Read_Credits(std::string_view key, int32_t& target, bool required = true);
     bool Read_Real(std::string_view key, double& target, bool required = true);
     bool Read_Bool(std::string_view key, bool& target, bool required = true);
     bool Read_Color(std::string_view key, uint32_t& target, bool required = true);

@@ -63,7 +63,7 @@ protected:
             c.Seller_Chances.Add(chance);
         }
 
-        Read_Int("Ship Buy Credit Value", c.Buy_Value);
+        Read_Credits("Ship Buy Credit Value", c.Buy_Value);
         Read_Int("Ship Sell Credit Value", c.Sell_Value);
         Read_Int("Base Hull Tonnage", c.Hull_Tonnage);
         Read_Int("Base Cargo Hold Tonnage", c.Cargo_Hold_Tonnage);

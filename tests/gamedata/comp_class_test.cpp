@@ -124,6 +124,23 @@ TEST_F(CompClasses, MissingEnumerationKeysGiveBothLines) {
     EXPECT_EQ(list.Get(1)->Repair_Priority, 9);
 }
 
+TEST_F(CompClasses, ANegativePriceIsReportedAndReadAsZero) {
+    test_support::Temp_Folder folder;
+    const std::string file = folder
+                                 .Write("c.txt", "*BEGIN*\n\n\nClass Name := X\nRestriction Type := None\n"
+                                                 "Weapon Type := None\nBase Credit Value := -500\n"
+                                                 "Number of Effects := 0\nNumber of Requirements := 0\n*END*\n")
+                                 .string();
+    TComp_Class_List list;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(list.Load(file, &errors, 1.0));
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "Negative credit value \"-500\" for Base Credit Value in record \"X\"."),
+              errors.end());
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Get(1)->Base_Credit_Value, 0);
+}
+
 TEST_F(CompClasses, SlotsAndLookUps) {
     EXPECT_EQ(list_.Get(0), nullptr);
     EXPECT_EQ(list_.Get(5), nullptr);
