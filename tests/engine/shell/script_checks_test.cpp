@@ -29,6 +29,7 @@ TEST(Script_Checks, Lines_Are_Checked_When_The_Script_Is_Read) {
         {"type", "wrong number"},
         {"type caf\xC3\xA9", "no key types"},
         {"type tab\tstop", ""},  // blanks of any kind part words
+        {"key down Hyper", "unknown key"},  // no key of the keyboard has that name
         {"wait dialogs = Dlg Start Menu max 300", ""},
         {"wait dialogs has Dlg Planet max 1", ""},
         {"wait control Shuttle Button = enabled max 2000", ""},
