@@ -210,7 +210,9 @@ void Generate_Effect_Sheets(const std::string& dir) {
   });
 }
 
-// Six sky box faces with a faint nebula wash that varies across the faces.
+// Six sky box faces with a faint nebula wash that varies across the faces. The wash fades out
+// toward a face's border: in high detail a face's picture is drawn framed by empty space, and a
+// wash running to its edge would show that frame as a hard line.
 void Sky_Box(const std::string& dir, const std::string& name, Rgb wash, uint32_t seed) {
   const char* faces[6] = {"Left", "Right", "Top", "Bottom", "Front", "Back"};
   for (int f = 0; f < 6; ++f) {
@@ -218,7 +220,9 @@ void Sky_Box(const std::string& dir, const std::string& name, Rgb wash, uint32_t
     for (int y = 0; y < 256; ++y)
       for (int x = 0; x < 256; ++x) {
         const double n = Fractal(x / 64.0 + f * 4, y / 64.0, seed, 4);
-        img.Set(x, y, Scale(wash, std::pow(n, 3.0) * 0.8));
+        const double border = std::min(std::min(x, 255 - x), std::min(y, 255 - y)) / 40.0;
+        const double fade = border >= 1.0 ? 1.0 : border * border * (3.0 - 2.0 * border);
+        img.Set(x, y, Scale(wash, std::pow(n, 3.0) * 0.8 * fade));
       }
     Stars(img, seed * 7 + uint32_t(f), 260, 0.9);
     Write_Bmp(dir + "Sky_" + name + "_" + faces[f] + ".bmp", img);
