@@ -143,6 +143,11 @@ TEST(Script_Checks, Conditions_Read_The_Singletons_And_The_Tree) {
     std::string seen;
     EXPECT_TRUE(Condition_Holds(Condition("hand = Pulse Laser level 2"), query, seen)) << seen;
 
+    // An empty name answers none, which a condition can name.
+    campaign.Current_Map_Display_Name.clear();
+    EXPECT_TRUE(Condition_Holds(Condition("system = none"), query, seen)) << seen;
+    campaign.Current_Map_Display_Name = "Verge";
+
     // Without a control tree every question about it answers none.
     const TGame_Query no_tree(nullptr);
     EXPECT_TRUE(Condition_Holds(Condition("dialogs = none"), no_tree, seen)) << seen;
