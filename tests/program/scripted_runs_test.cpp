@@ -79,6 +79,10 @@ TEST(Scripted_Run, Quit_From_The_Launcher_Builds_No_Game) {
     ASSERT_EQ(run.Run("frames 1\n" + Click_Launcher(5) + "frames 5\n"), 0) << run.Errors();
     EXPECT_NE(run.Log().find("New Execution"), std::string::npos);
     EXPECT_EQ(run.Log().find("Load Global Structs"), std::string::npos);
+    // A program that closes before the script's last line fails the run at the first line it missed.
+    EXPECT_EQ(run.Run("frames 1\n" + Click_Launcher(5) + "frames 5\nexpect credits = 0\n"), 4);
+    EXPECT_NE(run.Errors().find("line 6: the program closed before the script reached it"), std::string::npos)
+        << run.Errors();
 }
 
 TEST(Scripted_Run, A_Missing_Launcher_Picture_Is_Named_And_Ends_The_Program) {

@@ -1,9 +1,10 @@
 // The whole game, end to end, by the player's input only: from the launcher through a new game
 // of the run's own campaign (tests/fixtures/e2e/TrialRun), a landing, a component bought and
-// fitted at the space yard, a job taken and done in the next system, a save into slot 3 and "Quit Game"; then a second start of the program, a load of
-// slot 3 (after trying an empty slot), a flight into the battery, the death screen and the high
-// scores. Every screen is checked as it opens (the dialogs open, pixels of its picture); the state
-// read after the load equals the state read before the save.
+// fitted at the space yard and another moved into the cargo bay, a job taken and done in the next
+// system, a save into slot 3 and "Quit Game"; then a second start of the program, a load of slot 3
+// (after trying an empty slot), a flight into the battery, the death screen and the high scores.
+// Every screen is checked as it opens (the dialogs open, pixels of its picture); the state read
+// after the load equals the state read before the save.
 //
 // A failed run names its step and what was seen, and leaves its pictures and logs in
 // e2e_results/ beside the test results.
@@ -42,6 +43,11 @@ constexpr int32_t Yard_Close_X = 833 + 66, Yard_Close_Y = 694 + 19;
 // picture of what it fits, the component "Needle Bolt Cannon".
 constexpr int32_t Fitted_Mount = 2, Fitted_Mount_X = 65, Fitted_Mount_Y = 20;
 constexpr int32_t Fitted_Picture = 47;
+// The mount emptied into the cargo bay, so that the saved game carries cargo: mount 18 ("Armor
+// Aft", at 265, 110), its "Light Armor Plate" put into the first cell of cargo bay 1.
+constexpr int32_t Stowed_Mount = 18, Stowed_Mount_X = 265, Stowed_Mount_Y = 110;
+constexpr const char* Stowed_Component = "Light Armor Plate level 1";
+constexpr int32_t Cargo_X = 722, Cargo_Y = 440;
 
 std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -218,6 +224,15 @@ protected:
         if (sheet && picture)
             first.Expect_Pixel(box_x + 1 + picture->x % sheet->cell_width, box_y + 1 + picture->y % sheet->cell_height,
                                picture->colour, 8);
+        first.Click(Mount_Origin_X + Stowed_Mount_X + 20, Mount_Origin_Y + Stowed_Mount_Y + 20);
+        first.Frames(2);
+        first.Expect(std::string("hand = ") + Stowed_Component);
+        first.Click(Cargo_X + 20, Cargo_Y + 20);
+        first.Frames(2);
+        first.Expect("hand = none");
+        first.Expect("mount " + std::to_string(Stowed_Mount) + " = none");
+        first.Expect(std::string("cargo 1 = ") + Stowed_Component);
+        first.Expect("credits = 4300");
         first.Shot("05-space-yard.bmp");
         first.Click(Yard_Close_X, Yard_Close_Y);
         first.Frames(5);
@@ -352,6 +367,7 @@ TEST_F(Game_Scenario, From_The_Launcher_Through_A_Job_A_Save_A_Load_And_A_Death_
     // The state after the load is the state before the save.
     auto before = Read_State(run.folder.Path() / "before.txt"), after = Read_State(run.folder.Path() / "after.txt");
     ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before["cargo 1"], Stowed_Component) << "the saved game carries no cargo to compare";
     EXPECT_LE(Distance(before["position"], after["position"]), 1.0) << before["position"] << " / " << after["position"];
     before.erase("position"), after.erase("position");
     EXPECT_EQ(before, after);

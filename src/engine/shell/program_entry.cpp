@@ -213,7 +213,7 @@ int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker, TScript
     const int result = Run_Program(platform, command_line.seed);
     application.OnTurn = nullptr;
     if (result != 0) return result;
-    return runner ? runner->Exit_Code() : 0;
+    return runner ? runner->Exit_Code_After_Close() : 0;
 }
 
 }  // namespace engine::shell

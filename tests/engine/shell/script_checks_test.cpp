@@ -29,6 +29,7 @@ TEST(Script_Checks, Lines_Are_Checked_When_The_Script_Is_Read) {
         {"type", "wrong number"},
         {"type caf\xC3\xA9", "no key types"},
         {"type tab\tstop", ""},  // blanks of any kind part words
+        {"key down Hyper", "unknown key"},  // no key of the keyboard has that name
         {"wait dialogs = Dlg Start Menu max 300", ""},
         {"wait dialogs has Dlg Planet max 1", ""},
         {"wait control Shuttle Button = enabled max 2000", ""},
@@ -141,6 +142,11 @@ TEST(Script_Checks, Conditions_Read_The_Singletons_And_The_Tree) {
     tree.holding = true;
     std::string seen;
     EXPECT_TRUE(Condition_Holds(Condition("hand = Pulse Laser level 2"), query, seen)) << seen;
+
+    // An empty name answers none, which a condition can name.
+    campaign.Current_Map_Display_Name.clear();
+    EXPECT_TRUE(Condition_Holds(Condition("system = none"), query, seen)) << seen;
+    campaign.Current_Map_Display_Name = "Verge";
 
     // Without a control tree every question about it answers none.
     const TGame_Query no_tree(nullptr);

@@ -141,6 +141,9 @@ const TQuery_Row* Find_Row(const TWords& words, size_t& arguments) {
     return nullptr;
 }
 
+// An empty name (a captain not yet named) answers none too: a condition cannot name an empty text.
+std::string Or_None(std::string answer) { return answer.empty() ? None : answer; }
+
 std::string Joined(const TWords& words, size_t from) {
     std::string text;
     for (size_t i = from; i < words.size(); ++i) text += (i > from ? " " : "") + words[i];
@@ -168,14 +171,14 @@ std::string TGame_Query::Answer(const TWords& words) const {
     const int32_t number = row->number_argument && arguments < words.size()
                                ? platform::Parse_Int32(words[arguments]).value_or(0)
                                : 0;
-    return row->answer(tree_, number, Joined(words, arguments));
+    return Or_None(row->answer(tree_, number, Joined(words, arguments)));
 }
 
 std::string TGame_Query::State() const {
     std::string text;
     for (const TQuery_Row& row : Rows) {
         if (row.number_argument || row.text_argument) continue;
-        text += std::string(row.name) + " = " + row.answer(tree_, 0, {}) + "\n";
+        text += std::string(row.name) + " = " + Or_None(row.answer(tree_, 0, {})) + "\n";
     }
     const TShip* ship = Find_Player_Ship();
     if (!ship || !ship->Inventory) return text;

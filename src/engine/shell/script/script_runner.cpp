@@ -69,6 +69,12 @@ void TScript_Runner::Finish(int code) {
     context_.application.Source().Post(quit);
 }
 
+int TScript_Runner::Exit_Code_After_Close() const {
+    if (finished_ || next_ >= lines_.size()) return exit_code_;
+    std::fprintf(stderr, "script: line %d: the program closed before the script reached it\n", int(lines_[next_].number));
+    return Exit_Check_Failed;
+}
+
 void TScript_Runner::Stop(int32_t line, const std::string& error, int code) {
     std::fprintf(stderr, "script: line %d: %s\n", int(line), error.c_str());
     Finish(code);

@@ -81,6 +81,9 @@ public:
     void Turn();
     bool Finished() const { return finished_; }
     int Exit_Code() const { return exit_code_; }
+    // The exit code once the program has closed: a program that closed on its own before the
+    // script reached its last line fails the run at the first line it did not reach.
+    int Exit_Code_After_Close() const;
 
     // For the commands.
     TScript_Context& Context() { return context_; }
