@@ -67,6 +67,9 @@ function(kestrune_test name)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${_src})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} kestrune_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # Fixtures in anonymous namespaces are one file's own; batched into one unity source, GCC warns
+  # about every test derived from them.
+  target_compile_options(test_${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   add_test(NAME ${name} COMMAND test_${name})
   # Mesa's software rasteriser draws on the calling thread and keeps no shader cache: its worker
   # threads, torn down at exit, can crash LeakSanitizer's stop-the-world pass.

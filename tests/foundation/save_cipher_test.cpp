@@ -68,7 +68,9 @@ TEST(SaveCipher, StringTransformIsItsOwnInverseAndKeepsLength) {
         EXPECT_GE(key.size(), 80u);
         const std::string once = Cipher_Transform_String(text, key);
         EXPECT_EQ(once.size(), text.size());
-        if (text.size() > 3) EXPECT_NE(once, text);
+        if (text.size() > 3) {
+            EXPECT_NE(once, text);
+        }
         EXPECT_EQ(Cipher_Transform_String(once, key), text);
     }
     EXPECT_EQ(Cipher_Transform_String("abc", ""), "abc");

@@ -122,7 +122,7 @@ void Add_Requirement(TJob_Class& c, const std::string& kind, const std::string& 
 
 // One variation of a ship (or ship with captain) parameter.
 struct Ship_Variation {
-    std::string Ship_Name, Map_Object, Enemy_Class, Enemy_Group, Route = "Patrol", Location = "random", Delay = "0";
+    std::string Ship_Name{}, Map_Object{}, Enemy_Class{}, Enemy_Group{}, Route = "Patrol", Location = "random", Delay = "0";
 };
 void Add_Variation(TJob_Ship_Variations& v, const Ship_Variation& s);
 

@@ -142,7 +142,9 @@ TEST(Segment_Bar, Lit_Empty_And_Direction) {
             const uint32_t p = c.At(x + 1, y + 1);
             lit += p == Red;
             grey += p == Grey;
-            if (p == Red) EXPECT_EQ(grey, 0) << "lit segments come first";
+            if (p == Red) {
+                EXPECT_EQ(grey, 0) << "lit segments come first";
+            }
         }
         EXPECT_EQ(lit, k.lit) << k.value << "/" << k.max;
         EXPECT_EQ(grey, k.grey) << k.value << "/" << k.max;

@@ -136,7 +136,9 @@ TEST(Script_Checks, Conditions_Read_The_Singletons_And_The_Tree) {
     for (const Case& c : cases) {
         std::string seen;
         EXPECT_EQ(Condition_Holds(Condition(c.condition), query, seen), c.holds) << c.condition << " saw " << seen;
-        if (*c.seen) EXPECT_EQ(seen, c.seen) << c.condition;
+        if (*c.seen) {
+            EXPECT_EQ(seen, c.seen) << c.condition;
+        }
     }
 
     tree.holding = true;

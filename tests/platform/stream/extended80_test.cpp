@@ -51,7 +51,9 @@ TEST(Extended80, KnownEncodings) {
     };
     for (const auto& c : cases) {
         const TExtended80 e = Double_To_Extended(c.value);
-        if (c.mantissa != 0 || c.exponent == 0) EXPECT_EQ(e, Make(c.negative, c.exponent, c.mantissa)) << c.value;
+        if (c.mantissa != 0 || c.exponent == 0) {
+            EXPECT_EQ(e, Make(c.negative, c.exponent, c.mantissa)) << c.value;
+        }
         EXPECT_EQ(std::bit_cast<uint64_t>(Extended_To_Double(e)), std::bit_cast<uint64_t>(c.value)) << c.value;
     }
     const TExtended80 nan = Double_To_Extended(std::numeric_limits<double>::quiet_NaN());

@@ -103,7 +103,7 @@ TEST_F(Cargo_Pod_Test, WithoutACargoPresetThePodHasNoLookButCanStillBePickedUp) 
 }
 
 TEST_F(Cargo_Pod_Test, ThePlayerPicksUpWithinHalfItsRadius) {
-    for (const auto [distance, picked] : {std::pair{10.0f, true}, std::pair{10.5f, false}}) {
+    for (const auto& [distance, picked] : {std::pair{10.0f, true}, std::pair{10.5f, false}}) {
         SCOPED_TRACE(distance);
         TShip& ship = Player_At(100, 100, 20);
         Pod_At(TD3DVector{100 + distance, 100, 0});
@@ -112,7 +112,9 @@ TEST_F(Cargo_Pod_Test, ThePlayerPicksUpWithinHalfItsRadius) {
         EXPECT_EQ(Cargo_Items(ship), picked ? 1 : 0);
         EXPECT_EQ(Count_Of(Space_Object_Class::Cargo), picked ? 0 : 1);
         EXPECT_EQ(sound.Of_Kind("Play").size(), picked ? 1u : 0u);
-        if (picked) EXPECT_EQ(sound.Of_Kind("Play")[0].Name, "Pick Up Item From Space");
+        if (picked) {
+            EXPECT_EQ(sound.Of_Kind("Play")[0].Name, "Pick Up Item From Space");
+        }
         list.Clear();
     }
 }
@@ -142,7 +144,7 @@ TEST_F(Cargo_Pod_Test, AnAIShipPassingThroughNeverPicksItUp) {
 }
 
 TEST_F(Cargo_Pod_Test, TheFirstBeepComesAfter1520MsAndAfterTenStepsAtRateEight) {
-    for (const auto [rate, step] : {std::pair{4, 76}, std::pair{7, 10}}) {
+    for (const auto& [rate, step] : {std::pair{4, 76}, std::pair{7, 10}}) {
         SCOPED_TRACE(rate);
         options.Time_Rate = static_cast<uint8_t>(rate);
         TCargo& pod = Pod_At(TD3DVector{0, 0, 0});

@@ -95,7 +95,9 @@ TEST_F(Space_Object_List_Test, LookUpStaysRightThroughAddsPurgesAndDetaches) {
     for (Object_ID id = 1; id < 3100; ++id) {
         TSpace_Object* found = list.Find_By_ID(id);
         ASSERT_EQ(found != nullptr, model.count(id) == 1) << id;
-        if (found != nullptr) ASSERT_EQ(found->ID, id);
+        if (found != nullptr) {
+            ASSERT_EQ(found->ID, id);
+        }
     }
 }
 

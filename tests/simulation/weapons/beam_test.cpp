@@ -73,8 +73,12 @@ TEST_F(Beam_Test, TheWorkedExampleGrowsHoldsAndDealsFortySevenShares) {
         list.Build_Occupancy_Grid();
         list.Update_All(20);
         if (step <= 4) reach.push_back(beam.End_Point.y);
-        if (step == 46) EXPECT_NEAR(beam.Start_Point.y, 20.0f, 1e-3) << "retracting: factor 0.8";
-        if (step == 51) EXPECT_TRUE(beam.Finished);
+        if (step == 46) {
+            EXPECT_NEAR(beam.Start_Point.y, 20.0f, 1e-3) << "retracting: factor 0.8";
+        }
+        if (step == 51) {
+            EXPECT_TRUE(beam.Finished);
+        }
         list.Purge_Removed();
     }
     EXPECT_EQ(step, 51);

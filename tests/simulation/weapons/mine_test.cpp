@@ -186,7 +186,7 @@ TEST_F(Mine_Test, ALaidMineOfAMissingWeaponWaitsTwoSecondsWithThePresetOfMineOne
 
 TEST_F(Mine_Test, TheLightIsOnAndOffForTwentySixStepsAtNormalRateAndFourAtEight) {
     const uint16_t weapon = Add_Mine_Weapon(30, 100.0);
-    for (const auto [rate, phase] : {std::pair{4, 26}, std::pair{7, 4}}) {
+    for (const auto& [rate, phase] : {std::pair{4, 26}, std::pair{7, 4}}) {
         SCOPED_TRACE(rate);
         options.Time_Rate = static_cast<uint8_t>(rate);
         TMine& mine = Mine_At(weapon, 100, 100);
