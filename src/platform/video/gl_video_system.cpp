@@ -25,6 +25,10 @@ constexpr TD3DResult Code_No_Context = static_cast<int32_t>(0x88760002u);
 constexpr TD3DResult Code_Framebuffer = static_cast<int32_t>(0x88760003u);
 constexpr TD3DResult Code_Display_Mode = static_cast<int32_t>(0x88760004u);
 
+}  // namespace
+
+// The framebuffer-object entry points, held by the video system's state (a named type, since that
+// state is not file-local).
 struct FBO_Functions {
     PFNGLGENFRAMEBUFFERSPROC GenFramebuffers = nullptr;
     PFNGLDELETEFRAMEBUFFERSPROC DeleteFramebuffers = nullptr;
@@ -54,6 +58,8 @@ struct FBO_Functions {
                CheckFramebufferStatus;
     }
 };
+
+namespace {
 
 bool Headless() { return std::getenv("KESTRUNE_HEADLESS") != nullptr; }
 
