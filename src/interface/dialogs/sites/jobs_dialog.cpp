@@ -168,5 +168,5 @@ void TDC_Dlg_Jobs::Draw_2D() {
                              std::to_string(TCampaign::Max_Jobs_In_Progress);
     }
     Write_Text(*canvas, 6, l + 220, t + 506, f_in_progress_text);
-    if (Game_Options) Write_Text(*canvas, 6, l + 520, t + 60, "Stardate: " + Game_Options->Stardate_Text());
+    if (Game_Options) Write_Text(*canvas, 6, l + 520, t + 60, f_stardate.Text());
 }

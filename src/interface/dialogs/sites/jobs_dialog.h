@@ -74,4 +74,5 @@ private:
     // The count line at the bottom, made again when the count changes.
     std::string f_in_progress_text;
     size_t f_in_progress_shown = 0;
+    sites::TStardate_Label f_stardate{"Stardate: "};
 };

@@ -96,7 +96,7 @@ void TDC_Dlg_Mission_Status::Draw_2D() {
     TGame_Dialog::Draw_2D();
     TCanvas* canvas = Canvas();
     if (!canvas) return;
-    if (Game_Options) Write_Text(*canvas, 6, f_left + 272, f_top + 46, "Stardate: " + Game_Options->Stardate_Text());
+    if (Game_Options) Write_Text(*canvas, 6, f_left + 272, f_top + 46, f_stardate.Text());
     Write_Text(*canvas, 6, f_completed->f_left + 35, f_completed->f_top + 4, "Show Completed");
     Write_Text(*canvas, 6, f_failed->f_left + 35, f_failed->f_top + 4, "Show Failed");
 }

@@ -50,4 +50,5 @@ private:
     std::unique_ptr<TDC_Text_Button> f_close;
     std::unique_ptr<TDC_Button_Toggle> f_completed, f_failed;
     std::unique_ptr<TDC_List> f_mission_list;
+    sites::TStardate_Label f_stardate{"Stardate: "};
 };

@@ -176,7 +176,7 @@ void TDC_Dlg_Mission_Text::Draw_2D() {
             f_picture.Draw(l + 50 + d, t + 77 + d);
         }
         Write_Text(*canvas, 2, l + 54, t + 54, f_heading);
-        if (Game_Options) Write_Text(*canvas, 9, l + 609, t + 56, Game_Options->Stardate_Text());
+        if (Game_Options) Write_Text(*canvas, 9, l + 609, t + 56, f_stardate.Text());
         if (f_page_number > 0)
             Write_Text(*canvas, 9, l + 120, t + 500,
                              "Page " + std::to_string(f_page_number) + " of " + std::to_string(f_total_pages));

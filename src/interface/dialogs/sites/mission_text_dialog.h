@@ -65,4 +65,5 @@ private:
 
     std::unique_ptr<TDC_Text_Button> f_close;
     std::unique_ptr<TDC_Button> f_previous, f_next, f_up, f_down;
+    sites::TStardate_Label f_stardate{""};
 };

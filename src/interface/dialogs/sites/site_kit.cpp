@@ -2,6 +2,7 @@
 
 #include "campaign/campaign.h"
 #include "foundation/game_singletons.h"
+#include "foundation/services/game_options_services.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/character_services.h"
 #include "simulation/objects/space_object.h"
@@ -52,6 +53,17 @@ void TPortrait::Load(const std::string& name) {
 void TPortrait::Free() {
     picture_ = TDialog_Picture();
     name_.clear();
+}
+
+const std::string& TStardate_Label::Text() {
+    if (!Game_Options) {
+        text_.clear();
+        time_ = INT64_MIN;
+    } else if (Game_Options->Game_Time != time_) {
+        time_ = Game_Options->Game_Time;
+        text_ = prefix_ + Game_Options->Stardate_Text();
+    }
+    return text_;
 }
 
 }  // namespace sites

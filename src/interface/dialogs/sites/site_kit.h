@@ -2,8 +2,10 @@
 // What the landing dialogs share beyond the dialog base: the message boxes they open over
 // themselves, and a portrait read again only when its name changes.
 
+#include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "interface/dialogs/game_dialog.h"
 #include "interface/widgets/dialog_seam.h"
@@ -53,6 +55,19 @@ private:
     TDialog_Picture picture_;
     std::string name_;
     int32_t reads_ = 0;
+};
+
+// The game's stardate after a fixed prefix, made again only when the game time moves (the
+// landing dialogs draw it every frame while the game stands still).
+class TStardate_Label {
+public:
+    explicit TStardate_Label(std::string prefix) : prefix_(std::move(prefix)) {}
+    // Empty without game options.
+    const std::string& Text();
+
+private:
+    std::string prefix_, text_;
+    int64_t time_ = INT64_MIN;  // the game time the text shows
 };
 
 }  // namespace sites

@@ -119,3 +119,18 @@ TEST(Mission_Status_Dialog, Opening_Clears_The_New_Mission_Notice) {
     auto d = Open_Status();
     EXPECT_FALSE(w.captain.New_Mission_Notice);
 }
+
+TEST(Stardate_Label, Follows_The_Game_Time_And_Is_Empty_Without_Options) {
+    Sites_World w;
+    ASSERT_NE(Game_Options, nullptr);
+    sites::TStardate_Label label("Stardate: ");
+    Game_Options->Game_Time = 243700;
+    EXPECT_EQ(label.Text(), "Stardate: 2437.00");
+    Game_Options->Game_Time = 243812;
+    EXPECT_EQ(label.Text(), "Stardate: 2438.12");
+    TGame_Options_Services* options = Game_Options;
+    Game_Options = nullptr;
+    EXPECT_EQ(label.Text(), "");
+    Game_Options = options;
+    EXPECT_EQ(label.Text(), "Stardate: 2438.12");
+}
