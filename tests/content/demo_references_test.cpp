@@ -22,6 +22,7 @@
 #include "gamedata/ai_script.h"
 #include "gamedata/bitmap_effects.h"
 #include "gamedata/display_text_class.h"
+#include "gamedata/enemy_class.h"
 #include "gamedata/enemy_groups.h"
 #include "gamedata/event_class.h"
 #include "gamedata/job_class.h"
@@ -114,8 +115,15 @@ const TClass_Map* Find_System(const Loaded_Campaign& loaded, const std::string& 
     return nullptr;
 }
 
+// Some enemy class carries that event ID, so the ships built from it fire "Ship Killed" with it.
+bool Has_Enemy_Event_ID(const Loaded_Campaign& loaded, const std::string& id) {
+    for (uint16_t i = 1; i <= loaded.enemies.Count(); ++i)
+        if (const TEnemy_Class* e = loaded.enemies.Get_By_ID(i); e && e->Event_ID == id) return true;
+    return false;
+}
+
 // What the events name: missions, events, jobs, galaxy-map systems, systems and their objects,
-// component classes, races and appearance groups.
+// the event IDs of enemy classes, component classes, races and appearance groups.
 void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
     const auto race = [&](const std::string& name) {
         for (const std::string& r : loaded.campaign.Race_Names)
@@ -148,6 +156,10 @@ void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
                     break;
                 case 27:
                     out.Check(Find_System(loaded, p1) != nullptr, at, "trigger system " + p1);
+                    break;
+                case 15:
+                case 24:
+                    out.Check(Has_Enemy_Event_ID(loaded, p1), at, "trigger enemy event ID " + p1);
                     break;
                 default:
                     break;
