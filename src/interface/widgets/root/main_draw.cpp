@@ -1,5 +1,7 @@
 // TDC_Main: the 3D scene and the HUD under the dialogs, and clicks on the HUD and into space.
 
+#include <algorithm>
+
 #include "campaign/campaign.h"
 #include "campaign/game_objects.h"
 #include "campaign/options/game_options.h"
@@ -71,9 +73,14 @@ void TDC_Main::Draw_HUD_Text() {
     if (f_user_paused && f_blink_on) right_aligned(1, 0, "PAUSED");
     if (options && options->Player_Invulnerable) right_aligned(6, 20, "Invulnerable");
 
+    // The warnings end 150 pixels above the screen's bottom, the console line and the messages
+    // above them; a control overlay taller than that lifts all three above its top, so that they
+    // never cover the radar or the console.
+    int32_t base = h - 150;
+    if (const TDisplay_Object* display = Widget_Display()) base = std::min(base, display->Overlay_Y());
     if (const TShip* ship = Find_Player_Ship()) {
         Set_Font_Type(canvas, 6);
-        int32_t y = h - 150;
+        int32_t y = base;
         if (ship->Carries_Illegal_Cargo) {
             y -= Text_Height(canvas, "*");
             text(6, Red, 5, y, "* Carrying Illegal Cargo *");
@@ -86,7 +93,7 @@ void TDC_Main::Draw_HUD_Text() {
             text(6, Red, 5, y, "* Outside Solar System Boundaries (Speed at 10%) *");
         }
     }
-    if (f_console_open) text(6, Red, 5, h - 200, "Cheat Code: " + f_console_text);
+    if (f_console_open) text(6, Red, 5, base - 50, "Cheat Code: " + f_console_text);
     if (f_shown_object_id > 0) {
         text(6, Red, 5, 100, "Target Sobj ID: " + platform::Int_To_Str(f_shown_object_id));
         const TShip* shown = f_shown_object_id <= 65535 ? Find_Ship(Object_ID(f_shown_object_id)) : nullptr;
@@ -103,7 +110,7 @@ void TDC_Main::Draw_HUD_Text() {
         }
     }
     for (size_t i = f_message_lines.size(), row = 0; i-- > 0; ++row)
-        text(6, f_message_colours[i], 5, h - 232 - 12 * int32_t(row), f_message_lines[i]);
+        text(6, f_message_colours[i], 5, base - 82 - 12 * int32_t(row), f_message_lines[i]);
     if (!f_center_message.empty()) {
         Set_Font_Type(canvas, 13);
         text(13, f_center_colour, w / 2 - Text_Width(canvas, f_center_message) / 2,

@@ -1,6 +1,6 @@
 // The root on the HUD scene's display (a device without a screen): dialogs centred on the screen,
 // the main buttons where the HUD settings put them, clicks on the speed bar and the weapon banks,
-// and the full-screen switch.
+// the HUD texts above the overlay, and the full-screen switch.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +80,27 @@ TEST_F(Root_HUD_Test, TheSpeedBarSetsSpeedAlongItsLengthAndTheFifthBankFiresNoth
     EXPECT_EQ(ship.Wanted_Speed, 0.0);
     Root().On_MouseDown(TMouse_Button::mbLeft, 0, scene.OX() + 318 + 4 * 34, scene.OY() + 70);
     EXPECT_EQ(ship.Wanted_Speed, 0.0);  // a click on the overlay steers nothing either
+}
+
+TEST_F(Root_HUD_Test, MessagesAndTheConsoleLineStandAboveAControlOverlayTallerThan150) {
+    Play();
+    const uint32_t colour = 0x00FE01;  // red low: the pixel reads 0x01FE00
+    Root().Add_Message("Radar set to entire system", colour);
+    uint16_t key = 192;
+    Root().On_KeyDown(key, 0);
+    ASSERT_TRUE(Root().Console_Open());
+    for (uint16_t letter : {'S', 'E', 'E', 'A', 'L', 'L'}) Root().On_KeyDown(letter, 0);
+    root->Draw_2D_Pass();
+    const int32_t top = scene.OY();  // 468: the fixture's overlay is 300 high
+    auto count = [&](uint32_t pixel, int32_t from_y, int32_t to_y) {
+        int32_t n = 0;
+        for (int32_t y = from_y; y < to_y; ++y)
+            for (int32_t x = 0; x < 300; ++x) n += At(x, y) == pixel;
+        return n;
+    };
+    EXPECT_GT(count(0x01FE00, 0, top), 0);
+    EXPECT_EQ(count(0x01FE00, top, 768), 0);
+    EXPECT_GT(count(0xFF0000, top - 60, top), 0) << "the console line";
 }
 
 TEST_F(Root_HUD_Test, FullScreenDialogsSuspendTheSceneAt1024By768) {
