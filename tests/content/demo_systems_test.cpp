@@ -1,10 +1,12 @@
 // Every system of the demo builds from its definition into the object list, the way a new game
 // builds it: the definitions generation uses are loaded from the staged campaign, a campaign
 // stands in with the demo's races and maps, and each map is built under a seeded random source
-// with no error line, no dialog, every entry made and every entrance resolved.
+// with no error line, no dialog, every entry made and every entrance resolved; connections leave
+// from their warp points and the start is on none of them.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,42 @@ using namespace content_test;
 // Every entry but an asteroid field makes one object under its own name (a field makes its rocks, maybe none).
 bool Makes_An_Object(const TClass_Map_Object& entry) {
     return !platform::Same_Text(platform::Trim(entry.Type), "Asteroid Field");
+}
+
+// A ship jumps within 10 of a connection's entrance point, and arrives on the entrance point of
+// the other end. So every entrance a connection leaves from lies in its warp point, where the
+// player flies to jump; and the campaign's start lies on no connection's point, or a player who
+// waits there would jump once the start's cool-down has run out.
+void Expect_Warps_At_Warp_Points(const TClass_Campaign& c, int32_t m, const TSpace_Object_List& list,
+                                 const TMap_Entrance_Table& entrances, int32_t entrance_count) {
+    constexpr double Reach = 10.0;
+    auto point = [&](int32_t e) { return e >= 1 && e <= entrance_count ? &entrances[size_t(e - 1)] : nullptr; };
+    auto near = [&](const Map_Entrance_Point& a, double x, double y) { return std::hypot(a.X - x, a.Y - y) <= Reach; };
+    std::vector<int32_t> jump_points;
+    const TClass_Campaign_Map& record = c.Map(m);
+    for (int32_t k = 1; k <= record.Conn_Entrance_IDs.Count(); ++k) {
+        const Map_Entrance_Point* from = point(record.Conn_Entrance_IDs.Get(k));
+        ASSERT_NE(from, nullptr) << "connection " << k;
+        jump_points.push_back(record.Conn_Entrance_IDs.Get(k));
+        bool in_warp_point = false;
+        for (int32_t i = 1; i <= list.Count(); ++i) {
+            const TSpace_Object* object = list.Get_By_Index(i);
+            in_warp_point |= object->Get_Class_ID() == Space_Object_Class::Warp_Point &&
+                             near(*from, object->Position.x, object->Position.y);
+        }
+        EXPECT_TRUE(in_warp_point) << "connection " << k << " leaves from entrance " << from->Entrance_Number
+                                   << ", outside every warp point";
+    }
+    for (int32_t other = 1; other <= c.Map_Count(); ++other)
+        for (int32_t k = 1; k <= c.Map(other).Conn_Destination_Maps.Count(); ++k)
+            if (c.Map(other).Conn_Destination_Maps.Get(k) == m)
+                jump_points.push_back(c.Map(other).Conn_Destination_Entrance_IDs.Get(k));
+    if (c.Starting_Map_Number != m) return;
+    const Map_Entrance_Point* start = point(c.Starting_Map_Entrance_ID);
+    ASSERT_NE(start, nullptr) << "the starting entrance";
+    for (int32_t e : jump_points)
+        if (const Map_Entrance_Point* jump = point(e))
+            EXPECT_FALSE(near(*start, jump->X, jump->Y)) << "the start lies on entrance " << e << ", a warp connection's";
 }
 
 TEST(Demo_Systems, every_system_builds_from_its_definition) {
@@ -92,6 +130,7 @@ void Expect_Systems_Build(Demo_Loader& loader, const std::string& folder) {
             EXPECT_EQ(entrance_count, map.Entrance_Count);
             for (int32_t e = 1; e <= entrance_count; ++e)
                 EXPECT_EQ(entrances[size_t(e - 1)].Entrance_Number, e) << "entrance " << e;
+            Expect_Warps_At_Warp_Points(c, m, world.list, entrances, entrance_count);
         }
     }
 }

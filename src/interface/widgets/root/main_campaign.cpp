@@ -122,9 +122,15 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
         Logged("Load_XFile_Texture_Graphics", [&] { display->Load_XFile_Texture_Graphics(); });
         Logged("Load_Bitmap_Effect_Graphics", [&] { display->Load_Bitmap_Effect_Graphics(); });
     }
-    // The start may lie on a warp point: the ship arrives as after a jump.
+    // A start on a warp point is an arrival: the ship waits out the cool-down before it can jump.
+    // Elsewhere the first warp point the player flies into takes the ship at once.
     if (ok)
-        if (TShip* ship = Find_Player_Ship()) ship->Warp_Cooldown = Arrival_Cooldown_Ms;
+        if (TShip* ship = Find_Player_Ship()) {
+            double x = 0, y = 0, z = 0;
+            ship->Get_Position(x, y, z);
+            const TD3DVector at{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+            ship->Warp_Cooldown = On_Warp_Connection(at) ? Arrival_Cooldown_Ms : 0;
+        }
     if (ok) progress.Set_Position(100);
     if (!errors.empty()) {
         Write_Log(Campaign_Log, "Display_Error_List");

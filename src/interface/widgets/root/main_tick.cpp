@@ -148,6 +148,18 @@ bool TDC_Main::Check_Warp_Point_Entry(int32_t elapsed_ms, int32_t& map, TD3DVect
     return true;
 }
 
+bool TDC_Main::On_Warp_Connection(const TD3DVector& p) {
+    const TCampaign* campaign = Current_Campaign();
+    if (!campaign) return false;
+    const int32_t m = campaign->Current_Map_Number;
+    for (size_t j = 0; j < campaign->Maps.size(); ++j)
+        for (const TCampaign_Map_Connection& c : campaign->Maps[j].Connections)
+            if ((int32_t(j) + 1 == m && Within_Warp_Reach(p, c.Source_X, c.Source_Y, c.Source_Z)) ||
+                (c.Destination_Map == m && Within_Warp_Reach(p, c.Destination_X, c.Destination_Y, c.Destination_Z)))
+                return true;
+    return false;
+}
+
 void TDC_Main::Fade_Messages() {
     for (size_t i = 0; i < f_message_colours.size();) {
         if ((f_message_colours[i] & 0xFFFFFF) == 0) {

@@ -93,6 +93,9 @@ public:
     void Set_Paused(bool paused) { f_paused = paused; }
     void Set_Pause_Override(bool on, bool value);
     bool Check_Warp_Point_Entry(int32_t elapsed_ms, int32_t& map, TD3DVector& position);
+    // True when P lies within a jump's reach of an end of a connection of the current system: its
+    // own connections' sources and the other systems' connections arriving in it.
+    static bool On_Warp_Connection(const TD3DVector& p);
     void Fade_Messages();
 
     // ---- Key commands and console (main_commands.cpp, main_console.cpp) ----

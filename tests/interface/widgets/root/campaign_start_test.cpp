@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "../standin_dialogs.h"
 #include "campaign/saves/save_slots.h"
@@ -54,15 +57,41 @@ TEST_F(Campaign_Start_Test, ANewGameStartsInPlayWithTheIntroduction) {
     root->m_Kill_Any_Dead_Controls();  // the progress box goes at the end of the dispatch
     EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
     EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
-    EXPECT_EQ(Ship().Warp_Cooldown, 20000);  // the start lies on a warp point
     EXPECT_EQ(game_options.Difficulty, 3);
     EXPECT_FALSE(root->f_pause_override_on);
     EXPECT_TRUE(root->Is_Paused());  // the introduction's own pause
     EXPECT_TRUE(fs::exists(Real("CurrGame/campaign.dat")));
-    Ship().Warp_Cooldown = 0;  // without the cool-down the game would jump away at once
-    int32_t map = 0;
-    TD3DVector to;
-    EXPECT_TRUE(root->Check_Warp_Point_Entry(0, map, to));
+}
+
+// The demo starts short of its warp point: no cool-down, and waiting there jumps nowhere. A start
+// on the warp point's own entrance is an arrival: the cool-down keeps the ship from jumping at once.
+TEST_F(Campaign_Start_Test, OnlyAStartOnAWarpPointWaitsOutTheArrivalCoolDown) {
+    struct Case {
+        const char* entrance;
+        int32_t cooldown;
+        bool jumps_when_it_has_run_out;
+    };
+    for (const Case& c : {Case{"4", 0, false}, Case{"1", 20000, true}}) {
+        SCOPED_TRACE(c.entrance);
+        const fs::path data = Real("Campaigns/HalvardReach/CampaignData.txt");
+        std::ifstream in(data);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string key = "Starting Map Entrance ID := ";
+        const size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + key.size(), text.find('\n', at) - at - key.size(), c.entrance);
+        std::ofstream(data, std::ios::binary) << text;
+
+        New_Game("Kite Interceptor");
+        ASSERT_TRUE(root->Game_Running()) << Shown();
+        EXPECT_EQ(Ship().Warp_Cooldown, c.cooldown);
+        Ship().Warp_Cooldown = 0;
+        int32_t map = 0;
+        TD3DVector to;
+        EXPECT_EQ(root->Check_Warp_Point_Entry(0, map, to), c.jumps_when_it_has_run_out);
+        root->m_Kill_Any_Dead_Controls();
+    }
 }
 
 // A starting ship class the campaign lacks makes no ship: the start fails instead of a game without
