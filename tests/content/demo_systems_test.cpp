@@ -59,9 +59,11 @@ void Expect_Warps_At_Warp_Points(const TClass_Campaign& c, int32_t m, const TSpa
     if (c.Starting_Map_Number != m) return;
     const Map_Entrance_Point* start = point(c.Starting_Map_Entrance_ID);
     ASSERT_NE(start, nullptr) << "the starting entrance";
-    for (int32_t e : jump_points)
-        if (const Map_Entrance_Point* jump = point(e))
+    for (int32_t e : jump_points) {
+        if (const Map_Entrance_Point* jump = point(e)) {
             EXPECT_FALSE(near(*start, jump->X, jump->Y)) << "the start lies on entrance " << e << ", a warp connection's";
+        }
+    }
 }
 
 TEST(Demo_Systems, every_system_builds_from_its_definition) {
