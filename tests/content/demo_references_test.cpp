@@ -127,14 +127,37 @@ void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
         out.Check(map != nullptr, at, "system " + system);
         if (map && !object.empty()) out.Check(Has_Map_Object(*map, object), at, "object " + object + " in " + system);
     };
+    // Events that can run: enabled at the start, or enabled by another event.
+    const auto can_run = [&](const TEvent_Class& event) {
+        if (event.Enabled) return true;
+        for (int32_t e = 1; e <= Event_Classes.Count(); ++e)
+            if (const TEvent_Class* other = Event_Classes.Get(e))
+                for (const auto& r : other->Results)
+                    if (r.Type == 6 && Same_Text(r.Params[0], event.Name) && Same_Text(r.Params[1], "yes")) return true;
+        return false;
+    };
     for (int32_t e = 1; e <= Event_Classes.Count(); ++e) {
         const TEvent_Class* event = Event_Classes.Get(e);
         if (!event) continue;
         const std::string at = "event \"" + event->Name + "\"";
+        const bool runs = can_run(*event);
+        // A lasting event that pays on a credit change pays again on its own payment.
+        const auto has_trigger = [&](uint8_t type) {
+            for (const auto& t : event->Triggers)
+                if (t.Type == type) return true;
+            return false;
+        };
+        bool pays = false;
+        for (const auto& r : event->Results) pays |= r.Type == 19;
+        out.Check(!(event->Permanent && pays && has_trigger(14)), at, "pays on every credit change");
         for (const auto& t : event->Triggers) {
             const std::string& p1 = t.Params[0];
             if (p1.empty()) continue;  // an empty parameter matches anything
             switch (t.Type) {
+                case 3:
+                case 4:
+                    out.Check(!runs || Has_Job(p1), at, "trigger job " + p1);
+                    break;
                 case 7:
                 case 8:
                 case 19:
