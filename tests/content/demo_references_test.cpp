@@ -5,11 +5,12 @@
 // groups, appearance groups, random cargo and stores to what they list; events to missions,
 // events, jobs, systems, objects, texts and sites; site sections to dealers, stores and jobs; job
 // parameters to components, systems, enemy classes and groups; and every sprite the simulation
-// asks for by name to a bitmap effect.
+// asks for by name to a bitmap effect. Job board rows are tall enough for the portraits they show.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "gamedata/store_class.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/text.h"
+#include "support/art_manifest.h"
 
 namespace {
 using namespace content_test;
@@ -135,14 +137,37 @@ void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
         out.Check(map != nullptr, at, "system " + system);
         if (map && !object.empty()) out.Check(Has_Map_Object(*map, object), at, "object " + object + " in " + system);
     };
+    // Events that can run: enabled at the start, or enabled by another event.
+    const auto can_run = [&](const TEvent_Class& event) {
+        if (event.Enabled) return true;
+        for (int32_t e = 1; e <= Event_Classes.Count(); ++e)
+            if (const TEvent_Class* other = Event_Classes.Get(e))
+                for (const auto& r : other->Results)
+                    if (r.Type == 6 && Same_Text(r.Params[0], event.Name) && Same_Text(r.Params[1], "yes")) return true;
+        return false;
+    };
     for (int32_t e = 1; e <= Event_Classes.Count(); ++e) {
         const TEvent_Class* event = Event_Classes.Get(e);
         if (!event) continue;
         const std::string at = "event \"" + event->Name + "\"";
+        const bool runs = can_run(*event);
+        // A lasting event that pays on a credit change pays again on its own payment.
+        const auto has_trigger = [&](uint8_t type) {
+            for (const auto& t : event->Triggers)
+                if (t.Type == type) return true;
+            return false;
+        };
+        bool pays = false;
+        for (const auto& r : event->Results) pays |= r.Type == 19;
+        out.Check(!(event->Permanent && pays && has_trigger(14)), at, "pays on every credit change");
         for (const auto& t : event->Triggers) {
             const std::string& p1 = t.Params[0];
             if (p1.empty()) continue;  // an empty parameter matches anything
             switch (t.Type) {
+                case 3:
+                case 4:
+                    out.Check(!runs || Has_Job(p1), at, "trigger job " + p1);
+                    break;
                 case 7:
                 case 8:
                 case 19:
@@ -633,7 +658,46 @@ void Check_Bitmap_Effects(const Loaded_Campaign& loaded, Unresolved& out) {
         }
 }
 
+// The job board's text below a picture: 16 down to the body, one body line, 18 to the employer, 16
+// to the payment, 12 to the time limit and that line's height; a ship's caption takes 20 more.
+constexpr int32_t Picture_Margins = 10, Text_Below_Picture = 16 + 12 + 18 + 16 + 12 + 12, Caption_Height = 20;
+
+int32_t Portrait_Height(const test_support::Art_Manifest& manifest, const std::string& file) {
+    const test_support::Art_File* art = manifest.File("Portraits/" + file);
+    return art ? art->height : 0;
+}
+
+// Jobs whose board row is lower than the ship or system portrait it shows and the text below it
+// (the board gives all its rows the tallest height of its jobs and draws nothing outside them).
+std::string Short_Job_Rows(const Loaded_Campaign& loaded, const test_support::Art_Manifest& manifest) {
+    constexpr uint8_t System_Parameter = 2, Ship_Parameter = 4, Ship_With_Captain_Parameter = 5;
+    int32_t system_picture = 0, ship_picture = 0;
+    for (const auto& map : loaded.maps)
+        system_picture = std::max(system_picture, Portrait_Height(manifest, map->Job_System_Portrait_File));
+    for (const auto* ships : {&loaded.player_purchase_ships, &loaded.enemy_purchase_ships})
+        for (const auto& ship : *ships) ship_picture = std::max(ship_picture, Portrait_Height(manifest, ship.Side_View_Portrait));
+    std::string lines;
+    for (int32_t j = 1; j <= Job_Classes.Count(); ++j) {
+        const TJob_Class& job = *Job_Classes.Get(j);
+        if (!Same_Text(job.Portrait_Type, "parameter")) continue;
+        int32_t needed = 0;
+        for (size_t p = 0; p < job.Parameters.size(); ++p) {
+            if (!job.Parameters[p] || !Same_Text(job.Parameters[p]->Name, job.Portrait_Param)) continue;
+            const uint8_t kind = job.Parameter_Types[p];
+            if (kind == System_Parameter) needed = Picture_Margins + system_picture + Text_Below_Picture;
+            if (kind == Ship_Parameter || kind == Ship_With_Captain_Parameter)
+                needed = Picture_Margins + ship_picture + Caption_Height + Text_Below_Picture;
+        }
+        if (job.List_Display_Height < needed)
+            lines += "\n    job \"" + job.Job_Name + "\": row " + std::to_string(job.List_Display_Height) + ", needs " +
+                     std::to_string(needed);
+    }
+    return lines;
+}
+
 TEST(Demo_References, every_name_one_file_gives_another_resolves) {
+    const auto manifest = test_support::Art_Manifest::Read(std::filesystem::path(KESTRUNE_GAME_DIR) / "Images" / "manifest.txt");
+    ASSERT_EQ(manifest.error, "");
     Demo_Loader loader;
     for (const char* folder : Demo_Campaigns) {
         SCOPED_TRACE(folder);
@@ -641,6 +705,7 @@ TEST(Demo_References, every_name_one_file_gives_another_resolves) {
         const auto faults = loader.Load_Campaign(folder, loaded);
         ASSERT_TRUE(faults.empty()) << Describe(faults);
         EXPECT_EQ(Unresolved_References(loader, loaded), "");
+        EXPECT_EQ(Short_Job_Rows(loaded, manifest), "");
     }
 }
 

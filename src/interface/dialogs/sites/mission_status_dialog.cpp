@@ -1,5 +1,7 @@
 #include "interface/dialogs/sites/mission_status_dialog.h"
 
+#include <algorithm>
+
 #include "campaign/campaign.h"
 #include "campaign/character/character.h"
 #include "campaign/game_objects.h"
@@ -52,6 +54,11 @@ void TDC_Dlg_Mission_Status::Fill_List() {
     }
 }
 
+int32_t Mission_Text_Column(int32_t word_width) {
+    constexpr int32_t Word_Left = 4, Text_Left = 70, Gap = 6;
+    return std::max(Text_Left, Word_Left + word_width + Gap);
+}
+
 void TDC_Dlg_Mission_Status::Draw_Row(int32_t row, int32_t x, int32_t y, int32_t w, int32_t h) {
     TCampaign* campaign = Current_Campaign();
     TCanvas* canvas = Canvas();
@@ -63,9 +70,10 @@ void TDC_Dlg_Mission_Status::Draw_Row(int32_t row, int32_t x, int32_t y, int32_t
     Set_Font_Type(*canvas, 7);
     Set_Font_Color(*canvas, look.Word_Colour);
     Text_Out(*canvas, x + 4, y, look.Word);
+    const int32_t column = Mission_Text_Column(Text_Width(*canvas, look.Word));
     Set_Font_Type(*canvas, 6);
     Set_Font_Color(*canvas, look.Text_Colour);
-    Draw_Text_Wrapped(*canvas, x + 70, y, w - 90, h, mission.Get_Current_Description(), 0, false);
+    Draw_Text_Wrapped(*canvas, x + column, y, w - 20 - column, h, mission.Get_Current_Description(), 0, false);
 }
 
 void TDC_Dlg_Mission_Status::Close_Click() {

@@ -21,6 +21,9 @@ struct TMission_Look {
     uint32_t Word_Colour, Text_Colour;
 };
 TMission_Look Mission_Look(const TCampaign_Mission& mission);
+// Where a row's text starts, from the row's left: 70, or further right when the status word
+// (drawn from 4, Word_Width wide) would reach into it.
+int32_t Mission_Text_Column(int32_t word_width);
 
 class TDC_Dlg_Mission_Status final : public TGame_Dialog {
 public:

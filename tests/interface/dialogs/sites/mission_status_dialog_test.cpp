@@ -134,3 +134,11 @@ TEST(Stardate_Label, Follows_The_Game_Time_And_Is_Empty_Without_Options) {
     Game_Options = options;
     EXPECT_EQ(label.Text(), "Stardate: 2438.12");
 }
+
+TEST(Mission_Status_Dialog, The_Text_Starts_Clear_Of_A_Wide_Status_Word) {
+    struct Case {
+        int32_t word_width, column;
+    };
+    for (const Case& c : {Case{0, 70}, Case{40, 70}, Case{60, 70}, Case{61, 71}, Case{66, 76}, Case{120, 130}})
+        EXPECT_EQ(Mission_Text_Column(c.word_width), c.column) << c.word_width;
+}
