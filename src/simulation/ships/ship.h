@@ -457,6 +457,8 @@ public:
 
 private:
     void Sum_Mounts();
+    // Takes a used item out of the inventory (ship_items.cpp).
+    void Remove_Used_Item(uint16_t slot);
     // The mount tonnage sum of a mount's allowed type (whole text, any case).
     int32_t& Mount_Tonnage_Of(std::string_view type);
 };

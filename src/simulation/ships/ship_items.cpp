@@ -50,17 +50,24 @@ const char* Use_Sound(const TShip_Component& c) {
 
 }  // namespace
 
+// The component stays in the table; only the item leaves the hold, and the hold's tonnage, the
+// illegal-cargo flag and the speed caps that follow from it are counted again.
+void TShip::Remove_Used_Item(uint16_t slot) {
+    Inventory->Delete_Slot(slot);
+    Recalculate_Statistics();
+}
+
 bool TShip::Use_Item(uint16_t component_id, uint16_t slot) {
     TShip_Component* c = Ship_Component_List != nullptr ? Ship_Component_List->Get(component_id) : nullptr;
     if (c == nullptr) return false;
     if (Lays_Mines && c->Weapon_Type == Weapon_Kind::Mine) {
         if (!Lay_Mine(*c)) return false;
-        Inventory->Delete_Slot(slot);
+        Remove_Used_Item(slot);
         return true;
     }
     if (Launched_Fighter_Count() < Fighter_Capacity && c->Has_Effect(Effect::Is_Unit, false)) {
         if (!Launch_Fighter(*c)) return false;
-        Inventory->Delete_Slot(slot);
+        Remove_Used_Item(slot);
         return true;
     }
     bool used = false;
@@ -78,8 +85,7 @@ bool TShip::Use_Item(uint16_t component_id, uint16_t slot) {
         used = true;
     }
     if (!used) return false;
-    // The component stays in the table; only the item leaves the hold.
-    Inventory->Delete_Slot(slot);
+    Remove_Used_Item(slot);
     if (const char* sound = Use_Sound(*c)) Play_UI_Sound(sound);
     return true;
 }

@@ -72,6 +72,19 @@ TEST_F(Ship_Items, Energy_Cores_Crew_And_Plating_Are_Used_Up) {
     EXPECT_EQ(s.Inventory->Count(), 1);
 }
 
+TEST_F(Ship_Items, A_Used_Item_No_Longer_Weighs_On_The_Hold) {
+    TShip& s = Ship_With_Mounts(0);
+    TShip_Component contraband = With_Effect(Make_Component("Core", 10), 26, 5);
+    contraband.Illegal_Cargo = true;
+    const uint16_t id = s.Add_New_Cargo_Component(contraband);
+    s.Recalculate_Statistics();
+    ASSERT_EQ(s.Cargo_Tonnage_Used, 10);
+    ASSERT_TRUE(s.Carries_Illegal_Cargo);
+    ASSERT_TRUE(s.Use_Item(id, 1));
+    EXPECT_EQ(s.Cargo_Tonnage_Used, 0);
+    EXPECT_FALSE(s.Carries_Illegal_Cargo);
+}
+
 TEST_F(Ship_Items, Items_That_Do_Nothing_Stay_In_The_Hold) {
     TShip& s = Ship_With_Mounts(0);
     const uint16_t plain = s.Add_New_Cargo_Component(With_Effect(Make_Component("Trinket", 10), 10, 5));
