@@ -107,6 +107,17 @@ void Write_Text(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::s
     Text_Out(canvas, x, y, text);
 }
 
+void Write_Text_Within(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, int32_t width, std::string_view text) {
+    Set_Font_Type(canvas, font_type);
+    while (!text.empty() && Text_Width(canvas, text) > width) {
+        // drops the last whole UTF-8 character
+        size_t last = text.size() - 1;
+        while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) --last;
+        text = text.substr(0, last);
+    }
+    Text_Out(canvas, x, y, text);
+}
+
 void Write_Centred(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::string_view text) {
     Set_Font_Type(canvas, font_type);
     Text_Out(canvas, x - Text_Width(canvas, text) / 2, y, text);

@@ -88,6 +88,8 @@ std::string Setting_Path(std::string (TPath_Settings::*getter)() const);
 
 // Text on the canvas in Font_Type at (X, Y), in the font type's own colour.
 void Write_Text(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::string_view text);
+// The same cut to the longest start of Text no wider than Width.
+void Write_Text_Within(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, int32_t width, std::string_view text);
 // The same centred on X: left = X - width div 2.
 void Write_Centred(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::string_view text);
 // The same in white with a one-pixel black outline (black first at the four diagonal neighbours).

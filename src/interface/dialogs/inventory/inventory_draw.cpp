@@ -75,11 +75,11 @@ void TDC_Dlg_Inventory::Draw_2D() {
     display->Draw_Inventory_Selector(f_left + inv_layout::Page_Tab_X(f_cargo_page) + 1, f_top + inv_layout::Page_Tab_Top + 1);
     Draw_Side_Panel(mx, my, hover);
     if (f_mode == Mode_Store && Store_Info)
-        Write_Text(canvas, 2, f_left + inv_layout::Panel_Title_X, f_top + inv_layout::Panel_Title_Y,
-                   Store_Info->Visit.Site_Section);
+        Write_Text_Within(canvas, 2, f_left + inv_layout::Panel_Title_X, f_top + inv_layout::Panel_Title_Y,
+                          inv_layout::Panel_Title_Width, Store_Info->Visit.Site_Section);
     if (f_mode == Mode_Target_Ship && ship)
-        Write_Text(canvas, 2, f_left + inv_layout::Panel_Title_X, f_top + inv_layout::Panel_Title_Y,
-                   ship->Displayed_Name);
+        Write_Text_Within(canvas, 2, f_left + inv_layout::Panel_Title_X, f_top + inv_layout::Panel_Title_Y,
+                          inv_layout::Panel_Title_Width, ship->Displayed_Name);
     if (ship) Draw_Statistics(canvas, *ship);
     Draw_Messages(canvas);
     Set_Report_Box(mx, my, hover);

@@ -42,6 +42,8 @@ inline constexpr int32_t Shelf_Cell_Y(int32_t k) { return 316 + Cell_Size * ((k 
 inline constexpr int32_t Side_Cell_Y(int32_t k) { return 70 + Cell_Size * ((k - 1) / 3); }
 
 inline constexpr int32_t Panel_Title_X = 49, Panel_Title_Y = 31;
+// The title ends before the ship's panel.
+inline constexpr int32_t Panel_Title_Width = Mount_Origin_X - Panel_Title_X - 1;
 inline constexpr int32_t Message_Centre_X = 445, Message_Y = 726;
 // The keys that change a mount look at the mouse only within this area.
 inline constexpr int32_t Mount_Keys_Left = 172, Mount_Keys_Right = 720, Mount_Keys_Top = 34, Mount_Keys_Bottom = 734;

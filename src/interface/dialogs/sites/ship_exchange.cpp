@@ -1,6 +1,9 @@
 // Buying a ship: the player's ship replaced by a new ship of a class, the old ship's components
 // carried over into the new ship's hold.
 
+#include <algorithm>
+#include <limits>
+
 #include "campaign/campaign.h"
 #include "campaign/character/character.h"
 #include "campaign/creation/create_campaign.h"
@@ -105,10 +108,11 @@ TShip_Exchange Exchange_Player_Ship(TCampaign& campaign, const TClass_Starting_P
         Display_Object->Set_Camera_Target(new_id);
         Display_Object->Load_XFile_Object_Graphics(*new_ship);
     }
-    if (TCharacter* character = Current_Character()) {
-        character->Add_Credits(old.Sell_Value);
-        character->Subtract_Credits(ship_class.Buy_Value);
-    }
+    // One change: the credit events must not see the trade-in added alone, a sum never held.
+    if (TCharacter* character = Current_Character())
+        character->Change_Credits(static_cast<int32_t>(std::clamp<int64_t>(
+            int64_t(old.Sell_Value) - ship_class.Buy_Value, std::numeric_limits<int32_t>::min(),
+            std::numeric_limits<int32_t>::max())));
     new_ship->Heading = old.Heading;
     new_ship->Bank = old.Bank;
     new_ship->Pitch = old.Pitch;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "campaign/character/character.h"
+#include "campaign/events/event_types.h"
 #include "gamedata/ship_class.h"
 #include "interface/dialogs/sites/ship_purchase_dialog.h"
 #include "simulation/ships/inventory_list.h"
@@ -246,6 +247,21 @@ TEST(Ship_Purchase, Credits_And_Trade_In_Together_Buy_The_Ship_On_The_Next_Frame
     EXPECT_TRUE(d->f_kill);
     EXPECT_EQ(w.captain.Credits, 0);
     EXPECT_NE(Player_Ship_ID, old_id);
+}
+
+TEST(Ship_Purchase, The_Credit_Events_See_Only_The_Credits_After_The_Purchase) {
+    // 2000 credits and a trade-in of 8000 for a ship of 10000: the player never holds 10000.
+    Sites_World w;
+    Dealer_Files(w, {{"Clipper", 10000, 6000}});
+    Old_Ship(w, 0, 8000);
+    w.captain.Add_Credits(2000);
+    w.Add("Rich", {{Trigger_Type::Player_Changes_Credits}, {Trigger_Type::Status_Player_Has_Credits, "10000"}},
+          {{Result_Type::Change_Player_Credits, "500"}});
+    w.Add("Spent", {{Trigger_Type::Player_Changes_Credits}}, {{Result_Type::Change_Player_Credits, "7"}});
+    Open_Dealer(w.terra);
+    std::vector<std::string> errors;
+    ASSERT_EQ(Buy_First_Class(w, errors), TShip_Exchange::Done);
+    EXPECT_EQ(w.captain.Credits, 7);
 }
 
 TEST(Ship_Purchase, Too_Little_Money_Even_With_The_Trade_In_Is_Refused) {

@@ -1,11 +1,13 @@
 // The inventory screen on the GL back buffer under the off-screen driver: a component fitted by
-// the hand shows its picture in its mount's box, in the colours of the staged interface art.
+// the hand shows its picture in its mount's box, in the colours of the staged interface art; the
+// store's title stays in its panel.
 
 #include <gtest/gtest.h>
 
 #include "interface/dialogs/inventory/component_hand.h"
 #include "interface/dialogs/inventory/inventory_screen.h"
 #include "platform/video/gl_video_system.h"
+#include "interface/dialogs/inventory/inventory_layout.h"
 #include "support/gl_driver.h"
 
 namespace inventory_test {
@@ -38,6 +40,41 @@ TEST(Inventory_On_GL, A_Fitted_Component_Shows_Its_Picture_In_Its_Mount_Box) {
     EXPECT_EQ(at(weapon.X + 21, weapon.Y + 21), screen.Box_Colour(2));
     EXPECT_EQ(at(8, 384), screen.Probe("UI/Dlg_Inventory_Jettison.bmp", "body"));
     DisplayInv_Empty_Hand();
+}
+
+TEST(Inventory_On_GL, A_Long_Store_Title_Is_Cut_Before_The_Ship_Panel) {
+    test_support::Keep_GL_Driver_Loaded();
+    platform::video::TGL_Video_System video("Kestrune Inventory");
+    Inventory_Screen screen(video);
+    ASSERT_EQ(screen.art.error, "");
+    ASSERT_TRUE(screen.renderer.dx->Active()) << screen.renderer.dx->LastError();
+    auto d = screen.Open_Store();
+
+    // The title's rows, from its start to past the ship panel's edge.
+    auto title_rows = [&](const std::string& title) {
+        screen.store.Visit.Site_Section = title;
+        screen.Draw(*d);
+        std::vector<uint32_t> pixels;
+        uint32_t w = 0, h = 0;
+        EXPECT_TRUE(video.Read_Back_Buffer(pixels, w, h));
+        std::vector<uint32_t> rows;
+        for (int32_t y = inventory_layout::Panel_Title_Y; y < inventory_layout::Panel_Title_Y + 20; ++y)
+            for (int32_t x = inventory_layout::Panel_Title_X; x < inventory_layout::Mount_Origin_X + 80; ++x)
+                rows.push_back(pixels[size_t(y) * w + size_t(x)] & 0xFFFFFF);
+        return rows;
+    };
+    const std::vector<uint32_t> bare = title_rows(""), long_title = title_rows("Meridian Spacedock Outfitters");
+    ASSERT_EQ(bare.size(), long_title.size());
+    const size_t width = size_t(inventory_layout::Mount_Origin_X + 80 - inventory_layout::Panel_Title_X);
+    const size_t panel_edge = size_t(inventory_layout::Mount_Origin_X - inventory_layout::Panel_Title_X);
+    int32_t drawn = 0, beyond = 0;
+    for (size_t i = 0; i < bare.size(); ++i) {
+        if (bare[i] == long_title[i]) continue;
+        (i % width < panel_edge ? drawn : beyond) += 1;
+    }
+    EXPECT_GT(drawn, 50) << "the title is not drawn";
+    EXPECT_EQ(beyond, 0) << "the title runs into the ship panel";
+    d->Close_Inventory();
 }
 
 }  // namespace
