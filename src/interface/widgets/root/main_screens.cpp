@@ -139,6 +139,8 @@ bool TDC_Main::Launch_System_Map() {
     Set_Paused(true);
     Open_Dialog(f_dlg_system_map, Create_Dlg_System_Map(f_directx, f_owner), "Dlg System Map");
     if (Display_Object) Display_Object->System_Map_Open = true;
+    // The map is the 3D scene: nothing covers the HUD buttons but hiding them.
+    Set_Main_Buttons_Visible(false);
     return true;
 }
 
@@ -371,6 +373,7 @@ void TDC_Main::Child_Closed(const std::string& name) {
         dialog.reset();
         Set_Paused(false);
         if (Display_Object) Display_Object->System_Map_Open = false;
+        if (f_game_running) Set_Main_Buttons_Visible(true);
     } else if (name == "Dlg Dead") {
         dialog.reset();
         Set_Paused(false);

@@ -229,6 +229,15 @@ TEST_F(Screens_Test, AVisitStepThatOpensNothingEndsTheVisit) {
     EXPECT_EQ(Left_Site(), 2);
 }
 
+TEST_F(Screens_Test, TheSystemMapHidesTheMainButtonsWhileItIsOpen) {
+    Start_Play();
+    Player_At(0, 0).Has_System_Map = true;
+    ASSERT_TRUE(root->Launch_System_Map());
+    for (int32_t i = 1; i <= TDC_Main::Main_Button_Count; ++i) EXPECT_FALSE(root->Main_Button(i).f_visible) << i;
+    Close("Dlg System Map", 1);
+    for (int32_t i = 1; i <= TDC_Main::Main_Button_Count; ++i) EXPECT_TRUE(root->Main_Button(i).f_visible) << i;
+}
+
 TEST_F(Screens_Test, MainButtonsIgnoreClicksWhileAStoreIsOpen) {
     Land();
     Choose(5);
