@@ -276,6 +276,7 @@ void TDC_Main::Child_Closed(const std::string& name) {
                 break;
             case 3:
                 f_from_start_menu = true;
+                f_load_save_saves = false;
                 Open_Dialog(f_dlg_load_save, Create_Dlg_Load_Save(f_directx, f_owner, *this, false), "Dlg Load Save");
                 break;
             case 4:
@@ -322,6 +323,7 @@ void TDC_Main::Child_Closed(const std::string& name) {
         switch (choice) {
             case 1:
             case 2:
+                f_load_save_saves = choice == 2;
                 open_from_play(f_dlg_load_save, Create_Dlg_Load_Save(f_directx, f_owner, *this, choice == 2),
                                "Dlg Load Save");
                 Set_Main_Buttons_Visible(false);
@@ -339,6 +341,7 @@ void TDC_Main::Child_Closed(const std::string& name) {
         const int32_t result = Dlg_Load_Save_Get_Result(d);
         dialog.reset();
         Set_Paused(false);
+        if (result == 1 && !f_load_save_saves) Clear_Messages();
         if (f_from_start_menu) {
             if (result == 1) {
                 Set_Pause_Override(false, false);
