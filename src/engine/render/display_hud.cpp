@@ -141,7 +141,10 @@ void TDisplay_Object::Draw_Indicator_Texts(const TRect& r, const std::string_vie
         }
         for (const std::string_view text : {left, right}) {
             if (text.empty()) continue;
-            Text_Out(back, r.left + width / 2 - Text_Width(back, text) / 2, row_y, text);
+            // Centred below the frame, but never past the screen's sides.
+            const int32_t text_width = Text_Width(back, text);
+            const int32_t x = std::max(0, std::min(r.left + width / 2 - text_width / 2, Screen_Width() - text_width));
+            Text_Out(back, x, row_y, text);
             row_y += Indicator_Line_Spacing;
         }
     }

@@ -155,6 +155,36 @@ TEST(Target_Indicator, On_Screen_Target_Gets_A_Red_Frame_With_Its_Texts_Below) {
     EXPECT_EQ(u.At(1024 - 25, 384 - 52), Edge_Second_Colour);  // 20 units to the right: Trunc(20 x 1000 / 384)
 }
 
+TEST(Target_Indicator, Centred_Texts_Of_A_Target_At_A_Screen_Side_Stay_Whole_On_The_Screen) {
+    Unit_Scene u;
+    TShip& player = u.scene.Player();
+    TShip& target = u.scene.Add_Ship(500, 500);
+    target.Radius = 3;
+    target.Displayed_Name = "Kelvoid Drone";
+    player.Set_Target(target.ID);
+    // The lit pixels of the name's row, the target first in the middle of the screen.
+    auto name_pixels = [&](TDisplay_Object::TRect& r) {
+        u.Clear();
+        u.D().Draw_Target_Indicator();
+        return u.Lit(0, r.bottom, 1024, r.bottom + 12, 0);
+    };
+    TDisplay_Object::TRect r;
+    target.Position = {520, 500, 0};
+    ASSERT_TRUE(u.D().Object_Screen_Rect(target.ID, false, r));
+    const int32_t whole = name_pixels(r);
+    ASSERT_GT(whole, 0);
+    for (const float step : {-1.0f, 1.0f}) {
+        // Out to the side until the frame touches the screen's edge.
+        float x = 520;
+        for (int32_t i = 0; i < 5000; ++i, x += step) {
+            target.Position = {x, 500, 0};
+            ASSERT_TRUE(u.D().Object_Screen_Rect(target.ID, false, r)) << x;
+            if (step < 0 ? r.left <= 2 : r.right >= 1022) break;
+        }
+        EXPECT_EQ(name_pixels(r), whole) << "side " << step;
+    }
+}
+
 TEST(Waypoint_Indicator, Frame_On_Screen_Side_Arrow_Off_Screen) {
     Unit_Scene u;
     u.scene.world.options.Show_And_Set_Waypoint = true;

@@ -54,8 +54,7 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
     Write_Log(Campaign_Log, "TDC_Dlg_Progress.create");
     TProgress_Box& progress = Open_Progress();
 
-    f_message_lines.clear();
-    f_message_colours.clear();
+    Clear_Messages();
     f_fade_ms = 0;
     if (Sound_System) Sound_System->Queue_Stop_Music();
     if (TGame_Options* options = Current_Game_Options())
@@ -161,7 +160,10 @@ bool TDC_Main::Continue_Game() {
         slot >= 1 && slot <= Save_Slot_Count && Load_Game_From_Slot(slot, &progress, Object_Device(), f_owner);
     if (!ok && Sound_System) Sound_System->Queue_Stop_Music();
     // The loaded game's component table replaced the one the hand took its component from.
-    if (ok) DisplayInv_Empty_Hand();
+    if (ok) {
+        DisplayInv_Empty_Hand();
+        Clear_Messages();
+    }
     Close_Progress();
     return ok;
 }

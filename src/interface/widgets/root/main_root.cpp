@@ -144,6 +144,13 @@ void TDC_Main::Set_Center_Message(const std::string& text, uint32_t colour) {
     f_center_colour = colour;
 }
 
+void TDC_Main::Clear_Messages() {
+    f_message_lines.clear();
+    f_message_colours.clear();
+    f_center_message.clear();
+    f_center_colour = 0;
+}
+
 TProgress_Box& TDC_Main::Open_Progress() {
     // The player's input waits while the box is up (a save or load of the load dialog too).
     if (f_owner && !f_progress_holds_input) {

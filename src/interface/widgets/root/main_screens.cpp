@@ -139,6 +139,8 @@ bool TDC_Main::Launch_System_Map() {
     Set_Paused(true);
     Open_Dialog(f_dlg_system_map, Create_Dlg_System_Map(f_directx, f_owner), "Dlg System Map");
     if (Display_Object) Display_Object->System_Map_Open = true;
+    // The map is the 3D scene: nothing covers the HUD buttons but hiding them.
+    Set_Main_Buttons_Visible(false);
     return true;
 }
 
@@ -274,6 +276,7 @@ void TDC_Main::Child_Closed(const std::string& name) {
                 break;
             case 3:
                 f_from_start_menu = true;
+                f_load_save_saves = false;
                 Open_Dialog(f_dlg_load_save, Create_Dlg_Load_Save(f_directx, f_owner, *this, false), "Dlg Load Save");
                 break;
             case 4:
@@ -320,6 +323,7 @@ void TDC_Main::Child_Closed(const std::string& name) {
         switch (choice) {
             case 1:
             case 2:
+                f_load_save_saves = choice == 2;
                 open_from_play(f_dlg_load_save, Create_Dlg_Load_Save(f_directx, f_owner, *this, choice == 2),
                                "Dlg Load Save");
                 Set_Main_Buttons_Visible(false);
@@ -337,6 +341,7 @@ void TDC_Main::Child_Closed(const std::string& name) {
         const int32_t result = Dlg_Load_Save_Get_Result(d);
         dialog.reset();
         Set_Paused(false);
+        if (result == 1 && !f_load_save_saves) Clear_Messages();
         if (f_from_start_menu) {
             if (result == 1) {
                 Set_Pause_Override(false, false);
@@ -371,6 +376,7 @@ void TDC_Main::Child_Closed(const std::string& name) {
         dialog.reset();
         Set_Paused(false);
         if (Display_Object) Display_Object->System_Map_Open = false;
+        if (f_game_running) Set_Main_Buttons_Visible(true);
     } else if (name == "Dlg Dead") {
         dialog.reset();
         Set_Paused(false);

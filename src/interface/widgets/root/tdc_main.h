@@ -85,6 +85,8 @@ public:
     void Shuttle_Button_Click(const std::string& name);
     void LRS_Button_Click(const std::string& name);
     void Set_Center_Message(const std::string& text, uint32_t colour);
+    // The HUD lines and the centre message of the game left, on a new game or a load.
+    void Clear_Messages();
     TProgress_Box& Open_Progress() override;
     void Close_Progress() override;
 
@@ -160,6 +162,7 @@ public:
         f_dlg_system_map, f_dlg_ship_status, f_dlg_highscores, f_dlg_game_options, f_dlg_controls, f_dlg_dead,
         f_dlg_planet, f_dlg_jobs, f_dlg_ship_purchase, f_dlg_mission_text, f_dlg_commodities_lists;
     bool f_from_start_menu = false;
+    bool f_load_save_saves = false;  // the load-save dialog open saves rather than loads
 
     uint64_t f_last_tick = 0;
     bool f_ticked = false;  // the first tick updates no object

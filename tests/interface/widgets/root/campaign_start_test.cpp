@@ -114,9 +114,14 @@ TEST_F(Campaign_Start_Test, ContinueLoadsTheLastSavedSlotAndRefusesAnEmptyOne) {
     const Object_ID ship = Player_Ship_ID;
 
     machine.Last_Saved_Game_Slot = 3;
+    root->Add_Message("Speed set to full", 0xFFFF00);
+    root->Set_Center_Message("Verge", 0xFFFFFF);
     EXPECT_TRUE(root->Continue_Game()) << Shown();
     EXPECT_EQ(Player_Ship_ID, ship);
     EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+    // Nothing of the game left stays on the HUD.
+    EXPECT_EQ(root->Message_Count(), 0);
+    EXPECT_EQ(root->Center_Message(), "");
 
     machine.Last_Saved_Game_Slot = 0;
     EXPECT_FALSE(root->Continue_Game());

@@ -229,6 +229,39 @@ TEST_F(Screens_Test, AVisitStepThatOpensNothingEndsTheVisit) {
     EXPECT_EQ(Left_Site(), 2);
 }
 
+TEST_F(Screens_Test, ALoadInPlayDropsTheMessagesOfTheGameLeft) {
+    struct Row {
+        const char* name;
+        int32_t menu_choice, result;
+        bool cleared;
+    };
+    const Row rows[] = {
+        {"load", 1, 1, true},
+        {"load cancelled", 1, 2, false},
+        {"save", 2, 1, false},
+    };
+    for (const Row& row : rows) {
+        root = std::make_unique<TDC_Main>(nullptr, nullptr);
+        Start_Play();
+        root->Add_Message("Speed set to full", 0xFFFF00);
+        root->Set_Center_Message("Verge", 0xFFFFFF);
+        root->Launch_Game_Menu();
+        Close("Dlg Game Menu", row.menu_choice);
+        Close("Dlg Load Save", row.result);
+        EXPECT_EQ(root->Message_Count() == 0, row.cleared) << row.name;
+        EXPECT_EQ(root->Center_Message().empty(), row.cleared) << row.name;
+    }
+}
+
+TEST_F(Screens_Test, TheSystemMapHidesTheMainButtonsWhileItIsOpen) {
+    Start_Play();
+    Player_At(0, 0).Has_System_Map = true;
+    ASSERT_TRUE(root->Launch_System_Map());
+    for (int32_t i = 1; i <= TDC_Main::Main_Button_Count; ++i) EXPECT_FALSE(root->Main_Button(i).f_visible) << i;
+    Close("Dlg System Map", 1);
+    for (int32_t i = 1; i <= TDC_Main::Main_Button_Count; ++i) EXPECT_TRUE(root->Main_Button(i).f_visible) << i;
+}
+
 TEST_F(Screens_Test, MainButtonsIgnoreClicksWhileAStoreIsOpen) {
     Land();
     Choose(5);
