@@ -142,9 +142,7 @@ void TDisplay_Object::Draw_Indicator_Texts(const TRect& r, const std::string_vie
         for (const std::string_view text : {left, right}) {
             if (text.empty()) continue;
             // Centred below the frame, but never past the screen's sides.
-            const int32_t text_width = Text_Width(back, text);
-            const int32_t x = std::max(0, std::min(r.left + width / 2 - text_width / 2, Screen_Width() - text_width));
-            Text_Out(back, x, row_y, text);
+            Text_Out(back, Centred_Text_Left(r.left + width / 2, Text_Width(back, text), Screen_Width()), row_y, text);
             row_y += Indicator_Line_Spacing;
         }
     }

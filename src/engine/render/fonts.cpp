@@ -88,6 +88,10 @@ int32_t Text_Height(TCanvas& canvas, std::string_view) {
     return std::max(1, font ? font->Height() : 1);
 }
 
+int32_t Centred_Text_Left(int32_t centre, int32_t width, int32_t screen_width) {
+    return std::max(0, std::min(centre - width / 2, screen_width - width));
+}
+
 int32_t Text_Out(TCanvas& canvas, int32_t x, int32_t y, std::string_view text) {
     if (platform::video::TFont* font = Canvas_Font(canvas)) canvas.TextOut(x, y, text, *font, canvas.Font.Color);
     return 0;

@@ -41,6 +41,9 @@ int32_t Text_Width(TCanvas& canvas, std::string_view text);
 int32_t Text_Height(TCanvas& canvas, std::string_view text);
 // Draws Text with its cell's top-left corner at (X, Y) in the canvas font and colour; returns 0.
 int32_t Text_Out(TCanvas& canvas, int32_t x, int32_t y, std::string_view text);
+// The left edge of a text Width wide centred on Centre, moved inside a screen Screen_Width wide
+// when it would run off a side (a text wider than the screen starts at 0).
+int32_t Centred_Text_Left(int32_t centre, int32_t width, int32_t screen_width);
 
 // Lays Text out word by word in the box (X, Y, Width, Height), breaking a first word wider than
 // the box; Line_Height > 0 replaces the text's own. Measure_Only draws nothing. Returns the height

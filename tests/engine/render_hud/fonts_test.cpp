@@ -152,3 +152,17 @@ TEST_F(Font_Canvas, Text_Page_Paragraphs_Scrolling_And_The_End) {
     EXPECT_TRUE(Draw_Text_Page(canvas, 10, 10, 40, 200, {"Supercalifragilistic"}, 0));
     EXPECT_EQ(Lit(0, 0, 400, 300), 0);
 }
+
+TEST(Fonts, Centred_Texts_Stay_On_The_Screen) {
+    struct Case {
+        int32_t x, width, left;
+    };
+    const Case cases[] = {
+        {512, 100, 462},   // centred
+        {20, 100, 0},      // would start left of the screen
+        {1000, 100, 924},  // would end right of it
+        {50, 100, 0},      {974, 100, 924},  // exactly at either edge
+        {512, 1100, 0},    // wider than the screen
+    };
+    for (const Case& c : cases) EXPECT_EQ(Centred_Text_Left(c.x, c.width, 1024), c.left) << c.x << " " << c.width;
+}

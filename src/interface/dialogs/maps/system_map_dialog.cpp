@@ -175,18 +175,11 @@ void TDC_Dlg_System_Map::On_MouseDown(TMouse_Button, TShift_State shift, int32_t
     Update_Camera();
 }
 
-int32_t System_Map_Label_Left(int32_t x, int32_t width, int32_t screen_width) {
-    const int32_t left = x - width / 2;
-    if (left + width > screen_width) return std::max(0, screen_width - width);
-    return std::max(0, left);
-}
-
 void TDC_Dlg_System_Map::Write_Label(int32_t x, int32_t y, std::string_view text) {
     TCanvas& canvas = *Canvas();
     int32_t screen_width = 0, screen_height = 0;
     Dialog_Screen_Size(screen_width, screen_height);
-    const int32_t width = Text_Width(canvas, text);
-    Text_Out(canvas, System_Map_Label_Left(x, width, screen_width), y, text);
+    Text_Out(canvas, Centred_Text_Left(x, Text_Width(canvas, text), screen_width), y, text);
 }
 
 void TDC_Dlg_System_Map::Draw_Labels() {

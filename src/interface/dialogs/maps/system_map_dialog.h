@@ -21,9 +21,6 @@ class TSpace_Object;
 // names on, and a planet whose name holds "moon" (in any case) only with moon names on as well;
 // asteroid fields and nebulae never; anything else always.
 bool System_Map_Labelled(uint8_t class_id, std::string_view name, bool planet_names, bool moon_names);
-// The left edge of a label Width wide centred on X, moved inside a screen Screen_Width wide when it
-// would run off an edge (a label wider than the screen starts at 0).
-int32_t System_Map_Label_Left(int32_t x, int32_t width, int32_t screen_width);
 
 class TDC_Dlg_System_Map : public TMap_Screen {
 public:

@@ -143,20 +143,6 @@ TEST(System_Map, Which_Objects_Are_Labelled_By_The_Toggles) {
             << int(c.class_id) << " " << c.name << " " << c.planets << c.moons;
 }
 
-TEST(System_Map, Labels_Stay_On_The_Screen) {
-    struct Case {
-        int32_t x, width, left;
-    };
-    const Case cases[] = {
-        {512, 100, 462},   // centred
-        {20, 100, 0},      // would start left of the screen
-        {1000, 100, 924},  // would end right of it
-        {50, 100, 0},      {974, 100, 924},  // exactly at either edge
-        {512, 1100, 0},    // wider than the screen
-    };
-    for (const Case& c : cases) EXPECT_EQ(System_Map_Label_Left(c.x, c.width, 1024), c.left) << c.x << " " << c.width;
-}
-
 // The map over a started renderer looking straight down on (500, 500) from 1000 above.
 class System_Map_Screen : public ::testing::Test {
 protected:
