@@ -9,6 +9,7 @@
 namespace {
 
 constexpr uint16_t Key_Backspace = 8, Key_Space = 32, Key_Comma = 188, Key_Period = 190;
+constexpr int32_t Text_Font = 5, Text_Inset = 3, Cursor_Room = 4;
 // Shift with the digits 1, 2, ..., 9, 0 (at [digit]).
 constexpr char Shifted_Digits[] = ")!@#$%^&*(";
 
@@ -31,36 +32,47 @@ void TDC_EditText::On_MouseDown(TMouse_Button, TShift_State, int32_t, int32_t) {
     if (OnClick) OnClick(f_name);
 }
 
+bool TDC_EditText::Fits(const std::string& text) const {
+    if (!f_directx) return true;
+    TCanvas& back = f_directx->BackSurface();
+    Set_Font_Type(back, Text_Font);
+    return Text_Inset + Text_Width(back, text) + Cursor_Room <= f_width;
+}
+
 bool TDC_EditText::On_KeyDown(uint16_t& key, TShift_State shift) {
     if (!f_enabled || !f_accepts_input) return false;
     const bool shifted = (shift & platform::forms::ssShift) != 0;
+    char typed = 0;
     if (key == Key_Backspace) {
         if (!f_text.empty()) f_text.pop_back();
+        return true;
     } else if (key == Key_Comma) {
-        f_text += ',';
+        typed = ',';
     } else if (key == Key_Period) {
-        f_text += '.';
+        typed = '.';
     } else if (key >= 'A' && key <= 'Z') {
-        f_text += static_cast<char>(shifted ? key : key - 'A' + 'a');
+        typed = static_cast<char>(shifted ? key : key - 'A' + 'a');
     } else if (key >= '0' && key <= '9') {
-        f_text += shifted ? Shifted_Digits[key - '0'] : static_cast<char>(key);
+        typed = shifted ? Shifted_Digits[key - '0'] : static_cast<char>(key);
     } else if (key == Key_Space) {
-        f_text += ' ';
+        typed = ' ';
     } else {
         return false;
     }
+    // A character that would run past the box's right edge is not taken.
+    if (Fits(f_text + typed)) f_text += typed;
     return true;
 }
 
 void TDC_EditText::Draw_2D() {
     if (f_directx) {
         TCanvas& back = f_directx->BackSurface();
-        Set_Font_Type(back, 5);
+        Set_Font_Type(back, Text_Font);
         Set_Font_Color(back, f_text_color);
         const int32_t w = Text_Width(back, f_text);
-        Text_Out(back, f_left + 3, f_top + f_height / 2 - Text_Height(back, f_text) / 2 + 1, f_text);
+        Text_Out(back, f_left + Text_Inset, f_top + f_height / 2 - Text_Height(back, f_text) / 2 + 1, f_text);
         if (f_accepts_input && f_cursor_shown && f_enabled) {
-            const int32_t c = f_left + 3 + w + 1;
+            const int32_t c = f_left + Text_Inset + w + 1;
             TDisplay_Object* display = Widget_Display();
             back.FillRect({c, f_top + 2, c + 2, f_top + f_height - 3},
                           display ? display->Surface_Color(255, 255, 255) : 0xFFFFFF);

@@ -1,7 +1,7 @@
 #pragma once
 // TDC_EditText: a one-line text box. It has no focus of its own: while it accepts input, every key
-// the tree routes to it is typed into it. Text is only appended or shortened at the end; a white
-// bar after the text blinks every half second while it is drawn.
+// the tree routes to it is typed into it, as far as the box holds it. Text is only appended or
+// shortened at the end; a white bar after the text blinks every half second while it is drawn.
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ public:
     // Any button pressed on the box.
     void On_MouseDown(TMouse_Button button, TShift_State shift, int32_t x, int32_t y) override;
     // Letters, digits, the space, comma, period and Backspace; the key also goes on to the box's
-    // siblings.
+    // siblings. A character that would not fit inside the box is dropped.
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
 
@@ -28,4 +28,8 @@ public:
     uint64_t f_blink_tick = 0;  // the clock's milliseconds at the last change of phase
     bool f_accepts_input = true;
     TClick_Event OnClick;
+
+private:
+    // Whether Text, with the cursor after it, fits inside the box; always without a device.
+    bool Fits(const std::string& text) const;
 };

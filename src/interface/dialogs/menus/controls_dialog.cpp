@@ -30,6 +30,7 @@ TDC_Dlg_Controls::TDC_Dlg_Controls(TWDirectX* directx, TFrm_Main* owner) : TGame
     f_list = Adopt(std::make_unique<TDC_List>(f_directx, f_owner));
     f_list->Set_Font_Type(6);
     f_list->Set_Row_Height(12);
+    f_list->f_text_offset_y = 4;  // each group's name inside the 12-pixel row that picks it
     f_list->Set_Scroll_Buttons_Visible(false);
     for (uint8_t g = 1; g <= Control_Group_Count; ++g) {
         std::string name;

@@ -1,0 +1,54 @@
+// Typed names and save titles stay inside their one-line boxes on the GL display.
+
+#include "../dialog_screen.h"
+#include "interface/widgets/edit_text.h"
+
+namespace {
+
+class Text_Box_On_GL : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!screen.Ready(why)) GTEST_SKIP() << why;
+    }
+    std::string why;
+    dialogs_gl_test::Dialog_Screen screen;
+};
+
+TEST_F(Text_Box_On_GL, Typing_Stops_At_The_Right_Edge_Of_The_Box) {
+    // The starting ship's name boxes and a save slot's title box.
+    struct Case {
+        int32_t width, height;
+    } cases[] = {{177, 22}, {283, 28}};
+    constexpr int32_t Left = 300, Top = 300;
+    for (const Case& c : cases) {
+        TDC_EditText box(screen.DX(), nullptr);
+        box.Set_Position("Box", Left, Top, c.width, c.height);
+        box.Set_Visible(true);
+        for (int i = 0; i < 80; ++i) {
+            uint16_t key = 'W';
+            EXPECT_TRUE(box.On_KeyDown(key, platform::forms::ssShift));
+        }
+        ASSERT_GT(box.f_text.size(), 5u) << c.width;
+        EXPECT_LT(box.f_text.size(), 80u) << c.width;
+        EXPECT_EQ(box.f_text, std::string(box.f_text.size(), 'W'));
+
+        screen.Frame(box);
+        int lit_inside = 0, lit_beyond = 0;
+        for (int32_t y = Top; y < Top + c.height; ++y) {
+            for (int32_t x = Left; x < Left + c.width; ++x) lit_inside += screen.At(x, y) != 0;
+            for (int32_t x = Left + c.width; x < 1024; ++x) lit_beyond += screen.At(x, y) != 0;
+        }
+        EXPECT_GT(lit_inside, 100) << c.width;
+        EXPECT_EQ(lit_beyond, 0) << c.width;
+
+        // Room made at the end takes a character again.
+        const size_t full = box.f_text.size();
+        uint16_t back = 8, dot = 190;
+        box.On_KeyDown(back, 0);
+        box.On_KeyDown(back, 0);
+        EXPECT_TRUE(box.On_KeyDown(dot, 0));
+        EXPECT_EQ(box.f_text, std::string(full - 2, 'W') + ".") << c.width;
+    }
+}
+
+}  // namespace
