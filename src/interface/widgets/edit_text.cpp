@@ -33,7 +33,7 @@ void TDC_EditText::On_MouseDown(TMouse_Button, TShift_State, int32_t, int32_t) {
 }
 
 bool TDC_EditText::Fits(const std::string& text) const {
-    if (!f_directx) return true;
+    if (!f_fit_to_box || !f_directx) return true;
     TCanvas& back = f_directx->BackSurface();
     Set_Font_Type(back, Text_Font);
     return Text_Inset + Text_Width(back, text) + Cursor_Room <= f_width;

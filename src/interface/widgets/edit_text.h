@@ -1,7 +1,7 @@
 #pragma once
 // TDC_EditText: a one-line text box. It has no focus of its own: while it accepts input, every key
-// the tree routes to it is typed into it, as far as the box holds it. Text is only appended or
-// shortened at the end; a white bar after the text blinks every half second while it is drawn.
+// the tree routes to it is typed into it, without limit unless the owner asks the box to hold its
+// text within its width. Text is only appended or shortened at the end; a white bar after the text blinks every half second while it is drawn.
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ public:
     // Any button pressed on the box.
     void On_MouseDown(TMouse_Button button, TShift_State shift, int32_t x, int32_t y) override;
     // Letters, digits, the space, comma, period and Backspace; the key also goes on to the box's
-    // siblings. A character that would not fit inside the box is dropped.
+    // siblings. With f_fit_to_box a character that would not fit inside the box is dropped.
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
 
@@ -27,9 +27,10 @@ public:
     bool f_cursor_shown = false;
     uint64_t f_blink_tick = 0;  // the clock's milliseconds at the last change of phase
     bool f_accepts_input = true;
+    bool f_fit_to_box = false;  // typing stops at the box's right edge
     TClick_Event OnClick;
 
 private:
-    // Whether Text, with the cursor after it, fits inside the box; always without a device.
+    // Whether Text, with the cursor after it, fits inside the box; always without the limit or a device.
     bool Fits(const std::string& text) const;
 };

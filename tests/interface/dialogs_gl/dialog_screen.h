@@ -15,6 +15,7 @@
 #include "foundation/path_settings.h"
 #include "foundation/program_strings.h"
 #include "interface/widgets/display_class.h"
+#include "interface/widgets/list_control.h"
 #include "platform/video/gl_video_system.h"
 #include "support/art_manifest.h"
 #include "support/fakes/fake_main_window.h"
@@ -72,6 +73,26 @@ public:
         const auto* p = manifest.Probe(path, name);
         EXPECT_NE(p, nullptr) << path << " " << name;
         return p ? p->colour : 0xFFFFFFFF;
+    }
+    // Each row's text of a drawn list lies in the row a click on it picks: lit pixels between the
+    // row's top and bottom, and none of the last drawn row's text below it.
+    void Expect_Row_Texts_In_Their_Rows(const TDC_List& list) const {
+        const uint32_t back = At(list.f_left + 1, list.f_top + list.f_height - 2);  // below the drawn rows
+        auto lit = [&](int32_t left, int32_t top, int32_t bottom) {
+            int n = 0;
+            for (int32_t y = top; y <= bottom; ++y)
+                for (int32_t x = left; x < left + 120; ++x) n += At(x, y) != back;
+            return n;
+        };
+        int32_t last = 0, last_left = 0, last_bottom = 0;
+        for (int32_t row = 1; row <= list.Count(); ++row) {
+            int32_t left = 0, top = 0, right = 0, bottom = 0;
+            if (!list.Get_Row_Rect(row, left, top, right, bottom)) break;  // past the list's end
+            EXPECT_GT(lit(left, top, bottom), 10) << list.Item(row);
+            last = row, last_left = left, last_bottom = bottom;
+        }
+        ASSERT_GT(last, 0);
+        EXPECT_EQ(lit(last_left, last_bottom + 1, last_bottom + 6), 0) << list.Item(last) << " runs below its row";
     }
     const test_support::Art_Probe* Probe_Of(const std::string& path, const std::string& name) const {
         return manifest.Probe(path, name);

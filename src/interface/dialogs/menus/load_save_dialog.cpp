@@ -27,6 +27,7 @@ TDC_Dlg_Load_Save::TDC_Dlg_Load_Save(TWDirectX* directx, TFrm_Main* owner)
         f_boxes[i]->f_text = Slot_Title(n);
         f_boxes[i]->Set_Text_Color(150, 150, 150);
         f_boxes[i]->f_enabled = false;
+        f_boxes[i]->f_fit_to_box = true;
     }
 }
 

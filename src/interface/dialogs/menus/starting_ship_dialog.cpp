@@ -60,6 +60,7 @@ TDC_Dlg_Starting_Ship::TDC_Dlg_Starting_Ship(TWDirectX* directx, TFrm_Main* owne
     f_name_2 = Adopt(std::make_unique<TDC_EditText>(f_directx, f_owner));
     f_name_1->OnClick = f_name_2->OnClick = box;
     f_name_2->f_accepts_input = false;
+    f_name_1->f_fit_to_box = f_name_2->f_fit_to_box = true;  // names stay inside their boxes
     f_list = Adopt(std::make_unique<TDC_List>(f_directx, f_owner));
     f_list->Set_Font_Type(2);
     f_list->OnSelect = [this](const std::string& name, int32_t row) { Select_Ship(name, row); };

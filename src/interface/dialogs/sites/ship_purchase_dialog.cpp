@@ -53,6 +53,7 @@ TDC_Dlg_Ship_Purchase::TDC_Dlg_Ship_Purchase(TWDirectX* directx, TFrm_Main* owne
     f_class_list = std::make_unique<TDC_List>(directx, owner);
     f_class_list->Set_Font_Type(6);
     f_class_list->Set_Row_Height(12);
+    f_class_list->f_text_offset_y = 4;  // each class name inside the 12-pixel row that picks it
     f_class_list->OnSelect = [this](const std::string&, int32_t) { Show_Selected_Class(); };
     f_class_list->Set_Scroll_Buttons_Visible(false);
     f_class_list = Adopt(std::move(f_class_list));

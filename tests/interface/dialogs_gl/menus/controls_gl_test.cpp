@@ -15,24 +15,8 @@ TEST(Controls_On_GL, Each_Group_Name_Lies_In_Its_Own_Row) {
     dialog.Set_Visible(true);
     screen.Frame(dialog);
 
-    const TDC_List& list = *dialog.f_list;
-    ASSERT_EQ(list.Count(), 8);
-    const uint32_t back = screen.At(list.f_left + list.f_width - 4, list.f_top + list.f_height - 4);
-    for (int32_t row = 1; row <= list.Count(); ++row) {
-        int32_t left = 0, top = 0, right = 0, bottom = 0;
-        ASSERT_TRUE(list.Get_Row_Rect(row, left, top, right, bottom)) << row;
-        // The text's pixels between this row's top and the next row's top, and none of the next
-        // row's name reaching up into this one.
-        int inside = 0;
-        for (int32_t y = top; y <= bottom; ++y)
-            for (int32_t x = left; x < left + 120; ++x) inside += screen.At(x, y) != back;
-        EXPECT_GT(inside, 10) << list.Item(row);
-        if (row < list.Count()) continue;
-        int below = 0;
-        for (int32_t y = bottom + 1; y <= bottom + 6; ++y)
-            for (int32_t x = left; x < left + 120; ++x) below += screen.At(x, y) != back;
-        EXPECT_EQ(below, 0) << list.Item(row) << " runs below its row";
-    }
+    ASSERT_EQ(dialog.f_list->Count(), 8);
+    screen.Expect_Row_Texts_In_Their_Rows(*dialog.f_list);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ TEST_F(Text_Box_On_GL, Typing_Stops_At_The_Right_Edge_Of_The_Box) {
         TDC_EditText box(screen.DX(), nullptr);
         box.Set_Position("Box", Left, Top, c.width, c.height);
         box.Set_Visible(true);
+        box.f_fit_to_box = true;
         for (int i = 0; i < 80; ++i) {
             uint16_t key = 'W';
             EXPECT_TRUE(box.On_KeyDown(key, platform::forms::ssShift));
@@ -48,6 +49,15 @@ TEST_F(Text_Box_On_GL, Typing_Stops_At_The_Right_Edge_Of_The_Box) {
         box.On_KeyDown(back, 0);
         EXPECT_TRUE(box.On_KeyDown(dot, 0));
         EXPECT_EQ(box.f_text, std::string(full - 2, 'W') + ".") << c.width;
+
+        // Without the limit the box takes every key.
+        box.f_fit_to_box = false;
+        box.f_text.clear();
+        for (int i = 0; i < 80; ++i) {
+            uint16_t key = 'W';
+            box.On_KeyDown(key, platform::forms::ssShift);
+        }
+        EXPECT_EQ(box.f_text.size(), 80u);
     }
 }
 

@@ -147,6 +147,7 @@ TEST_F(Sites_On_GL, The_Dealer_Draws_Its_Layout_And_Arcs) {
     const int32_t dial_x = 256 + layout.X_Positions[full] + 8, dial_y = 34 + layout.Y_Positions[full] + 8;
     Frame(d, "Dlg Ship Purchase", "ship_purchase");
     EXPECT_EQ(At(8, 384), Probe("UI/Dlg_ShipPurchase.bmp", "body"));
+    screen.Expect_Row_Texts_In_Their_Rows(d.Class_List());
     EXPECT_TRUE(d.f_portrait.Picture().Loaded());
     std::vector<uint32_t> with_arcs;
     for (int32_t y = 0; y < 24; ++y)
