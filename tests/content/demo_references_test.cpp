@@ -3,9 +3,10 @@
 // connections to maps and entrances; ship classes to meshes, layouts, mount groups, components and
 // firing points; enemy classes to hulls, mount groups, components, AI records and race settings;
 // groups, appearance groups, random cargo and stores to what they list; events to missions,
-// events, jobs, systems, objects, texts and sites; site sections to dealers, stores and jobs; job
-// parameters to components, systems, enemy classes and groups; and every sprite the simulation
-// asks for by name to a bitmap effect. Job board rows are tall enough for the portraits they show.
+// events, jobs, systems, objects, texts, sites and the mission text centres their site texts show
+// at; site sections to dealers, stores and jobs; job parameters to components, systems, enemy
+// classes and groups; and every sprite the simulation asks for by name to a bitmap effect. Job
+// board rows are tall enough for the portraits they show.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,17 @@ bool Has_Named(const TContent_Table<T>& table, std::string T::*field, const std:
 }
 
 bool Has_Site(const std::string& name) { return Has_Named(Site_Classes, &TSite_Class::Site_Name, name); }
+
+// A "Mission Text" section of some site has that centre ID: where a site text queued for it shows.
+bool Has_Mission_Text_Centre(const std::string& name) {
+    for (int32_t s = 1; s <= Site_Classes.Count(); ++s)
+        if (const TSite_Class* site = Site_Classes.Get(s))
+            for (int32_t k = 1; k <= site->Section_Types.Count() && size_t(k) <= site->Section_Center_IDs.size(); ++k)
+                if (site->Section_Types.Get(k) == 4 && Same_Text(platform::Trim(site->Section_Center_IDs[size_t(k - 1)]),
+                                                                  platform::Trim(name)))
+                    return true;
+    return false;
+}
 
 bool Has_Map_Object(const TClass_Map& map, const std::string& name) {
     for (int32_t o = 1; o <= map.Object_Count(); ++o)
@@ -202,7 +214,7 @@ void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
                     break;
                 case 3:
                     out.Check(Has_Display_Text(p1), at, "result display text " + p1);
-                    out.Check(Has_Site(p2), at, "result site " + p2);
+                    out.Check(Has_Mission_Text_Centre(p2), at, "result site text centre " + p2);
                     break;
                 case 6:
                     out.Check(Has_Event(p1), at, "result event " + p1);
