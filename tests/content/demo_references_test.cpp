@@ -169,6 +169,15 @@ void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
                 if (t.Type == type) return true;
             return false;
         };
+        // A new game starts in its start system without entering it: an event waiting from the start
+        // for nothing but entering that system waits for a return to it.
+        const int32_t start = loaded.campaign.Starting_Map_Number;
+        if (event->Enabled && !event->Triggers.empty() && start >= 1 && start <= loaded.campaign.Map_Count()) {
+            bool only_start = true;
+            for (const auto& t : event->Triggers)
+                only_start = only_start && t.Type == 27 && Same_Text(t.Params[0], loaded.campaign.Map(start).Map_Name);
+            out.Check(!only_start, at, "waits for entering the start system, which a new game does not do");
+        }
         bool pays = false;
         for (const auto& r : event->Results) pays |= r.Type == 19;
         out.Check(!(event->Permanent && pays && has_trigger(14)), at, "pays on every credit change");
