@@ -15,6 +15,7 @@
 #include "foundation/services/sound_services.h"
 #include "interface/widgets/widget_display.h"
 #include "platform/sys/text.h"
+#include "platform/video/font.h"
 
 using engine::device::TWDirectDrawSurface;
 
@@ -109,11 +110,14 @@ void Write_Text(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::s
 
 void Write_Text_Within(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, int32_t width, std::string_view text) {
     Set_Font_Type(canvas, font_type);
-    while (!text.empty() && Text_Width(canvas, text) > width) {
-        // drops the last whole UTF-8 character
-        size_t last = text.size() - 1;
-        while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) --last;
-        text = text.substr(0, last);
+    if (Text_Width(canvas, text) > width) {
+        // The longest start of whole characters that fits.
+        size_t kept = 0;
+        for (size_t next = 0; next < text.size(); kept = next) {
+            platform::video::TFont::Next_Code_Point(text, next);
+            if (Text_Width(canvas, text.substr(0, next)) > width) break;
+        }
+        text = text.substr(0, kept);
     }
     Text_Out(canvas, x, y, text);
 }

@@ -58,13 +58,6 @@ void Apply_Appearance(TShip& ship, const TEnemy_Specific_Appearance& a, bool war
     if (warp_flash) Start_Arrival_Flash(ship);
 }
 
-// Frees the ship's components and empties its inventory.
-void Clear_Fitting(TShip& ship) {
-    if (Ship_Component_List)
-        for (int32_t i = 1; i <= ship.Inventory->Count(); ++i) Ship_Component_List->Remove(ship.Inventory->Get_Component_ID(i));
-    ship.Inventory->Clear();
-}
-
 // A dynamic ship leaves for good with all it holds: nothing else names its components. Ships
 // already queued for removal are left alone (a wreck's cargo pods name its components).
 void Release_Dynamic_Ship_Components() {
@@ -72,7 +65,7 @@ void Release_Dynamic_Ship_Components() {
     const TWordList& queued = Space_Object_List->Removal_Queue();
     for (int32_t i = 1; i <= Space_Object_List->Count(); ++i) {
         TShip* ship = Ship_Of(Space_Object_List->Get_By_Index(i));
-        if (ship && ship->Dynamic && queued.Index_Of(ship->ID) < 0) Clear_Fitting(*ship);
+        if (ship && ship->Dynamic && queued.Index_Of(ship->ID) < 0) ship->Release_Components();
     }
 }
 
@@ -115,7 +108,7 @@ void Upgrade_Persistent_Ships(TCampaign_Services& campaign) {
         const std::string description = ship->Description, displayed_name = ship->Displayed_Name;
         const std::string event_id = ship->Event_ID, order = ship->Appearance_Location;
         const int32_t support_group = ship->Appearance_Value, own_group = ship->Group_Number;
-        Clear_Fitting(*ship);
+        ship->Release_Components();
         Setup_Enemy_Ship(campaign, *ship, *enemy_class, *ship_class, level, level, level, level, "");
         ship->Set_Description(description);
         ship->Set_Displayed_Name(displayed_name);

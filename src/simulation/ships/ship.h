@@ -131,6 +131,8 @@ public:
     void Get_Mount_Placement(int32_t mount, uint8_t& facing, uint8_t& location_kind) const;
     bool Count_Components_With_Event_ID(int32_t event_id, int32_t count) const;
     void Remove_Components_With_Event_ID(int32_t event_id);
+    // Takes every component the ship holds out of the component table and empties its inventory.
+    void Release_Components();
     void List_Usable_Items(TWordList& ids, TWordList& slots) const;
     void Get_Stern_Point(TD3DVector& point) const;
 

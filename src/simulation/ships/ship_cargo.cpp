@@ -78,6 +78,12 @@ void TShip::Remove_Components_With_Event_ID(int32_t event_id) {
     Recalculate_Statistics();
 }
 
+void TShip::Release_Components() {
+    if (Ship_Component_List != nullptr)
+        for (int32_t i = 1; i <= Inventory->Count(); ++i) Ship_Component_List->Remove(Inventory->Get_Component_ID(i));
+    Inventory->Clear();
+}
+
 void TShip::List_Usable_Items(TWordList& ids, TWordList& slots) const {
     ids.Set_Count(0);  // keeps the lists' storage: the HUD asks every frame
     slots.Set_Count(0);

@@ -3,6 +3,7 @@
 #include "campaign/campaign.h"
 #include "campaign/character/character.h"
 #include "campaign/game_objects.h"
+#include "engine/shell/script/script_runner.h"
 #include "engine/shell/script/script_tree_view.h"
 #include "foundation/game_singletons.h"
 #include "foundation/services/game_options_services.h"
@@ -33,8 +34,6 @@ std::string Component_Text(const TShip_Component* component) {
     if (!component) return None;
     return component->Class_Name + " level " + platform::Int_To_Str(component->Level);
 }
-
-int32_t Mount_Count(const TShip& ship) { return ship.Slot_X.Count(); }
 
 std::string Dialogs(const TScript_Tree_View* tree, int32_t, const std::string&) {
     std::string list;
@@ -93,14 +92,14 @@ std::string Position(const TScript_Tree_View*, int32_t, const std::string&) {
 
 std::string Mount(const TScript_Tree_View*, int32_t n, const std::string&) {
     const TShip* ship = Find_Player_Ship();
-    if (!ship || !ship->Inventory || n > Mount_Count(*ship)) return None;
+    if (!ship || !ship->Inventory || n > ship->Mount_Count()) return None;
     return Component_Text(ship->Inventory->Component_In_Slot(n));
 }
 
 std::string Cargo(const TScript_Tree_View*, int32_t n, const std::string&) {
     const TShip* ship = Find_Player_Ship();
-    if (!ship || !ship->Inventory || n > TGame_Query::Cargo_Positions) return None;
-    return Component_Text(ship->Inventory->Component_In_Slot(Mount_Count(*ship) + n));
+    if (!ship || !ship->Inventory || n > TShip::Cargo_Positions) return None;
+    return Component_Text(ship->Inventory->Component_In_Slot(ship->Mount_Count() + n));
 }
 
 std::string Hand(const TScript_Tree_View* tree, int32_t, const std::string&) {
@@ -144,18 +143,12 @@ const TQuery_Row* Find_Row(const TWords& words, size_t& arguments) {
 // An empty name (a captain not yet named) answers none too: a condition cannot name an empty text.
 std::string Or_None(std::string answer) { return answer.empty() ? None : answer; }
 
-std::string Joined(const TWords& words, size_t from) {
-    std::string text;
-    for (size_t i = from; i < words.size(); ++i) text += (i > from ? " " : "") + words[i];
-    return text;
-}
-
 }  // namespace
 
 std::string TGame_Query::Check(const TWords& words) {
     size_t arguments = 0;
     const TQuery_Row* row = Find_Row(words, arguments);
-    if (!row) return "unknown query \"" + Joined(words, 0) + "\"";
+    if (!row) return "unknown query \"" + Join_Words(words, 0, words.size()) + "\"";
     const size_t count = words.size() - arguments;
     if (row->text_argument) return count == 0 ? std::string(row->name) + " needs a name" : std::string();
     if (!row->number_argument) return count == 0 ? std::string() : std::string(row->name) + " takes no argument";
@@ -171,7 +164,7 @@ std::string TGame_Query::Answer(const TWords& words) const {
     const int32_t number = row->number_argument && arguments < words.size()
                                ? platform::Parse_Int32(words[arguments]).value_or(0)
                                : 0;
-    return Or_None(row->answer(tree_, number, Joined(words, arguments)));
+    return Or_None(row->answer(tree_, number, Join_Words(words, arguments, words.size())));
 }
 
 std::string TGame_Query::State() const {
@@ -182,8 +175,8 @@ std::string TGame_Query::State() const {
     }
     const TShip* ship = Find_Player_Ship();
     if (!ship || !ship->Inventory) return text;
-    for (int32_t n = 1; n <= Mount_Count(*ship); ++n) text += "mount " + platform::Int_To_Str(n) + " = " + Mount(tree_, n, {}) + "\n";
-    for (int32_t n = 1; n <= Cargo_Positions; ++n) {
+    for (int32_t n = 1; n <= ship->Mount_Count(); ++n) text += "mount " + platform::Int_To_Str(n) + " = " + Mount(tree_, n, {}) + "\n";
+    for (int32_t n = 1; n <= TShip::Cargo_Positions; ++n) {
         const std::string cargo = Cargo(tree_, n, {});
         if (cargo != None) text += "cargo " + platform::Int_To_Str(n) + " = " + cargo + "\n";
     }

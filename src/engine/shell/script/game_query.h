@@ -39,8 +39,6 @@ public:
     // without arguments, every mount, and the cargo positions that hold something.
     std::string State() const;
 
-    static constexpr int32_t Cargo_Positions = 108;
-
 private:
     const TScript_Tree_View* tree_;
 };

@@ -177,11 +177,7 @@ std::string Key_Of(char c, bool& shift) {
     return {};
 }
 
-std::string Typed_Text(const TScript_Line& line) {
-    std::string text;
-    for (size_t i = 1; i < line.words.size(); ++i) text += (i > 1 ? " " : "") + line.words[i];
-    return text;
-}
+std::string Typed_Text(const TScript_Line& line) { return Join_Words(line.words, 1, line.words.size()); }
 
 std::string Check_Type(const TScript_Line& line) {
     if (line.words.size() < 2) return "wrong number of arguments";

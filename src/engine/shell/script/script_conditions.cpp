@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/shell/script/game_query.h"
+#include "engine/shell/script/script_runner.h"
 #include "platform/sys/text.h"
 
 namespace engine::shell {
@@ -35,9 +36,7 @@ bool Has_Item(const std::string& list, const std::string& item) {
 }  // namespace
 
 std::string TScript_Condition::Text() const {
-    std::string text;
-    for (const std::string& word : query) text += word + " ";
-    return text + op + " " + value;
+    return Join_Words(query, 0, query.size()) + " " + op + " " + value;
 }
 
 std::string Parse_Condition(const std::vector<std::string>& words, size_t from, size_t to, TScript_Condition& out) {
@@ -47,7 +46,7 @@ std::string Parse_Condition(const std::vector<std::string>& words, size_t from, 
     if (op == to) return "a condition needs one of = != < <= > >= has";
     out.query.assign(words.begin() + std::ptrdiff_t(from), words.begin() + std::ptrdiff_t(op));
     out.op = words[op];
-    for (size_t i = op + 1; i < to; ++i) out.value += (i > op + 1 ? " " : "") + words[i];
+    out.value = Join_Words(words, op + 1, to);
     if (out.query.empty()) return "a condition starts with a query";
     if (auto fault = TGame_Query::Check(out.query); !fault.empty()) return fault;
     if (out.value.empty()) return "a condition needs a value after " + out.op;

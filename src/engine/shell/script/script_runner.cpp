@@ -12,6 +12,12 @@
 
 namespace engine::shell {
 
+std::string Join_Words(const std::vector<std::string>& words, size_t from, size_t to) {
+    std::string text;
+    for (size_t i = from; i < to && i < words.size(); ++i) text += (i > from ? " " : "") + words[i];
+    return text;
+}
+
 const TScript_Command* Find_Script_Command(const std::string& name) {
     for (const TScript_Command& command : Script_Commands())
         if (name == command.name) return &command;

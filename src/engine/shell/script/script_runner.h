@@ -31,6 +31,9 @@ struct TScript_Line {
     std::vector<std::string> words;
 };
 
+// Words From .. To - 1 joined by one blank each (the words of a text a line splits).
+std::string Join_Words(const std::vector<std::string>& words, size_t from, size_t to);
+
 // Exit codes of a scripted run.
 inline constexpr int Exit_Script_Error = 2;
 inline constexpr int Exit_Exception = 3;

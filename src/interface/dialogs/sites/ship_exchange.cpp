@@ -19,7 +19,6 @@
 #include "simulation/objects/space_object_list.h"
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship.h"
-#include "simulation/ships/ship_component_list.h"
 
 namespace {
 
@@ -57,12 +56,8 @@ void Remove_And_Purge(Object_ID id) {
 // player's record go back to the old ship.
 void Undo_New_Ship(Object_ID new_id, Object_ID old_id) {
     if (new_id == 0) return;
-    if (auto* ship = dynamic_cast<TShip*>(Space_Object_List->Find_By_ID(new_id)); ship && ship->Inventory) {
-        if (Ship_Component_List)
-            for (int32_t i = 1; i <= ship->Inventory->Count(); ++i)
-                Ship_Component_List->Remove(ship->Inventory->Get_Component_ID(i));
-        ship->Inventory->Clear();
-    }
+    if (auto* ship = dynamic_cast<TShip*>(Space_Object_List->Find_By_ID(new_id)); ship && ship->Inventory)
+        ship->Release_Components();
     Remove_And_Purge(new_id);
     if (Display_Object) Display_Object->Set_Camera_Target(old_id);
     if (Game_Options && Character) Game_Options->Record_Player_Status(*Character, old_id);
