@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/game_process.h"
+#include "support/script_lines.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -32,15 +33,12 @@ constexpr const char* Mark = "dump state /dev/stdout\n";
 constexpr int Measured_Frames = 300;
 
 // The launcher's "Play" button, clicked.
-constexpr const char* Play = "move 148 217\npress 148 217 left\nrelease 148 217 left\n";
+const std::string Play = test_support::Script_Click(148, 217);
 
-std::string Click(int x, int y) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return "move " + at + "\npress " + at + " left\nrelease " + at + " left\nframes 3\n";
-}
+std::string Click(int x, int y) { return test_support::Script_Click(x, y) + "frames 3\n"; }
 
 // From the launcher to the start menu, its intro cut short.
-std::string To_Start_Menu() { return std::string("frames 1\n") + Play + "frames 5\nkey down Escape\nkey up Escape\nframes 60\n"; }
+std::string To_Start_Menu() { return "frames 1\n" + Play + "frames 5\nkey down Escape\nkey up Escape\nframes 60\n"; }
 
 // From the launcher into flight at full speed in the first system of a new game: the first
 // campaign and the first starting ship offered, "Average", both names typed, the introduction closed.
@@ -102,11 +100,11 @@ void Time_To_Mark(benchmark::State& state, const std::string& script, bool first
 void BM_Start_To_Launcher(benchmark::State& state) { Time_To_Mark(state, std::string("frames 1\n") + Mark, true); }
 
 void BM_Start_To_First_Game_Frame_First_Start(benchmark::State& state) {
-    Time_To_Mark(state, std::string("frames 1\n") + Play + "frames 1\n" + Mark, true);
+    Time_To_Mark(state, "frames 1\n" + Play + "frames 1\n" + Mark, true);
 }
 
 void BM_Start_To_First_Game_Frame_Restart(benchmark::State& state) {
-    Time_To_Mark(state, std::string("frames 1\n") + Play + "frames 1\n" + Mark, false);
+    Time_To_Mark(state, "frames 1\n" + Play + "frames 1\n" + Mark, false);
 }
 
 // Frames per second between two marks Frames apart, reported as the counter "fps"; the time of

@@ -7,16 +7,14 @@
 #include <string>
 
 #include "support/game_run.h"
+#include "support/script_lines.h"
 
 namespace {
 
 using test_support::Game_Run;
 
-std::string Click(int x, int y) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return "move " + at + "\npress " + at + " left\nrelease " + at + " left\nframes 3\n";
-}
-std::string Key(const std::string& name) { return "key down " + name + "\nkey up " + name + "\nframes 3\n"; }
+std::string Click(int x, int y) { return test_support::Script_Click(x, y) + "frames 3\n"; }
+std::string Key(const std::string& name) { return test_support::Script_Key(name) + "frames 3\n"; }
 
 TEST(Scripted_Run, A_New_Game_From_The_Title_Screen_Into_Play_And_A_Save) {
     Game_Run run(KESTRUNE_GAME_DIR);

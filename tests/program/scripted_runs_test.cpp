@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "support/game_run.h"
+#include "support/script_lines.h"
 #include "platform/image/decoded_image.h"
 #include "support/art_manifest.h"
 
@@ -11,10 +12,7 @@ namespace {
 using test_support::Game_Run;
 
 // The launcher's buttons, from the top: Play, Setup, Website, Uninstall, Quit.
-std::string Click_Launcher(int button) {
-    const std::string at = "148 " + std::to_string(198 + (button - 1) * 42 + 19);
-    return "move " + at + "\npress " + at + " left\nrelease " + at + " left\n";
-}
+std::string Click_Launcher(int button) { return test_support::Script_Click(148, 198 + (button - 1) * 42 + 19); }
 
 TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
     Game_Run run(KESTRUNE_GAME_DIR);
