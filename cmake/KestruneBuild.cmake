@@ -70,7 +70,7 @@ function(kestrune_test name)
   # Fixtures in anonymous namespaces are one file's own; batched into one unity source, GCC warns
   # about every test derived from them.
   target_compile_options(test_${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  add_test(NAME ${name} COMMAND test_${name})
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run_test $<TARGET_FILE:test_${name}>)
   # Mesa's software rasteriser draws on the calling thread and keeps no shader cache: its worker
   # threads, torn down at exit, can crash LeakSanitizer's stop-the-world pass.
   set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
