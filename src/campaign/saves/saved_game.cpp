@@ -20,6 +20,7 @@
 #include "gamedata/bitmap_effects.h"
 #include "platform/stream/stream_errors.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/text.h"
 #include "simulation/building/dynamic_generation.h"
 #include "simulation/ships/ship.h"
 
@@ -184,13 +185,22 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
     Load_Bitmap_Effects(game->Campaign->Bitmap_Effects_Filename);
 
     Show_Progress(progress, "Loading Map...", 40);
-    const std::string map_path = In_Folder(folder, game->Map_File_Name);
+    std::string map_path = In_Folder(folder, game->Map_File_Name);
     try {
         // The objects read meet the game they belong to.
         Scoped_Singleton<TCampaign_Services> campaign(Campaign, game->Campaign.get());
         Scoped_Singleton<TGame_Options_Services> options(Game_Options, &game->Options);
         Scoped_Singleton<TCharacter_Services> character(Character, &game->Character);
         Read_Map_File(map_path, device, game->Map);
+        // The other systems visited are read only at a jump: a damaged one is refused now, while
+        // the game in play can still stay.
+        for (int32_t m = 1; m <= game->Campaign->Map_Count(); ++m) {
+            const std::string name = platform::Int_To_Str(m) + ".map";
+            map_path = In_Folder(folder, name);
+            if (name == game->Map_File_Name || !platform::File_Exists(map_path)) continue;
+            TMap_Contents other;
+            Read_Map_File(map_path, nullptr, other);
+        }
     } catch (const std::exception& e) {
         Report_File_Error("Unable to load map", map_path, e);
         return nullptr;

@@ -156,6 +156,13 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          },
          "Unable to load game file"},
         {"missing map", [](Save_World& w) { fs::remove(w.Real("Savegames/slot02/2.map")); }, "Unable to load map"},
+        {"cut map of another system",
+         [](Save_World& w) {
+             ASSERT_TRUE(Save_Map(w.Game_Path("Savegames\\slot02\\1.map"), false));
+             const std::string bytes = w.folder.Read("Savegames/slot02/1.map");
+             w.folder.Write("Savegames/slot02/1.map", bytes.substr(0, bytes.size() / 2));
+         },
+         "Unable to load map"},
         {"map named outside the folder",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "..\\x.map", 2); },
          "Unable to load game file"},
@@ -186,8 +193,12 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
 
         EXPECT_EQ(w.Files("CurrGame"), current) << c.name;
         EXPECT_EQ(w.State(), state) << c.name;
-        ASSERT_EQ(w.Errors().size(), 1u) << c.name;
-        EXPECT_EQ(w.Errors()[0].rfind(c.message, 0), 0u) << c.name << ": " << w.Errors()[0];
+        // A ship read in this world, which has no engine glow effect, says so on its own.
+        std::vector<std::string> errors;
+        for (const std::string& error : w.Errors())
+            if (error.rfind("Unable to find Engine Glow Effect", 0) != 0) errors.push_back(error);
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_EQ(errors[0].rfind(c.message, 0), 0u) << c.name << ": " << errors[0];
         EXPECT_TRUE(w.sound.Of_Kind("Queue_Play_Music").empty()) << c.name;
     }
 }
