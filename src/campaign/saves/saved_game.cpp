@@ -191,9 +191,9 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         Scoped_Singleton<TCampaign_Services> campaign(Campaign, game->Campaign.get());
         Scoped_Singleton<TGame_Options_Services> options(Game_Options, &game->Options);
         Scoped_Singleton<TCharacter_Services> character(Character, &game->Character);
-        Read_Map_File(map_path, device, game->Map);
         // The other systems visited are read only at a jump: a damaged one is refused now, while
-        // the game in play can still stay.
+        // the game in play can still stay. The system in play is read last, so that its file's
+        // version is the one left current.
         for (int32_t m = 1; m <= game->Campaign->Map_Count(); ++m) {
             const std::string name = platform::Int_To_Str(m) + ".map";
             map_path = In_Folder(folder, name);
@@ -201,6 +201,8 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
             TMap_Contents other;
             Read_Map_File(map_path, nullptr, other);
         }
+        map_path = In_Folder(folder, game->Map_File_Name);
+        Read_Map_File(map_path, device, game->Map);
     } catch (const std::exception& e) {
         Report_File_Error("Unable to load map", map_path, e);
         return nullptr;
