@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -136,9 +138,39 @@ bool Has_Enemy_Event_ID(const Loaded_Campaign& loaded, const std::string& id) {
     return false;
 }
 
+// The whole number the text is, if it is one.
+std::optional<int64_t> Whole_Number(std::string_view text) {
+    text = platform::Trim(text);
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The event IDs a component in the player's ship can carry: those of the component classes (0
+// for most, so 0 finds any component) and those cargo-adding results give.
+std::set<int64_t> Component_Event_IDs(const Loaded_Campaign& loaded) {
+    std::set<int64_t> ids;
+    for (int32_t id = 1; id <= loaded.components.Count(); ++id)
+        if (const TComp_Class* c = loaded.components.Get(id); c && c->Event_ID != 0) ids.insert(c->Event_ID);
+    for (int32_t e = 1; e <= Event_Classes.Count(); ++e)
+        if (const TEvent_Class* event = Event_Classes.Get(e))
+            for (const auto& r : event->Results)
+                if (const auto id = Whole_Number(r.Params[2]); r.Type == 23 && id && *id != 0) ids.insert(*id);
+    return ids;
+}
+
 // What the events name: missions, events, jobs, galaxy-map systems, systems and their objects,
-// the event IDs of enemy classes, component classes, races and appearance groups.
+// the event IDs of enemy classes and components, component classes, races and appearance
+// groups; their times lie after the start of a game; some event fills every mission text centre.
 void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
+    const std::set<int64_t> component_ids = Component_Event_IDs(loaded);
+    constexpr int64_t start_time = 243700;  // a new game's time, stardate x 100
+    const auto component_id = [&](const std::string& at, const std::string& what, const std::string& text) {
+        const auto id = Whole_Number(text);
+        out.Check(id && *id != 0, at, what + " " + text + " (0 is every component's)");
+        if (id && *id != 0) out.Check(component_ids.count(*id) > 0, at, what + " " + text + ", which no component carries");
+    };
     const auto race = [&](const std::string& name) {
         for (const std::string& r : loaded.campaign.Race_Names)
             if (Same_Text(r, name)) return true;
@@ -207,6 +239,15 @@ void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
                 case 24:
                     out.Check(Has_Enemy_Event_ID(loaded, p1), at, "trigger enemy event ID " + p1);
                     break;
+                case 22:
+                    component_id(at, "trigger component event ID", p1);
+                    break;
+                case 18:
+                case 30:
+                    if (const auto time = Whole_Number(p1))
+                        out.Check(*time > start_time, at, "trigger time " + p1 + ", not after a game's start " +
+                                                              std::to_string(start_time) + " (stardate x 100)");
+                    break;
                 default:
                     break;
             }
@@ -249,9 +290,34 @@ void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
                 case 26:
                     out.Check(Find_System(loaded, p1) != nullptr, at, "result system " + p1);
                     break;
+                case 20:
+                    component_id(at, "result component event ID", p1);
+                    break;
                 default:
                     break;
             }
+        }
+    }
+    // A mission text centre of a site some system lands at shows only the site texts queued for
+    // it: without any it stays empty.
+    const auto landed_at = [&](const std::string& site_name) {
+        for (const auto& map : loaded.maps)
+            for (int32_t o = 1; o <= map->Object_Count(); ++o)
+                if (Same_Text(map->Object(o).Landing_Site_Name, site_name)) return true;
+        return false;
+    };
+    for (int32_t s = 1; s <= Site_Classes.Count(); ++s) {
+        const TSite_Class* site = Site_Classes.Get(s);
+        if (!site || !landed_at(site->Site_Name)) continue;
+        for (int32_t k = 1; k <= site->Section_Types.Count() && size_t(k) <= site->Section_Center_IDs.size(); ++k) {
+            if (site->Section_Types.Get(k) != 4) continue;
+            const std::string_view centre = platform::Trim(site->Section_Center_IDs[size_t(k - 1)]);
+            bool filled = false;
+            for (int32_t e = 1; e <= Event_Classes.Count() && !filled; ++e)
+                if (const TEvent_Class* event = Event_Classes.Get(e); event && can_run(*event))
+                    for (const auto& r : event->Results)
+                        filled = filled || (r.Type == 3 && Same_Text(platform::Trim(r.Params[1]), centre));
+            out.Check(filled, "site \"" + site->Site_Name + "\"", "mission text centre " + std::string(centre) + " no event fills");
         }
     }
 }
