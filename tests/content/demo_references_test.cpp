@@ -366,6 +366,42 @@ void Check_Sites(const Loaded_Campaign& loaded, Unresolved& out) {
         out.Check(Has_Display_Text(*text), "CampaignData", "display text " + *text);
 }
 
+// A warp point is entered only through a connection of type 1 to 3 leaving from it or arriving at
+// it: "One Way Only" (4) is never entered from either end, and an unknown text reads as 0.
+void Check_Warp_Points_Enterable(const Loaded_Campaign& loaded, Unresolved& out) {
+    const TClass_Campaign& c = loaded.campaign;
+    const auto enterable = [](const std::string& type_text) {
+        for (uint8_t type = 1; type <= 3; ++type) {
+            std::string text;
+            Connection_Type_To_Str(type, text);
+            if (Same_Text(platform::Trim(type_text), text)) return true;
+        }
+        return false;
+    };
+    const auto connection_type = [&](const TClass_Campaign_Map& record, int32_t k) {
+        return size_t(k) <= record.Conn_Types.size() ? record.Conn_Types[size_t(k - 1)] : std::string();
+    };
+    const auto point_enterable = [&](int32_t map, uint16_t entrance) {
+        for (int32_t m = 1; m <= c.Map_Count(); ++m) {
+            const TClass_Campaign_Map& record = c.Map(m);
+            for (int32_t k = 1; k <= record.Conn_Entrance_IDs.Count(); ++k) {
+                const bool leaves = m == map && record.Conn_Entrance_IDs.Get(k) == entrance;
+                const bool arrives = record.Conn_Destination_Maps.Get(k) == map &&
+                                     record.Conn_Destination_Entrance_IDs.Get(k) == entrance;
+                if ((leaves || arrives) && enterable(connection_type(record, k))) return true;
+            }
+        }
+        return false;
+    };
+    for (int32_t m = 1; m <= c.Map_Count(); ++m) {
+        const TClass_Campaign_Map& record = c.Map(m);
+        for (int32_t k = 1; k <= record.Conn_Entrance_IDs.Count(); ++k)
+            out.Check(point_enterable(m, record.Conn_Entrance_IDs.Get(k)), record.Map_File_Name,
+                      "connection " + std::to_string(k) + " (" + connection_type(record, k) +
+                          ") leaves from a warp point no connection enters");
+    }
+}
+
 void Check_Maps(const Loaded_Campaign& loaded, Unresolved& out) {
     const TClass_Campaign& c = loaded.campaign;
     out.Check(c.Starting_Map_Number >= 1 && c.Starting_Map_Number <= c.Map_Count(), "CampaignData", "starting map number");
@@ -803,6 +839,7 @@ namespace content_test {
 std::string Unresolved_References(const Demo_Loader& loader, const Loaded_Campaign& loaded) {
     Unresolved out;
     Check_Maps(loaded, out);
+    Check_Warp_Points_Enterable(loaded, out);
     Check_Meshes(loaded, out);
     Check_Ship_Classes(loaded, out);
     Check_Enemies(loaded, out);
