@@ -298,6 +298,26 @@ void Check_Events(const Loaded_Campaign& loaded, Unresolved& out) {
             }
         }
     }
+    // A trigger waiting for a mission to complete or fail waits for ever when no event that can run
+    // completes or fails it.
+    const auto ends_mission = [&](uint8_t result_type, const std::string& mission) {
+        for (int32_t e = 1; e <= Event_Classes.Count(); ++e)
+            if (const TEvent_Class* event = Event_Classes.Get(e); event && can_run(*event))
+                for (const auto& r : event->Results)
+                    if (r.Type == result_type && Same_Text(r.Params[0], mission)) return true;
+        return false;
+    };
+    for (int32_t e = 1; e <= Event_Classes.Count(); ++e) {
+        const TEvent_Class* event = Event_Classes.Get(e);
+        if (!event || !can_run(*event)) continue;
+        for (const auto& t : event->Triggers) {
+            const bool completed = t.Type == 7 || t.Type == 19, failed = t.Type == 8 || t.Type == 20;
+            if ((!completed && !failed) || t.Params[0].empty()) continue;
+            out.Check(ends_mission(completed ? 10 : 11, t.Params[0]), "event \"" + event->Name + "\"",
+                      "trigger mission " + t.Params[0] + (completed ? " completed" : " failed") +
+                          ", which no event that runs " + (completed ? "completes" : "fails"));
+        }
+    }
     // A mission text centre of a site some system lands at shows only the site texts queued for
     // it: without any it stays empty.
     const auto landed_at = [&](const std::string& site_name) {

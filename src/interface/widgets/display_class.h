@@ -142,7 +142,8 @@ protected:
 private:
     enum class TPass : uint8_t { Draw_2D, Draw_3D_Before, Draw_3D_After };
     void Draw_Pass(TPass pass);
-    // While modal children are open, input goes to the last one added only; none otherwise.
+    // While modal children are open, input goes to the topmost one only (an on-top one first, else the
+    // last added); none otherwise.
     TDisplay_Class* Input_Modal_Child() const;
 
     const uint32_t f_id;

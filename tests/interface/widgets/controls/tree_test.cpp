@@ -169,6 +169,24 @@ TEST_F(Tree_Test, InputGoesToTheLastModalChildOnly) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"up Root outside", "up Dialog outside", "up Warning inside"}));
 }
 
+// A message shown on top before a dialog opens (an event's text as the player lands): the message,
+// drawn over the dialog, hears the keys and presses until it closes.
+TEST_F(Tree_Test, AnOnTopModalChildTakesInputFromALaterModalChild) {
+    Probe& message = root.Add("Message", 300, 300, 200, 100, true);
+    message.Set_On_Top(true);
+    message.close_on_escape = true;
+    root.Add("Dialog", 100, 100, 600, 500, true).close_on_escape = true;
+    root.MouseDown(TMouse_Button::mbLeft, 0, 350, 350);
+    EXPECT_EQ(Take(), std::vector<std::string>{"down Message"});
+    root.MouseDown(TMouse_Button::mbLeft, 0, 150, 150);  // on the dialog, outside the message
+    EXPECT_TRUE(Take().empty());
+    uint16_t key = 27;
+    root.KeyDown(key, 0);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"key Message", "Root closed Message"}));
+    root.MouseDown(TMouse_Button::mbLeft, 0, 350, 350);
+    EXPECT_EQ(Take(), std::vector<std::string>{"down Dialog"});
+}
+
 TEST_F(Tree_Test, AControlClosedInItsReleaseIsFreedBeforeTheReleaseReturns) {
     root.Add("Box", 0, 0, 50, 50).kill_on_release = true;
     root.MouseUp(TMouse_Button::mbRight, 0, 10, 10, false);
