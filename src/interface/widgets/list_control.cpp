@@ -108,9 +108,11 @@ void TDC_List::Scroll_Down_Click(const std::string&) {
     Update_Scroll_Buttons();
 }
 
+int32_t TDC_List::Arrows_Left() const { return f_left + f_width - 32; }
+
 void TDC_List::Reposition_Controls() {
-    f_scroll_up->Set_Position("Button Up", f_left + f_width - 32, f_top + 2);
-    f_scroll_down->Set_Position("Button Down", f_left + f_width - 32, f_top + f_height - 32);
+    f_scroll_up->Set_Position("Button Up", Arrows_Left(), f_top + 2);
+    f_scroll_down->Set_Position("Button Down", Arrows_Left(), f_top + f_height - 32);
 }
 
 void TDC_List::On_MouseMove(TShift_State shift, int32_t x, int32_t y) {

@@ -33,6 +33,8 @@ public:
     void Draw_2D() override;
     // The arrows inside the right edge, 2 pixels from the top and bottom.
     void Reposition_Controls() override;
+    // The left edge of the arrows' column.
+    int32_t Arrows_Left() const;
 
     void Set_Position(const std::string& name, int32_t left, int32_t top, int32_t width, int32_t height);
     void Set_Back_Color(uint8_t red, uint8_t green, uint8_t blue);

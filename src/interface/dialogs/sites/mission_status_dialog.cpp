@@ -59,6 +59,11 @@ int32_t Mission_Text_Column(int32_t word_width) {
     return std::max(Text_Left, Word_Left + word_width + Gap);
 }
 
+int32_t Mission_Text_Width(int32_t text_left, int32_t row_left, int32_t row_width, int32_t arrows_left) {
+    constexpr int32_t Right_Margin = 20, Arrow_Gap = 4;
+    return std::min(row_left + row_width - Right_Margin, arrows_left - Arrow_Gap) - text_left;
+}
+
 void TDC_Dlg_Mission_Status::Draw_Row(int32_t row, int32_t x, int32_t y, int32_t w, int32_t h) {
     TCampaign* campaign = Current_Campaign();
     TCanvas* canvas = Canvas();
@@ -73,7 +78,8 @@ void TDC_Dlg_Mission_Status::Draw_Row(int32_t row, int32_t x, int32_t y, int32_t
     const int32_t column = Mission_Text_Column(Text_Width(*canvas, look.Word));
     Set_Font_Type(*canvas, 6);
     Set_Font_Color(*canvas, look.Text_Colour);
-    Draw_Text_Wrapped(*canvas, x + column, y, w - 20 - column, h, mission.Get_Current_Description(), 0, false);
+    const int32_t width = Mission_Text_Width(x + column, x, w, f_mission_list->Arrows_Left());
+    Draw_Text_Wrapped(*canvas, x + column, y, width, h, mission.Get_Current_Description(), 0, false);
 }
 
 void TDC_Dlg_Mission_Status::Close_Click() {

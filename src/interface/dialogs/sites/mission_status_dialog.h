@@ -24,6 +24,9 @@ TMission_Look Mission_Look(const TCampaign_Mission& mission);
 // Where a row's text starts, from the row's left: 70, or further right when the status word
 // (drawn from 4, Word_Width wide) would reach into it.
 int32_t Mission_Text_Column(int32_t word_width);
+// How wide a row's text may wrap from Text_Left (screen x): to 20 short of the row's right edge,
+// and never into the list's arrows, which stand in the rows' last pixels.
+int32_t Mission_Text_Width(int32_t text_left, int32_t row_left, int32_t row_width, int32_t arrows_left);
 
 class TDC_Dlg_Mission_Status final : public TGame_Dialog {
 public:

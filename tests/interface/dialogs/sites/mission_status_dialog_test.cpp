@@ -142,3 +142,18 @@ TEST(Mission_Status_Dialog, The_Text_Starts_Clear_Of_A_Wide_Status_Word) {
     for (const Case& c : {Case{0, 70}, Case{40, 70}, Case{60, 70}, Case{61, 71}, Case{66, 76}, Case{120, 130}})
         EXPECT_EQ(Mission_Text_Column(c.word_width), c.column) << c.word_width;
 }
+
+TEST(Mission_Status_Dialog, The_Text_Wraps_Short_Of_The_List_Arrows) {
+    // The dialog's list: 325 wide at 349, rows 317 wide, arrows from 642.
+    struct Case {
+        int32_t text_left, row_width, arrows_left, width;
+    };
+    for (const Case& c : {Case{419, 317, 642, 219},    // the arrows come before the row's margin
+                          Case{419, 317, 700, 227},    // the margin comes first
+                          Case{449, 317, 642, 189}})   // a wide status word moves the text right
+        EXPECT_EQ(Mission_Text_Width(c.text_left, 349, c.row_width, c.arrows_left), c.width) << c.arrows_left;
+    Sites_World w;
+    auto d = Open_Status();
+    const TDC_List& list = d->Mission_List();
+    EXPECT_EQ(list.Arrows_Left(), list.f_scroll_up->f_left);
+}
