@@ -204,7 +204,7 @@ bool Create_System(const TClass_Campaign& d, int32_t i, int32_t start_level, TCa
         else
             errors.push_back("Cannot find campaign starting position.");
     }
-    const std::string path = In_Folder(Current_Game_Folder(), platform::Int_To_Str(i) + ".map");
+    const std::string path = In_Folder(Current_Game_Folder(), Map_File_Of(i));
     try {
         Write_Map_File(path, true);
     } catch (const std::exception&) {

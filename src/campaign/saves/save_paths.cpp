@@ -44,9 +44,11 @@ std::string Slot_Folder(int32_t slot) {
     return (Path_Settings ? *Path_Settings : TPath_Settings()).Get_Savegame_Slot_Path(slot);
 }
 
+std::string Map_File_Of(int32_t map_number) { return platform::Int_To_Str(map_number) + ".map"; }
+
 std::string Current_Map_File_Name() {
     if (Space_Object_List && !Space_Object_List->Folder().empty()) return File_Name_Of(Space_Object_List->Folder());
-    return platform::Int_To_Str(Campaign ? Campaign->Current_Map_Number : 0) + ".map";
+    return Map_File_Of(Campaign ? Campaign->Current_Map_Number : 0);
 }
 
 void Use_Campaign_Folder(std::string_view name, TWDirectX* device) {

@@ -27,6 +27,8 @@ bool Is_Plain_Name(std::string_view name);
 // The current-game folder and slot N's folder (TPath_Settings).
 std::string Current_Game_Folder();
 std::string Slot_Folder(int32_t slot);
+// The name of map N's file in a game folder: N + ".map".
+std::string Map_File_Of(int32_t map_number);
 // The map file of the current system: the name the object list remembers from its last load,
 // else the current map number + ".map".
 std::string Current_Map_File_Name();

@@ -20,7 +20,6 @@
 #include "gamedata/bitmap_effects.h"
 #include "platform/stream/stream_errors.h"
 #include "platform/sys/paths.h"
-#include "platform/sys/text.h"
 #include "simulation/building/dynamic_generation.h"
 #include "simulation/ships/ship.h"
 
@@ -195,7 +194,7 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         // the game in play can still stay. The system in play is read last, so that its file's
         // version is the one left current.
         for (int32_t m = 1; m <= game->Campaign->Map_Count(); ++m) {
-            const std::string name = platform::Int_To_Str(m) + ".map";
+            const std::string name = Map_File_Of(m);
             map_path = In_Folder(folder, name);
             if (name == game->Map_File_Name || !platform::File_Exists(map_path)) continue;
             TMap_Contents other;

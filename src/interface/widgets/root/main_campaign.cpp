@@ -25,7 +25,6 @@
 #include "interface/widgets/root/input_hold.h"
 #include "interface/widgets/root/tdc_main.h"
 #include "interface/widgets/widget_display.h"
-#include "platform/sys/text.h"
 #include "simulation/ships/ship.h"
 
 namespace {
@@ -91,8 +90,7 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
     if (ok) {
         Write_Log(Campaign_Log, "Load_Map");
         Show_Progress(&progress, "Loading Map...", 96);
-        ok = Load_Map(current_game + platform::Int_To_Str(campaign->Current_Map_Number) + ".map", true, device,
-                      f_owner, 0);
+        ok = Load_Map(current_game + Map_File_Of(campaign->Current_Map_Number), true, device, f_owner, 0);
     }
     if (ok) {
         Show_Progress(&progress, "Setting Up Player Ship...", 98);

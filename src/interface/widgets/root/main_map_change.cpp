@@ -19,7 +19,6 @@
 #include "interface/widgets/root/input_hold.h"
 #include "interface/widgets/root/tdc_main.h"
 #include "interface/widgets/widget_display.h"
-#include "platform/sys/text.h"
 #include "simulation/objects/space_object_list.h"
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship.h"
@@ -138,11 +137,11 @@ void TDC_Main::Move_Player_To_New_Map(int32_t map, const TD3DVector& position) {
 
         const std::string folder = Current_Game_Folder();
         Write_Log(Map_Log, "Save_Map");
-        bool ok = Save_Map(folder + platform::Int_To_Str(old_map) + ".map", false);
+        bool ok = Save_Map(folder + Map_File_Of(old_map), false);
         progress.Set_Position(40);
         if (ok) {
             Write_Log(Map_Log, "Load_Map");
-            ok = Load_Map(folder + platform::Int_To_Str(map) + ".map", true, device, f_owner, map);
+            ok = Load_Map(folder + Map_File_Of(map), true, device, f_owner, map);
         }
         progress.Set_Position(60);
 
