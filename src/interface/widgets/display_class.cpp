@@ -81,15 +81,22 @@ void TDisplay_Class::Update_Has_Modal_Child() {
         if (TDisplay_Class* child = f_children[i]; child && child->f_modal) f_has_modal_child = true;
 }
 
-// Input looks at the children in the order they are seen, the topmost first: the on-top ones
-// (drawn last), then the others, each group from the last added.
-TDisplay_Class* TDisplay_Class::Input_Modal_Child() const {
-    if (!f_has_modal_child) return nullptr;
+template <class Wanted>
+TDisplay_Class* TDisplay_Class::Topmost_Child(Wanted wanted, int32_t& index) const {
     for (const bool on_top : {true, false})
         for (int32_t i = Child_Count(); i >= 1; --i)
-            if (TDisplay_Class* child = f_children[i]; child && child->f_modal && child->f_on_top == on_top)
+            if (TDisplay_Class* child = f_children[i]; child && child->f_on_top == on_top && wanted(*child)) {
+                index = i;
                 return child;
+            }
+    index = -1;
     return nullptr;
+}
+
+TDisplay_Class* TDisplay_Class::Input_Modal_Child() const {
+    if (!f_has_modal_child) return nullptr;
+    int32_t index = 0;
+    return Topmost_Child([](const TDisplay_Class& child) { return child.f_modal; }, index);
 }
 
 void TDisplay_Class::Set_Kill_Object(bool kill) {
@@ -134,16 +141,7 @@ bool TDisplay_Class::Hit_Test(int32_t x, int32_t y) const {
 }
 
 TDisplay_Class* TDisplay_Class::Child_At(int32_t x, int32_t y, int32_t& index) const {
-    for (const bool on_top : {true, false}) {
-        for (int32_t i = Child_Count(); i >= 1; --i) {
-            if (TDisplay_Class* child = f_children[i]; child && child->f_on_top == on_top && child->Hit_Test(x, y)) {
-                index = i;
-                return child;
-            }
-        }
-    }
-    index = -1;
-    return nullptr;
+    return Topmost_Child([x, y](const TDisplay_Class& child) { return child.Hit_Test(x, y); }, index);
 }
 
 bool TDisplay_Class::Is_Over_Child(int32_t x, int32_t y) const {

@@ -142,8 +142,11 @@ protected:
 private:
     enum class TPass : uint8_t { Draw_2D, Draw_3D_Before, Draw_3D_After };
     void Draw_Pass(TPass pass);
-    // While modal children are open, input goes to the topmost one only (an on-top one first, else the
-    // last added); none otherwise.
+    // The topmost child as drawn that Wanted accepts, with its index (none and -1 otherwise): input
+    // looks at the on-top children first, then the others, each group from the last added.
+    template <class Wanted>
+    TDisplay_Class* Topmost_Child(Wanted wanted, int32_t& index) const;
+    // While modal children are open, input goes to the topmost one only; none otherwise.
     TDisplay_Class* Input_Modal_Child() const;
 
     const uint32_t f_id;
