@@ -70,11 +70,16 @@ function(kestrune_test name)
   # Fixtures in anonymous namespaces are one file's own; batched into one unity source, GCC warns
   # about every test derived from them.
   target_compile_options(test_${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run_test $<TARGET_FILE:test_${name}>)
+  add_test(NAME ${name} COMMAND test_${name})
   # Mesa's software rasteriser draws on the calling thread and keeps no shader cache: its worker
   # threads, torn down at exit, can crash LeakSanitizer's stop-the-world pass.
   set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
-    ENVIRONMENT "KESTRUNE_HEADLESS=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+    ENVIRONMENT "KESTRUNE_HEADLESS=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true"
+    # GCC 12's leak checker guesses where a library's dynamic TLS block starts from the 16 bytes
+    # before it; under glibc 2.36 those bytes are the allocator's own header, and depending on the
+    # heap layout the guess points at an unmapped page and the checker crashes at exit ("Tracer
+    # caught signal 11"). Without scanning TLS the check can only report more, never less.
+    ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_append::use_tls=0")
 endfunction()
 
 # kestrune_fuzz(<name> LIBS <targets>...)
