@@ -57,6 +57,13 @@ function(kestrune_library name)
   endif()
 endfunction()
 
+# The leak checker's options for every test and for the game processes the tests start, so that a
+# bare ctest run checks as scripts/test does. GCC 12's checker guesses where a library's dynamic TLS
+# block starts from the 16 bytes before it; under glibc 2.36 those bytes are the allocator's own
+# header, and on some heap layouts the guess points at an unmapped page and the checker crashes at
+# exit ("Tracer caught signal 11"). Left unscanned, TLS can only make the check report more, never less.
+set(KESTRUNE_LSAN_OPTIONS "use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+
 # kestrune_test(<name> LIBS <targets>... [LABEL unit|gl|e2e])
 # One test executable test_<name> made of every .cpp below the calling folder.
 function(kestrune_test name)
@@ -75,11 +82,7 @@ function(kestrune_test name)
   # threads, torn down at exit, can crash LeakSanitizer's stop-the-world pass.
   set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
     ENVIRONMENT "KESTRUNE_HEADLESS=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true"
-    # GCC 12's leak checker guesses where a library's dynamic TLS block starts from the 16 bytes
-    # before it; under glibc 2.36 those bytes are the allocator's own header, and depending on the
-    # heap layout the guess points at an unmapped page and the checker crashes at exit ("Tracer
-    # caught signal 11"). Without scanning TLS the check can only report more, never less.
-    ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_append::use_tls=0")
+    ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_append::${KESTRUNE_LSAN_OPTIONS}")
 endfunction()
 
 # kestrune_fuzz(<name> LIBS <targets>...)

@@ -41,7 +41,7 @@ std::string Headless_Game_Command(const fs::path& program, const fs::path& work_
     return "cd " + Quoted(dir) + " && env KESTRUNE_CONFIG_DIR=" + Quoted(dir + "/config") +
            " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null KESTRUNE_HEADLESS=1"
            " ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1" +
-           " LSAN_OPTIONS=" + Quoted(std::string("suppressions=") + KESTRUNE_LSAN_SUPPRESSIONS + ":print_suppressions=0") +
+           " LSAN_OPTIONS=" + Quoted(KESTRUNE_LSAN_OPTIONS) +
            " LD_PRELOAD=" + Quoted(Preloaded_GL_Libraries()) + " " + Quoted(program.string()) + " --script " +
            Quoted(script) + (arguments.empty() ? "" : " " + arguments);
 }
