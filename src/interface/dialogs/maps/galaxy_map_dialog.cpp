@@ -174,7 +174,8 @@ void TDC_Dlg_Galaxy_Map::Draw_Names() {
     const TQuadrant_Map_System_List& map = *Campaign_Galaxy_Map();
     const auto shadowed = [&](int32_t font_type, int32_t x, int32_t y, std::string_view text) {
         Set_Font_Type(canvas, font_type);
-        const int32_t left = x - Text_Width(canvas, text) / 2;
+        // Centred on X but kept inside the map, the shadow one pixel right of the text included.
+        const int32_t left = f_left + 1 + Centred_Text_Left(x - f_left - 1, Text_Width(canvas, text), f_screen_width - 1);
         Set_Font_Color(canvas, 0);
         Text_Out(canvas, left, y, text);
         Set_Font_Color(canvas, TDisplay_Object::Color_White());

@@ -1,6 +1,8 @@
 // The galaxy map drawn by GL over the generated art: its grid lines, a system's icon in its
 // colour, a link and the panel at the bottom.
 
+#include <algorithm>
+
 #include "../dialog_screen.h"
 #include "campaign/campaign.h"
 #include "interface/dialogs/maps/galaxy_map_dialog.h"
@@ -63,3 +65,62 @@ TEST(Galaxy_Map_On_GL, Grid_Icons_Links_And_Panel_At_Their_Pixels) {
 }
 
 }  // namespace
+
+// A system's text line near either edge of the map is shown whole, moved in from the edge, as the
+// same line far from the edges shows it.
+TEST(Galaxy_Map_On_GL, Text_Lines_Near_The_Edges_Stay_Inside_The_Map) {
+    dialogs_gl_test::Dialog_Screen screen;
+    std::string why;
+    if (!screen.Ready(why)) GTEST_SKIP() << why;
+    TCampaign campaign;
+    Scoped_Singleton<TCampaign_Services> campaign_guard(Campaign, &campaign);
+    constexpr const char* Line = "The gate at the edge of the Reach, far past the last chart.";
+    struct Case {
+        const char* where;
+        uint16_t x, y;  // the system's position; its icon is centred at (40 x - 20, 40 y - 20)
+    };
+    const Case cases[] = {{"middle", 13, 4}, {"right edge", 25, 8}, {"left edge", 1, 12}};
+    uint16_t id = 0;
+    for (const Case& c : cases) {
+        TQuadrant_Map_System s;
+        s.System_ID = ++id;
+        s.Name = "S" + std::to_string(id);
+        s.X = c.x, s.Y = c.y, s.System_Type = 1, s.Visible = true;
+        s.Text_Lines.push_back(Line);
+        campaign.Galaxy_Map.Add_System(s);
+    }
+
+    TDC_Dlg_Galaxy_Map map(screen.DX(), nullptr);  // no current system: the view is not scrolled
+    map.Set_Position("Dlg Galaxy Map", 0, 0, true);
+    map.Set_Visible(true);
+    ASSERT_EQ(map.f_grid.Scroll_X, 0);
+    ASSERT_EQ(map.f_grid.Scroll_Y, 0);
+    screen.Frame(map);
+
+    // Lit pixels of the line's band under a system's icon, and the band's leftmost and rightmost.
+    struct Band {
+        int32_t lit = 0, first = -1, last = -1;
+    };
+    const auto band = [&](const Case& c) {
+        Band b;
+        const int32_t top = 40 * c.y - 20 + 28;
+        for (int32_t y = top; y < top + 12; ++y)
+            for (int32_t x = 0; x < 1024; ++x) {
+                const uint32_t p = screen.At(x, y);
+                if ((p >> 16 & 0xFF) > 0xC0 && (p >> 8 & 0xFF) > 0xC0 && (p & 0xFF) > 0xC0) {
+                    ++b.lit;
+                    if (b.first < 0 || x < b.first) b.first = x;
+                    b.last = std::max(b.last, x);
+                }
+            }
+        return b;
+    };
+    const Band whole = band(cases[0]);
+    ASSERT_GT(whole.lit, 100) << "the line far from the edges shows no text";
+    ASSERT_GT(whole.last - whole.first, 120) << "the line is too short to reach an edge";
+    for (const Case& c : cases) {
+        const Band b = band(c);
+        EXPECT_EQ(b.lit, whole.lit) << c.where;
+        EXPECT_EQ(b.last - b.first, whole.last - whole.first) << c.where;
+    }
+}
