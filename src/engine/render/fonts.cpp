@@ -83,6 +83,16 @@ int32_t Text_Width(TCanvas& canvas, std::string_view text) {
     return font ? font->Text_Width(text) : 0;
 }
 
+std::string_view Fitting_Start(TCanvas& canvas, std::string_view text, int32_t width) {
+    if (Text_Width(canvas, text) <= width) return text;
+    size_t kept = 0;
+    for (size_t next = 0; next < text.size(); kept = next) {
+        platform::video::TFont::Next_Code_Point(text, next);
+        if (Text_Width(canvas, text.substr(0, next)) > width) break;
+    }
+    return text.substr(0, kept);
+}
+
 int32_t Text_Height(TCanvas& canvas, std::string_view) {
     platform::video::TFont* font = Canvas_Font(canvas);
     return std::max(1, font ? font->Height() : 1);

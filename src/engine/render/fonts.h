@@ -39,6 +39,8 @@ void Set_Font_Color(TCanvas& canvas, uint32_t color);
 platform::video::TFont* Canvas_Font(const TCanvas& canvas);
 int32_t Text_Width(TCanvas& canvas, std::string_view text);
 int32_t Text_Height(TCanvas& canvas, std::string_view text);
+// The longest start of Text, in whole characters, no wider than Width in the canvas font.
+std::string_view Fitting_Start(TCanvas& canvas, std::string_view text, int32_t width);
 // Draws Text with its cell's top-left corner at (X, Y) in the canvas font and colour; returns 0.
 int32_t Text_Out(TCanvas& canvas, int32_t x, int32_t y, std::string_view text);
 // The left edge of a text Width wide centred on Centre, moved inside a screen Screen_Width wide

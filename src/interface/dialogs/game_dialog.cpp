@@ -15,7 +15,6 @@
 #include "foundation/services/sound_services.h"
 #include "interface/widgets/widget_display.h"
 #include "platform/sys/text.h"
-#include "platform/video/font.h"
 
 using engine::device::TWDirectDrawSurface;
 
@@ -110,16 +109,7 @@ void Write_Text(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::s
 
 void Write_Text_Within(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, int32_t width, std::string_view text) {
     Set_Font_Type(canvas, font_type);
-    if (Text_Width(canvas, text) > width) {
-        // The longest start of whole characters that fits.
-        size_t kept = 0;
-        for (size_t next = 0; next < text.size(); kept = next) {
-            platform::video::TFont::Next_Code_Point(text, next);
-            if (Text_Width(canvas, text.substr(0, next)) > width) break;
-        }
-        text = text.substr(0, kept);
-    }
-    Text_Out(canvas, x, y, text);
+    Text_Out(canvas, x, y, Fitting_Start(canvas, text, width));
 }
 
 void Write_Centred(TCanvas& canvas, int32_t font_type, int32_t x, int32_t y, std::string_view text) {

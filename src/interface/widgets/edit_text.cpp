@@ -69,8 +69,11 @@ void TDC_EditText::Draw_2D() {
         TCanvas& back = f_directx->BackSurface();
         Set_Font_Type(back, Text_Font);
         Set_Font_Color(back, f_text_color);
-        const int32_t w = Text_Width(back, f_text);
-        Text_Out(back, f_left + Text_Inset, f_top + f_height / 2 - Text_Height(back, f_text) / 2 + 1, f_text);
+        // A text wider than the box (a title saved before typing stopped at the edge) shows its start.
+        const std::string_view shown =
+            f_fit_to_box ? Fitting_Start(back, f_text, f_width - Text_Inset - Cursor_Room) : std::string_view(f_text);
+        const int32_t w = Text_Width(back, shown);
+        Text_Out(back, f_left + Text_Inset, f_top + f_height / 2 - Text_Height(back, shown) / 2 + 1, shown);
         if (f_accepts_input && f_cursor_shown && f_enabled) {
             const int32_t c = f_left + Text_Inset + w + 1;
             TDisplay_Object* display = Widget_Display();

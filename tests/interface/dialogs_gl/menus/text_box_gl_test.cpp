@@ -1,5 +1,8 @@
 // Typed names and save titles stay inside their one-line boxes on the GL display.
 
+#include <tuple>
+#include <utility>
+
 #include "../dialog_screen.h"
 #include "interface/widgets/edit_text.h"
 
@@ -20,6 +23,15 @@ TEST_F(Text_Box_On_GL, Typing_Stops_At_The_Right_Edge_Of_The_Box) {
         int32_t width, height;
     } cases[] = {{177, 22}, {283, 28}};
     constexpr int32_t Left = 300, Top = 300;
+    // Lit pixels in the box's rows: inside the box, and right of it.
+    const auto Lit_Inside_And_Beyond = [&](int32_t width, int32_t height) {
+        std::pair<int, int> lit{0, 0};
+        for (int32_t y = Top; y < Top + height; ++y) {
+            for (int32_t x = Left; x < Left + width; ++x) lit.first += screen.At(x, y) != 0;
+            for (int32_t x = Left + width; x < 1024; ++x) lit.second += screen.At(x, y) != 0;
+        }
+        return lit;
+    };
     for (const Case& c : cases) {
         TDC_EditText box(screen.DX(), nullptr);
         box.Set_Position("Box", Left, Top, c.width, c.height);
@@ -34,11 +46,7 @@ TEST_F(Text_Box_On_GL, Typing_Stops_At_The_Right_Edge_Of_The_Box) {
         EXPECT_EQ(box.f_text, std::string(box.f_text.size(), 'W'));
 
         screen.Frame(box);
-        int lit_inside = 0, lit_beyond = 0;
-        for (int32_t y = Top; y < Top + c.height; ++y) {
-            for (int32_t x = Left; x < Left + c.width; ++x) lit_inside += screen.At(x, y) != 0;
-            for (int32_t x = Left + c.width; x < 1024; ++x) lit_beyond += screen.At(x, y) != 0;
-        }
+        auto [lit_inside, lit_beyond] = Lit_Inside_And_Beyond(c.width, c.height);
         EXPECT_GT(lit_inside, 100) << c.width;
         EXPECT_EQ(lit_beyond, 0) << c.width;
 
@@ -49,6 +57,15 @@ TEST_F(Text_Box_On_GL, Typing_Stops_At_The_Right_Edge_Of_The_Box) {
         box.On_KeyDown(back, 0);
         EXPECT_TRUE(box.On_KeyDown(dot, 0));
         EXPECT_EQ(box.f_text, std::string(full - 2, 'W') + ".") << c.width;
+
+        // A title longer than the box, as games saved before typing stopped at the edge hold,
+        // shows only its start.
+        box.f_text = std::string(80, 'W');
+        screen.Frame(box);
+        std::tie(lit_inside, lit_beyond) = Lit_Inside_And_Beyond(c.width, c.height);
+        EXPECT_GT(lit_inside, 100) << c.width;
+        EXPECT_EQ(lit_beyond, 0) << c.width;
+        EXPECT_EQ(box.f_text.size(), 80u) << "the drawing cuts, the title stays whole";
 
         // Without the limit the box takes every key.
         box.f_fit_to_box = false;
