@@ -29,6 +29,7 @@
 #include "platform/sys/text.h"
 #include "simulation/building/system_building.h"
 #include "simulation/objects/space_object_list.h"
+#include "simulation/ships/ship_component_list.h"
 
 namespace {
 
@@ -264,6 +265,10 @@ bool CreateCampaign_Create_Campaign(const std::string& folder_name, int32_t star
     const std::string current = Current_Game_Folder();
     platform::Create_Folder(current);
     Delete_Files_In_Folder(current);
+    // The objects of the game left go before a progress frame can draw them against the tables of
+    // the campaign being made (a cargo pod's preset, say, that the new campaign lacks).
+    if (Space_Object_List) Space_Object_List->Clear();
+    if (Ship_Component_List) Ship_Component_List->Clear();
     Show_Progress(progress, "Campaign creation in progress...", 0);
 
     TWriteable_Campaign campaign(device, owner);

@@ -9,6 +9,8 @@
 #include "campaign/saves/campaign_file_io.h"
 #include "campaign/saves/map_file.h"
 #include "platform/sys/safe_files.h"
+#include "simulation/objects/space_object_list.h"
+#include "simulation/ships/ship_component_list.h"
 
 namespace {
 
@@ -183,6 +185,29 @@ TEST(Creation, EverySystemIsWrittenAndTheCampaignJoinsThemUp) {
               std::tuple(110.0, 300.0));
     EXPECT_EQ(c.Maps[1].Sites.size(), 1u);
     EXPECT_GT(c.Preset_List->Count(), 0);
+}
+
+// Every progress position draws a frame of the live lists: the first must not draw the objects of
+// the game left behind, whose presets and classes the campaign being made no longer has.
+TEST(Creation, TheGameLeftIsClearedBeforeTheFirstProgressFrame) {
+    struct Counting_Progress : Recording_Progress {
+        std::vector<int32_t> objects, components;
+        void Set_Position(int32_t percent) override {
+            Recording_Progress::Set_Position(percent);
+            objects.push_back(Space_Object_List->Count());
+            components.push_back(Ship_Component_List->Count());
+        }
+    };
+    Creation_Run run;  // its running game has a ship carrying components, and a planet
+    ASSERT_GT(Space_Object_List->Count(), 0);
+    ASSERT_GT(Ship_Component_List->Count(), 0);
+    fs::create_directories(run.w.Real("Campaigns/Trio"));
+    Counting_Progress progress;
+    run.Write_Campaign(Trio{});
+    ASSERT_TRUE(CreateCampaign_Create_Campaign("Trio", 3, &progress, &run.w.main_window, nullptr)) << run.w.Shown();
+    ASSERT_FALSE(progress.objects.empty());
+    EXPECT_EQ(progress.objects.front(), 0);
+    EXPECT_EQ(progress.components.front(), 0);
 }
 
 TEST(Creation, AFaultFailsCreationAndWritesNoCampaignFile) {
