@@ -97,7 +97,14 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
         const TCampaign_Location& start = campaign->Start_Location;
         if (!character_file.empty()) {
             ok = Load_Character(character_file, device, f_owner);
-            if (TShip* ship = Find_Player_Ship()) ship->Set_Position(start.X, start.Y, start.Z);
+            if (TShip* ship = Find_Player_Ship()) {
+                ship->Set_Position(start.X, start.Y, start.Z);
+                // The ship's own record keeps no names: it takes back those it had in the campaign left.
+                ship->Ship_Name = f_start_ship_name;
+                ship->Captain_Name = f_captain_name;
+                if (TGame_Options* options = Current_Game_Options(); options && Current_Character())
+                    options->Record_Player_Status(*Current_Character(), Player_Ship_ID);
+            }
         } else {
             Write_Log(Campaign_Log, "CreateCampaign_Create_Player_Ship");
             const Object_ID id =
@@ -192,6 +199,10 @@ void TDC_Main::Start_Next_Campaign(const std::string& name) {
         return;
     }
     f_campaign_folder = name;
+    if (const TShip* ship = Find_Player_Ship()) {
+        f_start_ship_name = ship->Ship_Name;
+        f_captain_name = ship->Captain_Name;
+    }
     if (options) f_difficulty = options->Difficulty;
     if (const TCharacter* character = Current_Character()) f_start_level = character->Level;
     Use_Campaign_Folder(name, Object_Device());

@@ -130,4 +130,24 @@ TEST_F(Campaign_Start_Test, ContinueLoadsTheLastSavedSlotAndRefusesAnEmptyOne) {
     EXPECT_EQ(Ship().Ship_Name, "Wayfarer");  // the running game stays
 }
 
+// The next campaign starts at its own start with the ship of the campaign left, its names kept,
+// which the ship's own record in the exported character does not hold.
+TEST_F(Campaign_Start_Test, TheNextCampaignStartsWithTheNamedShipOfTheCampaignLeft) {
+    fs::copy(fs::path(KESTRUNE_GAME_DIR) / "Campaigns/BrinkExpanse", Real("Campaigns/BrinkExpanse"),
+             fs::copy_options::recursive);
+    New_Game("Kite Interceptor");
+    ASSERT_TRUE(root->Game_Running()) << Shown();
+    root->m_Kill_Any_Dead_Controls();
+    const std::string ship_class = Ship().Descriptive_Class_Name;
+
+    root->Start_Next_Campaign("BrinkExpanse");
+    ASSERT_TRUE(root->Game_Running()) << Shown();
+    EXPECT_EQ(Current_Campaign()->Current_Location().Map_Name, "Farside");
+    EXPECT_EQ(Ship().Descriptive_Class_Name, ship_class);
+    EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+    EXPECT_EQ(Ship().Captain_Name, "Ada Kell");
+    EXPECT_EQ(game_options.Ship_Name, "Wayfarer");
+    EXPECT_EQ(game_options.Captain_Name, "Ada Kell");
+}
+
 }  // namespace
