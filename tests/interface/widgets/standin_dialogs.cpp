@@ -10,13 +10,18 @@ std::vector<std::string> opened;
 int live = 0;
 TShip_Component* hand = nullptr;
 std::function<void()> process_messages_hook;
+std::function<void(int32_t)> position_hook;
 
-// A stand-in's process step: the hook, when set.
+// A stand-in's process step and position change: the hooks, when set.
 class Standin_Progress_Dialog final : public Standin_Dialog {
 public:
     using Standin_Dialog::Standin_Dialog;
     void Process_Messages() override {
         if (process_messages_hook) process_messages_hook();
+    }
+    void Set_Position(int32_t percent) override {
+        Standin_Dialog::Set_Position(percent);
+        if (position_hook) position_hook(percent);
     }
 };
 
@@ -66,8 +71,10 @@ void Reset_Standins() {
     opened.clear();
     hand = nullptr;
     process_messages_hook = nullptr;
+    position_hook = nullptr;
 }
 void Set_Process_Messages_Hook(std::function<void()> hook) { process_messages_hook = std::move(hook); }
+void Set_Position_Hook(std::function<void(int32_t)> hook) { position_hook = std::move(hook); }
 
 }  // namespace widgets_test
 

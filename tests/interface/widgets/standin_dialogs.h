@@ -57,5 +57,7 @@ void Reset_Standins();
 
 // A call of the progress box's Process_Messages runs this (to imitate input arriving meanwhile).
 void Set_Process_Messages_Hook(std::function<void()> hook);
+// A position given to a stand-in progress box runs this (to imitate a frame drawn meanwhile).
+void Set_Position_Hook(std::function<void(int32_t)> hook);
 
 }  // namespace widgets_test

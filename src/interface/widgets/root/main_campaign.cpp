@@ -48,7 +48,6 @@ void Logged(const char* name, F&& step) {
 void TDC_Main::Create_Campaign(const std::string& character_file) {
     Write_Log(Campaign_Log, "*** Create_Campaign - Start ***");
     TInput_Hold hold(f_owner);
-    TDisplay_Object* display = Widget_Display();
     Set_Paused(true);
     Write_Log(Campaign_Log, "TDC_Dlg_Progress.create");
     TProgress_Box& progress = Open_Progress();
@@ -65,8 +64,42 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
     // Creation empties the component table: nothing may stay carried from the game left.
     DisplayInv_Empty_Hand();
     Reset_Game_Objects(true);
-    bool ok = true;
     std::vector<std::string> errors;
+    bool ok = false;
+    try {
+        ok = Build_Campaign(character_file, progress, errors);
+    } catch (const std::exception& e) {
+        // Whatever went wrong, the progress box closes, input comes back and the start menu returns.
+        errors.push_back(std::string("Campaign creation stopped: ") + e.what());
+        ok = false;
+    }
+    if (!errors.empty()) {
+        Write_Log(Campaign_Log, "Display_Error_List");
+        Display_Error_List(errors, "Errors creating module:", "");
+    }
+
+    Close_Progress();
+    Set_Main_Buttons_Visible(true);
+    Set_Paused(false);
+    Set_Pause_Override(false, false);
+    if (const TCampaign* campaign = Current_Campaign(); ok && campaign) {
+        Write_Log(Campaign_Log, "Launch_Mission_Text");
+        Launch_Mission_Text(campaign->Name, campaign->Intro_Text_Name);
+        Queue_Map_Music();
+        Set_Game_Running(true);
+    } else {
+        Write_Log(Campaign_Log, "Launch_Start_Menu");
+        Launch_Start_Menu();
+    }
+    Write_Log(Campaign_Log, "*** Create_Campaign - End ***");
+}
+
+// Steps of Create_Campaign from the campaign's creation to the player's ship and the graphics.
+bool TDC_Main::Build_Campaign(const std::string& character_file, TProgress_Box& progress,
+                              std::vector<std::string>& errors) {
+    TDisplay_Object* display = Widget_Display();
+    ::TWDirectX* device = Object_Device();
+    bool ok = true;
 
     Write_Log(Campaign_Log, "CreateCampaign_Create_Campaign");
     ok = CreateCampaign_Create_Campaign(f_campaign_folder, f_start_level, &progress, f_owner, device);
@@ -136,25 +169,7 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
             ship->Warp_Cooldown = On_Warp_Connection(at) ? Arrival_Cooldown_Ms : 0;
         }
     if (ok) progress.Set_Position(100);
-    if (!errors.empty()) {
-        Write_Log(Campaign_Log, "Display_Error_List");
-        Display_Error_List(errors, "Errors creating module:", "");
-    }
-
-    Close_Progress();
-    Set_Main_Buttons_Visible(true);
-    Set_Paused(false);
-    Set_Pause_Override(false, false);
-    if (ok) {
-        Write_Log(Campaign_Log, "Launch_Mission_Text");
-        Launch_Mission_Text(campaign->Name, campaign->Intro_Text_Name);
-        Queue_Map_Music();
-        Set_Game_Running(true);
-    } else {
-        Write_Log(Campaign_Log, "Launch_Start_Menu");
-        Launch_Start_Menu();
-    }
-    Write_Log(Campaign_Log, "*** Create_Campaign - End ***");
+    return ok;
 }
 
 bool TDC_Main::Continue_Game() {

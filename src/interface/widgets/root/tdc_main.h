@@ -129,6 +129,7 @@ public:
     // ---- Campaign start, next campaign, map change (main_campaign.cpp, main_map_change.cpp) ----
     // Character file: empty for a new game.
     void Create_Campaign(const std::string& character_file);
+    bool Build_Campaign(const std::string& character_file, TProgress_Box& progress, std::vector<std::string>& errors);
     bool Continue_Game();
     void Start_Next_Campaign(const std::string& name);
     void Decline_Next_Campaign(const std::string& name);

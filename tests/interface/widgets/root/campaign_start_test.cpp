@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "../standin_dialogs.h"
@@ -105,6 +106,25 @@ TEST_F(Campaign_Start_Test, AFailedCreationReturnsToTheStartMenuWithItsErrors) {
         listed = listed || (shown.error_list && shown.text == "Errors creating module:");
     EXPECT_TRUE(listed) << Shown();
     EXPECT_TRUE(root->f_pause_override_on);
+}
+
+// A fault thrown in the middle of the start (here from a progress frame) fails the start as an
+// error does: the error is listed, the progress box closes and the start menu returns.
+TEST_F(Campaign_Start_Test, AFaultThrownDuringTheStartReturnsToTheStartMenu) {
+    widgets_test::Set_Position_Hook([](int32_t percent) {
+        if (percent == 96) throw std::runtime_error("Range check error");
+    });
+    New_Game("Kite Interceptor");
+    EXPECT_FALSE(root->Game_Running());
+    EXPECT_EQ(Opened().back(), "StartMenu()");
+    bool listed = false;
+    for (const auto& shown : dialogs.shown)
+        for (const std::string& line : shown.lines)
+            listed = listed || line == "Campaign creation stopped: Range check error";
+    EXPECT_TRUE(listed) << Shown();
+    root->m_Kill_Any_Dead_Controls();
+    EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
+    EXPECT_TRUE(root->f_pause_override_on);  // the start menu's own pause
 }
 
 TEST_F(Campaign_Start_Test, ContinueLoadsTheLastSavedSlotAndRefusesAnEmptyOne) {
