@@ -71,7 +71,6 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
     } catch (const std::exception& e) {
         // Whatever went wrong, the progress box closes, input comes back and the start menu returns.
         errors.push_back(std::string("Campaign creation stopped: ") + e.what());
-        ok = false;
     }
     if (!errors.empty()) {
         Write_Log(Campaign_Log, "Display_Error_List");
@@ -94,15 +93,13 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
     Write_Log(Campaign_Log, "*** Create_Campaign - End ***");
 }
 
-// Steps of Create_Campaign from the campaign's creation to the player's ship and the graphics.
 bool TDC_Main::Build_Campaign(const std::string& character_file, TProgress_Box& progress,
                               std::vector<std::string>& errors) {
     TDisplay_Object* display = Widget_Display();
     ::TWDirectX* device = Object_Device();
-    bool ok = true;
 
     Write_Log(Campaign_Log, "CreateCampaign_Create_Campaign");
-    ok = CreateCampaign_Create_Campaign(f_campaign_folder, f_start_level, &progress, f_owner, device);
+    bool ok = CreateCampaign_Create_Campaign(f_campaign_folder, f_start_level, &progress, f_owner, device);
     TCampaign* campaign = Current_Campaign();
     if (!campaign) ok = false;
     const std::string current_game = Current_Game_Folder();

@@ -129,7 +129,6 @@ public:
     // ---- Campaign start, next campaign, map change (main_campaign.cpp, main_map_change.cpp) ----
     // Character file: empty for a new game.
     void Create_Campaign(const std::string& character_file);
-    bool Build_Campaign(const std::string& character_file, TProgress_Box& progress, std::vector<std::string>& errors);
     bool Continue_Game();
     void Start_Next_Campaign(const std::string& name);
     void Decline_Next_Campaign(const std::string& name);
@@ -212,6 +211,9 @@ private:
     void Return_To_Planet();
     void Close_Main_Window();
     void Queue_Map_Music();
+    // Create_Campaign's steps from the campaign's creation to the player's ship and the graphics;
+    // false, with the reason in Errors or already shown, when one fails.
+    bool Build_Campaign(const std::string& character_file, TProgress_Box& progress, std::vector<std::string>& errors);
     // Steps of the map change.
     bool Map_Change_Allowed(int32_t map) const;
     void Draw_HUD_Text();

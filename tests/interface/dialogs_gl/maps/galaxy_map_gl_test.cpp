@@ -9,17 +9,34 @@
 
 namespace {
 
-TEST(Galaxy_Map_On_GL, Grid_Icons_Links_And_Panel_At_Their_Pixels) {
-    dialogs_gl_test::Dialog_Screen screen;
-    std::string why;
-    if (!screen.Ready(why)) GTEST_SKIP() << why;
-    TCampaign campaign;
-    Scoped_Singleton<TCampaign_Services> campaign_guard(Campaign, &campaign);
-    const auto add = [&](uint16_t id, uint16_t x, uint16_t y, uint8_t type, uint16_t link) {
+class Galaxy_Map_On_GL : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!screen.Ready(why)) GTEST_SKIP() << why;
+    }
+    // A visible system "S" + ID at grid position (X, Y), of colour Type.
+    static TQuadrant_Map_System System(uint16_t id, uint16_t x, uint16_t y, uint8_t type) {
         TQuadrant_Map_System s;
         s.System_ID = id;
         s.Name = "S" + std::to_string(id);
         s.X = x, s.Y = y, s.System_Type = type, s.Visible = true;
+        return s;
+    }
+    // The map full screen at the corner, shown.
+    static void Show(TDC_Dlg_Galaxy_Map& map) {
+        map.Set_Position("Dlg Galaxy Map", 0, 0, true);
+        map.Set_Visible(true);
+    }
+
+    std::string why;
+    dialogs_gl_test::Dialog_Screen screen;
+    TCampaign campaign;
+    Scoped_Singleton<TCampaign_Services> campaign_guard{Campaign, &campaign};
+};
+
+TEST_F(Galaxy_Map_On_GL, Grid_Icons_Links_And_Panel_At_Their_Pixels) {
+    const auto add = [&](uint16_t id, uint16_t x, uint16_t y, uint8_t type, uint16_t link) {
+        TQuadrant_Map_System s = System(id, x, y, type);
         s.Link_System_IDs.Add(link);
         s.Link_Types.Add(2);
         campaign.Galaxy_Map.Add_System(s);
@@ -29,8 +46,7 @@ TEST(Galaxy_Map_On_GL, Grid_Icons_Links_And_Panel_At_Their_Pixels) {
     campaign.Current_Map_Name = "S1";
 
     TDC_Dlg_Galaxy_Map map(screen.DX(), nullptr);
-    map.Set_Position("Dlg Galaxy Map", 0, 0, true);
-    map.Set_Visible(true);
+    Show(map);
     ASSERT_EQ(map.f_grid.Scroll_X, 0);
     screen.Frame(map);
 
@@ -64,16 +80,9 @@ TEST(Galaxy_Map_On_GL, Grid_Icons_Links_And_Panel_At_Their_Pixels) {
     EXPECT_EQ(screen.At((1024 - panel->width) / 2 + title->x, 768 - panel->height + title->y), title->colour);
 }
 
-}  // namespace
-
 // A system's text line near either edge of the map is shown whole, moved in from the edge, as the
 // same line far from the edges shows it.
-TEST(Galaxy_Map_On_GL, Text_Lines_Near_The_Edges_Stay_Inside_The_Map) {
-    dialogs_gl_test::Dialog_Screen screen;
-    std::string why;
-    if (!screen.Ready(why)) GTEST_SKIP() << why;
-    TCampaign campaign;
-    Scoped_Singleton<TCampaign_Services> campaign_guard(Campaign, &campaign);
+TEST_F(Galaxy_Map_On_GL, Text_Lines_Near_The_Edges_Stay_Inside_The_Map) {
     constexpr const char* Line = "The gate at the edge of the Reach, far past the last chart.";
     struct Case {
         const char* where;
@@ -82,17 +91,13 @@ TEST(Galaxy_Map_On_GL, Text_Lines_Near_The_Edges_Stay_Inside_The_Map) {
     const Case cases[] = {{"middle", 13, 4}, {"right edge", 25, 8}, {"left edge", 1, 12}};
     uint16_t id = 0;
     for (const Case& c : cases) {
-        TQuadrant_Map_System s;
-        s.System_ID = ++id;
-        s.Name = "S" + std::to_string(id);
-        s.X = c.x, s.Y = c.y, s.System_Type = 1, s.Visible = true;
+        TQuadrant_Map_System s = System(++id, c.x, c.y, 1);
         s.Text_Lines.push_back(Line);
         campaign.Galaxy_Map.Add_System(s);
     }
 
     TDC_Dlg_Galaxy_Map map(screen.DX(), nullptr);  // no current system: the view is not scrolled
-    map.Set_Position("Dlg Galaxy Map", 0, 0, true);
-    map.Set_Visible(true);
+    Show(map);
     ASSERT_EQ(map.f_grid.Scroll_X, 0);
     ASSERT_EQ(map.f_grid.Scroll_Y, 0);
     screen.Frame(map);
@@ -124,3 +129,5 @@ TEST(Galaxy_Map_On_GL, Text_Lines_Near_The_Edges_Stay_Inside_The_Map) {
         EXPECT_EQ(b.last - b.first, whole.last - whole.first) << c.where;
     }
 }
+
+}  // namespace
