@@ -1,5 +1,6 @@
 // A new game played from the title screen: the intro skipped, a campaign, a difficulty and a
-// starting ship chosen, play, then the game saved into a slot through the game menu.
+// starting ship chosen, play, then the game saved into a slot through the game menu and loaded
+// back from it: the chosen difficulty holds in play and in the slot.
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,16 @@ TEST(Scripted_Run, A_New_Game_From_The_Title_Screen_Into_Play_And_A_Save) {
     script += "frames 5\n" + Key("Escape") + "frames 60\n";  // the intro skipped, the menu faded in
     script += Click(512, 469);                             // "New Game"
     script += Click(260, 262) + Click(600, 533);           // the second campaign, "OK"
-    script += Click(512, 341);                             // "Average"
+    script += Click(512, 427);                             // "Expert"
     script += Click(260, 175) + Click(700, 480) + Click(700, 527) + Click(600, 600);  // ship, names, "OK"
     script += "frames 20\n" + Key("Escape");               // the introduction closed
+    script += "expect difficulty = 4\n";
     script += Key("Z") + Click(512, 274);                  // game menu, "Save Game"
     script += Click(364, 200) + Key("A") + Key("B") + Click(468, 584);  // slot 1 titled "ab", "OK"
-    script += "frames 5\nshot play.bmp\nquit\n";
+    script += "frames 5\nshot play.bmp\n";
+    script += Key("Z") + Click(512, 233);                  // game menu, "Load Game"
+    script += Click(364, 200) + Click(468, 584);           // slot 1, "OK"
+    script += "frames 5\nexpect dialogs = none\nexpect difficulty = 4\nquit\n";
     ASSERT_EQ(run.Run(script, "--seed 3"), 0) << run.Errors();
 
     namespace fs = std::filesystem;

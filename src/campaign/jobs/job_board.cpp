@@ -101,7 +101,8 @@ void Reset_Job_Board(TCampaign& campaign) {
 bool Execute_Job_By_Name(const std::string& job_name) {
     TCampaign* campaign = Current_Campaign();
     if (!campaign) return false;
-    campaign->Clear_Available_Jobs();
+    // The board no longer holds the planet's offers: the next visit to a job centre builds them anew.
+    Reset_Job_Board(*campaign);
     bool made = false;
     if (Load_Job_Definitions(*campaign, false) && Load_Job_Classes(Campaign_File_Path(campaign->Jobs_Filename))) {
         int32_t found = 0;

@@ -30,6 +30,7 @@ void Reset_Job_Board_Planet();
 void Reset_Job_Board(TCampaign& campaign);
 
 // Replaces the board with one job of the last template of that name (any case): available job 1.
-// Job_Board_Planet stays. False when no template has the name, a load fails or the job cannot be
+// The board forgets its planet, so the next visit to a job centre builds that centre's offers
+// again, even at the planet the player is landed on. False when no template has the name, a load fails or the job cannot be
 // made.
 bool Execute_Job_By_Name(const std::string& job_name);

@@ -52,7 +52,6 @@ bool Autosave_Game(const std::string& system_display_name) {
 }
 
 bool Load_Game_From_Slot(int32_t slot, TProgress_Box* progress, TWDirectX* device, TMain_Window_Services* owner) {
-    if (Sound_System) Sound_System->Queue_Stop_Music();
     Show_Progress(progress, "Preparing to Load Game...", 0);
     Process_Messages(progress);
     const std::string slot_folder = Slot_Folder(slot);
@@ -64,6 +63,8 @@ bool Load_Game_From_Slot(int32_t slot, TProgress_Box* progress, TWDirectX* devic
     Process_Messages(progress);
     const bool loaded = game && Replace_Folder_With_Copy(slot_folder, current);
     Process_Messages(progress);
+    // Only a load that goes ahead stops the music of the game in play.
+    if (loaded && Sound_System) Sound_System->Queue_Stop_Music();
     if (loaded) Enter_Saved_Game(*game, current, progress, device, owner, reading);
     if (progress) progress->Set_Position(100);
     if (loaded && Sound_System) Sound_System->Queue_Play_Music(Current_Campaign()->Get_Current_Map_Music());

@@ -21,11 +21,11 @@ bool Save_Game_To_Slot(int32_t slot, const std::string& title, TProgress_Box* pr
 // no progress, and the last save slot stays.
 bool Autosave_Game(const std::string& system_display_name);
 
-// The load/save dialog's load, and continuing the last saved game: the music stops, progress
-// "Preparing to Load Game..." at 0; the slot's game is read whole, then the current-game folder
-// becomes a copy of the slot and the game is put in play; progress 100 and, on success, the
-// current system's music. On a failure the running game and the current-game folder are as they
-// were.
+// The load/save dialog's load, and continuing the last saved game: progress "Preparing to Load
+// Game..." at 0; the slot's game is read whole, then the current-game folder becomes a copy of the
+// slot, the music stops and the game is put in play; progress 100 and the current system's music.
+// On a failure the running game, its music and the current-game folder are as they were, and the
+// message names the file that could not be read.
 bool Load_Game_From_Slot(int32_t slot, TProgress_Box* progress, TWDirectX* device, TMain_Window_Services* owner);
 
 // At start-up: puts right what a stop part way through a save or a load left in the slots and the

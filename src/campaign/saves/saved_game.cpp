@@ -170,12 +170,18 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         game->Options = *live_options;  // what an older file does not hold stays
         Read_Game_Id_File(id_path, *game);
         Use_Campaign_Folder(game->Campaign_Folder_Name, device);
-        Show_Progress(progress, "Loading Campaign...", 20);
-        game->Campaign = std::make_unique<TCampaign>(
-            Read_Campaign_File(In_Folder(folder, game->Campaign_File_Name), game->Campaign_File_Name, *live_campaign));
-        Check_File_Names(*game->Campaign);
     } catch (const std::exception& e) {
         Report_File_Error("Unable to load game file", id_path, e);
+        return nullptr;
+    }
+    Show_Progress(progress, "Loading Campaign...", 20);
+    const std::string campaign_path = In_Folder(folder, game->Campaign_File_Name);
+    try {
+        game->Campaign = std::make_unique<TCampaign>(
+            Read_Campaign_File(campaign_path, game->Campaign_File_Name, *live_campaign));
+        Check_File_Names(*game->Campaign);
+    } catch (const std::exception& e) {
+        Report_File_Error("Unable to load campaign file", campaign_path, e);
         return nullptr;
     }
 

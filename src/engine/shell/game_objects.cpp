@@ -2,6 +2,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/character/character.h"
+#include "campaign/game_objects.h"
 #include "campaign/jobs/job_board.h"
 #include "campaign/options/game_options.h"
 #include "campaign/store_stock.h"
@@ -118,14 +119,15 @@ bool Free_Game_Objects() {
     return true;
 }
 
+// Through the singletons, which in play are the objects above: a test's own objects are reset too.
 void Reset_Game_Objects(bool full) {
-    TGame_Objects& g = game_objects;
-    if (g.store_info) g.store_info->Clear();
-    if (g.ship_purchase_info) g.ship_purchase_info->Clear();
+    if (Store_Info) Store_Info->Clear();
+    if (Ship_Purchase_Info) Ship_Purchase_Info->Clear();
     // A planet of the same ID in the next game must not show this game's board.
-    if (g.campaign) Reset_Job_Board(*g.campaign);
+    TCampaign* campaign = Current_Campaign();
+    if (campaign) Reset_Job_Board(*campaign);
     if (!full) return;
-    if (g.campaign) g.campaign->Clear_Storage_And_Prices();
-    if (g.game_options) g.game_options->Set_Defaults();
-    if (g.display_object) g.display_object->Reset_Camera();
+    if (campaign) campaign->Clear_Storage_And_Prices();
+    if (TGame_Options* options = Current_Game_Options()) options->Set_Defaults();
+    if (auto* display = dynamic_cast<TDisplay_Object*>(Display_Object)) display->Reset_Camera();
 }

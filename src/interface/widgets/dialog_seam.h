@@ -140,6 +140,10 @@ void DisplayInv_Add_Comp_To_Hand(TShip_Component* component);
 // or replaced other than by the map change (a new or next campaign, a continued or loaded game).
 void DisplayInv_Empty_Hand();
 
+// What the dialogs keep from one visit to the next (the carried component, the component report,
+// the planet dialog's last section) belongs to the game in play: forgotten when another replaces it.
+void Forget_Game_In_Dialogs();
+
 // The component report box: the description panel the inventory screen sets for the component
 // under the mouse, drawn by the main window after the cursor, over everything.
 void Draw_Component_Report();

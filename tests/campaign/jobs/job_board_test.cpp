@@ -237,8 +237,12 @@ TEST(Job_Board, A_Job_By_Name_Takes_The_Later_Of_Equal_Names) {
     EXPECT_EQ(job.Planet_ID, 0);
     EXPECT_EQ(job.Site_Name, "");
     EXPECT_EQ(job.Section_Number, 0);
-    EXPECT_EQ(Job_Board_Planet, w.terra);  // stays
     EXPECT_EQ(Job_Classes.Count(), 0);
+    // The planet's offers are gone from the board: the next visit to its job centre builds them again.
+    EXPECT_EQ(Job_Board_Planet, 0);
+    Generate_Available_Jobs(w.terra);
+    EXPECT_EQ(w.live.Available_Jobs.size(), 4u);
+    ASSERT_TRUE(Execute_Job_By_Name("courier"));
 
     EXPECT_FALSE(Execute_Job_By_Name("Nobody"));
     EXPECT_TRUE(w.live.Available_Jobs.empty());

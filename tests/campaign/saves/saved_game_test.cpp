@@ -146,26 +146,31 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         const char* name;
         std::function<void(Save_World&)> spoil;  // done to slot 2 after a good save
         const char* message;                     // the start of the error shown
+        const char* file;                        // the file it names
     };
     const Case cases[] = {
-        {"empty slot", [](Save_World& w) { fs::remove_all(w.Real("Savegames/slot02")); }, "Unable to load game file"},
+        {"empty slot", [](Save_World& w) { fs::remove_all(w.Real("Savegames/slot02")); }, "Unable to load game file",
+         "game.id"},
         {"truncated campaign file",
          [](Save_World& w) {
              const std::string bytes = w.folder.Read("Savegames/slot02/campaign.dat");
              w.folder.Write("Savegames/slot02/campaign.dat", bytes.substr(0, bytes.size() / 2));
          },
-         "Unable to load game file"},
-        {"missing map", [](Save_World& w) { fs::remove(w.Real("Savegames/slot02/2.map")); }, "Unable to load map"},
+         "Unable to load campaign file", "campaign.dat"},
+        {"empty campaign file", [](Save_World& w) { w.folder.Write("Savegames/slot02/campaign.dat", ""); },
+         "Unable to load campaign file", "campaign.dat"},
+        {"missing map", [](Save_World& w) { fs::remove(w.Real("Savegames/slot02/2.map")); }, "Unable to load map",
+         "2.map"},
         {"cut map of another system",
          [](Save_World& w) {
              ASSERT_TRUE(Save_Map(w.Game_Path("Savegames\\slot02\\1.map"), false));
              const std::string bytes = w.folder.Read("Savegames/slot02/1.map");
              w.folder.Write("Savegames/slot02/1.map", bytes.substr(0, bytes.size() / 2));
          },
-         "Unable to load map"},
+         "Unable to load map", "1.map"},
         {"map named outside the folder",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "..\\x.map", 2); },
-         "Unable to load game file"},
+         "Unable to load game file", "game.id"},
         {"campaign naming a file outside its folder",
          [](Save_World& w) {
              const std::string kept = w.live.Bitmap_Effects_Filename;
@@ -173,10 +178,10 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
              Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
              w.live.Bitmap_Effects_Filename = kept;
          },
-         "Unable to load game file"},
+         "Unable to load campaign file", "campaign.dat"},
         {"difficulty out of range",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 9); },
-         "Unable to load game file"},
+         "Unable to load game file", "game.id"},
     };
     for (const Case& c : cases) {
         Save_World w;
@@ -199,7 +204,10 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
             if (error.rfind("Unable to find Engine Glow Effect", 0) != 0) errors.push_back(error);
         ASSERT_EQ(errors.size(), 1u) << c.name;
         EXPECT_EQ(errors[0].rfind(c.message, 0), 0u) << c.name << ": " << errors[0];
+        EXPECT_TRUE(errors[0].ends_with(std::string(c.file) + "\".")) << c.name << ": " << errors[0];
+        // The music of the game in play goes on.
         EXPECT_TRUE(w.sound.Of_Kind("Queue_Play_Music").empty()) << c.name;
+        EXPECT_TRUE(w.sound.Of_Kind("Queue_Stop_Music").empty()) << c.name;
     }
 }
 

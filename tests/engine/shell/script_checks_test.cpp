@@ -158,7 +158,8 @@ TEST(Script_Checks, Conditions_Read_The_Singletons_And_The_Tree) {
     // The state: one line per query without arguments, in the table's order.
     EXPECT_EQ(no_tree.State(),
               "dialogs = none\ncredits = 1500\nmap = 2\nsystem = Verge\ntarget = none\nship class = none\n"
-              "ship name = none\ncaptain = none\nposition = none\nhand = none\njobs = none\nstardate = none\n");
+              "ship name = none\ncaptain = none\nposition = none\nhand = none\njobs = none\nstardate = none\n"
+              "difficulty = none\n");
 }
 
 }  // namespace

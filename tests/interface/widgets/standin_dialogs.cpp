@@ -9,6 +9,7 @@ namespace {
 std::vector<std::string> opened;
 int live = 0;
 TShip_Component* hand = nullptr;
+int forgotten = 0;
 std::function<void()> process_messages_hook;
 std::function<void(int32_t)> position_hook;
 
@@ -67,9 +68,11 @@ void Standin_Dialog::Close(int32_t value) {
 std::vector<std::string>& Opened() { return opened; }
 int Live_Standins() { return live; }
 TShip_Component*& Standin_Hand() { return hand; }
+int Dialog_Memory_Forgotten() { return forgotten; }
 void Reset_Standins() {
     opened.clear();
     hand = nullptr;
+    forgotten = 0;
     process_messages_hook = nullptr;
     position_hook = nullptr;
 }
@@ -185,4 +188,8 @@ TShip_Component* DisplayInv_Ptr_Comp_In_Hand() { return widgets_test::Standin_Ha
 TShip_Component* DisplayInv_Take_Comp_From_Hand() { return std::exchange(widgets_test::Standin_Hand(), nullptr); }
 void DisplayInv_Add_Comp_To_Hand(TShip_Component* component) { widgets_test::Standin_Hand() = component; }
 void DisplayInv_Empty_Hand() { widgets_test::Standin_Hand() = nullptr; }
+void Forget_Game_In_Dialogs() {
+    widgets_test::Standin_Hand() = nullptr;
+    ++widgets_test::forgotten;
+}
 void Draw_Component_Report() {}

@@ -53,6 +53,8 @@ std::vector<std::string>& Opened();
 int Live_Standins();
 // The component the stand-in hand holds (none).
 TShip_Component*& Standin_Hand();
+// Calls of Forget_Game_In_Dialogs since the last Reset_Standins.
+int Dialog_Memory_Forgotten();
 void Reset_Standins();
 
 // A call of the progress box's Process_Messages runs this (to imitate input arriving meanwhile).

@@ -115,6 +115,10 @@ std::string Stardate(const TScript_Tree_View*, int32_t, const std::string&) {
     return Game_Options ? Game_Options->Stardate_Text() : None;
 }
 
+std::string Difficulty(const TScript_Tree_View*, int32_t, const std::string&) {
+    return Game_Options ? platform::Int_To_Str(Game_Options->Difficulty) : None;
+}
+
 constexpr TQuery_Row Rows[] = {
     {"dialogs", false, false, Dialogs},     {"control", false, true, Control},
     {"credits", false, false, Credits},     {"map", false, false, Map_Number},
@@ -123,7 +127,7 @@ constexpr TQuery_Row Rows[] = {
     {"captain", false, false, Captain},     {"position", false, false, Position},
     {"mount", true, false, Mount},          {"cargo", true, false, Cargo},
     {"hand", false, false, Hand},           {"jobs", false, false, Jobs},
-    {"stardate", false, false, Stardate},
+    {"stardate", false, false, Stardate},   {"difficulty", false, false, Difficulty},
 };
 
 // The row the words name and where its arguments start; none when no row has that name.

@@ -16,6 +16,7 @@
 //   hand               the component the mouse carries, the same way
 //   jobs               the number of jobs in progress
 //   stardate           as the HUD shows it
+//   difficulty         the game's difficulty, 1 (Easy) .. 4 (Expert)
 
 #include <cstdint>
 #include <string>

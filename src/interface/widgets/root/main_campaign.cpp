@@ -52,22 +52,23 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
     Write_Log(Campaign_Log, "TDC_Dlg_Progress.create");
     TProgress_Box& progress = Open_Progress();
 
-    Clear_Messages();
-    f_fade_ms = 0;
+    // The level serves this creation only. Creation empties the component table: nothing may stay
+    // carried from the game left.
+    const int32_t start_level = f_start_level;
+    Reset_Play_State();
     if (Sound_System) Sound_System->Queue_Stop_Music();
-    if (TGame_Options* options = Current_Game_Options())
-        options->Difficulty = static_cast<uint8_t>(f_difficulty >= 1 && f_difficulty <= 255 ? f_difficulty : 2);
 
     Write_Log(Campaign_Log, "Path_Settings.Set_Campaign_Directory");
     ::TWDirectX* device = Object_Device();
     Use_Campaign_Folder(f_campaign_folder, device);
-    // Creation empties the component table: nothing may stay carried from the game left.
-    DisplayInv_Empty_Hand();
     Reset_Game_Objects(true);
+    // The chosen difficulty, set over the defaults the reset gave the options, holds for the game.
+    if (TGame_Options* options = Current_Game_Options())
+        options->Difficulty = static_cast<uint8_t>(f_difficulty >= 1 && f_difficulty <= 255 ? f_difficulty : 2);
     std::vector<std::string> errors;
     bool ok = false;
     try {
-        ok = Build_Campaign(character_file, progress, errors);
+        ok = Build_Campaign(character_file, start_level, progress, errors);
     } catch (const std::exception& e) {
         // Whatever went wrong, the progress box closes, input comes back and the start menu returns.
         errors.push_back(std::string("Campaign creation stopped: ") + e.what());
@@ -79,7 +80,7 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
 
     Close_Progress();
     Set_Main_Buttons_Visible(true);
-    Set_Paused(false);
+    Release_Pause();
     Set_Pause_Override(false, false);
     if (const TCampaign* campaign = Current_Campaign(); ok && campaign) {
         Write_Log(Campaign_Log, "Launch_Mission_Text");
@@ -93,13 +94,13 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
     Write_Log(Campaign_Log, "*** Create_Campaign - End ***");
 }
 
-bool TDC_Main::Build_Campaign(const std::string& character_file, TProgress_Box& progress,
+bool TDC_Main::Build_Campaign(const std::string& character_file, int32_t start_level, TProgress_Box& progress,
                               std::vector<std::string>& errors) {
     TDisplay_Object* display = Widget_Display();
     ::TWDirectX* device = Object_Device();
 
     Write_Log(Campaign_Log, "CreateCampaign_Create_Campaign");
-    bool ok = CreateCampaign_Create_Campaign(f_campaign_folder, f_start_level, &progress, f_owner, device);
+    bool ok = CreateCampaign_Create_Campaign(f_campaign_folder, start_level, &progress, f_owner, device);
     TCampaign* campaign = Current_Campaign();
     if (!campaign) ok = false;
     const std::string current_game = Current_Game_Folder();
@@ -175,12 +176,8 @@ bool TDC_Main::Continue_Game() {
     TProgress_Box& progress = Open_Progress();
     const bool ok =
         slot >= 1 && slot <= Save_Slot_Count && Load_Game_From_Slot(slot, &progress, Object_Device(), f_owner);
-    if (!ok && Sound_System) Sound_System->Queue_Stop_Music();
-    // The loaded game's component table replaced the one the hand took its component from.
-    if (ok) {
-        DisplayInv_Empty_Hand();
-        Clear_Messages();
-    }
+    // A refused load leaves the music and everything else of the title as they were.
+    if (ok) Reset_Play_State();
     Close_Progress();
     return ok;
 }

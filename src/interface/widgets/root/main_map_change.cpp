@@ -29,7 +29,6 @@ namespace {
 
 constexpr uint8_t Map_Log = 3;
 constexpr uint32_t White = 16777215;
-constexpr int32_t Exit_Cooldown_Ms = 30000;
 
 // The player's ship and its components while they are out of every table.
 struct TShip_In_Transit {
@@ -106,7 +105,7 @@ void Load_System_Graphics(TDisplay_Object* display) {
 bool TDC_Main::Map_Change_Allowed(int32_t map) const {
     const TShip* ship = Find_Player_Ship();
     const TCampaign* campaign = Current_Campaign();
-    return ship && ship->Warp_Cooldown == 0 && campaign && map >= 1 && map <= campaign->Map_Count() &&
+    return ship && !ship->Get_Dying() && ship->Warp_Cooldown == 0 && campaign && map >= 1 && map <= campaign->Map_Count() &&
            Space_Object_List && Ship_Component_List;
 }
 
@@ -180,11 +179,6 @@ void TDC_Main::Move_Player_To_New_Map(int32_t map, const TD3DVector& position) {
                 display->Set_Camera_Target(ship.ID);
                 display->Set_Camera_Follow(true);
             }
-            ship.Set_Warp_Flash(1);
-            ship.Warp_Cooldown = Exit_Cooldown_Ms;
-            if (!Autosave_Game(destination.Display_Name))
-                Add_Message("*** The autosave failed; slot 10 keeps the game it held ***", Yellow);
-            ship.Set_Warp_Flash(0);
             Load_System_Graphics(display);
             if (display) {
                 display->Set_Camera_Target(ship.ID);
@@ -202,9 +196,12 @@ void TDC_Main::Move_Player_To_New_Map(int32_t map, const TD3DVector& position) {
             f_game_running = true;
             Write_Log(Map_Log, "Event_Player_Enters_System");
             campaign.Events_List.Event_Player_Enters_System(destination.Map_Name);
+            // Slot 10 holds the game as the arrival left it, what its events gave included.
+            if (!Autosave_Game(destination.Display_Name))
+                Add_Message("*** The autosave failed; slot 10 keeps the game it held ***", Yellow);
         }
     }
-    Set_Paused(false);
+    Release_Pause();
     Write_Log(Map_Log, "*** Move_Player_To_New_Map - End ***");
 }
 

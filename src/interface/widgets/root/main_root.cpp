@@ -7,6 +7,7 @@
 #include "engine/device/wdirectx.h"
 #include "engine/render/display_object.h"
 #include "engine/shell/frm_main.h"
+#include "engine/shell/game_objects.h"
 #include "foundation/game_singletons.h"
 #include "foundation/hud_settings.h"
 #include "interface/widgets/root/tdc_main.h"
@@ -46,14 +47,23 @@ TDC_Main::TDC_Main(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(direct
 
 // The dialogs go before the buttons (their fields are declared first, so they are freed last).
 TDC_Main::~TDC_Main() {
-    for (TDialog_Ptr* field :
-         {&f_dlg_message, &f_dlg_start_menu, &f_dlg_select_campaign, &f_dlg_difficulty, &f_dlg_starting_ship,
-          &f_dlg_progress, &f_dlg_game_menu, &f_dlg_load_save, &f_dlg_mission_status, &f_dlg_galaxy_map,
-          &f_dlg_inventory, &f_dlg_system_map, &f_dlg_ship_status, &f_dlg_highscores, &f_dlg_game_options,
-          &f_dlg_controls, &f_dlg_dead, &f_dlg_planet, &f_dlg_jobs, &f_dlg_ship_purchase, &f_dlg_mission_text,
-          &f_dlg_commodities_lists})
-        field->reset();
+    for (TDialog_Ptr* field : Dialog_Fields()) field->reset();
     if (f_progress_holds_input) f_owner->Release_Input();
+}
+
+std::array<TDialog_Ptr*, 22> TDC_Main::Dialog_Fields() {
+    return {&f_dlg_message,     &f_dlg_start_menu,   &f_dlg_select_campaign, &f_dlg_difficulty,
+            &f_dlg_starting_ship, &f_dlg_progress,   &f_dlg_game_menu,       &f_dlg_load_save,
+            &f_dlg_mission_status, &f_dlg_galaxy_map, &f_dlg_inventory,      &f_dlg_system_map,
+            &f_dlg_ship_status, &f_dlg_highscores,   &f_dlg_game_options,    &f_dlg_controls,
+            &f_dlg_dead,        &f_dlg_planet,       &f_dlg_jobs,            &f_dlg_ship_purchase,
+            &f_dlg_mission_text, &f_dlg_commodities_lists};
+}
+
+bool TDC_Main::Pausing_Dialog_Open() const {
+    for (const TDialog_Ptr* field : const_cast<TDC_Main*>(this)->Dialog_Fields())
+        if (field != &f_dlg_progress && *field) return true;
+    return false;
 }
 
 int32_t TDC_Main::Get_Width() { return f_directx ? f_directx->ClientRect().Width() : 0; }
@@ -149,6 +159,29 @@ void TDC_Main::Clear_Messages() {
     f_message_colours.clear();
     f_center_message.clear();
     f_center_colour = 0;
+}
+
+void TDC_Main::Reset_Play_State() {
+    f_jump_pending = false;
+    f_jump_map = 0;
+    f_jump_position = {};
+    f_user_paused = false;
+    f_ticked = false;  // the first tick of the next game measures from itself
+    f_game_clock.Reset();
+    f_fade_ms = 0;
+    Clear_Messages();
+    f_message_queue.clear();
+    f_console_open = false;
+    f_console_text.clear();
+    f_shown_object_id = 0;
+    f_next_campaign.clear();
+    f_start_level = 1;
+    f_planet_area_open = false;
+    f_last_planet_area = {};
+    f_last_planet_name.clear();
+    f_target_cycle_index = 0;
+    Forget_Game_In_Dialogs();
+    Reset_Game_Objects(false);
 }
 
 TProgress_Box& TDC_Main::Open_Progress() {

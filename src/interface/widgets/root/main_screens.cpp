@@ -226,7 +226,7 @@ void TDC_Main::Show_Message(const std::string& title, const std::string& text, u
 
 void TDC_Main::End_Planet_Visit() {
     f_planet_area_open = false;
-    Set_Paused(false);
+    Release_Pause();
     Set_Pause_Override(false, false);
     if (TCampaign* campaign = Current_Campaign())
         campaign->Events_List.Event_Player_Leaves_Site(campaign->Current_Map_Name, f_last_planet_name);
@@ -249,9 +249,10 @@ void TDC_Main::Child_Closed(const std::string& name) {
     if (name == "Dlg Message") {
         const uint8_t answer = Dlg_Message_Get_Answer(d);
         dialog.reset();
-        Set_Paused(false);
-        if (answer == 1) Start_Next_Campaign(f_next_campaign);
-        if (answer == 2) Decline_Next_Campaign(f_next_campaign);
+        Release_Pause();
+        const std::string next_campaign = f_next_campaign;  // the start of the next one forgets it
+        if (answer == 1) Start_Next_Campaign(next_campaign);
+        if (answer == 2) Decline_Next_Campaign(next_campaign);
         if (!f_dlg_message && !f_message_queue.empty()) {
             const TQueued_Message next = f_message_queue.front();
             f_message_queue.erase(f_message_queue.begin());
@@ -267,7 +268,7 @@ void TDC_Main::Child_Closed(const std::string& name) {
                 break;
             case 2:
                 if (Continue_Game()) {
-                    Set_Paused(false);
+                    Release_Pause();
                     Set_Pause_Override(false, false);
                     Set_Game_Running(true);
                 } else {
@@ -314,7 +315,7 @@ void TDC_Main::Child_Closed(const std::string& name) {
     } else if (name == "Dlg Game Menu") {
         const int32_t choice = Dlg_Game_Menu_Get_Result(d);
         dialog.reset();
-        Set_Paused(false);
+        Release_Pause();
         auto open_from_play = [&](TDialog_Ptr& target, TDialog_Ptr made, const char* dialog_name) {
             Set_Paused(true);
             f_from_start_menu = false;
@@ -340,8 +341,8 @@ void TDC_Main::Child_Closed(const std::string& name) {
     } else if (name == "Dlg Load Save") {
         const int32_t result = Dlg_Load_Save_Get_Result(d);
         dialog.reset();
-        Set_Paused(false);
-        if (result == 1 && !f_load_save_saves) Clear_Messages();
+        Release_Pause();
+        if (result == 1 && !f_load_save_saves) Reset_Play_State();
         if (f_from_start_menu) {
             if (result == 1) {
                 Set_Pause_Override(false, false);
@@ -354,12 +355,12 @@ void TDC_Main::Child_Closed(const std::string& name) {
         }
     } else if (name == "Dlg Highscores") {
         dialog.reset();
-        Set_Paused(false);
+        Release_Pause();
         if (f_from_start_menu) Launch_Start_Menu();
     } else if (name == "Dlg Galaxy Map") {
         const std::string return_name = Dlg_Galaxy_Map_Get_Return_Dialog(d);
         dialog.reset();
-        Set_Paused(false);
+        Release_Pause();
         if (TDisplay_Object* display = Widget_Display()) display->Galaxy_Map_Open = false;
         if (return_name == "Dlg Jobs" || return_name == "Dlg Commodity Lists")
             if (!Launch_Planet_Area(f_last_planet_area)) End_Planet_Visit();
@@ -370,16 +371,17 @@ void TDC_Main::Child_Closed(const std::string& name) {
             f_planet_area_open = false;
             Return_To_Planet();
         } else {
-            Set_Paused(false);
+            Release_Pause();
         }
     } else if (name == "Dlg System Map") {
         dialog.reset();
-        Set_Paused(false);
+        Release_Pause();
         if (Display_Object) Display_Object->System_Map_Open = false;
         if (f_game_running) Set_Main_Buttons_Visible(true);
     } else if (name == "Dlg Dead") {
         dialog.reset();
-        Set_Paused(false);
+        Release_Pause();
+        Reset_Play_State();
         Launch_Start_Menu();
     } else if (name == "Dlg Planet") {
         const TPlanet_Choice choice = Dlg_Planet_Get_Result(d);
@@ -409,6 +411,6 @@ void TDC_Main::Child_Closed(const std::string& name) {
     } else {
         // "Dlg Progress" (it never paused), and the dialogs that only return to play.
         dialog.reset();
-        if (name != "Dlg Progress") Set_Paused(false);
+        if (name != "Dlg Progress") Release_Pause();
     }
 }

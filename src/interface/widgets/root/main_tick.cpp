@@ -67,7 +67,8 @@ void TDC_Main::On_Timer() {
 
         if (f_jump_pending) {
             TShip* ship = Find_Player_Ship();
-            if (!ship) {
+            // A ship gone or dying during the entry flash goes nowhere.
+            if (!ship || ship->Get_Dying()) {
                 f_jump_pending = false;
             } else if (ship->Not_Warping()) {
                 f_jump_pending = false;

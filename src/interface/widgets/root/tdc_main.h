@@ -7,6 +7,7 @@
 // systems (main_map_change.cpp). The main window creates it once the device has started and hands
 // it every key and mouse message.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -93,6 +94,12 @@ public:
     // ---- Tick and warp (main_tick.cpp) ----
     bool Is_Paused() const { return f_pause_override_on ? f_pause_override_value : f_paused; }
     void Set_Paused(bool paused) { f_paused = paused; }
+    // A dialog that paused the game has closed: the game runs again unless another one is open.
+    void Release_Pause() { Set_Paused(Pausing_Dialog_Open()); }
+    // Every dialog but the progress box pauses the game while it is open.
+    bool Pausing_Dialog_Open() const;
+    // The 22 dialog fields, in their fixed order.
+    std::array<TDialog_Ptr*, 22> Dialog_Fields();
     void Set_Pause_Override(bool on, bool value);
     bool Check_Warp_Point_Entry(int32_t elapsed_ms, int32_t& map, TD3DVector& position);
     // True when P lies within a jump's reach of an end of a connection of the current system: its
@@ -170,6 +177,8 @@ public:
     std::string f_campaign_folder;
     int32_t f_difficulty = 0;
     std::string f_start_ship_class, f_start_ship_name, f_captain_name;
+    // The level the next creation builds its systems at: the character's on the way to the next
+    // campaign, else 1; every game change sets it back to 1.
     int32_t f_start_level = 1;
     bool f_paused = false, f_pause_override_on = false, f_pause_override_value = false;
     bool f_planet_area_open = false;
@@ -201,7 +210,10 @@ private:
     // Hides the dialog of Field and takes it out of the field; the caller frees it after reading.
     TDialog_Ptr Take_Dialog(TDialog_Ptr& field);
     TDialog_Ptr* Dialog_Field(const std::string& name);
-    bool Any_Dialog_Open(std::initializer_list<const TDialog_Ptr*> fields) const;
+    // What belongs to the game in play and is not saved goes back to how a freshly started
+    // program has it: every game change (new game, next campaign, load, continue, death to the
+    // title) passes here. The pause is the caller's.
+    void Reset_Play_State();
     // The planet visit ends as when the player leaves: unpaused, override off, "Player Leaves
     // Site", the map's music.
     void End_Planet_Visit();
@@ -213,7 +225,8 @@ private:
     void Queue_Map_Music();
     // Create_Campaign's steps from the campaign's creation to the player's ship and the graphics;
     // false, with the reason in Errors or already shown, when one fails.
-    bool Build_Campaign(const std::string& character_file, TProgress_Box& progress, std::vector<std::string>& errors);
+    bool Build_Campaign(const std::string& character_file, int32_t start_level, TProgress_Box& progress,
+                        std::vector<std::string>& errors);
     // Steps of the map change.
     bool Map_Change_Allowed(int32_t map) const;
     void Draw_HUD_Text();

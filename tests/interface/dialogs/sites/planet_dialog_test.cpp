@@ -4,7 +4,9 @@
 #include "campaign/events/event_types.h"
 #include "campaign/jobs/job_board.h"
 #include "gamedata/site_class.h"
+#include "interface/dialogs/inventory/component_report.h"
 #include "interface/dialogs/sites/planet_dialog.h"
+#include "simulation/ships/ship_component_list.h"
 #include "sites_world.h"
 
 using namespace sites_test;
@@ -84,6 +86,27 @@ TEST(Planet_Dialog, The_Section_Last_Clicked_Comes_Back_At_The_Same_Planet_Only)
         auto d = Open_Planet(w.terra);  // the remembered planet is now Luna
         EXPECT_EQ(d->Selected_Section(), 1);
     }
+}
+
+// Another game in play: the planet of the same ID in it opens at its first section, and the hand
+// and the component report hold nothing of the game left.
+TEST(Planet_Dialog, A_Game_Change_Forgets_The_Section_The_Hand_And_The_Report) {
+    Sites_World w;
+    {
+        auto d = Open_Planet(w.terra);
+        Click_Through(*d, d->Section_Toggle(2));
+    }
+    TShip_Component carried;
+    carried.Name = "Carried";
+    DisplayInv_Add_Comp_To_Hand(w.components.Get(w.components.Add(carried)));
+    Set_Component_Report(1, 10, 20);
+    ASSERT_TRUE(DisplayInv_Comp_In_Hand());
+
+    Forget_Game_In_Dialogs();
+    EXPECT_FALSE(DisplayInv_Comp_In_Hand());
+    EXPECT_EQ(Component_Report_State().Component_ID, 0);
+    auto d = Open_Planet(w.terra);
+    EXPECT_EQ(d->Selected_Section(), 1);
 }
 
 TEST(Planet_Dialog, A_Remembered_Section_The_Site_No_Longer_Has_Is_Not_Selected) {

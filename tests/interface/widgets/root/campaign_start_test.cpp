@@ -9,46 +9,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "../standin_dialogs.h"
 #include "campaign/saves/save_slots.h"
-#include "campaign/saves/program_world.h"
-#include "interface/widgets/root/tdc_main.h"
-#include "platform/sys/clock.h"
+#include "campaign_start_world.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using widgets_test::Opened;
 
-class Campaign_Start_Test : public save_test::Program_World, public ::testing::Test {
-protected:
-    Campaign_Start_Test() {
-        widgets_test::Reset_Standins();
-        fs::create_directories(Real("Campaigns"));
-        fs::copy(fs::path(KESTRUNE_GAME_DIR) / "Campaigns/HalvardReach", Real("Campaigns/HalvardReach"),
-                 fs::copy_options::recursive);
-        root = std::make_unique<TDC_Main>(nullptr, nullptr);
-        dynamic_cast<widgets_test::Standin_Dialog&>(*root->Dialog("Dlg Start Menu")).Close(1);
-        root->m_Kill_Any_Dead_Controls();  // on to the new-game steps
-        Opened().clear();
-    }
-    ~Campaign_Start_Test() override {
-        root.reset();
-        widgets_test::Reset_Standins();
-    }
-    void New_Game(const std::string& ship_class) {
-        root->f_campaign_folder = "HalvardReach";
-        root->f_difficulty = 3;
-        root->f_start_ship_class = ship_class;
-        root->f_start_ship_name = "Wayfarer";
-        root->f_captain_name = "Ada Kell";
-        root->Create_Campaign("");
-    }
-
-    platform::Test_Clock clock{1000};
-    platform::Scoped_Clock clock_scope{clock};
-    std::unique_ptr<TDC_Main> root;
-};
+class Campaign_Start_Test : public widgets_test::Campaign_Start_World, public ::testing::Test {};
 
 TEST_F(Campaign_Start_Test, ANewGameStartsInPlayWithTheIntroduction) {
     New_Game("Kite Interceptor");

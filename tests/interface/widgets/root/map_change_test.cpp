@@ -57,6 +57,8 @@ protected:
         Standin_Hand() = components.Get(Component("Carried"));
         Add("Arrival", {{Trigger_Type::Player_Enters_System, "Beta"}}, {Say("arrived")}, true);
         root = std::make_unique<TDC_Main>(nullptr, nullptr);
+        dynamic_cast<widgets_test::Standin_Dialog&>(*root->Dialog("Dlg Start Menu")).Close(0);
+        root->m_Kill_Any_Dead_Controls();
         root->Set_Pause_Override(false, false);
         root->Set_Paused(false);
         root->Set_Game_Running(true);
@@ -135,6 +137,18 @@ TEST_F(Map_Change_Test, TheShipAndItsComponentsMoveUnderNewIdsAndTheOldFileKeeps
     EXPECT_FALSE(root->Is_Paused());
     EXPECT_EQ(Said(), std::vector<std::string>{"arrived"});
     EXPECT_EQ(Read_Game_Id(Game_Path("Savegames\\slot10\\")), "Autosave - Beta System");
+}
+
+// The autosave is taken after the arrival's events: loading it keeps what arriving gave.
+TEST_F(Map_Change_Test, SlotTenHoldsWhatTheArrivalsEventsGave) {
+    Add("Toll", {{Trigger_Type::Player_Enters_System, "Beta"}}, {{Result_Type::Change_Player_Credits, "200"}}, true);
+    captain.Credits = 5000;
+    root->Move_Player_To_New_Map(2, {10, 20, 0});
+    ASSERT_EQ(captain.Credits, 5200);
+    captain.Credits = 0;
+    ASSERT_TRUE(Load_Game_From_Slot(10, nullptr, nullptr, &main_window)) << Shown();
+    EXPECT_EQ(captain.Credits, 5200);
+    EXPECT_EQ(live.Current_Map_Number, 2);
 }
 
 TEST_F(Map_Change_Test, AMissingNextMapLeavesTheShipHomeAndSlotTenAsItWas) {

@@ -175,6 +175,21 @@ TEST_F(Tick_Test, APendingJumpEndsWithTheShipAndTheDeathScreenOpensOnce) {
     EXPECT_EQ(Opened().size(), 1u);
 }
 
+// A ship that starts dying during the entry flash is not carried off to the next system.
+TEST_F(Tick_Test, ADyingShipLeavesForNoSystem) {
+    Start_Play();
+    TShip& ship = Player_At(50, 50);
+    Connect(1, 50, 50, 2, 0, 0, 1);
+    Tick(0);
+    ASSERT_TRUE(root->Jump_Pending());
+    ship.Dying = true;
+    ship.Set_Warp_Flash(0);  // the flash has ended
+    Tick(20);
+    EXPECT_FALSE(root->Jump_Pending());
+    for (const std::string& opened : Opened()) EXPECT_NE(opened, "Progress()");  // no move began
+    EXPECT_EQ(live.Current_Map_Number, 1);
+}
+
 TEST_F(Tick_Test, MessagesFadeToBlackAndGoOneStepLater) {
     root->Add_Message("white", 0xFFFFFF);
     root->Add_Message("dim", 0x000302);

@@ -1,0 +1,209 @@
+// Every game change (a new game, the next campaign, a load from the title or in play, "Resume
+// Game", death to the title) replaces the game in play: nothing of the game left that is not
+// saved may outlive it, and what the change chooses (the difficulty) holds.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "campaign/campaign.h"
+#include "campaign/saves/save_slots.h"
+#include "campaign_start_world.h"
+#include "simulation/objects/space_object_list.h"
+#include "simulation/ships/ship_component_list.h"
+
+namespace {
+
+using widgets_test::Dialog_Memory_Forgotten;
+using widgets_test::Standin_Hand;
+
+class Game_Change_Test : public widgets_test::Campaign_Start_World, public ::testing::Test {
+public:
+    Game_Change_Test() {
+        Choose_New_Game(3);
+        Close("Dlg Mission Text", 0);
+        EXPECT_TRUE(root->Game_Running()) << Shown();
+        EXPECT_TRUE(Save_Game_To_Slot(3, "Kept", nullptr));
+        machine.Last_Saved_Game_Slot = 3;
+    }
+
+    // Everything a game in play can hold that is not saved, set as a game leaves it.
+    void Dirty() {
+        root->f_jump_pending = true;
+        root->f_jump_map = 2;
+        root->f_jump_position = {1, 2, 3};
+        root->f_user_paused = true;
+        root->f_fade_ms = 40;
+        root->f_game_clock.Advance(4000, nullptr, nullptr);
+        root->Add_Message("Speed set to full", 0xFFFF00);
+        root->Set_Center_Message("Corra", 0xFFFFFF);
+        root->Show_Message("Event", "first", 1, 0, 0);
+        root->Show_Message("Event", "waiting", 1, 0, 0);  // queued behind the first
+        root->f_dlg_message.reset();  // the second waits, though none is open
+        root->Release_Pause();
+        root->f_console_open = true;
+        root->f_console_text = "war";
+        root->f_shown_object_id = 7;
+        root->f_planet_area_open = true;
+        root->f_last_planet_area.Area_Code = 3;
+        root->f_last_planet_name = "Halvard Prime";
+        root->f_start_level = 5;
+        captain.Level = 5;  // what the next campaign builds at
+        widgets_test::Reset_Standins();
+        Standin_Hand() = components.Get(components.Add(TShip_Component{}));
+        game_options.Difficulty = 1;
+        root->f_ticked = true;
+        sound.Calls.clear();
+    }
+
+    void New_Game_Through_The_Menus() {
+        root->Launch_Start_Menu();
+        Close("Dlg Start Menu", 1);
+        Choose_New_Game(4);  // "Expert"
+    }
+    // From the campaign choice on.
+    void Choose_New_Game(int32_t difficulty) {
+        Open("Dlg Select Campaign").text = "HalvardReach";
+        Close("Dlg Select Campaign", 1);
+        Close("Dlg Game Difficulty", difficulty);
+        widgets_test::Standin_Dialog& ship = Open("Dlg Select Starting Ship");
+        ship.ship_class = "Kite Interceptor";
+        ship.ship_name = "Wayfarer";
+        ship.captain_name = "Ada Kell";
+        Close("Dlg Select Starting Ship", 1);
+    }
+    void Load_Slot_Three(bool from_title) {
+        if (from_title) {
+            root->Launch_Start_Menu();
+            Close("Dlg Start Menu", 3);
+        } else {
+            root->Launch_Game_Menu();
+            Close("Dlg Game Menu", 1);
+        }
+        // The real dialog loads the slot, then closes with 1.
+        ASSERT_TRUE(Load_Game_From_Slot(3, nullptr, nullptr, &main_window)) << Shown();
+        Close("Dlg Load Save", 1);
+    }
+};
+
+TEST_F(Game_Change_Test, EveryGameChangeStartsClean) {
+    struct Change {
+        const char* name;
+        std::function<void(Game_Change_Test&)> run;
+        int difficulty;      // the game options' difficulty after it
+        bool paused_after;   // a dialog of the new game holds the pause (the introduction, the start menu)
+        const char* music;   // the last music queued, when the change queues any
+    };
+    const Change changes[] = {
+        {"new game", [](Game_Change_Test& t) { t.New_Game_Through_The_Menus(); }, 4, true, "Calm_Drift.wav"},
+        {"next campaign",
+         [](Game_Change_Test& t) {
+             t.game_options.Difficulty = 2;  // the game's own: the next campaign keeps it
+             t.root->Ask_Next_Campaign("HalvardReach");
+             t.Close("Dlg Message", 2);  // "OK"
+         },
+         2, true, "Calm_Drift.wav"},
+        {"load from the title", [](Game_Change_Test& t) { t.Load_Slot_Three(true); }, 3, false, "Calm_Drift.wav"},
+        {"load in play", [](Game_Change_Test& t) { t.Load_Slot_Three(false); }, 3, false, "Calm_Drift.wav"},
+        {"resume game",
+         [](Game_Change_Test& t) {
+             t.root->Launch_Start_Menu();
+             t.Close("Dlg Start Menu", 2);
+         },
+         3, false, "Calm_Drift.wav"},
+        {"death to the title",
+         [](Game_Change_Test& t) {
+             t.root->f_user_paused = false;
+             t.list.Remove_By_ID(Player_Ship_ID);
+             t.list.Purge_Removed();
+             t.clock.Advance(20);
+             t.root->TimerFired();
+             t.Close("Dlg Dead", 0);
+         },
+         1, true, nullptr},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        Dirty();
+        c.run(*this);
+        EXPECT_FALSE(root->Jump_Pending());
+        EXPECT_EQ(root->f_jump_map, 0);
+        EXPECT_FALSE(root->User_Paused());
+        EXPECT_EQ(root->Is_Paused(), c.paused_after);
+        EXPECT_EQ(root->f_fade_ms, 0);
+        EXPECT_EQ(root->f_game_clock.Accumulated_Ms(), 0);
+        EXPECT_FALSE(root->f_ticked);  // the new game's first tick moves nothing
+        EXPECT_EQ(root->Message_Count(), 0);
+        EXPECT_EQ(root->Center_Message(), "");
+        EXPECT_EQ(root->Queued_Message_Count(), 0);
+        EXPECT_EQ(root->Dialog("Dlg Message"), nullptr);
+        EXPECT_FALSE(root->Console_Open());
+        EXPECT_EQ(root->Console_Text(), "");
+        EXPECT_EQ(root->f_shown_object_id, 0);
+        EXPECT_FALSE(root->f_planet_area_open);
+        EXPECT_EQ(root->f_last_planet_area.Area_Code, 0);
+        EXPECT_EQ(root->f_last_planet_name, "");
+        EXPECT_EQ(root->f_start_level, 1);
+        EXPECT_EQ(Standin_Hand(), nullptr);
+        EXPECT_GE(Dialog_Memory_Forgotten(), 1);  // the planet dialog's last section, the report
+        EXPECT_EQ(game_options.Difficulty, c.difficulty);
+        if (c.music) {
+            const auto played = sound.Of_Kind("Queue_Play_Music");
+            ASSERT_FALSE(played.empty());
+            EXPECT_EQ(played.back().Name, c.music);
+        }
+        // Back into a game for the next change.
+        if (!root->Game_Running()) {
+            ASSERT_TRUE(root->Continue_Game()) << Shown();
+            root->Set_Pause_Override(false, false);
+            root->Set_Game_Running(true);
+        }
+        root->m_Kill_Any_Dead_Controls();
+        for (const char* open : {"Dlg Start Menu", "Dlg Mission Text", "Dlg Message"})
+            if (root->Dialog(open)) Close(open, 0);
+        root->Set_Paused(false);
+    }
+}
+
+// A message opened over another pausing dialog, and closed, leaves the game paused until that
+// dialog closes too; every dialog that paused the game holds the pause while it is open.
+TEST_F(Game_Change_Test, AMessageClosedOverAPausingDialogKeepsThePause) {
+    struct Opening {
+        const char* dialog;
+        std::function<void(TDC_Main&)> open;
+        int32_t close_result;
+    };
+    auto from_menu = [](int32_t choice) {
+        return [choice](TDC_Main& root) {
+            root.Launch_Game_Menu();
+            dynamic_cast<widgets_test::Standin_Dialog&>(*root.Dialog("Dlg Game Menu")).Close(choice);
+            root.m_Kill_Any_Dead_Controls();
+        };
+    };
+    const Opening openings[] = {
+        {"Dlg Game Menu", [](TDC_Main& root) { root.Launch_Game_Menu(); }, 0},
+        {"Dlg Load Save", from_menu(1), 2},
+        {"Dlg Game Options", from_menu(3), 0},
+        {"Dlg Controls", from_menu(4), 0},
+        {"Dlg Highscores", from_menu(5), 0},
+        {"Dlg Mission Status", [](TDC_Main& root) { root.Launch_Mission_Status(); }, 0},
+        {"Dlg Ship Status", [](TDC_Main& root) { root.Launch_Ship_Status(); }, 0},
+        {"Dlg Inventory", [](TDC_Main& root) { root.Launch_Inventory(); }, 0},
+        {"Dlg Mission Text", [](TDC_Main& root) { root.Launch_Mission_Text("Heading", "Text"); }, 0},
+    };
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.dialog);
+        root->Set_Paused(false);
+        o.open(*root);
+        ASSERT_NE(root->Dialog(o.dialog), nullptr);
+        EXPECT_TRUE(root->Is_Paused());
+        root->Show_Message("Load Game", "There is no saved game in slot 1.", 1, 0, 0);
+        Close("Dlg Message", 0);
+        EXPECT_TRUE(root->Is_Paused());
+        Close(o.dialog, o.close_result);
+        EXPECT_FALSE(root->Is_Paused());
+    }
+}
+
+}  // namespace
