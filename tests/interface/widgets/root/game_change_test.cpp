@@ -8,6 +8,8 @@
 #include <string>
 
 #include "campaign/campaign.h"
+#include "campaign/jobs/job_board.h"
+#include "campaign/store_stock.h"
 #include "campaign/saves/save_slots.h"
 #include "campaign_start_world.h"
 #include "simulation/objects/space_object_list.h"
@@ -53,6 +55,9 @@ public:
         widgets_test::Reset_Standins();
         Standin_Hand() = components.Get(components.Add(TShip_Component{}));
         game_options.Difficulty = 1;
+        store.Store_Definition = 3;
+        purchase.Offered_Ships.Add(5);
+        Job_Board_Planet = 9;
         root->f_ticked = true;
         sound.Calls.clear();
     }
@@ -85,6 +90,13 @@ public:
         ASSERT_TRUE(Load_Game_From_Slot(3, nullptr, nullptr, &main_window)) << Shown();
         Close("Dlg Load Save", 1);
     }
+
+    TStore_Info store;
+    TShip_Purchase_Info purchase;
+
+private:
+    Scoped_Singleton<TStore_Info> store_guard_{Store_Info, &store};
+    Scoped_Singleton<TShip_Purchase_Info> purchase_guard_{Ship_Purchase_Info, &purchase};
 };
 
 TEST_F(Game_Change_Test, EveryGameChangeStartsClean) {
@@ -148,6 +160,9 @@ TEST_F(Game_Change_Test, EveryGameChangeStartsClean) {
         EXPECT_EQ(Standin_Hand(), nullptr);
         EXPECT_GE(Dialog_Memory_Forgotten(), 1);  // the planet dialog's last section, the report
         EXPECT_EQ(game_options.Difficulty, c.difficulty);
+        EXPECT_EQ(store.Store_Definition, 0);  // the store, the shipyard and the job board of the last visit
+        EXPECT_EQ(purchase.Offered_Ships.Count(), 0);
+        EXPECT_EQ(Job_Board_Planet, 0);
         if (c.music) {
             const auto played = sound.Of_Kind("Queue_Play_Music");
             ASSERT_FALSE(played.empty());
@@ -203,6 +218,83 @@ TEST_F(Game_Change_Test, AMessageClosedOverAPausingDialogKeepsThePause) {
         EXPECT_TRUE(root->Is_Paused());
         Close(o.dialog, o.close_result);
         EXPECT_FALSE(root->Is_Paused());
+    }
+}
+
+// Each dialog opened in play stops the game clock and the ship while it is open; closing it (and
+// leaving the planet, for its sections) lets both run again.
+TEST_F(Game_Change_Test, EveryPausingDialogStopsTheClockAndTheShip) {
+    struct Opening {
+        const char* dialog;
+        std::function<void(Game_Change_Test&)> open;
+        int32_t close_result;
+        bool planet_section;  // closing it returns to the planet dialog, which the player then leaves
+    };
+    auto from_menu = [](int32_t choice) {
+        return [choice](Game_Change_Test& t) {
+            t.root->Launch_Game_Menu();
+            t.Close("Dlg Game Menu", choice);
+        };
+    };
+    auto section = [](uint8_t code) {
+        return [code](Game_Change_Test& t) {
+            TPlanet_Area area;
+            area.Area_Code = code;
+            t.root->Launch_Planet_Area(area);
+        };
+    };
+    const Opening openings[] = {
+        {"Dlg Game Menu", [](Game_Change_Test& t) { t.root->Launch_Game_Menu(); }, 0, false},
+        {"Dlg Load Save", from_menu(1), 2, false},
+        {"Dlg Load Save", from_menu(2), 2, false},
+        {"Dlg Game Options", from_menu(3), 0, false},
+        {"Dlg Controls", from_menu(4), 0, false},
+        {"Dlg Highscores", from_menu(5), 0, false},
+        {"Dlg Mission Status", [](Game_Change_Test& t) { t.root->Launch_Mission_Status(); }, 0, false},
+        {"Dlg Ship Status", [](Game_Change_Test& t) { t.root->Launch_Ship_Status(); }, 0, false},
+        {"Dlg Inventory", [](Game_Change_Test& t) { t.root->Launch_Inventory(); }, 0, false},
+        {"Dlg Galaxy Map", [](Game_Change_Test& t) { t.root->Launch_Galaxy_Map(""); }, 0, false},
+        {"Dlg System Map", [](Game_Change_Test& t) { t.root->Launch_System_Map(); }, 0, false},
+        {"Dlg Mission Text", [](Game_Change_Test& t) { t.root->Launch_Mission_Text("Heading", "Text"); }, 0, false},
+        {"Dlg Planet", [](Game_Change_Test& t) { t.root->Launch_Planet_Dialog(true); }, 0, false},
+        {"Dlg Ship Purchase", section(1), 0, true},
+        {"Dlg Inventory", section(2), 0, true},
+        {"Dlg Jobs", section(3), 1, true},
+        {"Dlg Planet Mission Text", section(4), 0, true},
+        {"Dlg Commodity Lists", section(6), 1, true},
+    };
+    TShip& ship = Ship();
+    ship.Has_Galaxy_Map = ship.Has_System_Map = true;
+    auto position = [&] {
+        double x = 0, y = 0, z = 0;
+        ship.Get_Position(x, y, z);
+        return x + y + z;
+    };
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ship.Set_Wanted_Speed(ship.Max_Speed);
+            clock.Advance(20);
+            root->TimerFired();
+        }
+    };
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.dialog);
+        ship.Set_Target(Player_Ship_ID);  // something to land on
+        run(2);
+        o.open(*this);
+        ASSERT_NE(root->Dialog(o.dialog), nullptr);
+        const double at = position();
+        const int32_t clock_ms = root->f_game_clock.Accumulated_Ms();
+        run(10);
+        EXPECT_EQ(position(), at);
+        EXPECT_EQ(root->f_game_clock.Accumulated_Ms(), clock_ms);
+
+        Close(o.dialog, o.close_result);
+        if (o.planet_section) Close("Dlg Planet", 0);  // the player leaves without choosing
+        ASSERT_FALSE(root->Is_Paused()) << o.dialog;
+        run(10);
+        EXPECT_NE(position(), at);
+        EXPECT_GT(root->f_game_clock.Accumulated_Ms(), clock_ms);
     }
 }
 
