@@ -170,6 +170,11 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         game->Options = *live_options;  // what an older file does not hold stays
         Read_Game_Id_File(id_path, *game);
         Use_Campaign_Folder(game->Campaign_Folder_Name, device);
+        // A game of a campaign no longer installed would find none of its data files.
+        if (Path_Settings && !platform::Directory_Exists(Path_Settings->Get_Campaign_Path())) {
+            Report_File_Error("Unable to find campaign folder", Path_Settings->Get_Campaign_Path());
+            return nullptr;
+        }
         Show_Progress(progress, "Loading Campaign...", 20);
         game->Campaign = std::make_unique<TCampaign>(
             Read_Campaign_File(In_Folder(folder, game->Campaign_File_Name), game->Campaign_File_Name, *live_campaign));

@@ -146,6 +146,7 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         const char* name;
         std::function<void(Save_World&)> spoil;  // done to slot 2 after a good save
         const char* message;                     // the start of the error shown
+        const char* names = "";                  // a part of the error shown
     };
     const Case cases[] = {
         {"empty slot", [](Save_World& w) { fs::remove_all(w.Real("Savegames/slot02")); }, "Unable to load game file"},
@@ -174,6 +175,8 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
              w.live.Bitmap_Effects_Filename = kept;
          },
          "Unable to load game file"},
+        {"campaign folder gone", [](Save_World& w) { fs::remove_all(w.Real("Campaigns/Outer")); },
+         "Unable to find campaign folder", "/Campaigns/Outer"},
         {"difficulty out of range",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 9); },
          "Unable to load game file"},
@@ -187,11 +190,13 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         ASSERT_TRUE(Save_Map(w.Game_Path("CurrGame\\2.map"), false));
         c.spoil(w);
         const auto current = w.Files("CurrGame");
+        const auto slots = w.Files("Savegames");
         const std::string state = w.State();
 
         EXPECT_FALSE(Load_Game_From_Slot(2, nullptr, nullptr, &w.main_window)) << c.name;
 
         EXPECT_EQ(w.Files("CurrGame"), current) << c.name;
+        EXPECT_EQ(w.Files("Savegames"), slots) << c.name;
         EXPECT_EQ(w.State(), state) << c.name;
         // A ship read in this world, which has no engine glow effect, says so on its own.
         std::vector<std::string> errors;
@@ -199,6 +204,7 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
             if (error.rfind("Unable to find Engine Glow Effect", 0) != 0) errors.push_back(error);
         ASSERT_EQ(errors.size(), 1u) << c.name;
         EXPECT_EQ(errors[0].rfind(c.message, 0), 0u) << c.name << ": " << errors[0];
+        EXPECT_NE(errors[0].find(c.names), std::string::npos) << c.name << ": " << errors[0];
         EXPECT_TRUE(w.sound.Of_Kind("Queue_Play_Music").empty()) << c.name;
     }
 }
