@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/error_reporting.h"
+#include "platform/sys/paths.h"
 #include "platform/sys/text.h"
 
 TData_File_Loader::TData_File_Loader(std::string file_name) : file_name_(std::move(file_name)) {}
@@ -29,7 +30,7 @@ void TData_File_Loader::Run(const std::string* text) {
         End_Load();
     } catch (...) {
         Finish_Errors();
-        errors_.push_back("Unable to load data file: \"" + file_name_ + "\".");
+        errors_.push_back("Unable to load data file: \"" + platform::Shown_Path(file_name_) + "\".");
         return;
     }
     Finish_Errors();

@@ -3,13 +3,15 @@
 #include "foundation/game_singletons.h"
 #include "foundation/services/main_window_services.h"
 #include "platform/sys/dialogs.h"
+#include "platform/sys/paths.h"
 
 void Show_Message_Box(const std::string& caption, const std::string& text) {
     platform::Dialog_Service().Show_Message_Box(caption, text);
 }
 
 void Display_Error_List(const std::vector<std::string>& lines, const std::string& title, const std::string& subtitle) {
-    platform::Dialog_Service().Show_Error_List(title + subtitle, lines);
+    // The subtitle is mostly a file's path: shown with one kind of separator.
+    platform::Dialog_Service().Show_Error_List(title + platform::Shown_Path(subtitle), lines);
 }
 
 void Show_Game_Message(const std::string& title, const std::string& text) {

@@ -18,7 +18,12 @@ namespace {
 
 // The running game the inputs are loaded into.
 struct Game : test_support::Bare_Game {
-    Game() : Bare_Game("fuzz-saved-game") { std::filesystem::create_directories(folder + "/Game"); }
+    Game() : Bare_Game("fuzz-saved-game") {
+        std::filesystem::create_directories(folder + "/Game");
+        // The campaigns the seeds were saved in: a game of a campaign that is gone is refused early.
+        for (const char* campaign : {"Live", "Outer", "Empty"})
+            std::filesystem::create_directories(folder + "/Campaigns/" + campaign);
+    }
 
     // Back to a fresh game, so that every input starts alike.
     void Reset() {

@@ -52,7 +52,10 @@ TEST_F(BitmapEffects, LoadsEntriesFromTheCampaignFolder) {
     ASSERT_EQ(Bitmap_Effect_Count, 7);
     const std::string path = paths_.Get_Campaign_File("BitmapEffects.txt");
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "Bitmap Effects Data File Errors: " + path);
+    // The path is built the Windows way; the player reads it with one kind of separator.
+    ASSERT_NE(path.find('\\'), std::string::npos);
+    EXPECT_EQ(dialogs_.shown[0].text, "Bitmap Effects Data File Errors: " + folder_.Path().string() +
+                                          "/Campaigns/Test/BitmapEffects.txt");
     // The plural names no type; the missing frame key of the same record; nothing for the records
     // without frames.
     EXPECT_EQ(dialogs_.shown[0].lines, (std::vector<std::string>{

@@ -2,13 +2,15 @@
 
 #include "foundation/error_reporting.h"
 #include "foundation/game_log.h"
+#include "platform/sys/paths.h"
 
 void Report_File_Error(const std::string& text, const std::string& path) {
-    Show_Message_Box("Error", text + " \"" + path + "\".");
+    Show_Message_Box("Error", text + " \"" + platform::Shown_Path(path) + "\".");
 }
 
 void Report_Copy_Error(const std::string& source, const std::string& destination) {
-    Show_Message_Box("Error", "Unable to copy files from \"" + source + "\" to \"" + destination + "\".");
+    Show_Message_Box("Error", "Unable to copy files from \"" + platform::Shown_Path(source) + "\" to \"" +
+                                  platform::Shown_Path(destination) + "\".");
 }
 
 void Report_File_Error(const std::string& text, const std::string& path, const std::exception& cause) {

@@ -170,6 +170,11 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         game->Options = *live_options;  // what an older file does not hold stays
         Read_Game_Id_File(id_path, *game);
         Use_Campaign_Folder(game->Campaign_Folder_Name, device);
+        // A game of a campaign no longer installed would find none of its data files.
+        if (Path_Settings && !platform::Directory_Exists(Path_Settings->Get_Campaign_Path())) {
+            Report_File_Error("Unable to find campaign folder", Path_Settings->Get_Campaign_Path());
+            return nullptr;
+        }
     } catch (const std::exception& e) {
         Report_File_Error("Unable to load game file", id_path, e);
         return nullptr;

@@ -114,6 +114,7 @@ public:
     void GetD3DDevices();
     void GetZBuffers();
     void SelectDriver(int32_t i);
+    // Refused (logged, the mode kept) while the device is active: it is never restarted under the game.
     void SelectVideoMode(int32_t i);
     void SelectD3DDevice(int32_t i);
     void SelectZBuffer(int32_t i);

@@ -70,10 +70,13 @@ void TWDirectX::SelectDriver(int32_t i) {
 
 void TWDirectX::SelectVideoMode(int32_t i) {
     if (i == mode_index_) return;
-    const bool was_active = active_;
-    if (was_active) StopAll();
+    // A restart under the running game would take the surfaces of every sheet and open dialog with
+    // it, and a new mode may refuse the 3D device: the mode is chosen before the device starts.
+    if (active_) {
+        Step_Log("TDirectX.SelectVideoMode - Refused while active");
+        return;
+    }
     if (i >= 0 && i < VideoModeCount()) mode_index_ = i;
-    if (was_active) StartAll();
 }
 
 void TWDirectX::SelectD3DDevice(int32_t i) {

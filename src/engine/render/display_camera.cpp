@@ -33,8 +33,15 @@ TD3DMatrix Viewport_Matrix(const TD3DViewport7& v) {
 
 int32_t TDisplay_Object::Screen_Width() const { return platform::Range_Checked<int32_t>(Direct_X.Viewport().width); }
 int32_t TDisplay_Object::Screen_Height() const { return platform::Range_Checked<int32_t>(Direct_X.Viewport().height); }
-int32_t TDisplay_Object::Overlay_Width() const { return f_src_ui_overlay ? f_src_ui_overlay->Width : 0; }
-int32_t TDisplay_Object::Overlay_Height() const { return f_src_ui_overlay ? f_src_ui_overlay->Height : 0; }
+// A sheet whose picture failed keeps the overlay's own size, so that the HUD stays in place.
+int32_t TDisplay_Object::Overlay_Width() const {
+    if (!f_src_ui_overlay) return 0;
+    return f_src_ui_overlay->Active() ? f_src_ui_overlay->Width : Overlay_Sheet_Width;
+}
+int32_t TDisplay_Object::Overlay_Height() const {
+    if (!f_src_ui_overlay) return 0;
+    return f_src_ui_overlay->Active() ? f_src_ui_overlay->Height : Overlay_Sheet_Height;
+}
 int32_t TDisplay_Object::Overlay_X() const {
     return f_src_ui_overlay ? Screen_Width() / 2 - Overlay_Width() / 2 : 0;
 }

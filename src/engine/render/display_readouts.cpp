@@ -74,6 +74,7 @@ void TDisplay_Object::Draw_Readout_Picture(TShip& ship, TSurface_Ptr& surface, s
         surface->SurfaceDimension = engine::device::TddSurfaceDimension::sdFromFile;
         surface->SetColorKey(Sheet_Colour_Key);
         surface->Start(Direct_X);
+        if (!surface->Active()) Missing_Pictures.Note(surface->Image);
         file = ship.Shield_Layout_Bitmap;
     }
     if (surface && surface->Active()) Copy_Whole_Sheet(Direct_X.BackSurface(), x, y, surface.get());

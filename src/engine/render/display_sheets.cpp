@@ -68,6 +68,7 @@ TDisplay_Object::TSurface_Ptr TDisplay_Object::Build_Sheet(const std::string& pa
     sheet->Name = name;
     sheet->MustUseSystemMemory = render::Video_Memory_Usage();
     sheet->Start(Direct_X);  // an image that cannot be had leaves it inactive
+    if (!sheet->Active()) Missing_Pictures.Note(path);
     Log_Surface_Info(*sheet);
     return sheet;
 }

@@ -27,6 +27,8 @@ void TFrm_Main::Render_Frame() {
     Render_Scene();
     Draw_Frame_Rate();
     dx.Flip();
+    // Under the screen just shown: the pictures it goes without.
+    The_Display_Object()->Report_Missing_Pictures();
 }
 
 void TFrm_Main::Draw_Frame_Rate() {

@@ -121,7 +121,7 @@ int Run_Program(TProgram_Platform& p, std::optional<uint64_t> seed) {
     try {
         result = Run_Launcher_Loop(p.application, *window);
     } catch (const std::exception& e) {
-        // A missing launcher picture (named in the text), or no window to show the launcher in.
+        // No window to show the launcher in.
         platform::Dialog_Service().Show_Message_Box("Error", e.what());
         window->Close();
         return 1;

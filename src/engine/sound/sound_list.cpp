@@ -197,7 +197,8 @@ int32_t TSound_List::Play_Looped_3D_Sound(const std::string& name, int32_t dista
     if (e <= 0) return 0;
     TSound_Effect& effect = Effect(e);
     const int32_t instance = effect.Next_Instance();
-    effect.reserved[static_cast<size_t>(instance)] = 1;
+    uint16_t& holders = effect.reserved[static_cast<size_t>(instance)];
+    if (holders < UINT16_MAX) ++holders;
     const int32_t handle = Make_Handle(e, instance);
     Queue_Sound(true, false, false, handle, distance_mode, Single(x, y, z), Single(vx, vy, vz), volume, effect.is_3d);
     return handle;
@@ -218,10 +219,11 @@ void TSound_List::Release_Looped_3D_Sound(int32_t handle) {
     int32_t instance = 0;
     TSound_Effect* effect = Handle_Effect(handle, instance);
     if (!effect) return;
-    // The loop is stopped before its instance goes back to the rotation, so that it does not sound on
-    // after its owner is gone.
-    Queue_Sound(false, true, true, handle, 0, TD3DVector{}, TD3DVector{}, volume, effect->is_3d);
-    effect->reserved[static_cast<size_t>(instance)] = 0;
+    // The loop is stopped when its last holder lets go, so that it does not sound on after its owner
+    // is gone; while another holder shares the instance (all were held), it sounds on for that one.
+    uint16_t& holders = effect->reserved[static_cast<size_t>(instance)];
+    if (holders == 0) return;
+    if (--holders == 0) Queue_Sound(false, true, true, handle, 0, TD3DVector{}, TD3DVector{}, volume, effect->is_3d);
 }
 
 void TSound_List::Play_Sound(const std::string& name, int32_t request_volume) {

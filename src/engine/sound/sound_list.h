@@ -24,7 +24,7 @@ struct TSound_Position {
 class TSound_Effect {
 public:
     // The next instance of the rotation that no looping sound holds (the 101st step's instance when
-    // all are held).
+    // all are held: then two loops share it).
     int32_t Next_Instance();
     // Instance i (1-based) is inside the effect.
     bool Valid_Instance(int32_t i) const { return i >= 1 && i <= instance_count; }
@@ -39,7 +39,8 @@ public:
     // Indexed by instance, 1-based (element 0 holds nothing).
     std::vector<std::unique_ptr<platform::audio::TSound_Buffer>> buffers;
     std::vector<platform::audio::TSound_3D_Buffer*> buffers_3d;
-    std::vector<uint8_t> reserved;
+    // The number of looping sounds holding each instance (0: free).
+    std::vector<uint16_t> reserved;
 };
 
 struct TQueued_Play_Sound {

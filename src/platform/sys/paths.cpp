@@ -27,9 +27,7 @@ std::string Find_Case_Variant(const fs::path& folder, const std::string& compone
 }  // namespace
 
 std::string Resolve_Path(std::string_view game_path) {
-    std::string text(game_path);
-    for (char& c : text)
-        if (c == '\\') c = '/';
+    std::string text = Shown_Path(game_path);
     if (text.empty()) return text;
 
     const bool absolute = text.front() == '/';
@@ -65,6 +63,13 @@ std::string Resolve_Path(std::string_view game_path) {
     if (trailing && !parts.empty()) result += '/';
     if (result.empty()) result = absolute ? "/" : "";
     return result;
+}
+
+std::string Shown_Path(std::string_view game_path) {
+    std::string text(game_path);
+    for (char& c : text)
+        if (c == '\\') c = '/';
+    return text;
 }
 
 bool File_Exists(std::string_view game_path) {

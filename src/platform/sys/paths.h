@@ -14,6 +14,9 @@ namespace platform {
 // The real path for a game path (see above). Relative paths stay relative to the current folder.
 std::string Resolve_Path(std::string_view game_path);
 
+// A game path as the player is shown it in a message: '/' its one separator, as written otherwise.
+std::string Shown_Path(std::string_view game_path);
+
 // A file (not a folder) exists at the game path.
 bool File_Exists(std::string_view game_path);
 // A folder exists at the game path.

@@ -64,7 +64,8 @@ TEST(HighScores, TheFileIsMadeOnFirstUseAndReadBack) {
     EXPECT_FALSE(read.Load(path));
     EXPECT_EQ(read.Get(1)->Captain, "Ada Kell");
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, "Unable to load high scores \"" + path + "\".");
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Unable to load high scores \"" + (folder.Path() / "Data/Highscores.dat").string() + "\".");
 }
 
 }  // namespace

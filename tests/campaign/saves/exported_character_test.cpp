@@ -88,7 +88,8 @@ TEST(ExportedCharacter, AFileThatDoesNotReadChangesNothing) {
     EXPECT_FALSE(Load_Character(path, nullptr, &w.main_window));
     EXPECT_EQ(w.State(), state);
     ASSERT_EQ(w.Errors().size(), 1u);
-    EXPECT_EQ(w.Errors()[0], "Unable to load Character \"" + path + "\".");
+    // The path as the player reads it: the real one, with one kind of separator.
+    EXPECT_EQ(w.Errors()[0], "Unable to load Character \"" + w.Real("Temp/ExportCharacter.dat").string() + "\".");
 }
 
 }  // namespace

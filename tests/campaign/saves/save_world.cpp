@@ -8,6 +8,7 @@ namespace save_test {
 
 Save_World::Save_World() {
     paths.Set_Campaign_Directory("Outer");
+    Make_Campaign_Folder("Outer");
     campaign_test::Fill_Fixture_Campaign(live);
     captain.Name = "Ada Kell";
     captain.Credits = 1234;

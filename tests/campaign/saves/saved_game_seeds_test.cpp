@@ -43,6 +43,7 @@ TEST(SavedGameSeeds, TheFuzzSeedsAreGamesThatLoad) {
         TInput input;
         ASSERT_TRUE(saved_game_fuzz::Unpack(std::string(std::istreambuf_iterator<char>(in), {}), input)) << name;
         save_test::Program_World w;
+        for (const char* campaign : {"Empty", "Outer"}) w.Make_Campaign_Folder(campaign);
         w.folder.Write("Game/game.id", input.Game_Id);
         w.folder.Write(std::string("Game/") + saved_game_fuzz::Campaign_File_Name, input.Campaign);
         w.folder.Write(std::string("Game/") + saved_game_fuzz::Map_File_Name, input.Map);

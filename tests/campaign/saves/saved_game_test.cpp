@@ -179,6 +179,8 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
              w.live.Bitmap_Effects_Filename = kept;
          },
          "Unable to load campaign file", "campaign.dat"},
+        {"campaign folder gone", [](Save_World& w) { fs::remove_all(w.Real("Campaigns/Outer")); },
+         "Unable to find campaign folder", "/Campaigns/Outer/"},
         {"difficulty out of range",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 9); },
          "Unable to load game file", "game.id"},
@@ -192,11 +194,13 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         ASSERT_TRUE(Save_Map(w.Game_Path("CurrGame\\2.map"), false));
         c.spoil(w);
         const auto current = w.Files("CurrGame");
+        const auto slots = w.Files("Savegames");
         const std::string state = w.State();
 
         EXPECT_FALSE(Load_Game_From_Slot(2, nullptr, nullptr, &w.main_window)) << c.name;
 
         EXPECT_EQ(w.Files("CurrGame"), current) << c.name;
+        EXPECT_EQ(w.Files("Savegames"), slots) << c.name;
         EXPECT_EQ(w.State(), state) << c.name;
         // A ship read in this world, which has no engine glow effect, says so on its own.
         std::vector<std::string> errors;

@@ -157,6 +157,53 @@ TEST(TWDirectDrawSurface, Surfaces_Keep_Their_Pictures_Across_Deactivation) {
     EXPECT_EQ(picture.DDBS()->Memory()->Pixel(0, 0) & 0xFFFFFF, 0x00FF00u);
 }
 
+TEST(TWDirectDrawSurface, Another_Video_Mode_Is_Refused_On_A_Running_Device_And_Every_Surface_Keeps_Its_Picture) {
+    Started s;
+    // A sheet, a dialog's background and a blank work surface, as the renderer and a dialog hold them.
+    auto picture = [&](const char* file) {
+        auto p = std::make_unique<TWDirectDrawSurface>(&s.owner);
+        p->UseFile = true;
+        p->Image = file;
+        p->SurfaceDimension = TddSurfaceDimension::sdFromFile;
+        p->SetColorKey(0xFF00FF);
+        p->Start(*s.dx);
+        return p;
+    };
+    auto sheet = picture("UI\\Back.bmp");
+    auto background = picture("Stone.bmp");
+    TWDirectDrawSurface scratch(&s.owner);
+    scratch.SurfaceDimension = TddSurfaceDimension::sdExact;
+    scratch.Width = scratch.Height = 16;
+    scratch.Start(*s.dx);
+    ASSERT_TRUE(sheet->Active() && background->Active() && scratch.Active()) << s.dx->LastError();
+
+    // Another video mode asked for on the running device: no restart under the surfaces.
+    const int32_t mode = s.dx->SelectedVideoMode();
+    ASSERT_GT(s.dx->VideoModeCount(), 1);
+    s.dx->SelectVideoMode(mode == 0 ? 1 : 0);
+    ASSERT_TRUE(s.dx->Active()) << s.dx->LastError();
+    EXPECT_EQ(s.dx->SelectedVideoMode(), mode);
+
+    struct Expected {
+        TWDirectDrawSurface* surface;
+        int32_t width, height;
+        uint32_t corner;
+    };
+    for (const Expected& e : {Expected{sheet.get(), 64, 32, 0x00FF00u}, Expected{background.get(), 100, 60, 0x808080u}}) {
+        ASSERT_TRUE(e.surface->Active()) << e.surface->Image;
+        ASSERT_NE(e.surface->DDBS(), nullptr) << e.surface->Image;
+        EXPECT_EQ(e.surface->DDBS()->Width(), e.width) << e.surface->Image;
+        EXPECT_EQ(e.surface->DDBS()->Height(), e.height) << e.surface->Image;
+        EXPECT_EQ(e.surface->DDBS()->Memory()->Pixel(0, 0) & 0xFFFFFF, e.corner) << e.surface->Image;
+    }
+    ASSERT_NE(scratch.DDBS(), nullptr);
+    EXPECT_EQ(scratch.DDBS()->Width(), 16);
+    // Freed afterwards, each gives back only its own surface.
+    background.reset();
+    ASSERT_NE(sheet->DDBS(), nullptr);
+    EXPECT_EQ(sheet->DDBS()->Memory()->Pixel(0, 0) & 0xFFFFFF, 0x00FF00u);
+}
+
 TEST(Palette_And_Clipper, Start_Once_And_The_Grey_Ramp) {
     Started s;
     TWDirectDrawPalette palette(&s.owner);

@@ -153,14 +153,36 @@ TEST_F(Launcher_Test, Uninstall_Says_It_Is_Not_Available) {
     EXPECT_EQ(dialogs.shown[0].caption, "Uninstall");
 }
 
-TEST_F(Launcher_Test, A_Missing_Picture_Is_Named) {
-    std::filesystem::remove(program + "Images/UI/ButtonsMetalLong.bmp");
+TEST_F(Launcher_Test, A_Missing_Picture_Is_Named_Once_And_The_Window_Keeps_Its_Size_And_Buttons) {
+    struct Case {
+        const char* file;
+        std::function<std::unique_ptr<TLauncher_Window>()> open;
+        uint32_t width, height;
+    };
+    const Case cases[] = {
+        {"Dlg_Startup.bmp", [&] { return std::make_unique<TDlg_Startup>(DirectX()); }, 295, 498},
+        {"ButtonsMetalLong.bmp", [&] { return std::make_unique<TDlg_Startup>(DirectX()); }, 295, 498},
+        {"Dlg_DisplaySettings.bmp",
+         [&] { return std::make_unique<TDlg_DisplaySettings>(DirectX(), [](TDlg_List&) {}); }, 700, 560},
+        {"Dlg_Base.bmp", [] { return std::make_unique<TDlg_List>(); }, 480, 384},
+        {"ButtonsArrow.bmp", [] { return std::make_unique<TDlg_List>(); }, 480, 380},
+    };
     Create();
-    try {
-        TDlg_Startup startup(DirectX());
-        FAIL() << "no error";
-    } catch (const platform::forms::EFile_Error& e) {
-        EXPECT_NE(std::string(e.what()).find("ButtonsMetalLong.bmp"), std::string::npos);
+    for (const Case& c : cases) {
+        const std::string file = program + "Images/UI/" + c.file;
+        const std::string kept = file + ".kept";
+        std::filesystem::rename(file, kept);
+        dialogs.shown.clear();
+        std::unique_ptr<TLauncher_Window> window = c.open();
+        std::filesystem::rename(kept, file);
+        EXPECT_EQ(window->Client_Width(), c.width) << c.file;
+        EXPECT_EQ(window->Client_Height(), c.height) << c.file;
+        ASSERT_EQ(dialogs.shown.size(), 1u) << c.file << Shown_Dialogs();
+        ASSERT_TRUE(dialogs.shown[0].error_list) << c.file;
+        ASSERT_EQ(dialogs.shown[0].lines.size(), 1u) << c.file;
+        EXPECT_EQ(dialogs.shown[0].lines[0], "Unable to load picture \"" + file + "\".");
+        // It draws what it has.
+        window->Paint();
     }
 }
 

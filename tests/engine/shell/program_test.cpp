@@ -124,13 +124,18 @@ TEST_F(Program_Test, Setup_Then_Play_Starts_With_The_Choice_Just_Stored) {
     Expect_No_Singleton();
 }
 
-TEST_F(Program_Test, A_Missing_Launcher_Picture_Is_Reported_By_Name_And_Ends_The_Program) {
+TEST_F(Program_Test, A_Missing_Launcher_Picture_Is_Reported_By_Name_And_The_Launcher_Shows_Without_It) {
     std::filesystem::remove(program + "Images/UI/Dlg_Startup.bmp");
-    const int result = Run([](TFrm_Main&) {});
-    EXPECT_EQ(result, 1);
-    ASSERT_EQ(dialogs.shown.size(), 1u) << Shown_Dialogs();
-    EXPECT_EQ(dialogs.shown[0].caption, "Error");
-    EXPECT_NE(dialogs.shown[0].text.find("Dlg_Startup.bmp"), std::string::npos);
+    const int result = Run([&](TFrm_Main&) {
+        if (Shown<TDlg_Startup>()) Click_Launcher(5);  // "Quit"
+    });
+    EXPECT_EQ(result, 0);
+    ASSERT_GE(dialogs.shown.size(), 1u) << Shown_Dialogs();
+    EXPECT_TRUE(dialogs.shown[0].error_list);
+    ASSERT_EQ(dialogs.shown[0].lines.size(), 1u) << Shown_Dialogs();
+    EXPECT_NE(dialogs.shown[0].lines[0].find("Images/UI/Dlg_Startup.bmp"), std::string::npos);
+    ASSERT_GE(window.pictures_shown.size(), 1u);
+    EXPECT_EQ(window.pictures_shown[0], (std::pair<uint32_t, uint32_t>{295, 498}));
     Expect_No_Singleton();
 }
 

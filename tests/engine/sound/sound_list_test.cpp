@@ -236,6 +236,32 @@ TEST_F(Sound_List_Test, A_Moving_Loop_Keeps_Looping_And_A_Released_Loop_Stops) {
     EXPECT_EQ(Calls().back(), "1 stop");
 }
 
+TEST_F(Sound_List_Test, More_Loops_Than_Instances_Keep_Sounding_Until_The_Last_Holder_Lets_Go) {
+    Write_Wave("hum.wav");
+    list->Add_Sound_Effect("Hum", "hum.wav", 2, 10, 100, true);
+    list->Load_Wav_Files();
+    // A star, a warp point and a still ship: three loops on two instances, so two share one.
+    std::vector<int32_t> handles;
+    for (int i = 0; i < 3; ++i) handles.push_back(list->Play_Looped_3D_Sound("Hum", 0, i, 0, 0, 0, 0, 0, 50));
+    list->Play_All_Queued_Sounds();
+    ASSERT_EQ(std::count(handles.begin(), handles.end(), handles[2]), 2);
+    const int32_t shared = handles[2] % 1000, alone = shared == 1 ? 2 : 1;
+    const int32_t first_of_shared = handles[0] == handles[2] ? 0 : 1;
+
+    // One holder of the shared instance goes: the other still hears its loop.
+    list->Release_Looped_3D_Sound(handles[first_of_shared]);
+    list->Play_All_Queued_Sounds();
+    EXPECT_TRUE(Buffer(1, shared)->playing);
+    EXPECT_TRUE(Buffer(1, shared)->looping);
+    EXPECT_NE(list->Effect(1).reserved[size_t(shared)], 0);
+    // The last holder goes: the loop stops and the instance is free again.
+    list->Release_Looped_3D_Sound(handles[2]);
+    list->Play_All_Queued_Sounds();
+    EXPECT_FALSE(Buffer(1, shared)->playing);
+    EXPECT_EQ(list->Effect(1).reserved[size_t(shared)], 0);
+    EXPECT_TRUE(Buffer(1, alone)->playing);
+}
+
 TEST_F(Sound_List_Test, A_Faulty_Definition_File_Is_Reported_And_Loads_No_Waves) {
     Write_Wave("shot.wav");
     host.campaign_folder = folder.Path().string() + "/";

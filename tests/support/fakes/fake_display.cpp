@@ -1,6 +1,7 @@
 #include "support/fakes/fake_display.h"
 
 #include "foundation/save_stream.h"
+#include "foundation/save_version.h"
 
 namespace test_fakes {
 
@@ -22,7 +23,9 @@ void Fake_Display::Load_XFile_Object_Graphics(TXFile_Object& object) {
     Calls.push_back("Load_XFile_Object_Graphics");
 }
 
+// The display's own record layout: five reals, two words, a Boolean and (from "1.11") a vector.
 bool Fake_Display::Save_To_Stream(TSave_Writer& writer) const {
+    for (const float value : Camera_Reals) Io_Write_Real(writer, value);
     Io_Write_Word(writer, Camera_Target_ID);
     Io_Write_Word(writer, Camera_Mode);
     Io_Write_Boolean(writer, Camera_Follow);
@@ -32,10 +35,13 @@ bool Fake_Display::Save_To_Stream(TSave_Writer& writer) const {
 
 bool Fake_Display::Load_From_Stream(TSave_Reader& reader) {
     // Read whole before anything changes, as the real record does.
+    std::array<float, 5> reals{};
+    for (float& value : reals) value = static_cast<float>(Io_Read_Real(reader));
     const uint16_t target = Io_Read_Word(reader);
     const uint16_t mode = Io_Read_Word(reader);
     const bool follow = Io_Read_Boolean(reader);
-    const TD3DVector waypoint = Io_Read_Vector(reader);
+    const TD3DVector waypoint = Save_Version_At_Least("1.11") ? Io_Read_Vector(reader) : Waypoint;
+    Camera_Reals = reals;
     Camera_Target_ID = target;
     Camera_Mode = mode;
     Camera_Follow = follow;

@@ -2,6 +2,7 @@
 // A display object for tests: every sphere is visible unless a test says otherwise; render-state
 // changes and graphics loads are recorded in order.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     void Load_XFile_Texture_Graphics() override { Calls.push_back("Load_XFile_Texture_Graphics"); }
 
     // The camera record: these fields, saved and read back as they are.
+    // Offset z, pan x, pan y, offset y and zoom, as the display's record holds them.
+    std::array<float, 5> Camera_Reals{-15.0f, 0.0f, 100.0f, -25.0f, 1.0f};
     int32_t Camera_Target_ID = 0;
     int32_t Camera_Mode = 7;
     bool Camera_Follow = true;

@@ -25,7 +25,10 @@ public:
     // Shows a set-up list window modally and returns when it is closed.
     using TList_Runner = std::function<void(TDlg_List& list)>;
 
-    // FormCreate: raises platform::forms::EFile_Error naming a missing picture.
+    // The size of its picture "Dlg_DisplaySettings.bmp", kept when that cannot be had.
+    static constexpr uint32_t Width = 700, Height = 560;
+
+    // FormCreate: a picture that cannot be had is named in an error list; the window goes without it.
     TDlg_DisplaySettings(engine::device::TWDirectX& directx, TList_Runner run_list);
     // FormDestroy: saves the machine options.
     ~TDlg_DisplaySettings() override;

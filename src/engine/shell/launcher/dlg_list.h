@@ -17,7 +17,10 @@ class TDlg_List final : public TLauncher_Window {
 public:
     enum : int32_t { Button_OK = 1, Button_Cancel = 2, Button_Up = 3, Button_Down = 4 };
 
-    // FormCreate: raises platform::forms::EFile_Error naming a missing picture.
+    // The size of its picture "Dlg_Base.bmp", kept when that cannot be had.
+    static constexpr uint32_t Width = 480, Height = 384;
+
+    // FormCreate: a picture that cannot be had is named in an error list; the window goes without it.
     TDlg_List();
     ~TDlg_List() override;
 

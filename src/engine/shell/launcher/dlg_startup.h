@@ -21,8 +21,8 @@ public:
     static constexpr const char* Version_Text = "Version: 1.15";
     static constexpr TRect Paint_Box{30, 198, 30 + 237, 198 + 230};
 
-    // FormCreate: loads the pictures (raising platform::forms::EFile_Error naming a missing one)
-    // and chooses the first-start display defaults.
+    // FormCreate: loads the pictures (one that cannot be had is named in an error list and left
+    // out) and chooses the first-start display defaults.
     explicit TDlg_Startup(engine::device::TWDirectX& directx);
     ~TDlg_Startup() override;
 

@@ -8,6 +8,8 @@
 
 #include "engine/device/basic_surface.h"
 
+class TMissing_Pictures;
+
 namespace engine::shell {
 
 using TRect = platform::video::TRect;
@@ -40,7 +42,8 @@ private:
 };
 
 // A launcher picture from "Images\UI\" as a canvas source: every RGB(255, 0, 255) pixel turned
-// black. Raises platform::forms::EFile_Error naming the file when it cannot be loaded.
-std::unique_ptr<engine::device::TWDirectDrawBasicSurface> Load_Launcher_Picture(const std::string& game_path);
+// black. One that cannot be loaded is noted in Missing and gives an empty source that draws nothing.
+std::unique_ptr<engine::device::TWDirectDrawBasicSurface> Load_Launcher_Picture(const std::string& game_path,
+                                                                                TMissing_Pictures& missing);
 
 }  // namespace engine::shell

@@ -24,6 +24,11 @@ public:
                   int32_t y) override;
 
 protected:
+    // The client size of the background picture; Width x Height (its fixed size) when the picture
+    // could not be had.
+    void Size_To_Background(const engine::device::TWDirectDrawBasicSurface& background, uint32_t width,
+                            uint32_t height);
+
     TLauncher_Buttons buttons_;
 };
 

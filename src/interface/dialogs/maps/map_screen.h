@@ -32,9 +32,12 @@ public:
     int32_t f_screen_width = 0, f_screen_height = 0;
 
 protected:
+    // The size of the bottom panel's picture ("Dlg_GalaxyMap.bmp", "Dlg_SystemMap.bmp"): its
+    // controls keep their places when the picture cannot be had.
+    static constexpr int32_t Panel_Width = 1024, Panel_Height = 150;
     // The panel's corner on the screen.
-    int32_t Panel_X() const { return f_left + (f_screen_width - f_background.Width()) / 2; }
-    int32_t Panel_Y() const { return f_top + f_screen_height - f_background.Height(); }
+    int32_t Panel_X() const { return f_left + (f_screen_width - Panel_Width) / 2; }
+    int32_t Panel_Y() const { return f_top + f_screen_height - Panel_Height; }
     // The map covers the whole screen, edges included.
     bool On_Map(int32_t x, int32_t y) const {
         return x >= f_left && y >= f_top && x <= f_left + f_screen_width && y <= f_top + f_screen_height;

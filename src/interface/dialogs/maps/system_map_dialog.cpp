@@ -230,5 +230,5 @@ void TDC_Dlg_System_Map::Draw_2D() {
     for (int32_t k = 1; k <= Option_Count; ++k)
         Write_Text(*canvas, 1, Option(k).f_left + 35, Option(k).f_top + 4, System_Map_Option_Labels[k - 1]);
     if (Option(5).Is_On())
-        Write_Centred(*canvas, 6, bx + f_background.Width() / 2, by - 15, "(Ctrl + Left Click to set waypoint location)");
+        Write_Centred(*canvas, 6, bx + Panel_Width / 2, by - 15, "(Ctrl + Left Click to set waypoint location)");
 }

@@ -84,7 +84,7 @@ void TDC_Dlg_StartMenu::Set_Buttons_Shown(bool shown) {
 
 void TDC_Dlg_StartMenu::Reposition_Controls() {
     const int32_t x = Get_Width() / 2 - 98;
-    const int32_t top = (Get_Height() / 4) * 3 - f_dds_Dlg_Buttons.Height() / 2;
+    const int32_t top = (Get_Height() / 4) * 3 - Buttons_Picture_Height / 2;
     for (int32_t i = 1; i <= 6; ++i)
         Main_Button(i).Set_Position(Main_Button_Name + platform::Int_To_Str(i), f_left + x, f_top + top + 24 + (i - 1) * 43);
     Credits_Close_Button->Set_Position(Credits_Close_Name, f_left + Get_Width() - 216, f_top + Get_Height() - 59);
@@ -101,8 +101,7 @@ void TDC_Dlg_StartMenu::Draw_2D() {
     } else {
         Set_Buttons_Shown(true);
         f_dds_Background.Stretch(f_left, f_top, f_left + w, f_top + h);
-        f_dds_Dlg_Buttons.Draw(f_left + w / 2 - f_dds_Dlg_Buttons.Width() / 2,
-                               f_top + (h / 4) * 3 - f_dds_Dlg_Buttons.Height() / 2);
+        f_dds_Dlg_Buttons.Draw(f_left + w / 2 - Buttons_Picture_Width / 2, f_top + (h / 4) * 3 - Buttons_Picture_Height / 2);
     }
 }
 

@@ -52,6 +52,8 @@ public:
     TDialog_Picture f_dds_Intro2;      // "Shrapnel.bmp", the first
     TDialog_Picture f_dds_Background;  // "IntroWin.bmp"
     TDialog_Picture f_dds_Dlg_Buttons;  // "Dlg_Buttons.bmp"
+    // Its size: the buttons keep their places on it when the picture cannot be had.
+    static constexpr int32_t Buttons_Picture_Width = 240, Buttons_Picture_Height = 300;
     std::unique_ptr<TCredits_Screen> Credits;  // while the credits are open
     std::array<std::unique_ptr<TDC_Text_Button>, 6> Main_Buttons;  // button n at n - 1
     std::unique_ptr<TDC_Text_Button> Credits_Close_Button;

@@ -96,7 +96,7 @@ TEST(System_Map, Toggle_Five_Is_Written_At_Once_The_Others_On_Closing) {
         EXPECT_EQ(map->Option(k).Is_On(), defaults[k - 1]) << k;
         EXPECT_EQ(map->Option(k).f_name, "Option " + std::to_string(k));
     }
-    EXPECT_EQ(map->Option(4).f_left, 415 + 1024 / 2);  // from the corner of a picture of no size
+    EXPECT_EQ(map->Option(4).f_left, 415);  // on the panel, which keeps its place without a picture
     dialogs_test::Click(map->Option(5));
     EXPECT_TRUE(w.game_options.Show_And_Set_Waypoint);
     dialogs_test::Click(map->Option(1));

@@ -25,6 +25,7 @@ class Load_Save_Test : public ::testing::Test {
 protected:
     Load_Save_Test() {
         w.paths.Set_Campaign_Directory("Outer");
+        w.folder.Write("Campaigns/Outer/CampaignData.txt", "");  // the campaign its saves name
         w.game_options.Map_Time = w.game_options.Game_Time;  // the system's file was read just now
         w.captain.Name = "Ada Kell";
         w.captain.Credits = 1234;
