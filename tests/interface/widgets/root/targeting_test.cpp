@@ -181,6 +181,31 @@ TEST_F(Item_Commands_Test, EachRepairCommandUsesTheFirstItemOfItsKind) {
     }
 }
 
+TEST_F(Item_Commands_Test, AClickOnTheItemStripUsesTheItemUnderIt) {
+    uint16_t ids[11] = {};
+    for (uint16_t n = 1; n <= 10; ++n) ids[n] = Stow(With(Effect::Hull_Amount, n), n);
+    const int32_t cx = scene.hud.Comps_For_Use_Start_X + scene.OX(), cy = scene.hud.Comps_For_Use_Start_Y + scene.OY();
+    struct Case {
+        int32_t x, y;
+        int used;  // the item's number, 0: none
+    } cases[] = {
+        {cx + 408, cy + 39, 10}, {cx + 409, cy + 20, 0}, {cx + 200, cy + 40, 0}, {cx - 1, cy, 0},
+        {cx + 41, cy, 2},        {cx + 40, cy + 39, 1},
+    };
+    for (const Case& c : cases) {
+        const int32_t items = Player().Inventory->Count();
+        Click(platform::forms::TMouse_Button::mbLeft, c.x, c.y);
+        EXPECT_EQ(Player().Inventory->Count(), items - (c.used ? 1 : 0)) << c.x - cx << "," << c.y - cy;
+        if (c.used) {
+            EXPECT_FALSE(Holds(ids[c.used])) << c.x - cx << "," << c.y - cy;
+        }
+    }
+    // With fewer items than the place clicked, nothing.
+    const int32_t items = Player().Inventory->Count();
+    Click(platform::forms::TMouse_Button::mbLeft, cx + 41 * 9 + 5, cy + 5);
+    EXPECT_EQ(Player().Inventory->Count(), items);
+}
+
 TEST_F(Item_Commands_Test, MinesAndFightersOnlyFromAShipThatCanUseThem) {
     TClass_XFile mine_mesh;
     mine_mesh.Name = "Mine 1";
