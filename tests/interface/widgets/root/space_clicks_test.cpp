@@ -12,22 +12,12 @@
 #include "engine/render/display_object.h"
 #include "simulation/effects/cargo.h"
 #include "simulation/ships/ship_component.h"
+#include "simulation/test_objects.h"
 
 namespace {
 
 using platform::forms::TMouse_Button;
 constexpr double Pi = std::numbers::pi;
-
-// An object of any class, for the classes that take more to build.
-class Marker_Object final : public TSpace_Object {
-public:
-    explicit Marker_Object(uint8_t class_id) : class_id_(class_id) {}
-    uint8_t Get_Class_ID() const override { return class_id_; }
-    uint8_t Get_Space_Object_Type() const override { return 0; }
-
-private:
-    uint8_t class_id_;
-};
 
 class Space_Clicks_Test : public widgets_test::Root_HUD_World, public ::testing::Test {
 protected:
@@ -109,7 +99,7 @@ TEST_F(Space_Clicks_Test, ARightClickTargetsOnlyObjectsOfThePickedClassesAndNeve
     int32_t x = 0, y = 0;
     ASSERT_TRUE(Screen_Point(Around(20, 0), x, y));
     for (const Case& c : cases) {
-        auto object = std::make_unique<Marker_Object>(c.class_id);
+        auto object = std::make_unique<test_objects::Test_Object>(c.class_id, 0);
         object->Position = Around(20, 0);
         object->Radius = 2;
         const Object_ID id = scene.world.list.Add(std::move(object));
