@@ -206,6 +206,40 @@ TEST_F(Item_Commands_Test, AClickOnTheItemStripUsesTheItemUnderIt) {
     EXPECT_EQ(Player().Inventory->Count(), items);
 }
 
+TEST_F(Item_Commands_Test, AClickOnTheBankStripFiresTheBankUnderIt) {
+    // Four mounts firing every way, a gun of bank N in mount N, and an enemy in reach.
+    TShip& ship = Player();
+    for (uint16_t bank = 1; bank <= 4; ++bank) {
+        ship.Slot_X.Add(0);
+        ship.Slot_Y.Add(0);
+        ship.Slot_Firing_Points.Add(0);
+        TShip_Component gun;
+        gun.Weapon_Type = 4;
+        gun.Max_Range = 300;
+        gun.Damage_Point_Blank = 50;
+        gun.Reload_Ms = 1000;
+        gun.Structure = 10;
+        gun.Target_Flags[Space_Object_Type::Ship] = true;
+        ship.Inventory->Add_Item(scene.world.components.Add(gun), bank, bank, 0, 1, Location_Kind::Armor);
+    }
+    ship.Set_Target(Add(500, 600, Enemy_Race).ID);
+    ship.Update_World_Matrix();
+    const int32_t ox = scene.OX(), oy = scene.OY();
+    struct Case {
+        int32_t x, y;
+        int bank;  // 0: none
+    } cases[] = {
+        {318, 61, 1}, {318 + 33, 90, 1}, {318 + 34, 75, 2}, {318 + 101, 75, 3}, {318 + 102, 75, 4},
+        {449, 75, 4},  {450, 75, 0}, {317, 75, 0}, {400, 60, 0}, {400, 91, 0},
+    };
+    for (const Case& c : cases) {
+        for (int32_t i = 1; i <= 4; ++i) ship.Inventory->Set_Timer(i, 0);
+        Click(platform::forms::TMouse_Button::mbLeft, ox + c.x, oy + c.y);
+        for (int32_t bank = 1; bank <= 4; ++bank)
+            EXPECT_EQ(ship.Inventory->Get_Timer(bank) > 0, bank == c.bank) << c.x << "," << c.y << " bank " << bank;
+    }
+}
+
 TEST_F(Item_Commands_Test, MinesAndFightersOnlyFromAShipThatCanUseThem) {
     TClass_XFile mine_mesh;
     mine_mesh.Name = "Mine 1";
