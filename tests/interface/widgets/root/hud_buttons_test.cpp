@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../root_hud_world.h"
+#include "engine/device/wdirectx.h"
 #include "engine/render/display_object.h"
 #include "simulation/stellar/planet.h"
 
@@ -187,6 +188,26 @@ TEST_F(HUD_Buttons_Test, TheWarningTextsShowOnlyInTheirStates) {
         EXPECT_EQ(Red_In(800, 0, 1024, 18) > 0, t.paused && t.blink_on) << t.paused << t.blink_on;
         EXPECT_EQ(Red_In(800, 20, 1024, 40) > 0, t.invulnerable);
     }
+}
+
+TEST_F(HUD_Buttons_Test, FullScreenDialogsSuspendTheSceneOnlyOnAScreenOf1024By768) {
+    root->Suspend_Scene_Drawing();
+    EXPECT_TRUE(root->Scene_Suspended());
+    root->Resume_Scene_Drawing();
+    EXPECT_FALSE(root->Scene_Suspended());
+    // The device again, full screen at 1280 x 1024: the HUD stays drawn around those dialogs.
+    video.modes.push_back({false, 1280, 1024, 32});
+    engine::device::TWDirectX& dx = *scene.dx;
+    dx.StopAll();
+    dx.GetVideoModes();
+    dx.SelectVideoMode(dx.VideoModeCount() - 1);
+    dx.StartAll();
+    ASSERT_EQ(scene.display->Screen_Width(), 1280);
+    root->Suspend_Scene_Drawing();
+    EXPECT_FALSE(root->Scene_Suspended());
+    root->f_scene_suspended = true;
+    root->Resume_Scene_Drawing();
+    EXPECT_TRUE(root->Scene_Suspended()) << "nor resumed there";
 }
 
 }  // namespace
