@@ -24,6 +24,8 @@ struct Trio {
     std::string start_entrance = "2";
     std::string beta_to_gamma_type = "One Way Only";
     std::string gamma_arrives_at = "1";  // the entrance of Gamma that Beta's second connection leads to
+    std::string asteroids_low = "Asteroids.txt", asteroids_high = "Asteroids.txt";
+    std::string nebulae_low = "Nebulae.txt", nebulae_high = "Nebulae.txt";
 };
 
 std::string Campaign_Data(const Trio& t) {
@@ -40,10 +42,11 @@ std::string Campaign_Data(const Trio& t) {
         {"Component Configuration Slots Player Filename", "Slots.txt"},
         {"Component Configuration Slots Enemy Filename", "Slots.txt"},
         {"Master Space Objects XFile Filename", "XFiles.txt"}, {"Preset XFiles Filename", "XFiles.txt"},
-        {"Stellar Object Type Asteroids Low Detail Filename", "Asteroids.txt"},
-        {"Stellar Object Type Asteroids High Detail Filename", "Asteroids.txt"},
-        {"Stellar Object Type Nebulae Low Detail Filename", "Nebulae.txt"},
-        {"Stellar Object Type Nebulae High Detail Filename", "Nebulae.txt"}, {"Bitmap Effects Filename", "BitmapEffects.txt"},
+        {"Stellar Object Type Asteroids Low Detail Filename", t.asteroids_low.c_str()},
+        {"Stellar Object Type Asteroids High Detail Filename", t.asteroids_high.c_str()},
+        {"Stellar Object Type Nebulae Low Detail Filename", t.nebulae_low.c_str()},
+        {"Stellar Object Type Nebulae High Detail Filename", t.nebulae_high.c_str()},
+        {"Bitmap Effects Filename", "BitmapEffects.txt"},
         {"Master Enemies Filename", "Enemies.txt"}, {"Master Enemy Groups Filename", "None.txt"},
         {"Master Enemy Appearance Filename", "None.txt"}, {"Master Enemy Random Comps Carried Filename", "RandComps.txt"},
         {"Map Size Width", "1000"}, {"Map Size Height", "1000"}, {"Map Square Size", "10"},
@@ -236,6 +239,29 @@ TEST(Creation, AFaultFailsCreationAndWritesNoCampaignFile) {
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(c.error); }))
             << c.name << ": " << testing::PrintToString(lines);
         EXPECT_EQ(run.progress.Positions.back(), 100) << c.name;
+    }
+}
+
+TEST(Creation, TheStellarDetailOptionChoosesTheAsteroidAndNebulaFiles) {
+    // Only the files of the chosen detail exist: creation finds them, or fails without them.
+    struct Case {
+        bool high;
+        Trio trio;
+        bool created;
+    };
+    const Case cases[] = {
+        {true, {.asteroids_low = "Missing.txt", .nebulae_low = "Missing.txt"}, true},
+        {true, {.asteroids_high = "Missing.txt"}, false},
+        {true, {.nebulae_high = "Missing.txt"}, false},
+        {false, {.asteroids_high = "Missing.txt", .nebulae_high = "Missing.txt"}, true},
+        {false, {.asteroids_low = "Missing.txt"}, false},
+        {false, {.nebulae_low = "Missing.txt"}, false},
+    };
+    for (const Case& c : cases) {
+        Creation_Run run;
+        fs::create_directories(run.w.Real("Campaigns/Trio"));
+        run.w.machine.Stellar_Detail_High = c.high;
+        EXPECT_EQ(run.Create(c.trio), c.created) << c.high << " " << testing::PrintToString(run.Error_List());
     }
 }
 

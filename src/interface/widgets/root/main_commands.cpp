@@ -238,6 +238,7 @@ void TDC_Main::Select_Target(int32_t mode) {
         ship->Set_Target(0);
         return;
     }
+    f_target_candidates.Set_Count(0);  // the box adds to what the list holds
     Space_Object_List->Collect_IDs_In_Box(*ship, f_target_candidates, Target_Search_Half_Size);
     const int32_t count = f_target_candidates.Count();
     if (count == 0) return;
