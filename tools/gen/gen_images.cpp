@@ -210,21 +210,35 @@ void Generate_Effect_Sheets(const std::string& dir) {
   });
 }
 
-// Six sky box faces with a faint nebula wash that varies across the faces. The wash fades out
-// toward a face's border: in high detail a face's picture is drawn framed by empty space, and a
-// wash running to its edge would show that frame as a hard line.
-void Sky_Box(const std::string& dir, const std::string& name, Rgb wash, uint32_t seed) {
+// "SkyboxEmptySpace.bmp": scattered stars on black, shown on the quarters of every face in high
+// detail.
+Image Empty_Space() {
+  Image img(256, 256);
+  Stars(img, 65, 200, 0.8);
+  return img;
+}
+
+// Six sky box faces: a faint nebula wash that varies across the faces and more stars, over the
+// empty space. In high detail a face's picture covers the middle half of the face, over the inner
+// halves of the four quarters that each carry the whole empty space; so its picture is that empty
+// space turned half a picture round, and the wash and its own stars fade out toward the border,
+// where the picture goes on as the quarters around it without an edge.
+void Sky_Box(const std::string& dir, const std::string& name, Rgb wash, uint32_t seed, const Image& empty) {
   const char* faces[6] = {"Left", "Right", "Top", "Bottom", "Front", "Back"};
+  const int w = empty.Width(), h = empty.Height();
   for (int f = 0; f < 6; ++f) {
-    Image img(256, 256);
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x) {
-        const double n = Fractal(x / 64.0 + f * 4, y / 64.0, seed, 4);
-        const double border = std::min(std::min(x, 255 - x), std::min(y, 255 - y)) / 40.0;
+    Image own(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) own.Set(x, y, Scale(wash, std::pow(Fractal(x / 64.0 + f * 4, y / 64.0, seed, 4), 3.0) * 0.8));
+    Stars(own, seed * 7 + uint32_t(f), 140, 0.9);
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const double border = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y)) / 64.0;
         const double fade = border >= 1.0 ? 1.0 : border * border * (3.0 - 2.0 * border);
-        img.Set(x, y, Scale(wash, std::pow(n, 3.0) * 0.8 * fade));
+        img.Set(x, y, empty.Get((x + w / 2) % w, (y + h / 2) % h));
+        img.Add(x, y, Scale(own.Get(x, y), fade));
       }
-    Stars(img, seed * 7 + uint32_t(f), 260, 0.9);
     Write_Bmp(dir + "Sky_" + name + "_" + faces[f] + ".bmp", img);
   }
 }
@@ -287,14 +301,13 @@ void Generate_Effects(const std::string& root) {
 void Generate_Stellar(const std::string& root) {
   const std::string dir = root + "Images/Stellar/";
   Make_Folder(dir);
-  Sky_Box(dir, "Blue", {0.2, 0.35, 0.8}, 61);
-  Sky_Box(dir, "Red", {0.7, 0.2, 0.15}, 62);
-  Sky_Box(dir, "Green", {0.15, 0.6, 0.35}, 63);
-  Sky_Box(dir, "Violet", {0.5, 0.2, 0.7}, 64);
+  const Image empty = Empty_Space();
+  Write_Bmp(dir + "SkyboxEmptySpace.bmp", empty);
+  Sky_Box(dir, "Blue", {0.2, 0.35, 0.8}, 61, empty);
+  Sky_Box(dir, "Red", {0.7, 0.2, 0.15}, 62, empty);
+  Sky_Box(dir, "Green", {0.15, 0.6, 0.35}, 63, empty);
+  Sky_Box(dir, "Violet", {0.5, 0.2, 0.7}, 64, empty);
   {
-    Image empty(256, 256);
-    Stars(empty, 65, 200, 0.8);
-    Write_Bmp(dir + "SkyboxEmptySpace.bmp", empty);
     Image stars(256, 256);
     Stars(stars, 66, 120, 1.0);
     Write_Bmp(dir + "BackgroundStars.bmp", stars);
