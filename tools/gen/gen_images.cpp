@@ -28,13 +28,17 @@ Image Hull_Texture(Rgb base, Rgb trim, uint32_t seed) {
   return img;
 }
 
-// An equirectangular planet surface; kind picks the palette.
+// An equirectangular planet surface; kind picks the palette. It is made at about the size it is
+// seen at a landing distance, where the planet fills the screen: the half in view, 1024 texels
+// across, spans about the screen's width.
 Image Planet_Texture(int kind, uint32_t seed) {
-  Image img(256, 128);
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 256; ++x) {
-      const double lat = std::fabs(y - 63.5) / 64.0;
-      const double n = Fractal(x / 32.0, y / 32.0, seed, 5, 8);
+  constexpr int w = 2048, h = 1024;
+  constexpr double cell = w / 8.0;  // eight noise cells around, joined where the picture wraps
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double lat = std::fabs(y - (h - 1) / 2.0) / (h / 2.0);
+      const double n = Fractal(x / cell, y / cell, seed, 8, 8);
       Rgb c;
       switch (kind) {
         case 0:  // temperate: seas, land, ice caps
@@ -49,7 +53,7 @@ Image Planet_Texture(int kind, uint32_t seed) {
           c = Mix(Rgb{0.7, 0.8, 0.9}, Rgb{0.95, 0.97, 1.0}, n);
           break;
         case 3: {  // gas giant bands
-          const double band = 0.5 + 0.5 * std::sin(y / 5.0 + 4 * n);
+          const double band = 0.5 + 0.5 * std::sin(y / (h / 25.6) + 4 * n);
           c = Mix(Rgb{0.8, 0.6, 0.4}, Rgb{0.55, 0.35, 0.25}, band);
           break;
         }
