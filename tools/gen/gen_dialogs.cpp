@@ -31,6 +31,7 @@ struct Dialog_Art {
   std::vector<Caption> captions{};
   std::vector<Box> plates{};      // raised plates: tabs; the first is the selected one
   std::vector<Box> grids{};       // wells divided into 41-pixel cells from their top-left corner + (2, 2)
+  std::vector<Box> black_wells{};  // black inside, where the dialog blacks out parts it leaves empty
 };
 
 Box Row_Well(int y) { return {40, y - 20, 520, y + 26}; }
@@ -65,8 +66,9 @@ std::vector<Dialog_Art> Dialogs() {
        {{334, 77, 654, 251}}},
       {"UI/Dlg_GameMenu.bmp", {6, 6, 260, 30}, "GAME MENU"},
       {"UI/Dlg_GameOptions.bmp", band_400, "OPTIONS", {{30, 62, 370, 286}}},
-      {"UI/Dlg_Controls.bmp", band_700, "CONTROLS", {{46, 101, 278, 482}, {279, 117, 655, 482}}, {},
-       {{52, 90, "COMMAND GROUP"}, {284, 106, "COMMAND"}, {590, 106, "KEY"}}},
+      // The commands' well is black like the group list: a row without a command fills its key box black.
+      {"UI/Dlg_Controls.bmp", band_700, "CONTROLS", {{46, 101, 278, 482}}, {},
+       {{52, 90, "COMMAND GROUP"}, {284, 106, "COMMAND"}, {590, 106, "KEY"}}, {}, {}, {{279, 117, 655, 482}}},
       {"UI/Dlg_LoadSave.bmp", band_400, "SAVED GAMES",
        {Slot_Well(1), Slot_Well(2), Slot_Well(3), Slot_Well(4), Slot_Well(5), Slot_Well(6), Slot_Well(7), Slot_Well(8),
         Slot_Well(9), Slot_Well(10)}},
@@ -164,10 +166,12 @@ void Generate_Dialog_Backgrounds(Art_Output& out) {
     for (size_t i = 0; i < d.plates.size(); ++i) Tab(img, d.plates[i], i == 0);
     for (const Box& w : d.wells) ui::Well(img, w);
     for (const Box& g : d.grids) Cell_Lines(img, g);
-    for (const Box& w : d.windows) {
+    auto filled_well = [&img](const Box& w, Rgb inside) {
       ui::Well(img, w);
-      img.Fill_Rect(w.x0 + 2, w.y0 + 2, w.x1 - 2, w.y1 - 2, ui::Key);
-    }
+      img.Fill_Rect(w.x0 + 2, w.y0 + 2, w.x1 - 2, w.y1 - 2, inside);
+    };
+    for (const Box& w : d.windows) filled_well(w, ui::Key);
+    for (const Box& w : d.black_wells) filled_well(w, {0, 0, 0});
     for (const Caption& c : d.captions) Draw_Label(img, c.x, c.y, c.text, ui::Label);
     if (std::string(d.path) == "UI/Dlg_Dead.bmp") Wreck_View(img, d.wells.front());
     out.Write_Bmp(d.path, img, {{"title", d.band.x1 - 10, d.band.Centre_Y()}, {"body", 8, size.height / 2}});
