@@ -24,13 +24,14 @@ struct Caption {
 
 struct Dialog_Art {
   const char* path = "";
-  Box band{};
+  Box band{};  // none when empty
   const char* title = "";
   std::vector<Box> wells{};
   std::vector<Box> windows{};     // key colour inside a frame: the dialog's 3D view shows there
   std::vector<Caption> captions{};
   std::vector<Box> plates{};      // raised plates: tabs; the first is the selected one
   std::vector<Box> grids{};       // wells divided into 41-pixel cells from their top-left corner + (2, 2)
+  std::vector<Box> black_wells{};  // black inside, where the dialog blacks out parts it leaves empty
 };
 
 Box Row_Well(int y) { return {40, y - 20, 520, y + 26}; }
@@ -57,7 +58,9 @@ std::vector<Dialog_Art> Dialogs() {
   std::vector<Dialog_Art> all = {
       {"UI/Dlg_DisplaySettings.bmp", band_700, "DISPLAY SETTINGS",
        {Row_Well(65), Row_Well(115), Row_Well(165), Row_Well(235), Row_Well(305), Row_Well(355), Row_Well(405)}},
-      {"UI/Dlg_Base.bmp", {6, 6, 474, 30}, "", {{29, 57, 423, 326}}},
+      // The launcher's list window writes its title above its list, the progress box its caption
+      // into its upper well: no title band to stay empty.
+      {"UI/Dlg_Base.bmp", {}, "", {{29, 57, 423, 326}}},
       {"UI/Dlg_SelectCampaign.bmp", {6, 6, 690, 30}, "NEW CAMPAIGN", {{41, 59, 319, 331}, {331, 63, 652, 331}}},
       {"UI/Dlg_Difficulty.bmp", {8, 18, 238, 46}, ""},
       {"UI/Dlg_StartingShip.bmp", band_700, "STARTING SHIP",
@@ -65,12 +68,13 @@ std::vector<Dialog_Art> Dialogs() {
        {{334, 77, 654, 251}}},
       {"UI/Dlg_GameMenu.bmp", {6, 6, 260, 30}, "GAME MENU"},
       {"UI/Dlg_GameOptions.bmp", band_400, "OPTIONS", {{30, 62, 370, 286}}},
-      {"UI/Dlg_Controls.bmp", band_700, "CONTROLS", {{46, 101, 278, 482}, {279, 117, 655, 482}}, {},
-       {{52, 90, "COMMAND GROUP"}, {284, 106, "COMMAND"}, {590, 106, "KEY"}}},
+      // The commands' well is black like the group list: a row without a command fills its key box black.
+      {"UI/Dlg_Controls.bmp", band_700, "CONTROLS", {{46, 101, 278, 482}}, {},
+       {{52, 90, "COMMAND GROUP"}, {284, 106, "COMMAND"}, {590, 106, "KEY"}}, {}, {}, {{279, 117, 655, 482}}},
       {"UI/Dlg_LoadSave.bmp", band_400, "SAVED GAMES",
        {Slot_Well(1), Slot_Well(2), Slot_Well(3), Slot_Well(4), Slot_Well(5), Slot_Well(6), Slot_Well(7), Slot_Well(8),
         Slot_Well(9), Slot_Well(10)}},
-      {"UI/Dlg_Progress.bmp", {6, 6, 342, 30}, "", {{34, 36, 314, 120}, {35, 124, 317, 167}}},
+      {"UI/Dlg_Progress.bmp", {}, "", {{34, 36, 314, 120}, {35, 124, 317, 167}}},
       {"UI/Dlg_Highscores.bmp", {6, 6, 594, 30}, "HIGH SCORES", {{70, 64, 584, 450}}},
       {"UI/Dlg_Dead.bmp", band_700, "LOST WITH ALL HANDS", {{48, 44, 658, 366}, {48, 376, 658, 482}}},
       {"UI/Dlg_MissionStatus.bmp", band_400, "MISSIONS", {{33, 64, 366, 423}}},
@@ -160,17 +164,22 @@ void Generate_Dialog_Backgrounds(Art_Output& out) {
   for (const Dialog_Art& d : Dialogs()) {
     const Art_Size& size = Art_Size_Of(d.path);
     Image img = ui::Panel(size.width, size.height);
-    ui::Title_Band(img, d.band, d.title);
+    const bool banded = d.band.x1 > d.band.x0;
+    if (banded) ui::Title_Band(img, d.band, d.title);
     for (size_t i = 0; i < d.plates.size(); ++i) Tab(img, d.plates[i], i == 0);
     for (const Box& w : d.wells) ui::Well(img, w);
     for (const Box& g : d.grids) Cell_Lines(img, g);
-    for (const Box& w : d.windows) {
+    auto filled_well = [&img](const Box& w, Rgb inside) {
       ui::Well(img, w);
-      img.Fill_Rect(w.x0 + 2, w.y0 + 2, w.x1 - 2, w.y1 - 2, ui::Key);
-    }
+      img.Fill_Rect(w.x0 + 2, w.y0 + 2, w.x1 - 2, w.y1 - 2, inside);
+    };
+    for (const Box& w : d.windows) filled_well(w, ui::Key);
+    for (const Box& w : d.black_wells) filled_well(w, {0, 0, 0});
     for (const Caption& c : d.captions) Draw_Label(img, c.x, c.y, c.text, ui::Label);
     if (std::string(d.path) == "UI/Dlg_Dead.bmp") Wreck_View(img, d.wells.front());
-    out.Write_Bmp(d.path, img, {{"title", d.band.x1 - 10, d.band.Centre_Y()}, {"body", 8, size.height / 2}});
+    std::vector<Probe> probes = {{"body", 8, size.height / 2}};
+    if (banded) probes.insert(probes.begin(), {"title", d.band.x1 - 10, d.band.Centre_Y()});
+    out.Write_Bmp(d.path, img, probes);
   }
   out.Write_Bmp("UI/Dlg_Inventory_DisplayOpt.bmp", Display_Options(), {{"tab", 240, 13}, {"page", 200, 100}});
 }

@@ -28,13 +28,17 @@ Image Hull_Texture(Rgb base, Rgb trim, uint32_t seed) {
   return img;
 }
 
-// An equirectangular planet surface; kind picks the palette.
+// An equirectangular planet surface; kind picks the palette. It is made at about the size it is
+// seen at a landing distance, where the planet fills the screen: the half in view, 1024 texels
+// across, spans about the screen's width.
 Image Planet_Texture(int kind, uint32_t seed) {
-  Image img(256, 128);
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 256; ++x) {
-      const double lat = std::fabs(y - 63.5) / 64.0;
-      const double n = Fractal(x / 32.0, y / 32.0, seed, 5, 8);
+  constexpr int w = 2048, h = 1024;
+  constexpr double cell = w / 8.0;  // eight noise cells around, joined where the picture wraps
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double lat = std::fabs(y - (h - 1) / 2.0) / (h / 2.0);
+      const double n = Fractal(x / cell, y / cell, seed, 8, 8);
       Rgb c;
       switch (kind) {
         case 0:  // temperate: seas, land, ice caps
@@ -49,7 +53,7 @@ Image Planet_Texture(int kind, uint32_t seed) {
           c = Mix(Rgb{0.7, 0.8, 0.9}, Rgb{0.95, 0.97, 1.0}, n);
           break;
         case 3: {  // gas giant bands
-          const double band = 0.5 + 0.5 * std::sin(y / 5.0 + 4 * n);
+          const double band = 0.5 + 0.5 * std::sin(y / (h / 25.6) + 4 * n);
           c = Mix(Rgb{0.8, 0.6, 0.4}, Rgb{0.55, 0.35, 0.25}, band);
           break;
         }
@@ -210,21 +214,35 @@ void Generate_Effect_Sheets(const std::string& dir) {
   });
 }
 
-// Six sky box faces with a faint nebula wash that varies across the faces. The wash fades out
-// toward a face's border: in high detail a face's picture is drawn framed by empty space, and a
-// wash running to its edge would show that frame as a hard line.
-void Sky_Box(const std::string& dir, const std::string& name, Rgb wash, uint32_t seed) {
+// "SkyboxEmptySpace.bmp": scattered stars on black, shown on the quarters of every face in high
+// detail.
+Image Empty_Space() {
+  Image img(256, 256);
+  Stars(img, 65, 200, 0.8);
+  return img;
+}
+
+// Six sky box faces: a faint nebula wash that varies across the faces and more stars, over the
+// empty space. In high detail a face's picture covers the middle half of the face, over the inner
+// halves of the four quarters that each carry the whole empty space; so its picture is that empty
+// space turned half a picture round, and the wash and its own stars fade out toward the border,
+// where the picture goes on as the quarters around it without an edge.
+void Sky_Box(const std::string& dir, const std::string& name, Rgb wash, uint32_t seed, const Image& empty) {
   const char* faces[6] = {"Left", "Right", "Top", "Bottom", "Front", "Back"};
+  const int w = empty.Width(), h = empty.Height();
   for (int f = 0; f < 6; ++f) {
-    Image img(256, 256);
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x) {
-        const double n = Fractal(x / 64.0 + f * 4, y / 64.0, seed, 4);
-        const double border = std::min(std::min(x, 255 - x), std::min(y, 255 - y)) / 40.0;
+    Image own(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) own.Set(x, y, Scale(wash, std::pow(Fractal(x / 64.0 + f * 4, y / 64.0, seed, 4), 3.0) * 0.8));
+    Stars(own, seed * 7 + uint32_t(f), 140, 0.9);
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const double border = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y)) / 64.0;
         const double fade = border >= 1.0 ? 1.0 : border * border * (3.0 - 2.0 * border);
-        img.Set(x, y, Scale(wash, std::pow(n, 3.0) * 0.8 * fade));
+        img.Set(x, y, empty.Get((x + w / 2) % w, (y + h / 2) % h));
+        img.Add(x, y, Scale(own.Get(x, y), fade));
       }
-    Stars(img, seed * 7 + uint32_t(f), 260, 0.9);
     Write_Bmp(dir + "Sky_" + name + "_" + faces[f] + ".bmp", img);
   }
 }
@@ -287,14 +305,13 @@ void Generate_Effects(const std::string& root) {
 void Generate_Stellar(const std::string& root) {
   const std::string dir = root + "Images/Stellar/";
   Make_Folder(dir);
-  Sky_Box(dir, "Blue", {0.2, 0.35, 0.8}, 61);
-  Sky_Box(dir, "Red", {0.7, 0.2, 0.15}, 62);
-  Sky_Box(dir, "Green", {0.15, 0.6, 0.35}, 63);
-  Sky_Box(dir, "Violet", {0.5, 0.2, 0.7}, 64);
+  const Image empty = Empty_Space();
+  Write_Bmp(dir + "SkyboxEmptySpace.bmp", empty);
+  Sky_Box(dir, "Blue", {0.2, 0.35, 0.8}, 61, empty);
+  Sky_Box(dir, "Red", {0.7, 0.2, 0.15}, 62, empty);
+  Sky_Box(dir, "Green", {0.15, 0.6, 0.35}, 63, empty);
+  Sky_Box(dir, "Violet", {0.5, 0.2, 0.7}, 64, empty);
   {
-    Image empty(256, 256);
-    Stars(empty, 65, 200, 0.8);
-    Write_Bmp(dir + "SkyboxEmptySpace.bmp", empty);
     Image stars(256, 256);
     Stars(stars, 66, 120, 1.0);
     Write_Bmp(dir + "BackgroundStars.bmp", stars);

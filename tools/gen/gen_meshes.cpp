@@ -243,17 +243,18 @@ void Generate_Meshes(const std::string& root) {
     Write(root, h.file, std::move(m), pts);
   }
 
-  // Planets and stars: unit spheres; the definitions give their texture and size.
+  // Planets and stars: unit spheres; the definitions give their texture and size. A planet fills
+  // the screen at its landing distance: its outline stays round at 64 slices.
   {
     Mesh m;
     m.materials = {Hull("Planet_Terran.bmp")};
-    Add_Sphere(m, {0, 0, 0}, 1.0, 32, 16, 0);
+    Add_Sphere(m, {0, 0, 0}, 1.0, 64, 32, 0);
     Write(root, "Planet.x", std::move(m), {});
   }
   {
     Mesh m;
     m.materials = {Hull("Planet_Gas.bmp"), Hull("Planet_Rings.bmp", 0.9, 0.85, 0.7)};
-    Add_Sphere(m, {0, 0, 0}, 1.0, 32, 16, 0);
+    Add_Sphere(m, {0, 0, 0}, 1.0, 64, 32, 0);
     Add_Ring(m, 1.4, 2.2, 0.005, 48, 1);
     Write(root, "Planet_Ringed.x", std::move(m), {});
   }

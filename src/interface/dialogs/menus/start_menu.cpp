@@ -109,9 +109,11 @@ void TDC_Dlg_StartMenu::On_MouseUp(TMouse_Button, TShift_State, int32_t, int32_t
     if (Intro_Running()) End_Intro();
 }
 
-bool TDC_Dlg_StartMenu::On_KeyDown(uint16_t&, TShift_State) {
+bool TDC_Dlg_StartMenu::On_KeyDown(uint16_t& key, TShift_State) {
     if (Intro_Running()) End_Intro();
-    return false;
+    if (!Credits || key != Key_Escape) return false;
+    Close_Credits();
+    return true;
 }
 
 void TDC_Dlg_StartMenu::Intro_Fade(int32_t elapsed) {

@@ -27,7 +27,7 @@ public:
     int32_t Get_Width() override;
     int32_t Get_Height() override;
     void On_MouseUp(TMouse_Button button, TShift_State shift, int32_t x, int32_t y, bool outside) override;
-    // Ends the intro; never handled.
+    // Ends the intro; Escape closes the credits (handled), nothing else is handled.
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
     void Reposition_Controls() override;

@@ -130,9 +130,14 @@ TEST_F(New_Game_Test, Viewing_Distance_Zero_Views_From_Forty) {
     // A copy of the campaign whose classes are seen from 25 and from 0.
     fs::copy(w.Real("Campaigns/HalvardReach"), w.Real("Campaigns/Near"), fs::copy_options::recursive);
     std::string ships = w.folder.Read("Campaigns/Near/StartingShips.txt");
-    const std::string key = "Viewing Distance Rotating Portrait := 40";
-    ships.replace(ships.find(key), key.size(), "Viewing Distance Rotating Portrait := 25");
-    ships.replace(ships.find(key), key.size(), "Viewing Distance Rotating Portrait := 0");
+    const std::string key = "Viewing Distance Rotating Portrait := ";
+    size_t at = 0;
+    for (const char* distance : {"25", "0"}) {
+        at = ships.find(key, at);
+        ASSERT_NE(at, std::string::npos);
+        at += key.size();
+        ships.replace(at, ships.find('\n', at) - at, distance);
+    }
     w.folder.Write("Campaigns/Near/StartingShips.txt", ships);
     w.paths.Set_Campaign_Directory("Near");
     TDC_Dlg_Starting_Ship dialog(nullptr, nullptr);

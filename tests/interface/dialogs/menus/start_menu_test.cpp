@@ -186,6 +186,29 @@ TEST_F(Start_Menu_Test, Credits_Hide_The_Buttons_Until_Close) {
     EXPECT_FALSE(menu->f_kill);
 }
 
+TEST_F(Start_Menu_Test, Escape_Closes_The_Credits_As_Close_Does_And_Nothing_Else) {
+    struct Case {
+        bool credits_open;
+        uint16_t key;
+        bool handled, credits_after;
+    };
+    const Case cases[] = {
+        {true, TGame_Dialog::Key_Escape, true, false},
+        {true, 'A', false, true},  // any other key leaves them
+        {false, TGame_Dialog::Key_Escape, false, false},  // the menu itself stays
+    };
+    for (const Case& c : cases) {
+        auto menu = Make_Menu(false);
+        if (c.credits_open) dialogs_test::Click(menu->Main_Button(5));
+        uint16_t key = c.key;
+        EXPECT_EQ(menu->KeyDown(key, 0), c.handled) << c.key;
+        EXPECT_EQ(bool(menu->Credits), c.credits_after) << c.key;
+        EXPECT_EQ(menu->Credits_Close_Button->f_visible, c.credits_after) << c.key;
+        EXPECT_EQ(Buttons_Shown(*menu), !c.credits_after) << c.key;
+        EXPECT_FALSE(menu->f_kill) << c.key;
+    }
+}
+
 TEST(Credits_Screen, Pictures_Come_Five_Seconds_Each_With_Two_Second_Gaps_Then_Ship_Profiles) {
     Dialog_World w;
     TCredits_Screen credits;

@@ -1,14 +1,19 @@
 // The inventory screen on the GL back buffer under the off-screen driver: a component fitted by
 // the hand shows its picture in its mount's box, in the colours of the staged interface art; the
-// store's title stays in its panel.
+// store's title stays in its panel, where the demo campaigns' space docks fit their names whole.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/render/fonts.h"
+#include "gamedata/site_class.h"
 #include "interface/dialogs/inventory/component_hand.h"
 #include "interface/dialogs/inventory/inventory_screen.h"
 #include "platform/video/gl_video_system.h"
 #include "interface/dialogs/inventory/inventory_layout.h"
 #include "support/gl_driver.h"
+#include "support/staged_game.h"
 
 namespace inventory_test {
 namespace {
@@ -74,6 +79,33 @@ TEST(Inventory_On_GL, A_Long_Store_Title_Is_Cut_Before_The_Ship_Panel) {
     }
     EXPECT_GT(drawn, 50) << "the title is not drawn";
     EXPECT_EQ(beyond, 0) << "the title runs into the ship panel";
+    d->Close_Inventory();
+}
+
+TEST(Inventory_On_GL, The_Demo_Space_Docks_Names_Fit_The_Store_Title_Whole) {
+    test_support::Keep_GL_Driver_Loaded();
+    platform::video::TGL_Video_System video("Kestrune Inventory");
+    Inventory_Screen screen(video);
+    ASSERT_TRUE(screen.renderer.dx->Active()) << screen.renderer.dx->LastError();
+    auto d = screen.Open_Store();
+    TCanvas& canvas = screen.renderer.dx->BackSurface();
+    Set_Font_Type(canvas, 2);
+    int docks = 0;
+    for (const auto& campaign : std::filesystem::directory_iterator(test_support::Staged_Game_Folder() / "Campaigns")) {
+        ASSERT_TRUE(Load_Site_Classes((campaign.path() / "Sites.txt").string())) << campaign.path();
+        for (int32_t i = 1; i <= Site_Classes.Count(); ++i) {
+            const TSite_Class& site = Site_Classes[i];
+            for (size_t k = 0; k < site.Section_Names.size(); ++k)
+                if (site.Section_Types[int32_t(k) + 1] == 2) {  // "Spacedock"
+                    ++docks;
+                    EXPECT_EQ(Fitting_Start(canvas, site.Section_Names[k], inventory_layout::Panel_Title_Width),
+                              site.Section_Names[k])
+                        << campaign.path().filename();
+                }
+        }
+    }
+    Free_Site_Classes();
+    EXPECT_GE(docks, 10);
     d->Close_Inventory();
 }
 

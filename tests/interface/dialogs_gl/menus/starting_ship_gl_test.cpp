@@ -1,5 +1,5 @@
 // The starting ship's model turning in the dialog's window, drawn by GL from the demo campaign's
-// mesh, and the empty window of a class whose mesh is missing.
+// mesh, whole within the window as it turns, and the empty window of a class whose mesh is missing.
 
 #include <cstring>
 #include <numbers>
@@ -9,6 +9,7 @@
 #include "engine/device/d3d_xfile.h"
 #include "engine/device/wdirectx_mesh_device.h"
 #include "engine/shell/frm_main.h"
+#include "gamedata/xfile_class.h"
 #include "interface/dialogs/menus/starting_ship_dialog.h"
 #include "simulation/objects/device_access.h"
 
@@ -25,6 +26,8 @@ class Starting_Ship_On_GL : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!screen.Ready(why)) GTEST_SKIP() << why;
+        // The mesh definitions are read into this test's list, not taken as read into an earlier one's.
+        Free_XFile_Classes();
         mesh = std::make_unique<engine::device::TWDirectX_Mesh_Device>(*screen.DX(), screen.renderer.display.get());
         Installed_Mesh_Device = mesh.get();
         // The campaign chosen in the dialog before.
@@ -58,6 +61,18 @@ protected:
             for (int32_t x = Left + Window_Left + 4; x < Left + Window_Right - 4; ++x) lit += screen.At(x, y) != 0;
         return lit;
     }
+    // Lit pixels of the last frame along the window's edge, three rows and columns just inside its
+    // frame (below the descender of the caption over its corner).
+    int Lit_On_Window_Edge() const {
+        int lit = 0;
+        for (int32_t y = Top + Window_Top + 3; y < Top + Window_Bottom - 2; ++y)
+            for (int32_t x = Left + Window_Left + 2; x < Left + Window_Right - 2; ++x) {
+                const bool edge = y < Top + Window_Top + 6 || y >= Top + Window_Bottom - 5 ||
+                                  x < Left + Window_Left + 5 || x >= Left + Window_Right - 5;
+                lit += edge && screen.At(x, y) != 0;
+            }
+        return lit;
+    }
 
     std::string why;
     dialogs_gl_test::Dialog_Screen screen;
@@ -83,6 +98,24 @@ TEST_F(Starting_Ship_On_GL, The_Chosen_Class_Turns_In_The_Window) {
     Select(2);
     EXPECT_EQ(dialog->Preview(), nullptr);
     EXPECT_EQ(Lit_In_Window(), 0);
+}
+
+TEST_F(Starting_Ship_On_GL, Each_Class_Stays_Whole_Within_The_Window_As_It_Turns) {
+    ASSERT_EQ(dialog->f_list->Count(), 3);
+    for (int32_t row = 1; row <= 3; ++row) {
+        Select(row);
+        ASSERT_NE(dialog->Preview(), nullptr) << dialog->f_list->Item(row);
+        // Turns of 1 degree about two axes come back round in about 255 steps: six views of it.
+        for (int view = 0; view < 6; ++view) {
+            EXPECT_GT(Lit_In_Window(), 500);
+            EXPECT_EQ(Lit_On_Window_Edge(), 0) << dialog->f_list->Item(row) << " reaches the window's edge after "
+                                               << view * 43 << " steps";
+            for (int step = 0; step < 43; ++step) {
+                dialog->f_last_tick -= 40;
+                dialog->On_Timer();
+            }
+        }
+    }
 }
 
 }  // namespace
