@@ -86,6 +86,23 @@ TEST_F(Inventory_Storage_Test, What_Cannot_Be_Paid_Stays_Stored) {
     EXPECT_EQ(UI_Sounds().back(), "Cannot Afford Component");
 }
 
+// 3 days at 10 owe 30: credits one below, equal to and one above it.
+TEST_F(Inventory_Storage_Test, Taking_Out_Needs_Credits_Equal_To_The_Fee_Owed_And_No_More) {
+    for (const int32_t credits : {29, 30, 31}) {
+        SCOPED_TRACE(credits);
+        DisplayInv_Empty_Hand();
+        captain.Credits = credits;
+        const uint16_t ore = Make("Ore");
+        Store({ore}, 3, 10);
+        auto d = Open_Storage();
+        Left_Side(*d, 1);
+        const bool paid = credits >= 30;
+        EXPECT_EQ(DisplayInv_Ptr_Comp_In_Hand(), paid ? &Get(ore) : nullptr);
+        EXPECT_EQ(d->Side_Cell(1).Component_ID, paid ? 0 : ore);
+        EXPECT_EQ(captain.Credits, paid ? credits - 30 : credits);
+    }
+}
+
 TEST_F(Inventory_Storage_Test, A_Carried_Component_Swaps_With_A_Stored_One_Without_A_Fee) {
     const uint16_t stored = Make("Ore"), carried = Make("Armor Plate");
     Store({stored}, 5, 10);
