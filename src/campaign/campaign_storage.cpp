@@ -30,10 +30,11 @@ void TCampaign::Get_Stored_Items(std::string_view system_name, std::string_view 
     const int64_t now = Current_Game_Time();
     for (const TStored_Item& item : Stored_Items) {
         if (item.System_Name != system || item.Site_Name != site) continue;
-        const int64_t days = now - item.Day_Stored;
+        // Stored "after" today (a save's clock set back): no days, nothing owed.
+        const int64_t days = std::max<int64_t>(now - item.Day_Stored, 0);
         // Held within 32 bits: a fee can only be owed, never overflow into a credit.
-        const auto cost = static_cast<int32_t>(std::clamp<int64_t>(
-            days * item.Fee_Per_Day, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+        const auto cost =
+            static_cast<int32_t>(std::min<int64_t>(days * item.Fee_Per_Day, std::numeric_limits<int32_t>::max()));
         item_ids.Add(item.Item_ID);
         costs.Add(cost);
         texts.push_back(Int_To_Str_Thousands(cost) + " (" + std::to_string(days) + " days at " +

@@ -120,7 +120,14 @@ private:
             c_.Restricted_Site_Center_IDs.push_back(
                 platform::Lower_Case(Entry(Numbered_Key("Restricted Site ", i, " Site Center ID"))));
             c_.Restricted_Site_Restrictions.push_back(Entry(Numbered_Key("Restricted Site ", i, " Restriction")));
-            c_.Restricted_Site_Amounts.Add(Data_Str_To_Int(Entry(Numbered_Key("Restricted Site ", i, " Amount"))));
+            const std::string amount_key = Numbered_Key("Restricted Site ", i, " Amount");
+            int32_t amount = 0;
+            // A fee in credits is a price: a negative one would pay the player for entering.
+            if (c_.Restricted_Site_Restrictions.back() == "Credits")
+                Read_Credits(amount_key, amount);
+            else
+                amount = Data_Str_To_Int(Entry(amount_key));
+            c_.Restricted_Site_Amounts.Add(amount);
         }
 
         for (const Offset_Key& k : Offset_Keys)

@@ -178,6 +178,31 @@ TEST(CampaignStorage, FeesGrowWithTheDaysStored) {
     EXPECT_TRUE(campaign.Commodity_Prices.empty());
 }
 
+// Stored one day before today, today and one day after it (a save's clock set back): a day after
+// today owes nothing and says so, never a negative cost.
+TEST(CampaignStorage, AnItemStoredAfterTodayShowsZeroDaysAndCostsNothing) {
+    test_fakes::Fake_Game_Options options;
+    Scoped_Singleton<TGame_Options_Services> options_guard(Game_Options, &options);
+    options.Game_Time = 1000;
+    TCampaign campaign;
+    TWordList ids;
+    TLongintList days;
+    for (const int32_t stored : {999, 1000, 1001, 1010}) {
+        ids.Add(uint16_t(stored));
+        days.Add(stored);
+    }
+    campaign.Set_Stored_Items("Tarn", "Port", 5, ids, days);
+    TWordList got_ids;
+    TLongintList costs, got_days;
+    std::vector<std::string> texts;
+    campaign.Get_Stored_Items("Tarn", "Port", got_ids, costs, texts, got_days);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts, (std::vector<std::string>{"5 (1 days at 5 credits/day)", "0 (0 days at 5 credits/day)",
+                                               "0 (0 days at 5 credits/day)", "0 (0 days at 5 credits/day)"}));
+    EXPECT_EQ(std::vector<int32_t>(costs.begin(), costs.end()), (std::vector<int32_t>{5, 0, 0, 0}));
+    EXPECT_EQ(got_days[4], 1010);  // the day stored is kept as it was
+}
+
 TEST(CampaignSiteTexts, ATextIsTakenOnceWhereItsFiltersMatch) {
     TCampaign campaign;
     campaign.Add_Site_Text("Welcome", "Port", "", "Terra");

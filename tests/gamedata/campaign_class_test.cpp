@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sys/dialogs.h"
 #include "platform/sys/errors.h"
 #include "support/temp_folder.h"
@@ -96,4 +98,37 @@ TEST_F(CampaignClass, OnlyTheCampaignRecordAndClear) {
     EXPECT_EQ(campaign_.Base_Ambient_Lighting_Percent, 5);
     EXPECT_EQ(campaign_.Target_Defense_Offsets[1], 0);
     EXPECT_DOUBLE_EQ(campaign_.Map_Scaling_Factor, 1.0);
+}
+
+TEST_F(CampaignClass, ANegativeEntryFeeIsReportedAndReadAsZero) {
+    test_support::Temp_Folder folder;
+    const std::string file = folder
+                                 .Write("c.txt", "*BEGIN*\n\n\nName := Fees\nNumber Of Restricted Sites := 4\n"
+                                                 "Restricted Site 1 Site Center ID := Club\n"
+                                                 "Restricted Site 1 Restriction := Credits\n"
+                                                 "Restricted Site 1 Amount := -500\n"
+                                                 "Restricted Site 2 Site Center ID := Bar\n"
+                                                 "Restricted Site 2 Restriction := Credits\n"
+                                                 "Restricted Site 2 Amount := 0\n"
+                                                 "Restricted Site 3 Site Center ID := Vault\n"
+                                                 "Restricted Site 3 Restriction := Credits\n"
+                                                 "Restricted Site 3 Amount := 1\n"
+                                                 "Restricted Site 4 Site Center ID := Hall\n"
+                                                 "Restricted Site 4 Restriction := Level\n"
+                                                 "Restricted Site 4 Amount := -2\n*END*\n")
+                                 .string();
+    EXPECT_FALSE(campaign_.Load(file));
+    ASSERT_EQ(campaign_.Restricted_Site_Amounts.Count(), 4);
+    EXPECT_EQ(campaign_.Restricted_Site_Amounts[1], 0);
+    EXPECT_EQ(campaign_.Restricted_Site_Amounts[2], 0);
+    EXPECT_EQ(campaign_.Restricted_Site_Amounts[3], 1);
+    EXPECT_EQ(campaign_.Restricted_Site_Amounts[4], -2);  // not a fee: nothing is paid for it
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    const std::vector<std::string>& lines = dialogs_.shown[0].lines;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Negative credit value \"-500\" for Restricted Site 1 Amount in record 1."),
+              1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("Negative credit value"); }),
+              1);
 }

@@ -59,8 +59,13 @@ bool TDC_EditText::On_KeyDown(uint16_t& key, TShift_State shift) {
     } else {
         return false;
     }
-    // A character that would run past the box's right edge is not taken.
-    if (Fits(f_text + typed)) f_text += typed;
+    // A character that would run past the box's right edge is not taken, nor any after it.
+    if (f_stopped && f_text == f_stopped_text) return true;
+    f_stopped = !Fits(f_text + typed);
+    if (f_stopped)
+        f_stopped_text = f_text;
+    else
+        f_text += typed;
     return true;
 }
 

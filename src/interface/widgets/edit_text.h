@@ -15,7 +15,9 @@ public:
     // Any button pressed on the box.
     void On_MouseDown(TMouse_Button button, TShift_State shift, int32_t x, int32_t y) override;
     // Letters, digits, the space, comma, period and Backspace; the key also goes on to the box's
-    // siblings. With f_fit_to_box a character that would not fit inside the box is dropped.
+    // siblings. With f_fit_to_box the first character that would not fit inside the box stops
+    // typing until the text changes (a character deleted, a new text set): what is kept is always
+    // what was typed, up to that character.
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;
     void Draw_2D() override;
 
@@ -33,4 +35,8 @@ public:
 private:
     // Whether Text, with the cursor after it, fits inside the box; always without the limit or a device.
     bool Fits(const std::string& text) const;
+
+    // The text as it stood when a typed character did not fit; typing stays stopped while it stands.
+    bool f_stopped = false;
+    std::string f_stopped_text;
 };

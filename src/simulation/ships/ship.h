@@ -153,10 +153,14 @@ public:
     // components of that class as it allows.
     bool Check_Component_Limit(const TShip_Component& component, std::string& message) const;
     void Repair_All();
-    // Mode 1 the mounts, crew and energy; mode 2 the cargo; any other mode 0.
+    // Mode 1 the mounts, crew and energy; mode 2 the cargo; any other mode 0. Affordable when the
+    // whole repair costs no more than Credits; else the cost of what Repair_Within_Budget would buy.
     int32_t Repair_Cost(int32_t mode, int32_t credits, bool& affordable, double damage_price, double energy_price,
                         double crew_price) const;
-    void Repair_Within_Budget(int32_t mode, int32_t budget, double price);
+    // Buys the repairs of Mode that Budget pays for, each part whole: mode 1's missing energy, then
+    // crew, then the components by repair priority. Returns what they cost, never above Budget.
+    int32_t Repair_Within_Budget(int32_t mode, int32_t budget, double damage_price, double energy_price,
+                                 double crew_price);
     void Repair_By_Points(uint8_t location_kind, double points);
 
     // ---- mines and carried fighters (ship_fighters.cpp, ship_launches.cpp)

@@ -108,6 +108,47 @@ void TShip::Repair_All() {
     Recalculate_Statistics();
 }
 
+namespace {
+
+// What a repair of Mode within Budget buys, each part whole or not at all, in this order: mode 1's
+// missing energy, then its missing crew, then the damaged components of the mode by repair priority
+// (priorities 1..9 in turn, then every other). A part costing exactly what is left is bought.
+// Take(component, energy) is called for each part bought, with no component for the energy and the
+// crew; the sum spent is returned. Nothing is changed here, so the same walk prices and repairs.
+template <typename Take>
+int32_t Buy_Repairs(const TShip& ship, int32_t mode, int32_t budget, double damage_price, double energy_price,
+                    double crew_price, Take&& take) {
+    if (mode != 1 && mode != 2) return 0;
+    int32_t spent = 0;
+    const auto buy = [&](double amount, double price) {
+        const int32_t cost = platform::Range_Checked_Trunc<int32_t>(amount * price);
+        if (cost > budget - spent) return false;
+        spent += cost;
+        return true;
+    };
+    if (mode == 1) {
+        if (ship.Energy < ship.Energy_Max && buy(ship.Energy_Max - ship.Energy, energy_price)) take(nullptr, true);
+        if (ship.Crew < ship.Crew_Max && buy(ship.Crew_Max - ship.Crew, crew_price)) take(nullptr, false);
+    }
+    const TInventory_List& inventory = *ship.Inventory;
+    for (uint8_t p = 1; p <= Repair_Budget_Passes; ++p) {
+        for (int32_t i = 1; i <= inventory.Count(); ++i) {
+            TShip_Component* c = inventory.Get_Component(i);
+            if (c == nullptr || Is_Mounted_Location(inventory.Get_Location(i)) != (mode == 1)) continue;
+            // Each component is weighed once: in its priority's pass, else in the last. (A
+            // component passed over in its own pass would not fit in the last either: what is left
+            // only shrinks.)
+            const bool own_pass = c->Repair_Priority >= 1 && c->Repair_Priority < Repair_Budget_Passes;
+            if (own_pass ? c->Repair_Priority != p : p < Repair_Budget_Passes) continue;
+            if (c->Damage <= 0.0) continue;
+            if (buy(c->Damage, damage_price)) take(c, false);
+        }
+    }
+    return spent;
+}
+
+}  // namespace
+
 int32_t TShip::Repair_Cost(int32_t mode, int32_t credits, bool& affordable, double damage_price, double energy_price,
                            double crew_price) const {
     int32_t total = 0;
@@ -126,32 +167,24 @@ int32_t TShip::Repair_Cost(int32_t mode, int32_t credits, bool& affordable, doub
             total = platform::Checked_Add(total, platform::Range_Checked_Trunc<int32_t>((Crew_Max - Crew) * crew_price));
     }
     affordable = total <= credits;
-    return affordable ? total : credits;
+    if (affordable) return total;
+    // Short of the whole: what a repair within the credits would buy and charge.
+    return Buy_Repairs(*this, mode, credits, damage_price, energy_price, crew_price, [](TShip_Component*, bool) {});
 }
 
-void TShip::Repair_Within_Budget(int32_t mode, int32_t budget, double price) {
-    if (mode == 1) {
-        Refill_Crew();
-        Refill_Energy();
-    }
-    for (uint8_t p = 1; p <= Repair_Budget_Passes; ++p) {
-        for (int32_t i = 1; i <= Inventory->Count(); ++i) {
-            if (budget <= 0) break;
-            TShip_Component* c = Inventory->Get_Component(i);
-            if (c == nullptr) continue;
-            const bool mounted = Is_Mounted_Location(Inventory->Get_Location(i));
-            if ((mode == 1 && !mounted) || (mode == 2 && mounted) || (mode != 1 && mode != 2)) continue;
-            if (p < Repair_Budget_Passes && c->Repair_Priority != p) continue;
-            if (c->Damage <= 0.0) continue;
-            const int32_t cost = platform::Range_Checked_Trunc<int32_t>(price * c->Damage);
-            // A repair that costs more than is left is passed over; a cheaper one later may still fit.
-            if (budget > cost) {
-                budget -= cost;
-                c->Repair();
-            }
-        }
-    }
+int32_t TShip::Repair_Within_Budget(int32_t mode, int32_t budget, double damage_price, double energy_price,
+                                    double crew_price) {
+    const int32_t spent = Buy_Repairs(*this, mode, budget, damage_price, energy_price, crew_price,
+                                      [this](TShip_Component* c, bool energy) {
+                                          if (c != nullptr)
+                                              c->Repair();
+                                          else if (energy)
+                                              Refill_Energy();
+                                          else
+                                              Refill_Crew();
+                                      });
     Recalculate_Statistics();
+    return spent;
 }
 
 void TShip::Repair_By_Points(uint8_t location_kind, double points) {

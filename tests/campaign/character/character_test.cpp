@@ -55,6 +55,37 @@ TEST_F(Character_Test, Experience_For_The_Next_Level_Inside_And_Beyond_The_Table
     }
 }
 
+// Level 2 needs 100: experience one below, equal to and one above it; then the level below the top,
+// which reaches the top and stops there.
+TEST_F(Character_Test, A_Level_Is_Gained_With_Exactly_The_Experience_It_Needs) {
+    const struct {
+        int32_t experience;
+        uint16_t level;
+        int32_t left;
+    } cases[] = {{99, 1, 99}, {100, 2, 0}, {101, 2, 1}};
+    for (const auto& k : cases) {
+        Table({0, 100, 1000});
+        c.Level = 1;
+        c.Experience = 0;
+        c.Command_Points = 0;
+        c.Add_Experience(k.experience);
+        EXPECT_EQ(c.Level, k.level) << k.experience;
+        EXPECT_EQ(c.Experience, k.left) << k.experience;
+        EXPECT_EQ(c.Command_Points, k.level == 2 ? 2 : 0) << k.experience;
+    }
+
+    Table({0, 10}, 10);
+    c.Level = TCharacter::Max_Level - 1;
+    c.Experience = 0;
+    const int32_t need = c.Experience_For_Next_Level();
+    c.Add_Experience(need);
+    EXPECT_EQ(c.Level, TCharacter::Max_Level);
+    EXPECT_EQ(c.Experience, 0);
+    c.Add_Experience(c.Experience_For_Next_Level());  // at the top, kept but never spent
+    EXPECT_EQ(c.Level, TCharacter::Max_Level);
+    EXPECT_EQ(c.Experience, c.Experience_For_Next_Level());
+}
+
 TEST_F(Character_Test, A_Need_Below_One_Counts_As_One_And_Levels_Stop_At_65535) {
     Table({0, 10}, -50);  // beyond the table each level would cost less and less
     c.Level = 2;

@@ -42,6 +42,8 @@ TEST(Script_Checks, Lines_Are_Checked_When_The_Script_Is_Read) {
         {"expect mount 2 = Laser level 1", ""},
         {"expect cargo 0 = none", "at least 1"},
         {"expect mount = none", "one number"},
+        {"expect mount damage 18 <= 12.5", ""},
+        {"expect mount damage = 0", "one number"},
         {"expect jobs 2 = 0", "no argument"},
         {"expect ship class = Corvette", ""},
         {"expect ship speed = 3", "unknown query"},
@@ -129,6 +131,7 @@ TEST(Script_Checks, Conditions_Read_The_Singletons_And_The_Tree) {
         {"target = none", true, "none"},  // no player ship
         {"ship class < 3", false, "none"},
         {"mount 1 = none", true, ""},
+        {"mount damage 1 = none", true, ""},
         {"hand = none", true, ""},
         {"jobs = none", true, ""},  // not the game's own campaign
     };

@@ -153,7 +153,8 @@ TEST_F(Ship_Items, Repair_Cost_Prices_The_Mounts_Or_The_Cargo) {
     // Mounts: Trunc(2.5 x 10.6) = 26; energy Trunc(10 x 1.5) = 15; crew Trunc(3 x 0.9) = 2.
     EXPECT_EQ(s.Repair_Cost(1, 1000, affordable, 2.5, 1.5, 0.9), 43);
     EXPECT_TRUE(affordable);
-    EXPECT_EQ(s.Repair_Cost(1, 20, affordable, 2.5, 1.5, 0.9), 20);
+    // Short of the whole: what 20 credits buy, energy 15 and crew 2, not the mounts' 26.
+    EXPECT_EQ(s.Repair_Cost(1, 20, affordable, 2.5, 1.5, 0.9), 17);
     EXPECT_FALSE(affordable);
     EXPECT_EQ(s.Repair_Cost(2, 1000, affordable, 2.5, 1.5, 0.9), 17);
     EXPECT_EQ(s.Repair_Cost(3, 1000, affordable, 2.5, 1.5, 0.9), 0);
@@ -163,7 +164,7 @@ TEST_F(Ship_Items, A_Budget_Repairs_By_Priority_And_Passes_Over_What_It_Cannot_A
     TShip& s = Ship_With_Mounts(2);
     const uint16_t first = s.Add_New_Mount_Component(Damaged("Hull", 30, 1), 1);
     const uint16_t second = s.Add_New_Mount_Component(Damaged("Hull", 25, 9), 2);
-    s.Repair_Within_Budget(1, 100, 2.0);
+    EXPECT_EQ(s.Repair_Within_Budget(1, 100, 2.0, 1.0, 1.0), 60);
     EXPECT_EQ(Component(first).Damage, 0.0);    // 60 spent, 40 left
     EXPECT_EQ(Component(second).Damage, 25.0);  // 50 is too much, in its own pass and the last
 
@@ -173,13 +174,56 @@ TEST_F(Ship_Items, A_Budget_Repairs_By_Priority_And_Passes_Over_What_It_Cannot_A
     const uint16_t cheap = t.Add_New_Mount_Component(Damaged("Hull", 5, 3), 2);
     const uint16_t odd = t.Add_New_Mount_Component(Damaged("Hull", 5, 0), 3);
     const uint16_t spare = t.Add_New_Cargo_Component(Damaged("Spare", 1, 1));
-    t.Repair_Within_Budget(1, 30, 1.0);
+    EXPECT_EQ(t.Repair_Within_Budget(1, 30, 1.0, 1.0, 1.0), 10);
     EXPECT_EQ(Component(dear).Damage, 40.0);
     EXPECT_EQ(Component(cheap).Damage, 0.0);
     EXPECT_EQ(Component(odd).Damage, 0.0);  // the tenth pass takes any priority
     EXPECT_EQ(Component(spare).Damage, 1.0);
-    t.Repair_Within_Budget(2, 30, 1.0);
+    EXPECT_EQ(t.Repair_Within_Budget(2, 30, 1.0, 1.0, 1.0), 1);
     EXPECT_EQ(Component(spare).Damage, 0.0);
+}
+
+// A budget one below, equal to and one above what a part costs: the part is bought whole when it
+// fits, energy and crew count against the budget as components do, and what Repair_Cost shows short
+// of the whole is what the budget repair then spends.
+TEST_F(Ship_Items, A_Budget_Buys_A_Part_That_Costs_Exactly_What_Is_Left) {
+    const struct {
+        const char* name;
+        double damage;  // a priority 1 mount at 2 a point
+        int32_t energy_missing, crew_missing;  // at 1 a point
+        int32_t budget, spent;
+        double damage_after;
+        int32_t energy_missing_after, crew_missing_after;
+    } cases[] = {
+        {"mount, one short", 30, 0, 0, 59, 0, 30, 0, 0},
+        {"mount, exactly", 30, 0, 0, 60, 60, 0, 0, 0},
+        {"mount, one over", 30, 0, 0, 61, 60, 0, 0, 0},
+        {"energy, one short", 0, 10, 0, 9, 0, 0, 10, 0},
+        {"energy, exactly", 0, 10, 0, 10, 10, 0, 0, 0},
+        {"energy then crew, exactly", 0, 10, 4, 14, 14, 0, 0, 0},
+        {"energy but not crew", 0, 10, 4, 13, 10, 0, 0, 4},
+        {"energy and crew before the mount", 30, 10, 4, 73, 14, 30, 0, 0},
+        {"all, exactly", 30, 10, 4, 74, 74, 0, 0, 0},
+        {"nothing missing, nothing to pay", 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TShip& s = Ship_With_Mounts(1);
+        const uint16_t mount = s.Add_New_Mount_Component(Damaged("Hull", c.damage, 1), 1);
+        s.Base_Energy = 100;
+        s.Base_Crew = 50;
+        s.Recalculate_Statistics();
+        s.Energy = 100 - c.energy_missing;
+        s.Crew = 50 - c.crew_missing;
+        bool affordable = false;
+        const int32_t shown = s.Repair_Cost(1, c.budget, affordable, 2.0, 1.0, 1.0);
+        EXPECT_EQ(affordable, c.spent == int32_t(c.damage) * 2 + c.energy_missing + c.crew_missing);
+        EXPECT_EQ(shown, c.spent);
+        EXPECT_EQ(s.Repair_Within_Budget(1, c.budget, 2.0, 1.0, 1.0), c.spent);
+        EXPECT_EQ(Component(mount).Damage, c.damage_after);
+        EXPECT_EQ(100 - s.Energy, c.energy_missing_after);
+        EXPECT_EQ(50 - s.Crew, c.crew_missing_after);
+    }
 }
 
 TEST_F(Ship_Items, Repair_Points_Spread_Evenly_Over_The_Most_Urgent_Priority_First) {

@@ -96,6 +96,13 @@ std::string Mount(const TScript_Tree_View*, int32_t n, const std::string&) {
     return Component_Text(ship->Inventory->Component_In_Slot(n));
 }
 
+std::string Mount_Damage(const TScript_Tree_View*, int32_t n, const std::string&) {
+    const TShip* ship = Find_Player_Ship();
+    const TShip_Component* component =
+        ship && ship->Inventory && n <= ship->Mount_Count() ? ship->Inventory->Component_In_Slot(n) : nullptr;
+    return component ? platform::Format_Fixed(component->Damage, 2) : None;
+}
+
 std::string Cargo(const TScript_Tree_View*, int32_t n, const std::string&) {
     const TShip* ship = Find_Player_Ship();
     if (!ship || !ship->Inventory || n > TShip::Cargo_Positions) return None;
@@ -125,6 +132,7 @@ constexpr TQuery_Row Rows[] = {
     {"system", false, false, System},       {"target", false, false, Target},
     {"ship class", false, false, Ship_Class}, {"ship name", false, false, Ship_Name},
     {"captain", false, false, Captain},     {"position", false, false, Position},
+    {"mount damage", true, false, Mount_Damage},  // before "mount", which would take its words
     {"mount", true, false, Mount},          {"cargo", true, false, Cargo},
     {"hand", false, false, Hand},           {"jobs", false, false, Jobs},
     {"stardate", false, false, Stardate},   {"difficulty", false, false, Difficulty},

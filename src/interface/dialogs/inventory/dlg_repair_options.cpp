@@ -3,7 +3,6 @@
 #include "foundation/path_settings.h"
 #include "foundation/utilities.h"
 #include "interface/dialogs/inventory/inventory_ui.h"
-#include "interface/dialogs/inventory/text_line.h"
 
 namespace {
 
@@ -29,6 +28,11 @@ void TDC_Dlg_Repair_Options::Set_Line(int32_t line, int32_t cost, bool affordabl
         Toggle(line).Set_On(false);
         Toggle(line).f_enabled = false;
     }
+}
+
+TText_Line TDC_Dlg_Repair_Options::Line_Text(int32_t line) const {
+    const auto k = size_t(line - 1);
+    return TText_Line(Repair_Line_Labels[k]) << (f_affordable[k] ? " (All)" : f_costs[k] > 0 ? " (Some)" : " (None)");
 }
 
 void TDC_Dlg_Repair_Options::Get_Choice(bool& line_1, bool& line_2) const {
@@ -64,8 +68,7 @@ void TDC_Dlg_Repair_Options::Draw_2D() {
         const int32_t cost = f_costs[size_t(k - 1)];
         Set_Font_Type(*canvas, 6);
         Set_Font_Color(*canvas, cost != 0 ? inventory_ui::White : inventory_ui::Grey);
-        Text_Out(*canvas, toggle.f_left + 40, toggle.f_top + 6,
-                 (TText_Line(Repair_Line_Labels[k - 1]) << (f_affordable[size_t(k - 1)] ? " (All)" : " (Some)")).View());
+        Text_Out(*canvas, toggle.f_left + 40, toggle.f_top + 6, Line_Text(k).View());
         Text_Out(*canvas, toggle.f_left + 250, toggle.f_top + 6, Int_To_Str_Thousands(cost));
     }
 }

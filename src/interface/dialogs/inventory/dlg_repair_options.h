@@ -9,6 +9,7 @@
 #include <string>
 
 #include "interface/dialogs/game_dialog.h"
+#include "interface/dialogs/inventory/text_line.h"
 
 class TDC_Dlg_Repair_Options final : public TGame_Dialog {
 public:
@@ -24,6 +25,9 @@ public:
 
     // Line 1 or 2; a line that costs nothing is switched off and takes no clicks.
     void Set_Line(int32_t line, int32_t cost, bool affordable);
+    // The line's label and how much of it the credits pay for: " (All)", " (Some)" or, when they
+    // pay for no part of it, " (None)".
+    TText_Line Line_Text(int32_t line) const;
     // Both false unless confirmed; then each line's toggle.
     void Get_Choice(bool& line_1, bool& line_2) const;
     void Button_Click(const std::string& name);

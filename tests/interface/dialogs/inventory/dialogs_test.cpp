@@ -193,6 +193,104 @@ TEST_F(Inventory_Dialogs_Test, The_Space_Yard_Repairs_What_Was_Chosen_For_Its_Co
               "You do not have enough credits to proceed with the repairs.");
 }
 
+// Credits one below, equal to and one above each repair's cost, at 10 a hull point, 5 a cargo point
+// and 1 an energy or crew point: the player pays exactly what was repaired, and a line of which
+// nothing can be bought says so and cannot be chosen.
+TEST_F(Inventory_Dialogs_Test, Repairs_At_The_Limit_Of_The_Credits_Charge_Exactly_What_They_Repair) {
+    const struct {
+        const char* name;
+        double plate, laser, ore;  // damage of the armour mount, the weapon mount and a cargo item
+        double energy_missing, crew_missing;
+        int32_t credits;
+        bool tick_1, tick_2;
+        int32_t shown_1, shown_2;
+        const char* label_1;
+        int32_t credits_after;
+        double plate_after, laser_after, ore_after;
+        double energy_missing_after, crew_missing_after;
+        const char* text;  // the message, or none
+    } cases[] = {
+        {"plate, one short", 8, 0, 0, 0, 0, 79, true, false, 0, 0, "Repair Internal Damage (None)", 79, 8, 0, 0, 0, 0,
+         nullptr},
+        {"plate, exactly", 8, 0, 0, 0, 0, 80, true, false, 80, 0, "Repair Internal Damage (All)", 0, 0, 0, 0, 0, 0,
+         "Repairs completed at a cost of 80 credits."},
+        {"plate, one over", 8, 0, 0, 0, 0, 81, true, false, 80, 0, "Repair Internal Damage (All)", 1, 0, 0, 0, 0, 0,
+         "Repairs completed at a cost of 80 credits."},
+        // 110 in all: the plate fits, the laser's 30 does not, and only the plate is paid for.
+        {"some: the plate", 8, 3, 0, 0, 0, 100, true, false, 80, 0, "Repair Internal Damage (Some)", 20, 0, 3, 0, 0, 0,
+         "Repairs completed at a cost of 80 credits."},
+        {"some: the laser", 8, 3, 0, 0, 0, 79, true, false, 30, 0, "Repair Internal Damage (Some)", 49, 8, 0, 0, 0, 0,
+         "Repairs completed at a cost of 30 credits."},
+        {"some: exactly both", 8, 3, 0, 0, 0, 110, true, false, 110, 0, "Repair Internal Damage (All)", 0, 0, 0, 0, 0,
+         0, "Repairs completed at a cost of 110 credits."},
+        // Energy 10 and crew 3 count against the credits as the plate's 80 does.
+        {"energy and crew, exactly", 8, 0, 0, 10, 3, 93, true, false, 93, 0, "Repair Internal Damage (All)", 0, 0, 0,
+         0, 0, 0, "Repairs completed at a cost of 93 credits."},
+        {"energy and crew, one short", 8, 0, 0, 10, 3, 92, true, false, 13, 0, "Repair Internal Damage (Some)", 79, 8,
+         0, 0, 0, 0, "Repairs completed at a cost of 13 credits."},
+        {"energy alone, one short", 0, 0, 0, 10, 0, 9, true, false, 0, 0, "Repair Internal Damage (None)", 9, 0, 0, 0,
+         10, 0, nullptr},
+        {"cargo, one short", 0, 0, 1, 0, 0, 4, false, true, 0, 0, "Repair Internal Damage (All)", 4, 0, 0, 1, 0, 0,
+         nullptr},
+        {"cargo, exactly", 0, 0, 1, 0, 0, 5, false, true, 0, 5, "Repair Internal Damage (All)", 0, 0, 0, 0, 0, 0,
+         "Repairs completed at a cost of 5 credits."},
+        {"cargo, one over", 0, 0, 1, 0, 0, 6, false, true, 0, 5, "Repair Internal Damage (All)", 1, 0, 0, 0, 0, 0,
+         "Repairs completed at a cost of 5 credits."},
+        {"both lines, one short", 8, 0, 1, 0, 0, 84, true, true, 80, 5, "Repair Internal Damage (All)", 84, 8, 0, 1, 0,
+         0, "You do not have enough credits to proceed with the repairs."},
+        {"both lines, exactly", 8, 0, 1, 0, 0, 85, true, true, 80, 5, "Repair Internal Damage (All)", 0, 0, 0, 0, 0, 0,
+         "Repairs completed at a cost of 85 credits."},
+    };
+    const uint16_t plate = Make("Armor Plate"), laser = Make("Light Laser"), ore = Make("Ore");
+    Put(plate, Armor_Mount);
+    Put(laser, Weapon_Mount);
+    Put(ore, First_Cargo);
+    TShip& ship = Ship();
+    ship.Base_Energy = 50;
+    ship.Base_Crew = 10;
+    ship.Recalculate_Statistics();
+    auto d = Open_Store();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Get(plate).Damage = c.plate;
+        Get(laser).Damage = c.laser;
+        Get(ore).Damage = c.ore;
+        ship.Recalculate_Statistics();
+        ship.Energy = ship.Energy_Max - c.energy_missing;
+        ship.Crew = ship.Crew_Max - c.crew_missing;
+        captain.Credits = c.credits;
+        d->f_message_dialog.reset();
+
+        d->Repair_Click("Store Button 1");
+        ASSERT_TRUE(d->f_repair_dialog);
+        TDC_Dlg_Repair_Options& options = *d->f_repair_dialog;
+        EXPECT_EQ(options.f_costs[0], c.shown_1);
+        EXPECT_EQ(options.f_costs[1], c.shown_2);
+        EXPECT_EQ(options.Line_Text(1).View(), std::string_view(c.label_1));
+        // Ticked as the player would: a line that costs nothing does not switch.
+        for (int32_t line = 1; line <= 2; ++line) {
+            TDC_Button_Toggle& toggle = options.Toggle(line);
+            if (toggle.Is_On() != (line == 1 ? c.tick_1 : c.tick_2) && toggle.f_enabled) toggle.Set_On(!toggle.Is_On());
+        }
+        options.Button_Click("Button 2");
+        d->m_Kill_Any_Dead_Controls();
+        EXPECT_FALSE(d->f_repair_dialog);
+
+        EXPECT_EQ(captain.Credits, c.credits_after);
+        EXPECT_EQ(Get(plate).Damage, c.plate_after);
+        EXPECT_EQ(Get(laser).Damage, c.laser_after);
+        EXPECT_EQ(Get(ore).Damage, c.ore_after);
+        EXPECT_EQ(ship.Energy_Max - ship.Energy, c.energy_missing_after);
+        EXPECT_EQ(ship.Crew_Max - ship.Crew, c.crew_missing_after);
+        if (!c.text) {
+            EXPECT_FALSE(d->f_message_dialog);
+            continue;
+        }
+        ASSERT_TRUE(d->f_message_dialog);
+        EXPECT_EQ(dynamic_cast<const TDC_Dlg_Message&>(*d->f_message_dialog).f_text, c.text);
+    }
+}
+
 TEST_F(Inventory_Dialogs_Test, A_Component_Carried_Into_A_Load_Leaves_The_Hand_Empty) {
     Put(Make("Ore"), First_Cargo);
     const std::string campaign_file = Game_Path("CurrGame\\campaign.dat"), map_file = Game_Path("CurrGame\\1.map");

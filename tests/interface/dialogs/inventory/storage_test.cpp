@@ -47,12 +47,12 @@ TEST_F(Inventory_Storage_Test, Taking_Out_Charges_The_Fee_Owed_And_A_Fee_Of_0_Pl
     const struct {
         int32_t days;
         uint16_t fee;
-        int32_t credits_after;
+        int32_t owed, credits_after;
         bool money;
     } cases[] = {
-        {3, 10, 10000 - 30, true},
-        {3, 0, 10000, false},
-        {-3, 10, 10000, false},  // stored after today (a damaged save): free, never paid out
+        {3, 10, 30, 10000 - 30, true},
+        {3, 0, 0, 10000, false},
+        {-3, 10, 0, 10000, false},  // stored after today (a damaged save): free, never paid out
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.days) + " days at " + std::to_string(c.fee));
@@ -61,7 +61,7 @@ TEST_F(Inventory_Storage_Test, Taking_Out_Charges_The_Fee_Owed_And_A_Fee_Of_0_Pl
         const uint16_t ore = Make("Ore");
         Store({ore}, c.days, c.fee);
         auto d = Open_Storage();
-        EXPECT_EQ(d->Side_Cell(1).Cost, c.days * c.fee);
+        EXPECT_EQ(d->Side_Cell(1).Cost, c.owed);
         sound.Calls.clear();
         Left_Side(*d, 1);
         EXPECT_EQ(DisplayInv_Ptr_Comp_In_Hand(), &Get(ore));
@@ -84,6 +84,23 @@ TEST_F(Inventory_Storage_Test, What_Cannot_Be_Paid_Stays_Stored) {
     EXPECT_EQ(d->Side_Cell(1).Component_ID, ore);
     EXPECT_EQ(captain.Credits, 29);
     EXPECT_EQ(UI_Sounds().back(), "Cannot Afford Component");
+}
+
+// 3 days at 10 owe 30: credits one below, equal to and one above it.
+TEST_F(Inventory_Storage_Test, Taking_Out_Needs_Credits_Equal_To_The_Fee_Owed_And_No_More) {
+    for (const int32_t credits : {29, 30, 31}) {
+        SCOPED_TRACE(credits);
+        DisplayInv_Empty_Hand();
+        captain.Credits = credits;
+        const uint16_t ore = Make("Ore");
+        Store({ore}, 3, 10);
+        auto d = Open_Storage();
+        Left_Side(*d, 1);
+        const bool paid = credits >= 30;
+        EXPECT_EQ(DisplayInv_Ptr_Comp_In_Hand(), paid ? &Get(ore) : nullptr);
+        EXPECT_EQ(d->Side_Cell(1).Component_ID, paid ? 0 : ore);
+        EXPECT_EQ(captain.Credits, paid ? credits - 30 : credits);
+    }
 }
 
 TEST_F(Inventory_Storage_Test, A_Carried_Component_Swaps_With_A_Stored_One_Without_A_Fee) {

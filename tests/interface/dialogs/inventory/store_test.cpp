@@ -182,6 +182,77 @@ TEST_F(Inventory_Store_Test, A_Right_Click_Purchase_Into_A_Full_Hold_Is_Refused)
     EXPECT_FALSE(d->f_message_text.empty());
 }
 
+// The armour plate costs 1,200 (120 % of 1,000): credits one below, equal to and one above it, for
+// the purchase into the hand (left) and into the hold (right).
+TEST_F(Inventory_Store_Test, A_Purchase_Needs_Credits_Equal_To_The_Price_And_No_More) {
+    const struct {
+        int32_t credits;
+        bool left, bought;
+        int32_t credits_after;
+    } cases[] = {
+        {1199, true, false, 1199}, {1200, true, true, 0}, {1201, true, true, 1},
+        {1199, false, false, 1199}, {1200, false, true, 0}, {1201, false, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.credits) + (c.left ? " left" : " right"));
+        DisplayInv_Empty_Hand();
+        Ship().Inventory->Delete_Slot(First_Cargo);
+        store.Clear();  // a new visit: the shelves stocked afresh
+        captain.Credits = c.credits;
+        auto d = Open_Store();
+        const uint16_t offered = Shelf(Armor_Category, 1).Item_ID;
+        c.left ? Left_Shelf(*d, 1) : Right_Shelf(*d, 1);
+        EXPECT_EQ(captain.Credits, c.credits_after);
+        EXPECT_EQ(Shelf(Armor_Category, 1).Item_ID, c.bought ? 0 : offered);
+        const TShip_Component* got = c.left ? DisplayInv_Ptr_Comp_In_Hand() : In_Slot(First_Cargo);
+        EXPECT_EQ(got ? got->ID : 0, c.bought ? offered : 0);
+        EXPECT_EQ(UI_Sounds().back(), c.bought ? (c.left ? "Pick Up Item From Inventory" : "Put Down Item In Inventory")
+                                               : "Cannot Afford Component");
+    }
+}
+
+TEST_F(Inventory_Store_Test, Selling_With_No_Credits_Pays_The_Price) {
+    captain.Credits = 0;
+    Put(Make("Armor Plate"), First_Cargo);
+    auto d = Open_Store();
+    Right_Slot(*d, First_Cargo);
+    EXPECT_EQ(In_Slot(First_Cargo), nullptr);
+    EXPECT_EQ(captain.Credits, 700);  // 70 % of 1,000
+}
+
+// A hold with one free position takes one purchase, into that position; the next is refused.
+TEST_F(Inventory_Store_Test, A_Purchase_Into_A_Hold_With_One_Free_Position_Takes_It) {
+    Fill_Hold();
+    constexpr int32_t Free = First_Cargo + 41;
+    Ship().Inventory->Delete_Slot(Free);
+    ASSERT_EQ(Ship().Free_Cargo_Positions(), 1);
+    auto d = Open_Store();
+    const uint16_t first = Shelf(Armor_Category, 1).Item_ID, second = Shelf(Armor_Category, 2).Item_ID;
+    Right_Shelf(*d, 1);
+    ASSERT_NE(In_Slot(Free), nullptr);
+    EXPECT_EQ(In_Slot(Free)->ID, first);
+    EXPECT_EQ(captain.Credits, 10000 - 1200);
+    Right_Shelf(*d, 2);
+    EXPECT_EQ(Shelf(Armor_Category, 2).Item_ID, second);
+    EXPECT_EQ(captain.Credits, 10000 - 1200);
+    EXPECT_EQ(d->f_message_code, TDC_Dlg_Inventory::Refusal_Hold_Full);
+}
+
+// A 20 kT engine in a hull of 19, 20 and 21 kT: the yard closes unless the hull is over its capacity.
+TEST_F(Inventory_Store_Test, The_Yard_Closes_With_The_Hull_Filled_Exactly_To_Its_Capacity) {
+    Put(Make("Ion Engine"), Engine_Mount);
+    for (const int32_t capacity : {19, 20, 21}) {
+        SCOPED_TRACE(capacity);
+        Ship().Base_Hull_Tonnage = capacity;
+        Ship().Recalculate_Statistics();
+        ASSERT_EQ(Ship().Installed_Tonnage, 20);
+        auto d = Open_Store();
+        d->Close_Inventory();
+        EXPECT_EQ(d->f_kill, capacity >= 20);
+        EXPECT_EQ(bool(d->f_message_dialog), capacity < 20);
+    }
+}
+
 TEST_F(Inventory_Store_Test, The_Same_Store_Reopened_Keeps_Its_Offer_Another_Store_Rolls_It_Anew) {
     Put(Make("Ion Engine"), First_Cargo);
     auto d = Open_Store();

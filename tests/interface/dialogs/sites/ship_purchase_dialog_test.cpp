@@ -316,6 +316,28 @@ TEST(Ship_Purchase, A_Hold_Too_Small_For_The_Old_Components_Changes_Nothing) {
     EXPECT_EQ(Player_Ship_ID, old_id);
 }
 
+// The new hold has 108 free positions: old ships of 107, 108 and 109 components (2 mounted, the
+// rest carried): 107 and 108 fit, 109 do not.
+TEST(Ship_Purchase, Old_Components_That_Fill_The_New_Hold_Exactly_Are_Taken_Over) {
+    for (const int carried : {105, 106, 107}) {
+        SCOPED_TRACE(carried + 2);
+        Sites_World w;
+        Dealer_Files(w, {{"Clipper", 100, 50}});
+        TShip& old = Old_Ship(w, carried);
+        const Object_ID old_id = old.ID;
+        w.captain.Add_Credits(5000);
+        Open_Dealer(w.terra);
+        std::vector<std::string> errors;
+        const bool fits = carried + 2 <= TShip::Cargo_Positions;
+        EXPECT_EQ(Buy_First_Class(w, errors), fits ? TShip_Exchange::Done : TShip_Exchange::Hold_Too_Small);
+        EXPECT_EQ(Player_Ship_ID != old_id, fits);
+        EXPECT_EQ(w.captain.Credits, fits ? 5000 + 8000 - 100 : 5000);  // the old ship trades in for 8,000
+        const auto* ship = dynamic_cast<TShip*>(w.list.Find_By_ID(Player_Ship_ID));
+        ASSERT_NE(ship, nullptr);
+        EXPECT_EQ(ship->Free_Cargo_Positions(), TShip::Cargo_Positions - (fits ? carried + 2 : carried));
+    }
+}
+
 TEST(Ship_Purchase, A_Missing_Mesh_Keeps_The_Old_Ship_And_The_Credits) {
     Sites_World w;
     Dealer_Files(w, {{"Ghost", 100, 50, {{"Dealer", 100}}, "No Such Mesh"}});

@@ -1,5 +1,6 @@
 // Typed names and save titles stay inside their one-line boxes on the GL display.
 
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -75,6 +76,48 @@ TEST_F(Text_Box_On_GL, Typing_Stops_At_The_Right_Edge_Of_The_Box) {
             box.On_KeyDown(key, platform::forms::ssShift);
         }
         EXPECT_EQ(box.f_text.size(), 80u);
+    }
+}
+
+// Types Text as the keyboard gives it: capitals with shift, the space, comma and period.
+void Type(TDC_EditText& box, std::string_view text) {
+    for (const char ch : text) {
+        const bool capital = ch >= 'A' && ch <= 'Z';
+        uint16_t key = ch == ',' ? 188 : ch == '.' ? 190 : capital || ch == ' ' ? uint16_t(ch) : uint16_t(ch - 'a' + 'A');
+        box.On_KeyDown(key, capital ? platform::forms::ssShift : 0);
+    }
+}
+
+TEST_F(Text_Box_On_GL, What_Is_Kept_Is_What_Was_Typed_Up_To_The_First_Character_That_Did_Not_Fit) {
+    // The starting ship's name boxes and a save slot's title box: narrow letters after a refused
+    // wide one are refused too, so the text never skips a character.
+    const std::string typed = "Captain Bartholomew Maximilian Wilhelmina of the Wide Outer Rim, Esq.";
+    for (const int32_t width : {177, 283}) {
+        SCOPED_TRACE(width);
+        TDC_EditText box(screen.DX(), nullptr);
+        box.Set_Position("Box", 300, 300, width, 22);
+        box.f_fit_to_box = true;
+        Type(box, typed);
+        ASSERT_GT(box.f_text.size(), 5u);
+        ASSERT_LT(box.f_text.size(), typed.size());
+        EXPECT_EQ(box.f_text, typed.substr(0, box.f_text.size()));
+
+        // A deleted character lets typing go on from where the text now ends.
+        const std::string kept = box.f_text;
+        uint16_t back = 8;
+        box.On_KeyDown(back, 0);
+        box.On_KeyDown(back, 0);
+        Type(box, "i");
+        EXPECT_EQ(box.f_text, kept.substr(0, kept.size() - 2) + "i");
+        Type(box, typed);
+        EXPECT_EQ(box.f_text.substr(0, kept.size() - 1), kept.substr(0, kept.size() - 2) + "i");
+        const std::string after = box.f_text.substr(kept.size() - 1);
+        EXPECT_EQ(after, typed.substr(0, after.size()));
+
+        // A text set by its owner (a drawn name, a slot's title) takes typing again.
+        box.f_text = "Ada";
+        Type(box, "m");
+        EXPECT_EQ(box.f_text, "Adam");
     }
 }
 

@@ -1,0 +1,223 @@
+// A space yard repair bought with exactly the credits it costs, played through the program: a new
+// game of the run's campaign whose ship rams a hulk on its way to the planet, lands at the yard
+// and repairs "Internal Damage". A first run pays from the starting 5,000 credits and so learns the
+// cost; a second run, the same game started with exactly that many credits, must end with 0
+// credits and every mount whole.
+//
+// The campaign is the run's own (tests/fixtures/e2e/TrialRun) with a stationary, friendly hulk
+// placed between the ship and the planet, and collisions made to break the hulk at once while the
+// ship takes a little more than its front shield holds: one hit, spent on the front armour, the
+// same in both runs.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scenario_script.h"
+#include "screens.h"
+#include "support/game_run.h"
+
+namespace repair_run {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace scenario_test;
+
+constexpr int32_t Starting_Credits = 5000;
+// The yard's Repair button and the repair options' OK button, from their pictures' corners, at
+// the middle of their text buttons.
+constexpr int32_t Repair_Button_X = 48 + 66, Repair_Button_Y = 696 + 19;
+constexpr int32_t Repair_OK_X = 92 + 66, Repair_OK_Y = 452 + 19;
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Replaces the first Old after After in a campaign file by New; a file without them fails the test.
+void Edit(const fs::path& file, const std::string& old_text, const std::string& new_text,
+          const std::string& after = "") {
+    std::string text = Read(file);
+    const size_t at = text.find(old_text, text.find(after));
+    ASSERT_NE(at, std::string::npos) << file << " lacks \"" << old_text << "\" after \"" << after << "\"";
+    text.replace(at, old_text.size(), new_text);
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class Repair_Run : public ::testing::Test {
+protected:
+    Repair_Run()
+        : run(KESTRUNE_GAME_DIR),
+          screens(test_support::Art_Manifest::Read(fs::path(KESTRUNE_GAME_DIR) / "Images" / "manifest.txt")) {}
+
+    // The game folder's one campaign: the trial run's, with the hulk and the collision rules, its
+    // captain starting with Credits.
+    void Campaign(int32_t credits) {
+        const fs::path campaigns = fs::path(run.Game()) / "Campaigns", trial = campaigns / "TrialRun";
+        fs::remove_all(campaigns);
+        fs::create_directories(campaigns);
+        fs::copy(test_support::Fixture_Path("e2e/TrialRun"), trial, fs::copy_options::recursive);
+        // The battery's class, made friendly and peaceful: the ship's guns leave it alone.
+        Edit(trial / "Enemies.txt", "Race Group := Vaskar\nDoes Attack Player := Yes",
+             "Race Group := Union\nDoes Attack Player := No", "Name := Trial Bastion\n");
+        Edit(trial / "Map_Farside.txt", "*END*",
+             "Obj Name := Farside Hulk\nDisplayed Name := Hulk\nType := Ship\nPosition := absolute coordinates\n"
+             "Offset Name := none\nOffset Radius := 0\nStarting X := 1500\nStarting Y := 1400\nStarting Z := 0\n"
+             "Other Description := \nEnemy Class Name := Trial Bastion\n\n*END*");
+        Edit(trial / "CampaignData.txt", "Collision Damage Source Amount Factor := 0.5",
+             "Collision Damage Source Amount Factor := 1.4");
+        Edit(trial / "CampaignData.txt", "Collision Damage Target Amount Factor := 1.0",
+             "Collision Damage Target Amount Factor := 50.0");
+        Edit(trial / "CharacterClass.txt", "Starting Credits := 5000",
+             "Starting Credits := " + std::to_string(credits));
+    }
+
+    void Click_On(Scenario_Script& s, const std::string& screen, int32_t dx, int32_t dy) {
+        int32_t x = 0, y = 0;
+        screens.At(screen, dx, dy, x, y);
+        s.Click(x, y);
+    }
+
+    // From the launcher to the space yard, the ship having rammed the hulk on the way.
+    Scenario_Script To_The_Yard() {
+        Scenario_Script s;
+        s.Step("launcher and a new game");
+        s.Frames(2);
+        s.Click(148, 198 + 19);
+        s.Frames(5);
+        s.Key("Escape");
+        s.Frames(3);
+        int32_t x = 0, y = 0;
+        screens.At("start menu", 0, 24 + 19, x, y);
+        s.Click(Screen_Width / 2, y);
+        s.Frames(5);
+        Click_On(s, "campaign choice", 86, 78);
+        s.Frames(2);
+        Click_On(s, "campaign choice", 436, 364);
+        s.Frames(5);
+        Click_On(s, "difficulty", 123, 113);
+        s.Frames(5);
+        Click_On(s, "starting ship", 118, 96);
+        s.Frames(2);
+        Click_On(s, "starting ship", 386, 393);
+        s.Type("Mender");
+        Click_On(s, "starting ship", 386, 438);
+        s.Type("Ada Quill");
+        s.Frames(2);
+        Click_On(s, "starting ship", 441, 514);
+        s.Wait("dialogs = Dlg Mission Text", 300);
+        s.Frames(5);
+        Click_On(s, "introduction", 586, 514);
+        s.Frames(3);
+
+        s.Step("ram the hulk, then land at the planet");
+        screens.Check(s, "flight");
+        s.Key("\\");  // "Full Speed", straight at the hulk
+        s.Frames(260);
+        s.Key("I");  // "Next Target (Any)": the hulk is gone, the planet is all there is near
+        s.Frames(2);
+        s.Expect("target = Farside Hold");
+        s.Wait("control Shuttle Button = enabled", 600);
+        Click_On(s, "flight", 694, 172);  // "Shuttle Over"
+        s.Frames(5);
+        screens.Check(s, "planet");
+
+        s.Step("space yard");
+        Click_On(s, "planet", 68, 382);  // "Farside Yard"
+        s.Frames(2);
+        Click_On(s, "planet", 151, 518);  // "Go To Area"
+        s.Frames(5);
+        screens.Check(s, "space yard");
+        s.Dump("yard.txt");
+        return s;
+    }
+
+    // Repair, OK (line 1, "Repair Internal Damage", is ticked), the message read.
+    void Repair(Scenario_Script& s) {
+        s.Step("repair the internal damage");
+        Click_On(s, "space yard", Repair_Button_X, Repair_Button_Y);
+        s.Frames(3);
+        const test_support::Art_File* options = screens.Manifest().File("UI/Dlg_RepairOptions.bmp");
+        ASSERT_NE(options, nullptr) << "the manifest lacks the repair options' picture";
+        s.Click(Screen_Width / 2 - options->width / 2 + Repair_OK_X,
+                Screen_Height / 2 - options->height / 2 + Repair_OK_Y);
+        s.Frames(3);
+        s.Shot("repaired.bmp");
+    }
+
+    // Runs the script; a run that did not end cleanly fails with the step it stopped in.
+    bool Play(const Scenario_Script& script) {
+        const int code = run.Run(script.Text(), "--seed 7");
+        if (code == 0 && run.Log().find("*** Exception ***") == std::string::npos) return true;
+        std::string step = "(before the first step)";
+        const size_t at = run.Errors().find("line ");
+        if (at != std::string::npos) step = script.Step_At(std::atoi(run.Errors().c_str() + at + 5));
+        // The picture of the failure and the logs stay beside the test results.
+        const fs::path results = fs::current_path() / "e2e_results" / "repair-run";
+        fs::remove_all(results);
+        fs::create_directories(results);
+        for (const fs::path& file : {run.folder.Path() / "failure.bmp", fs::path(run.Game()) / "Log.txt",
+                                     run.folder.Path() / "errors.txt", run.folder.Path() / "script.txt"})
+            if (fs::exists(file)) fs::copy_file(file, results / file.filename(), fs::copy_options::overwrite_existing);
+        ADD_FAILURE() << "step \"" << step << "\": the program ended with " << code << "\n"
+                      << run.Errors() << "\npictures and logs in " << results.string();
+        return false;
+    }
+
+    // "query = answer" lines of a state dump.
+    std::map<std::string, std::string> State(const std::string& file) const {
+        std::map<std::string, std::string> state;
+        std::istringstream in(Read(run.folder.Path() / file));
+        for (std::string line; std::getline(in, line);) {
+            const size_t eq = line.find(" = ");
+            if (eq != std::string::npos) state[line.substr(0, eq)] = line.substr(eq + 3);
+        }
+        return state;
+    }
+
+    test_support::Game_Run run;
+    Screens screens;
+};
+
+TEST_F(Repair_Run, A_Repair_Bought_With_Exactly_Enough_Credits_Mends_Everything_And_Leaves_Nothing) {
+    ASSERT_EQ(screens.Manifest().error, "");
+
+    // The first run learns the cost.
+    ASSERT_NO_FATAL_FAILURE(Campaign(Starting_Credits));
+    Scenario_Script first = To_The_Yard();
+    Repair(first);
+    first.Dump("paid.txt");
+    first.Quit();
+    ASSERT_TRUE(Play(first));
+    const std::string paid = State("paid.txt")["credits"];
+    ASSERT_FALSE(paid.empty()) << "the run dumped no credits";
+    const int32_t cost = Starting_Credits - std::stoi(paid);
+    ASSERT_GT(cost, 0) << "the ram did no damage to repair";
+    ASSERT_LT(cost, Starting_Credits);
+    // The mounts that hold a component: each is whole after the repair.
+    std::vector<std::string> fitted;
+    for (const auto& [query, answer] : State("yard.txt"))
+        if (query.starts_with("mount ") && answer != "none") fitted.push_back(query.substr(6));
+    ASSERT_FALSE(fitted.empty());
+
+    // The second run has exactly that much.
+    ASSERT_NO_FATAL_FAILURE(Campaign(cost));
+    Scenario_Script second = To_The_Yard();
+    second.Expect("credits = " + std::to_string(cost));
+    Repair(second);
+    second.Expect("credits = 0");
+    for (const std::string& mount : fitted) second.Expect("mount damage " + mount + " = 0");
+    second.Quit();
+    EXPECT_TRUE(Play(second));
+}
+
+}  // namespace
+}  // namespace repair_run
