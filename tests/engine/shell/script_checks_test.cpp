@@ -274,11 +274,14 @@ TEST_F(Target_Test, The_Target_Command_Takes_The_Nearest_Live_Object_Of_The_Name
     Target_Nearest_Named("Kelvoid Drone");
     EXPECT_EQ(player->Get_Target_ID(), far_drone.ID);
 
-    // The map name and the displayed name both find an object.
+    // The map name and the displayed name both find an object, and a ship's own name finds it.
     Target_Nearest_Named("Warp Point: Corra");
     EXPECT_EQ(Answer("target"), "Warp To Corra");
     Target_Nearest_Named("Warp To Corra");
     EXPECT_EQ(Answer("target"), "Warp To Corra");
+    far_drone.Ship_Name = "Red Comet";
+    Target_Nearest_Named("Red Comet");
+    EXPECT_EQ(player->Get_Target_ID(), far_drone.ID);
 
     // Nothing of the name: no target, which a condition can wait for.
     Target_Nearest_Named("Verge Swarm");

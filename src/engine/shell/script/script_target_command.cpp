@@ -23,8 +23,10 @@ void Target_Nearest_Named(const std::string& name) {
     double nearest_distance = 0;
     for (int32_t i = 1; i <= Space_Object_List->Count(); ++i) {
         const TSpace_Object* object = Space_Object_List->Get_By_Index(i);
-        if (!object || object == ship || (object->Name != name && object->Displayed_Name != name)) continue;
-        if (const auto* other = dynamic_cast<const TShip*>(object); other && other->Get_Dying()) continue;
+        if (!object || object == ship) continue;
+        const auto* other = dynamic_cast<const TShip*>(object);
+        if (object->Name != name && object->Displayed_Name != name && !(other && other->Ship_Name == name)) continue;
+        if (other && other->Get_Dying()) continue;
         const double distance = ship->Distance_To_Object(object);
         if (!nearest || distance < nearest_distance) nearest = object, nearest_distance = distance;
     }
