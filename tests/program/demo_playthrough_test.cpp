@@ -358,6 +358,7 @@ Playthrough Halvard_Reach_To_The_Brink() {
     p.Fight_Nearest(120);
     p.Expect("jobs = 0");
     p.Expect("credits = 8643");  // the job's 2847
+    p.Mark("  job paid");
     p.Expect("dialogs = Dlg Message");
     p.Close_Message();
     p.Fly_To_Land("Meridian");
