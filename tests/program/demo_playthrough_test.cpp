@@ -272,6 +272,25 @@ void Outfit_For_The_Verge(Playthrough& p, int pod_cell, int frames_before_closin
     p.Click(Dock_Close_X, Dock_Close_Y, 5);
 }
 
+// From Farside Hold (To_Warp rounds it) to the Verge, its warning read, and on to the swarm about
+// the nest: the broodmother fought first, then whatever is nearest.
+struct Nest_Plan {
+    Course to_warp;
+    int seed = 0;
+    bool reaim = true, off_bow = true;
+    int crew_pod_at = -1, crew_pod_x = 0;
+};
+void Clear_The_Nest(Playthrough& p, const Nest_Plan& plan) {
+    p.Fly("Warp To Verge", plan.to_warp, "map = 2");
+    p.Seed(plan.seed);
+    p.Expect_Message();  // "Kelvoid Spit"
+    p.Close_Message();
+    p.Fly("Verge Swarm", Starboard(47, 94), "target distance < 280", plan.reaim);  // round the star
+    p.Key("Backspace", 1);
+    p.Fight("Kelvoid Broodmother", 40, plan.off_bow, plan.crew_pod_at, plan.crew_pod_x);
+    p.Fight_Nearest(40, plan.off_bow);
+}
+
 // Halvard Reach from a new game to "Campaign Completed", then the Brink Expanse it leads to.
 Playthrough Halvard_Reach_To_The_Brink() {
     Playthrough p;
@@ -396,14 +415,7 @@ Playthrough Halvard_Reach_To_The_Brink() {
     p.Seed(1004);
 
     p.Stage("The Verge: the nest cleared");
-    p.Fly("Warp To Verge", Port(62, 72), "map = 2");  // round Farside Hold
-    p.Seed(1011);
-    p.Expect_Message();  // "Kelvoid Spit"
-    p.Close_Message();
-    p.Fly("Verge Swarm", Starboard(47, 94), "target distance < 280", false);  // round the star
-    p.Key("Backspace", 1);
-    p.Fight("Kelvoid Broodmother", 40, true, 15, 409);
-    p.Fight_Nearest(40);
+    Clear_The_Nest(p, {.to_warp = Port(62, 72), .seed = 1011, .reaim = false, .crew_pod_at = 15, .crew_pod_x = 409});
     p.Expect("credits = 12842");  // "Nest Cleared": 2000
     p.Line("quit");
     return p;
@@ -428,15 +440,8 @@ Playthrough Brink_Expanse() {
     p.Seed(13);
 
     p.Stage("The Verge: the broodmother destroyed, the nest cleared");
-    p.Fly("Warp To Verge", Starboard(65, 69), "map = 2");  // round Farside Hold
-    p.Seed(21);
-    p.Expect_Message();  // "Kelvoid Spit"
-    p.Close_Message();
-    p.Fly("Verge Swarm", Starboard(47, 94), "target distance < 280");  // round the star
-    p.Key("Backspace", 1);
     p.Expect("credits = 2711");
-    p.Fight("Kelvoid Broodmother", 40, false, 10, 327);
-    p.Fight_Nearest(40, false);
+    Clear_The_Nest(p, {.to_warp = Starboard(65, 69), .seed = 21, .off_bow = false, .crew_pod_at = 10, .crew_pod_x = 327});
     p.Expect("credits = 4711");  // "Nest Cleared": 2000
     p.Line("quit");
     return p;
