@@ -12,7 +12,8 @@ namespace content_test {
 std::string Unresolved_References(const Demo_Loader& loader, const Loaded_Campaign& loaded);
 
 // Every system of the campaign folder builds from its definition, at a low and a high level, with
-// no error, every entry made and every entrance resolved.
-void Expect_Systems_Build(Demo_Loader& loader, const std::string& folder);
+// no error, every entry made and every entrance resolved; the start lies at least Start_Clearance
+// from every point that starts a jump.
+void Expect_Systems_Build(Demo_Loader& loader, const std::string& folder, double start_clearance);
 
 }  // namespace content_test

@@ -1,12 +1,13 @@
 // The names one demo file gives to the definitions of another resolve the way the game looks them
 // up: map entries to meshes, stellar types, enemy classes, sites and their offset objects; warp
 // connections to maps and entrances; ship classes to meshes, layouts, mount groups, components and
-// firing points; enemy classes to hulls, mount groups, components, AI records and race settings;
-// groups, appearance groups, random cargo and stores to what they list; events to missions,
-// events, jobs, systems, objects, texts, sites and the mission text centres their site texts show
-// at; site sections to dealers, stores and jobs; job parameters to components, systems, enemy
-// classes and groups; and every sprite the simulation asks for by name to a bitmap effect. Job
-// board rows are tall enough for the portraits they show.
+// firing points, and the player's ships to an engine and a weapon fitted at the start; enemy
+// classes to hulls, mount groups, components, AI records and race settings; groups, appearance
+// groups, random cargo and stores to what they list; events to missions, events, jobs, systems,
+// objects, texts, sites and the mission text centres their site texts show at; site sections to
+// dealers, stores and jobs; job parameters to components, systems, enemy classes and groups; and
+// every sprite the simulation asks for by name to a bitmap effect. Job board rows are tall enough
+// for the portraits they show.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@
 #include "gamedata/store_class.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/text.h"
+#include "simulation/effects/effect_types.h"
 #include "support/art_manifest.h"
 
 namespace {
@@ -531,6 +533,35 @@ void Check_Ship_Classes(const Loaded_Campaign& loaded, Unresolved& out) {
     check(loaded.enemy_purchase_ships, loaded.enemy_layouts, "enemy purchase ships");
 }
 
+// A ship the player can start with or buy leaves the dealer able to fly and fight: its starting
+// fit puts a component that propels into an engine mount and a weapon into a weapon mount.
+void Check_Player_Ships_Fitted(const Loaded_Campaign& loaded, Unresolved& out) {
+    const auto check = [&](const std::vector<TClass_Starting_Player_Ship>& classes, const char* file) {
+        for (const auto& ship : classes) {
+            const TComp_Config_Class* layout = Find_Layout(loaded.player_layouts, ship.Layout_Name);
+            const auto mount_takes = [&](const std::string& group, const char* type) {
+                for (int32_t s = 1; layout && s <= layout->Slot_Count(); ++s)
+                    if (layout->Group_Names[size_t(s - 1)] == group &&
+                        platform::Contains_Text(layout->Comp_Types_Allowed[size_t(s - 1)], type))
+                        return true;
+                return false;
+            };
+            bool engine = false, weapon = false;
+            for (size_t k = 0; k < ship.Starting_Component_Names.size() && k < ship.Starting_Component_Locations.size(); ++k) {
+                const TComp_Class* c = loaded.components.Find_Comp_Class(ship.Starting_Component_Names[k]);
+                const std::string& group = ship.Starting_Component_Locations[k];
+                engine |= c && c->Effects.Has_Effect(Effect::Propulsion_Base) && mount_takes(group, "Engine");
+                weapon |= c && c->Weapon_Type != 0 && mount_takes(group, "Weapon");
+            }
+            const std::string at = std::string(file) + " \"" + ship.Ship_Class_Name + "\"";
+            out.Check(engine, at, "an engine fitted at the start");
+            out.Check(weapon, at, "a weapon fitted at the start");
+        }
+    };
+    check(loaded.starting_ships, "starting ships");
+    check(loaded.player_purchase_ships, "player purchase ships");
+}
+
 void Check_Enemies(const Loaded_Campaign& loaded, Unresolved& out) {
     for (uint16_t id = 1; id <= loaded.enemies.Count(); ++id) {
         const TEnemy_Class* e = loaded.enemies.Get_By_ID(id);
@@ -862,6 +893,7 @@ std::string Unresolved_References(const Demo_Loader& loader, const Loaded_Campai
     Check_Warp_Points_Enterable(loaded, out);
     Check_Meshes(loaded, out);
     Check_Ship_Classes(loaded, out);
+    Check_Player_Ships_Fitted(loaded, out);
     Check_Enemies(loaded, out);
     Check_Stores_And_Components(loaded, out);
     Check_Events(loaded, out);

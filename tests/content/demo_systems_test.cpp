@@ -2,7 +2,7 @@
 // builds it: the definitions generation uses are loaded from the staged campaign, a campaign
 // stands in with the demo's races and maps, and each map is built under a seeded random source
 // with no error line, no dialog, every entry made and every entrance resolved; connections leave
-// from their warp points and the start is on none of them.
+// from their warp points and the start lies far from all of them.
 
 #include <gtest/gtest.h>
 
@@ -30,10 +30,10 @@ bool Makes_An_Object(const TClass_Map_Object& entry) {
 
 // A ship jumps within 10 of a connection's entrance point, and arrives on the entrance point of
 // the other end. So every entrance a connection leaves from lies in its warp point, where the
-// player flies to jump; and the campaign's start lies on no connection's point, or a player who
-// waits there would jump once the start's cool-down has run out.
+// player flies to jump; and the campaign's start lies clear of every connection's point.
 void Expect_Warps_At_Warp_Points(const TClass_Campaign& c, int32_t m, const TSpace_Object_List& list,
-                                 const TMap_Entrance_Table& entrances, int32_t entrance_count) {
+                                 const TMap_Entrance_Table& entrances, int32_t entrance_count,
+                                 double start_clearance) {
     constexpr double Reach = 10.0;
     auto point = [&](int32_t e) { return e >= 1 && e <= entrance_count ? &entrances[size_t(e - 1)] : nullptr; };
     auto near = [&](const Map_Entrance_Point& a, double x, double y) { return std::hypot(a.X - x, a.Y - y) <= Reach; };
@@ -61,16 +61,21 @@ void Expect_Warps_At_Warp_Points(const TClass_Campaign& c, int32_t m, const TSpa
     ASSERT_NE(start, nullptr) << "the starting entrance";
     for (int32_t e : jump_points) {
         if (const Map_Entrance_Point* jump = point(e)) {
-            EXPECT_FALSE(near(*start, jump->X, jump->Y)) << "the start lies on entrance " << e << ", a warp connection's";
+            EXPECT_GE(std::hypot(start->X - jump->X, start->Y - jump->Y), start_clearance)
+                << "the start lies near entrance " << e << ", a warp connection's";
         }
     }
 }
+
+// A demo start lies so far from every jump point that a newcomer who waits there, or goes to
+// full speed at once, stays in the first system.
+constexpr double Demo_Start_Clearance = 500.0;
 
 TEST(Demo_Systems, every_system_builds_from_its_definition) {
     Demo_Loader loader;
     for (const char* folder : Demo_Campaigns) {
         SCOPED_TRACE(folder);
-        Expect_Systems_Build(loader, folder);
+        Expect_Systems_Build(loader, folder, Demo_Start_Clearance);
     }
 }
 
@@ -78,7 +83,7 @@ TEST(Demo_Systems, every_system_builds_from_its_definition) {
 
 namespace content_test {
 
-void Expect_Systems_Build(Demo_Loader& loader, const std::string& folder) {
+void Expect_Systems_Build(Demo_Loader& loader, const std::string& folder, double start_clearance) {
     Loaded_Campaign loaded;
     const auto faults = loader.Load_Campaign(folder, loaded);
     ASSERT_TRUE(faults.empty()) << Describe(faults);
@@ -132,7 +137,7 @@ void Expect_Systems_Build(Demo_Loader& loader, const std::string& folder) {
             EXPECT_EQ(entrance_count, map.Entrance_Count);
             for (int32_t e = 1; e <= entrance_count; ++e)
                 EXPECT_EQ(entrances[size_t(e - 1)].Entrance_Number, e) << "entrance " << e;
-            Expect_Warps_At_Warp_Points(c, m, world.list, entrances, entrance_count);
+            Expect_Warps_At_Warp_Points(c, m, world.list, entrances, entrance_count, start_clearance);
         }
     }
 }

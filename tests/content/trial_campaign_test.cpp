@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 using namespace content_test;
 
 constexpr const char* Trial = "TrialRun";
+// A ship within this of a warp connection's point jumps.
+constexpr double Warp_Reach = 10.0;
 
 // A program folder of the staged data and art with the trial campaign as its one campaign.
 class Trial_Program_Folder {
@@ -62,7 +64,8 @@ TEST(Trial_Campaign, Loads_Resolves_And_Builds_As_The_Demo_Does) {
     const auto faults = loader.Load_Campaign(Trial, loaded);
     ASSERT_TRUE(faults.empty()) << Describe(faults);
     EXPECT_EQ(Unresolved_References(loader, loaded), "");
-    Expect_Systems_Build(loader, Trial);
+    // The run flies from the start straight into the warp point: only the jump's reach is kept clear.
+    Expect_Systems_Build(loader, Trial, Warp_Reach);
 }
 
 TEST(Trial_Campaign, Its_Systems_Lie_On_The_Line_The_Run_Flies) {
@@ -84,7 +87,7 @@ TEST(Trial_Campaign, Its_Systems_Lie_On_The_Line_The_Run_Flies) {
     EXPECT_LT(std::fabs(At(planet).x - start.x), planet.Landing_Distance);
     // No end of a warp connection lies at the start, where the ship would warp at once.
     const Point back = Entrance(first, c.Map(2).Conn_Destination_Entrance_IDs[1]);
-    EXPECT_GT(std::hypot(back.x - start.x, back.y - start.y), 10.0);
+    EXPECT_GT(std::hypot(back.x - start.x, back.y - start.y), Warp_Reach);
 
     const TClass_Map& second = *loaded.maps[1];
     const Point arrival = Entrance(second, c.Map(1).Conn_Destination_Entrance_IDs[1]);

@@ -72,6 +72,19 @@ TEST(Scripted_Run, Checks_Read_The_Running_Game_And_The_First_That_Fails_Ends_Th
     EXPECT_NE(run.Errors().find("line 2: pixel 10 10 is #"), std::string::npos) << run.Errors();
 }
 
+TEST(Scripted_Run, The_Credits_Count_Among_The_Dialogs_While_The_Start_Menu_Shows_Them) {
+    Game_Run run(KESTRUNE_GAME_DIR);
+    const int code = run.Run("frames 2\n" + Click_Launcher(1) +
+                             "frames 10\n"
+                             "key down Escape\nkey up Escape\nframes 60\n"
+                             "expect dialogs = Dlg Start Menu\n" +
+                             test_support::Script_Click(512, 641) +  // "Credits", the fifth button
+                             "frames 3\n"
+                             "expect dialogs = Dlg Start Menu, Credits\n"
+                             "quit\n");
+    EXPECT_EQ(code, 0) << run.Errors();
+}
+
 TEST(Scripted_Run, Quit_From_The_Launcher_Builds_No_Game) {
     Game_Run run(KESTRUNE_GAME_DIR);
     ASSERT_EQ(run.Run("frames 1\n" + Click_Launcher(5) + "frames 5\n"), 0) << run.Errors();

@@ -81,6 +81,9 @@ public:
 
     // One whole frame; also called by long operations to repaint.
     void Render_Frame();
+    // While off, a frame runs the tick and places the camera but draws and flips nothing (the
+    // scripted runs' steps).
+    void Set_Frames_Drawn(bool drawn) { frames_drawn_ = drawn; }
     void Update_Camera();
     // The " FPS:" line when the game options ask for it.
     void Draw_Frame_Rate();
@@ -143,6 +146,7 @@ private:
     bool f_app_deactivated_ = false;
     bool game_objects_built_ = false;
     bool exception_seen_ = false;
+    bool frames_drawn_ = true;
     bool closed_ = false;
     bool game_window_shown_ = false;
     bool system_cursor_hidden_ = false;

@@ -24,6 +24,7 @@ void TFrm_Main::Render_Frame() {
     dx.FrameRate();
     if (root_) root_->TimerFired();
     Update_Camera();
+    if (!frames_drawn_) return;
     Render_Scene();
     Draw_Frame_Rate();
     dx.Flip();

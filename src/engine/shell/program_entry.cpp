@@ -205,7 +205,8 @@ int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker, TScript
             runner = std::make_unique<TScript_Runner>(
                 TScript_Context{application, video, video, test_clock,
                                 [main_window] { return main_window->Exception_Seen(); }, start_folder,
-                                tree_view.get(), [&script_dialogs] { return script_dialogs->Take_Shown(); }},
+                                tree_view.get(), [&script_dialogs] { return script_dialogs->Take_Shown(); },
+                                [main_window](bool drawn) { main_window->Set_Frames_Drawn(drawn); }},
                 std::move(script));
             application.OnTurn = [&runner] { runner->Turn(); };
         };

@@ -57,6 +57,8 @@ uint8_t Dlg_Message_Get_Answer(TDisplay_Class& dialog);
 // "Dlg Start Menu": the choice, 0..6.
 TDialog_Ptr Create_Dlg_StartMenu(TDialog_Device* directx, TDialog_Owner* owner);
 int32_t Dlg_StartMenu_Get_Result(TDisplay_Class& dialog);
+// The credits are shown in the menu's place.
+bool Dlg_StartMenu_Credits_Shown(TDisplay_Class& dialog);
 
 // "Dlg Select Campaign": result 1 with the chosen campaign folder's name.
 TDialog_Ptr Create_Dlg_Select_Campaign(TDialog_Device* directx, TDialog_Owner* owner);

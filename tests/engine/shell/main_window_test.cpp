@@ -94,6 +94,23 @@ TEST_F(Main_Window_Test, A_Failing_Begin_Scene_Skips_The_3D_Passes_But_Not_The_2
     EXPECT_EQ(Device().Count_Of(Recording_D3D_Device::Kind::EndScene), 2u);  // only the first frame's
 }
 
+TEST_F(Main_Window_Test, A_Frame_Not_Drawn_Runs_The_Tick_Alone_Until_Drawing_Is_On_Again) {
+    Start();
+    root->wants_3d_after = true;
+    const auto flips = [&] { return std::count(video.calls.begin(), video.calls.end(), "Flip"); };
+    const auto flipped = flips();
+    main->Set_Frames_Drawn(false);
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(root->calls, (std::vector<std::string>{"timer", "timer"}));
+    EXPECT_EQ(flips(), flipped);
+    root->calls.clear();
+    main->Set_Frames_Drawn(true);
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(root->calls, (std::vector<std::string>{"timer", "3d before", "2d", "3d after"}));
+    EXPECT_EQ(flips(), flipped + 1);
+}
+
 TEST_F(Main_Window_Test, The_Own_Cursor_Is_Drawn_At_The_Mouse_Within_The_Screen) {
     Start();
     video.has_cursor = true;

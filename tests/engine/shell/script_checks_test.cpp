@@ -1,19 +1,27 @@
-// The script lines that read the game: how they are checked when the script is read, and how a
-// condition is answered from the live singletons and the control tree.
+// The script lines that read the game: how they are checked when the script is read, how a
+// condition is answered from the live singletons and the control tree, and how the target command
+// finds its object.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "engine/shell/script/game_query.h"
 #include "engine/shell/script/script_conditions.h"
 #include "engine/shell/script/script_runner.h"
+#include "engine/shell/script/script_target_command.h"
 #include "engine/shell/script/script_tree_view.h"
 #include "foundation/game_singletons.h"
+#include "simulation/ships/ship.h"
 #include "simulation/ships/ship_component.h"
+#include "simulation/stellar/planet.h"
 #include "support/fakes/fake_campaign.h"
 #include "support/fakes/fake_character.h"
+#include "support/fakes/simulation_world.h"
 
 namespace {
 
@@ -56,6 +64,24 @@ TEST(Script_Checks, Lines_Are_Checked_When_The_Script_Is_Read) {
         {"expect pixel 162 87 0 0 0", "X Y R G B TOL"},
         {"dump state before.txt", ""},
         {"dump before.txt", "state FILE"},
+        {"step 60000", ""},
+        {"step 0", ""},
+        {"step 60000 until control Shuttle Button = enabled", ""},
+        {"step 60000 until target distance < 300", ""},  // a two-word query before its one-word head
+        {"step -20", "at least 0"},
+        {"step 100 until", "a condition needs"},
+        {"step 100 when map = 2", "MS, then until"},
+        {"step 100 until map 2", "one of ="},
+        {"print target bearing", ""},
+        {"print mount 3", ""},
+        {"print", "takes a query"},
+        {"print speed", "unknown query"},
+        {"print target hull 2", "no argument"},
+        {"target Warp Point: Corra", ""},
+        {"target", "name of an object"},
+        {"seed 2437", ""},
+        {"seed -1", "at least 0"},
+        {"seed", "wrong number"},
     };
     for (const Case& c : cases) {
         std::vector<TScript_Line> lines;
@@ -158,11 +184,113 @@ TEST(Script_Checks, Conditions_Read_The_Singletons_And_The_Tree) {
     EXPECT_TRUE(Condition_Holds(Condition("dialogs = none"), no_tree, seen)) << seen;
     EXPECT_TRUE(Condition_Holds(Condition("hand = none"), no_tree, seen)) << seen;
 
-    // The state: one line per query without arguments, in the table's order.
+    // The state: one line per query without arguments, in the table's order; the target's
+    // readouts, which change from frame to frame in flight, are left out.
     EXPECT_EQ(no_tree.State(),
               "dialogs = none\ncredits = 1500\nmap = 2\nsystem = Verge\ntarget = none\nship class = none\n"
               "ship name = none\ncaptain = none\nposition = none\nhand = none\njobs = none\nstardate = none\n"
               "difficulty = none\n");
+}
+
+// The player's ship at (500, 500) heading 0 (+y) among other objects; Player_Ship_ID points at it.
+class Target_Test : public ::testing::Test {
+protected:
+    Target_Test() : saved_player_(Player_Ship_ID) {
+        player = &Add(500, 500);
+        Player_Ship_ID = player->ID;
+    }
+    ~Target_Test() override { Player_Ship_ID = saved_player_; }
+
+    TShip& Add(float x, float y, const std::string& name = "", const std::string& shown = "") {
+        auto ship = std::make_unique<TShip>();
+        TShip& s = *ship;
+        s.Position = {x, y, 0};
+        s.Name = name, s.Displayed_Name = shown;
+        world.list.Add(std::move(ship));
+        return s;
+    }
+    std::string Answer(const std::string& query) const {
+        std::vector<std::string> words;
+        for (size_t i = 0; i < query.size();) {
+            const size_t end = std::min(query.find(' ', i), query.size());
+            words.push_back(query.substr(i, end - i));
+            i = end + 1;
+        }
+        return TGame_Query(nullptr).Answer(words);
+    }
+
+    test_fakes::Simulation_World world;
+    TShip* player = nullptr;
+
+private:
+    Object_ID saved_player_;
+};
+
+TEST_F(Target_Test, Readouts_Measure_From_The_Ship_To_Its_Target_Off_Either_Side_Of_The_Bow) {
+    struct Case {
+        float x, y;
+        const char* distance;
+        const char* bearing;
+    };
+    const Case cases[] = {
+        {500, 600, "100.00", "0.0"},    // dead ahead
+        {400, 500, "100.00", "90.0"},   // abeam, one side
+        {600, 500, "100.00", "90.0"},   // abeam, the other
+        {550, 450, "70.71", "135.0"},   // behind, off the quarter
+        {500, 350, "150.00", "180.0"},  // astern
+    };
+    for (const Case& c : cases) {
+        TShip& other = Add(c.x, c.y, "Raider");
+        other.Hull = 37.5;
+        player->Set_Target(other.ID);
+        EXPECT_EQ(Answer("target distance"), c.distance) << c.x << " " << c.y;
+        EXPECT_EQ(Answer("target bearing"), c.bearing) << c.x << " " << c.y;
+        EXPECT_EQ(Answer("target hull"), "37.50");
+    }
+    // The bearing is taken from the heading, not from +y.
+    player->Set_Target(Add(400, 500).ID);
+    player->Heading = std::numbers::pi / 2;
+    EXPECT_EQ(Answer("target bearing"), "0.0");
+
+    // A planet has no hull; no target answers none to every readout.
+    auto planet = std::make_unique<TPlanet>();
+    planet->Position = {500, 700, 0};
+    player->Set_Target(world.list.Add(std::move(planet)));
+    EXPECT_EQ(Answer("target distance"), "200.00");
+    EXPECT_EQ(Answer("target hull"), "none");
+    player->Set_Target(0);
+    for (const char* query : {"target", "target distance", "target bearing", "target hull"})
+        EXPECT_EQ(Answer(query), "none") << query;
+}
+
+TEST_F(Target_Test, The_Target_Command_Takes_The_Nearest_Live_Object_Of_The_Name) {
+    TShip& far_drone = Add(500, 900, "", "Kelvoid Drone");
+    TShip& near_drone = Add(500, 700, "", "Kelvoid Drone");
+    TShip& dying_drone = Add(500, 550, "", "Kelvoid Drone");
+    dying_drone.Dying = true;
+    Add(510, 510, "Warp To Corra", "Warp Point: Corra");
+
+    Target_Nearest_Named("Kelvoid Drone");
+    EXPECT_EQ(player->Get_Target_ID(), near_drone.ID);
+    // A ship the game made has no map name: the query answers its displayed name.
+    EXPECT_EQ(Answer("target"), "Kelvoid Drone");
+    near_drone.Dying = true;
+    Target_Nearest_Named("Kelvoid Drone");
+    EXPECT_EQ(player->Get_Target_ID(), far_drone.ID);
+
+    // The map name and the displayed name both find an object, and a ship's own name finds it.
+    Target_Nearest_Named("Warp Point: Corra");
+    EXPECT_EQ(Answer("target"), "Warp To Corra");
+    Target_Nearest_Named("Warp To Corra");
+    EXPECT_EQ(Answer("target"), "Warp To Corra");
+    far_drone.Ship_Name = "Red Comet";
+    Target_Nearest_Named("Red Comet");
+    EXPECT_EQ(player->Get_Target_ID(), far_drone.ID);
+
+    // Nothing of the name: no target, which a condition can wait for.
+    Target_Nearest_Named("Verge Swarm");
+    EXPECT_EQ(player->Get_Target_ID(), 0);
+    EXPECT_EQ(Answer("target"), "none");
 }
 
 }  // namespace

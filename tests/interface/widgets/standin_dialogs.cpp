@@ -99,6 +99,7 @@ uint8_t Dlg_Message_Get_Answer(TDisplay_Class& dialog) {
 
 TDialog_Ptr Create_Dlg_StartMenu(TDialog_Device*, TDialog_Owner*) { return Make("StartMenu", "", 1024, 768); }
 int32_t Dlg_StartMenu_Get_Result(TDisplay_Class& dialog) { return As(dialog).result; }
+bool Dlg_StartMenu_Credits_Shown(TDisplay_Class&) { return false; }
 
 TDialog_Ptr Create_Dlg_Select_Campaign(TDialog_Device*, TDialog_Owner*) { return Make("Select_Campaign"); }
 int32_t Dlg_Select_Campaign_Get_Result(TDisplay_Class& dialog) { return As(dialog).result; }

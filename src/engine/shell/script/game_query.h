@@ -4,11 +4,17 @@
 // the thing asked about does not exist (no campaign yet, an empty mount, no dialog open, no
 // control tree in this program).
 //
-//   dialogs            the open dialogs, comma-separated, the topmost last
+//   dialogs            the open dialogs, comma-separated, the topmost last: the screens, the
+//                      boxes they open over themselves, the credits (script_tree_view.h)
 //   control NAME       "enabled", "disabled" or "hidden"
 //   credits            the captain's credits
 //   map, system        the current map's number and displayed name
-//   target             the name of the player's target
+//   target             the name of the player's target; its displayed name when it has no map
+//                      name (a ship the game made)
+//   target distance    from the player's ship to its target's centre
+//   target bearing     how far the target lies off the ship's bow, in degrees: 0 dead ahead,
+//                      180 astern, the same to either side
+//   target hull        the target ship's hull points (none for anything but a ship)
 //   ship class, ship name, captain
 //   position           the player's ship's x y z
 //   mount N, cargo N   the component in mount N (1..mounts) or cargo position N (1..108) of the
@@ -38,7 +44,8 @@ public:
     // The answer to a query Check accepted.
     std::string Answer(const std::vector<std::string>& words) const;
     // Every answer that describes the game's state, one "query = answer" line each: the queries
-    // without arguments, every mount, and the cargo positions that hold something.
+    // without arguments but the target's readouts, every mount, and the cargo positions that hold
+    // something.
     std::string State() const;
 
 private:

@@ -1,6 +1,8 @@
 #include "engine/shell/script/script_check_commands.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -66,6 +68,30 @@ bool Run_Wait_Command(TScript_Runner& runner, const TScript_Line& line, std::str
     return true;
 }
 
+std::string Check_Step_Command(const TScript_Line& line) {
+    const size_t n = line.words.size();
+    if (n < 2 || (n > 2 && line.words[2] != "until")) return "step takes MS, then until CONDITION or nothing";
+    if (!Whole(line.words[1], 0, INT32_MAX)) return "\"" + line.words[1] + "\" is not a number of at least 0";
+    if (n == 2) return {};
+    TScript_Condition condition;
+    return Parse_Condition(line.words, 3, n, condition);
+}
+
+bool Run_Step_Command(TScript_Runner& runner, const TScript_Line& line, std::string&) {
+    const int32_t ms = *Whole(line.words[1], 0, INT32_MAX);
+    const int32_t turns = int32_t((int64_t(ms) + TScript_Runner::Turn_Ms - 1) / TScript_Runner::Turn_Ms);
+    if (line.words.size() == 2) {
+        runner.Wait_Turns(turns, false);
+        return true;
+    }
+    TScript_Condition condition;
+    Parse_Condition(line.words, 3, line.words.size(), condition);
+    runner.Wait_Until(
+        [&runner, condition](std::string& seen) { return Condition_Holds(condition, runner.Query(), seen); },
+        std::max(turns, 1), line.number, condition.Text(), false);
+    return true;
+}
+
 std::string Check_Expect_Command(const TScript_Line& line) {
     if (line.words.size() >= 2 && line.words[1] == "pixel") {
         TPixel_Check pixel;
@@ -110,6 +136,18 @@ bool Run_Expect_Command(TScript_Runner& runner, const TScript_Line& line, std::s
     std::string seen;
     if (!Condition_Holds(condition, runner.Query(), seen))
         runner.Fail_Check(line.number, "expected " + condition.Text() + "; saw \"" + seen + "\"");
+    return true;
+}
+
+std::string Check_Print_Command(const TScript_Line& line) {
+    if (line.words.size() < 2) return "print takes a query";
+    return TGame_Query::Check({line.words.begin() + 1, line.words.end()});
+}
+
+bool Run_Print_Command(TScript_Runner& runner, const TScript_Line& line, std::string&) {
+    const std::vector<std::string> query(line.words.begin() + 1, line.words.end());
+    std::printf("%s = %s\n", Join_Words(query, 0, query.size()).c_str(), runner.Query().Answer(query).c_str());
+    std::fflush(stdout);
     return true;
 }
 

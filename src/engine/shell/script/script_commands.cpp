@@ -7,11 +7,13 @@
 
 #include "engine/shell/script/script_check_commands.h"
 #include "engine/shell/script/script_runner.h"
+#include "engine/shell/script/script_target_command.h"
 #include "platform/forms/application.h"
 #include "platform/forms/input.h"
 #include "platform/video/memory_surface.h"
 #include "platform/video/video_system.h"
 #include "platform/video/window_host.h"
+#include "platform/sys/random.h"
 #include "platform/sys/text.h"
 
 namespace engine::shell {
@@ -58,16 +60,6 @@ std::string Check_Frames(const TScript_Line& line) {
 }
 bool Run_Frames(TScript_Runner& runner, const TScript_Line& line, std::string&) {
     runner.Wait_Turns(Arg(line, 1));
-    return true;
-}
-
-// step MS
-std::string Check_Step(const TScript_Line& line) {
-    if (auto f = Count_Fault(line, 1, 1); !f.empty()) return f;
-    return Numbers_Fault(line, 1, 1, 0);
-}
-bool Run_Step(TScript_Runner& runner, const TScript_Line& line, std::string&) {
-    runner.Wait_Turns(1, uint32_t(Arg(line, 1)));
     return true;
 }
 
@@ -201,6 +193,17 @@ bool Run_Type(TScript_Runner& runner, const TScript_Line& line, std::string&) {
     return true;
 }
 
+// seed N: the random source starts again from N, so that what follows does not depend on how
+// much of the sequence the play before it used.
+std::string Check_Seed(const TScript_Line& line) {
+    if (auto f = Count_Fault(line, 1, 1); !f.empty()) return f;
+    return Numbers_Fault(line, 1, 1, 0);
+}
+bool Run_Seed(TScript_Runner&, const TScript_Line& line, std::string&) {
+    platform::Randomize(uint64_t(Arg(line, 1)));
+    return true;
+}
+
 // quit: the normal close.
 std::string Check_Quit(const TScript_Line& line) { return Count_Fault(line, 0, 0); }
 bool Run_Quit(TScript_Runner& runner, const TScript_Line&, std::string&) {
@@ -210,7 +213,7 @@ bool Run_Quit(TScript_Runner& runner, const TScript_Line&, std::string&) {
 
 constexpr TScript_Command Commands[] = {
     {"frames", "N", Check_Frames, Run_Frames},
-    {"step", "MS", Check_Step, Run_Step},
+    {"step", "MS [until CONDITION]", Check_Step_Command, Run_Step_Command},
     {"key", "down|up NAME [shift] [ctrl] [alt]", Check_Key, Run_Key},
     {"move", "X Y", Check_Move, Run_Move},
     {"press", "X Y left|right|middle", Check_Button, Run_Button},
@@ -221,7 +224,10 @@ constexpr TScript_Command Commands[] = {
     {"type", "TEXT", Check_Type, Run_Type},
     {"wait", "CONDITION max N", Check_Wait_Command, Run_Wait_Command},
     {"expect", "CONDITION | pixel X Y R G B TOL", Check_Expect_Command, Run_Expect_Command},
+    {"print", "QUERY", Check_Print_Command, Run_Print_Command},
     {"dump", "state FILE", Check_Dump_Command, Run_Dump_Command},
+    {"target", "NAME", Check_Target_Command, Run_Target_Command},
+    {"seed", "N", Check_Seed, Run_Seed},
     {"quit", "", Check_Quit, Run_Quit},
 };
 

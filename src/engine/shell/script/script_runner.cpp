@@ -55,15 +55,20 @@ bool Parse_Script(const std::string& text, std::vector<TScript_Line>& lines, std
 TScript_Runner::TScript_Runner(TScript_Context context, std::vector<TScript_Line> lines)
     : context_(std::move(context)), lines_(std::move(lines)) {}
 
-void TScript_Runner::Wait_Turns(int32_t count, uint32_t step_ms) {
+void TScript_Runner::Wait_Turns(int32_t count, bool drawn) {
     turns_left_ = count;
-    next_step_ms_ = step_ms;
+    Set_Drawn(drawn);
 }
 
 void TScript_Runner::Pass_Turn() {
     if (turns_left_ > 0) --turns_left_;
-    context_.clock.Advance(next_step_ms_);
-    next_step_ms_ = Turn_Ms;
+    context_.clock.Advance(Turn_Ms);
+}
+
+void TScript_Runner::Set_Drawn(bool drawn) {
+    if (drawn == drawn_) return;
+    drawn_ = drawn;
+    if (context_.draw_frames) context_.draw_frames(drawn);
 }
 
 void TScript_Runner::Finish(int code) {
@@ -87,8 +92,9 @@ void TScript_Runner::Stop(int32_t line, const std::string& error, int code) {
 }
 
 void TScript_Runner::Wait_Until(std::function<bool(std::string& seen)> holds, int32_t max_turns, int32_t line,
-                                std::string what) {
-    wait_ = TWait{std::move(holds), max_turns, line, max_turns, std::move(what)};
+                                std::string what, bool drawn) {
+    wait_ = TWait{std::move(holds), max_turns, line, max_turns, std::move(what), drawn};
+    Set_Drawn(drawn);
 }
 
 bool TScript_Runner::Check_Wait() {
@@ -100,8 +106,9 @@ bool TScript_Runner::Check_Wait() {
     if (wait_->turns_left <= 0) {
         const TWait wait = std::move(*wait_);
         wait_.reset();
-        Fail_Check(wait.line, "waited " + platform::Int_To_Str(wait.max_turns) + " frames for " + wait.what +
-                                  "; saw \"" + seen + "\"");
+        const std::string waited = wait.drawn ? "waited " + platform::Int_To_Str(wait.max_turns) + " frames"
+                                              : "stepped " + platform::Int_To_Str(int64_t(wait.max_turns) * Turn_Ms) + " ms";
+        Fail_Check(wait.line, waited + " for " + wait.what + "; saw \"" + seen + "\"");
         return false;
     }
     --wait_->turns_left;
@@ -154,6 +161,7 @@ void TScript_Runner::Turn() {
         }
     }
     while (turns_left_ <= 0 && !wait_ && next_ < lines_.size()) {
+        Set_Drawn(true);
         const TScript_Line& line = lines_[next_++];
         std::string error;
         if (!Find_Script_Command(line.words.front())->run(*this, line, error)) {

@@ -54,6 +54,8 @@ struct TScript_Context {
     const TScript_Tree_View* tree = nullptr;
     // What the dialog service showed since the last call; empty when nothing.
     std::function<std::string()> take_shown_dialogs;
+    // Turns the drawing of the frames on or off; none draws them all.
+    std::function<void(bool drawn)> draw_frames;
 };
 
 class TScript_Runner;
@@ -90,13 +92,15 @@ public:
 
     // For the commands.
     TScript_Context& Context() { return context_; }
-    // The next Count turns pass without commands; the first of them moves the clock Step_Ms.
-    void Wait_Turns(int32_t count, uint32_t step_ms = Turn_Ms);
+    // The next Count turns pass without commands; with Drawn false their frames are not drawn.
+    void Wait_Turns(int32_t count, bool drawn = true);
     // Ends the run: the program closes as normally (a quit), then exits with Code.
     void Finish(int code);
     // Waits until Holds is true (asked now and at the start of each later turn), at most
-    // Max_Turns turns; then the run fails at Line with What and the last answer seen.
-    void Wait_Until(std::function<bool(std::string& seen)> holds, int32_t max_turns, int32_t line, std::string what);
+    // Max_Turns turns; then the run fails at Line with What and the last answer seen. With Drawn
+    // false the turns waited are not drawn.
+    void Wait_Until(std::function<bool(std::string& seen)> holds, int32_t max_turns, int32_t line, std::string what,
+                    bool drawn = true);
     // A check failed at Line: the picture of the moment goes to "failure.bmp" in the base folder
     // and the run ends with Exit_Check_Failed.
     void Fail_Check(int32_t line, const std::string& error);
@@ -111,9 +115,11 @@ private:
         std::function<bool(std::string& seen)> holds;
         int32_t turns_left = 0, line = 0, max_turns = 0;
         std::string what;
+        bool drawn = true;
     };
 
     void Pass_Turn();
+    void Set_Drawn(bool drawn);
     void Stop(int32_t line, const std::string& error, int code);
     // False when the wait ended the run.
     bool Check_Wait();
@@ -122,7 +128,7 @@ private:
     std::vector<TScript_Line> lines_;
     size_t next_ = 0;
     int32_t turns_left_ = 0;
-    uint32_t next_step_ms_ = Turn_Ms;
+    bool drawn_ = true;
     bool finished_ = false;
     int exit_code_ = 0;
     std::optional<TWait> wait_;

@@ -13,8 +13,9 @@ class TScript_Tree_View {
 public:
     virtual ~TScript_Tree_View() = default;
 
-    // The names of the dialogs open now ("Dlg Start Menu", "Dlg Planet" ...), in the order the tree
-    // holds them (the last is on top).
+    // The names of the dialogs open now ("Dlg Start Menu", "Dlg Planet" ..., the boxes a dialog opens
+    // over itself such as "General Message", and "Credits" while the start menu shows them), in the
+    // order the tree holds them (the last is on top).
     virtual std::vector<std::string> Open_Dialogs() const = 0;
     // "enabled" (shown and enabled), "disabled" (shown, not enabled) or "hidden" for the first
     // control of that name in the tree; empty when there is none.

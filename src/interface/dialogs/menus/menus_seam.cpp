@@ -25,6 +25,9 @@ TDialog_Ptr Create_Dlg_StartMenu(TDialog_Device* directx, TDialog_Owner* owner) 
     return std::make_unique<TDC_Dlg_StartMenu>(directx, owner);
 }
 int32_t Dlg_StartMenu_Get_Result(TDisplay_Class& dialog) { return dynamic_cast<TDC_Dlg_StartMenu&>(dialog).Result; }
+bool Dlg_StartMenu_Credits_Shown(TDisplay_Class& dialog) {
+    return dynamic_cast<TDC_Dlg_StartMenu&>(dialog).Credits != nullptr;
+}
 
 TDialog_Ptr Create_Dlg_Select_Campaign(TDialog_Device* directx, TDialog_Owner* owner) {
     return std::make_unique<TDC_Dlg_Select_Campaign>(directx, owner);

@@ -29,12 +29,15 @@ public:
 private:
     const TDisplay_Class* Root() const { return dynamic_cast<const TDisplay_Class*>(window_.Root()); }
 
-    // A dialog is open from its creation until its kill flag is set.
+    // A dialog is open from its creation until its kill flag is set: the root's dialogs ("Dlg ..."),
+    // the modal boxes dialogs open over themselves ("General Message", "Repair Options" ...) and
+    // the start menu's credits ("Credits", after the menu).
     static void Collect_Dialogs(const TDisplay_Class& control, std::vector<std::string>& names) {
         for (int32_t i = 1; i <= control.Child_Count(); ++i) {
-            const TDisplay_Class& child = *control.Child(i);
+            TDisplay_Class& child = *control.Child(i);
             if (child.f_kill) continue;
-            if (std::string_view(child.f_name).starts_with("Dlg ")) names.push_back(child.f_name);
+            if (std::string_view(child.f_name).starts_with("Dlg ") || child.f_modal) names.push_back(child.f_name);
+            if (child.f_name == "Dlg Start Menu" && Dlg_StartMenu_Credits_Shown(child)) names.push_back("Credits");
             Collect_Dialogs(child, names);
         }
     }

@@ -1,0 +1,482 @@
+// The two demo campaigns played to their end through the scripted mode, by the player's input as
+// a careful newcomer plays them, at Average difficulty in the Harrier Gunship at time rate 2X:
+//
+// - Halvard Reach from a new game: the Admiralty's briefing on Meridian, silks bought there and
+//   delivered to Dustfall, the rumours of the teahouse, the run through Verrin to the hidden
+//   Nadir, the Warden's cruiser destroyed and the sealed data core picked up from its wreck, the
+//   smuggled spice dropped, home through Verrin and Corra with a job taken at Dustfall, fought in
+//   Halvard and paid, the core returned to Meridian, "Campaign Completed" and the Brink Expanse
+//   started with the same captain and ship, whose one mission is then played to its end;
+// - the Brink Expanse from a new game of its own: the Verge's broodmother destroyed by a captain
+//   who heeded the warning about Kelvoid spit (a Scrubber Array, a Mind Ward, a Crew Pod).
+//
+// Ships are steered as a player steers them: the camera that looks at the target from behind the
+// ship (F8), a click ahead of the ship to head for the target, or to one side to pass an obstacle
+// first (a "dogleg": head off the line by a fixed angle until the target lies a given angle off
+// the bow, then straight at it). Enemies are fought by aiming with the target off the bow, where
+// the torpedo and one broadside gun bear, and firing every bank. Every stage starts the random
+// source again (seed), so that a change in one stage does not move what the later ones meet;
+// flights run undrawn (step). The stardates of the stages go to the test's output.
+//
+// A failed run names its stage and what was seen, and leaves its last picture and logs in
+// e2e_results/ beside the test results.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "support/game_run.h"
+#include "support/script_lines.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The clicks that turn the ship off the line to its target in the F8 camera, by the angle they
+// give (degrees): to starboard as written, to port mirrored about the screen's middle.
+struct Turn_Click {
+    int angle, x, y;
+};
+constexpr Turn_Click Turn_Clicks[] = {{14, 612, 200}, {28, 612, 300}, {42, 600, 340}, {47, 712, 300}, {62, 700, 340},
+                                      {65, 912, 300}, {69, 1000, 300}, {79, 1000, 340}, {84, 1000, 360}};
+constexpr int Screen_Middle_X = 512;
+// The point ahead of the ship that heads it straight at its target, and the one that keeps the
+// target 42 degrees off the bow.
+constexpr int Ahead_X = 512, Ahead_Y = 300, Off_Bow_X = 600, Off_Bow_Y = 340;
+// A dialog of 700 x 594 (the planet, the job board, a mission text) is centred: its corner.
+constexpr int Dialog_X = 162, Dialog_Y = 87;
+// The message box's lower button ("Close", or "Cancel" under "OK") and its upper one ("OK").
+constexpr int Message_Lower_Y = 487, Message_Upper_Y = 443;
+// The longest flight across a system at 2X, and the longest a stage waits for a message.
+constexpr int Flight_Ms = 150000, Message_Ms = 15000;
+
+// A dogleg: off the line to starboard ('R') or port ('L') by one of the turn clicks' angles,
+// straight at the target once it lies Switch degrees off the bow; or straight at it at once.
+struct Course {
+    char side = 0;
+    int angle = 0, switch_at = 0;
+};
+constexpr Course Straight{};
+Course Starboard(int angle, int switch_at) { return {'R', angle, switch_at}; }
+Course Port(int angle, int switch_at) { return {'L', angle, switch_at}; }
+
+// The script, built stage by stage; each stage starts with a note line that names it.
+class Playthrough {
+public:
+    void Stage(const std::string& name) {
+        Line("# " + name);
+        stages_.push_back({lines_, name});
+        Mark(name);
+    }
+    // The stardate now goes to the output, under Label.
+    void Mark(const std::string& label) {
+        Line("print stardate");
+        marks_.push_back(label);
+    }
+    void Line(const std::string& line) {
+        text_ += line + "\n";
+        ++lines_;
+    }
+    void Lines(const std::string& lines) {
+        for (char c : lines) lines_ += c == '\n';
+        text_ += lines;
+    }
+    void Frames(int n) { Line("frames " + std::to_string(n)); }
+    void Click(int x, int y, int frames = 3) {
+        Lines(test_support::Script_Click(x, y));
+        Frames(frames);
+    }
+    // A click on a dialog of 700 x 594, from its corner.
+    void Dialog_Click(int dx, int dy, int frames = 3) { Click(Dialog_X + dx, Dialog_Y + dy, frames); }
+    void Key(const std::string& name, int frames = 2) {
+        Lines(test_support::Script_Key(name));
+        if (frames > 0) Frames(frames);
+    }
+    void Expect(const std::string& condition) { Line("expect " + condition); }
+    void Wait(const std::string& condition, int frames) { Line("wait " + condition + " max " + std::to_string(frames)); }
+    void Play(int ms) { Line("step " + std::to_string(ms)); }
+    void Play_Until(const std::string& condition, int ms) {
+        Line("step " + std::to_string(ms) + " until " + condition);
+    }
+    void Seed(int n) { Line("seed " + std::to_string(n)); }
+    void Target(const std::string& name) { Line("target " + name); }
+
+    // From the launcher's "Play" through a new game of the campaign listed at List_Y, at Average,
+    // in the first starting ship with random names, to its introduction.
+    void New_Game(int list_y) {
+        Frames(2);
+        Click(148, 217, 5);  // the launcher's "Play"
+        Key("Escape", 60);   // the intro skipped, the menu faded in
+        Click(512, 469, 5);  // "New Game"
+        Click(260, list_y);
+        Click(600, 533, 5);  // "OK"
+        Click(512, 341, 5);  // "Average"
+        Click(260, 175);     // the Harrier Gunship
+        Click(700, 480);     // a random ship name
+        Click(700, 527);     // a random captain's name
+        Click(600, 600);     // "OK"
+        Wait("dialogs = Dlg Mission Text", 300);
+        Frames(5);
+    }
+    void Close_Message() { Click(Screen_Middle_X, Message_Lower_Y); }
+    void Answer_OK() { Click(Screen_Middle_X, Message_Upper_Y, 5); }
+    void Expect_Message() { Play_Until("dialogs = Dlg Message", Message_Ms); }
+
+    // Heads for Name on Course at full speed until Until holds; once within 300 of it, heads
+    // straight at it again (a click's aim is not exact over long distances) unless Reaim is false.
+    void Fly(const std::string& name, Course course, const std::string& until, bool reaim = true) {
+        Target(name);
+        Key("F8");
+        if (course.side == 0) {
+            Click(Ahead_X, Ahead_Y, 2);
+        } else {
+            const Turn_Click* turn = nullptr;
+            for (const Turn_Click& t : Turn_Clicks)
+                if (t.angle == course.angle) turn = &t;
+            EXPECT_NE(turn, nullptr) << course.angle;
+            Click(course.side == 'L' ? 2 * Screen_Middle_X - turn->x : turn->x, turn->y, 2);
+        }
+        Play(800);  // the turn
+        Key("\\");  // "Full Speed"
+        if (course.side != 0) {
+            Play_Until("target bearing >= " + std::to_string(course.switch_at), Flight_Ms);
+            Click(Ahead_X, Ahead_Y, 2);
+        }
+        if (reaim) {
+            Play_Until("target distance < 300", Flight_Ms);
+            Click(Ahead_X, Ahead_Y, 2);
+        }
+        Play_Until(until, Flight_Ms);
+        Mark("  at " + name);
+    }
+    void Fly_To_Land(const std::string& planet, Course course = Straight) {
+        Fly(planet, course, "control Shuttle Button = enabled");
+    }
+    // Stops, starts the random source again, lands.
+    void Land(int seed) {
+        Key("Backspace");  // "Zero Speed"
+        Seed(seed);
+        Key("S", 8);  // "Shuttle Over"
+        Expect("dialogs has Dlg Planet");
+    }
+    void Take_Off() { Dialog_Click(582, 518); }
+    // The planet dialog's section in row Row of column Column, entered.
+    void Go_To_Area(int column, int row, int seed = -1) {
+        Dialog_Click(column == 1 ? 68 : 359, 382 + 30 * (row - 1), 2);
+        if (seed >= 0) Seed(seed);
+        Dialog_Click(151, 518, 5);
+    }
+    // Ticks the board's rows (ascending, from 1) and accepts them.
+    void Accept_Jobs(const std::vector<int>& rows) {
+        int shown = 1;
+        for (int row : rows) {
+            for (; shown < row; ++shown) Dialog_Click(635, 461, 2);  // the list one row down
+            Dialog_Click(583, 126, 2);
+        }
+        Dialog_Click(444, 514);
+    }
+
+    // One volley at the target, 500 ms apart: aimed with it off the bow (every bank fired) or
+    // straight at it (the first three).
+    void Volley(bool off_bow) {
+        Click(off_bow ? Off_Bow_X : Ahead_X, off_bow ? Off_Bow_Y : Ahead_Y, 1);
+        for (const char* bank : {"1", "2", "3", "4"})
+            if (off_bow || *bank != '4') Key(bank, 0);
+        Play(500);
+    }
+    // Volleys at the nearest enemy ("Target Nearest Enemy"), or at the nearest ship of a name;
+    // with Crew_Pod_At, the Crew Pod among the items for use (at Crew_Pod_X) after that volley.
+    void Fight_Nearest(int volleys, bool off_bow = true) {
+        for (int i = 0; i < volleys; ++i) {
+            Key("T", 1);
+            Volley(off_bow);
+        }
+    }
+    void Fight(const std::string& name, int volleys, bool off_bow = true, int crew_pod_at = -1, int crew_pod_x = 0) {
+        for (int i = 0; i < volleys; ++i) {
+            Target(name);
+            Volley(off_bow);
+            if (i == crew_pod_at) Click(crew_pod_x, 740, 1);
+        }
+    }
+    // Flies through a cargo pod, which puts it in the hold.
+    void Pick_Up(const std::string& name) {
+        Target(name);
+        Key("F8", 1);
+        Click(Ahead_X, Ahead_Y, 2);
+        Play(600);
+        Key("\\", 1);
+        Play_Until("target = none", 30000);
+        Key("Backspace", 1);
+    }
+
+    const std::string& Text() const { return text_; }
+    // The run's output with each stardate under its label.
+    std::string Stardates(const std::string& output) const {
+        std::string text;
+        size_t mark = 0, start = 0;
+        for (size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+            const std::string line = output.substr(start, end - start);
+            if (line.starts_with("stardate = ") && mark < marks_.size()) text += line.substr(11) + "  " + marks_[mark++] + "\n";
+        }
+        return text;
+    }
+    // The stage the script's line Line (from 1) belongs to.
+    std::string Stage_At(int line) const {
+        std::string name = "(before the first stage)";
+        for (const auto& [first, stage] : stages_)
+            if (first < line) name = stage;
+        return name;
+    }
+
+private:
+    std::string text_;
+    int lines_ = 0;
+    std::vector<std::pair<int, std::string>> stages_;
+    std::vector<std::string> marks_;
+};
+
+// The campaign list of "New Game", alphabetical: Brink Expanse, then Halvard Reach.
+constexpr int Brink_Expanse_Row_Y = 248, Halvard_Reach_Row_Y = 270;
+// The space dock: the categories' rows, the shelf's cells (three a row), the cargo bay's cells
+// (six a row), the ship's two empty system mounts and "Close".
+constexpr int Category_X = 70, Category_Y = 86, Category_Row = 12;
+int Shelf_X(int n) { return 70 + 41 * ((n - 1) % 3); }
+int Shelf_Y(int n) { return 337 + 41 * ((n - 1) / 3); }
+int Cargo_X(int n) { return 743 + 41 * ((n - 1) % 6); }
+int Cargo_Y(int n) { return 460 + 41 * ((n - 1) / 6); }
+constexpr int System_Mount_1_X = 213, System_Mount_2_X = 258, System_Mount_Y = 270;
+constexpr int Dock_Close_X = 899, Dock_Close_Y = 713;
+
+// At Brinkhold Supply, as the warning on entering the Verge advises: the Crew Pod (fifth of its
+// supplies) into cargo cell Pod_Cell, a Scrubber Array and a Mind Ward into the two empty system
+// mounts; then the dock is closed.
+void Outfit_For_The_Verge(Playthrough& p, int pod_cell, int frames_before_closing = 0) {
+    p.Click(Shelf_X(5), Shelf_Y(5), 2);
+    p.Expect("hand != none");
+    p.Click(Cargo_X(pod_cell), Cargo_Y(pod_cell), 2);
+    p.Expect("hand = none");
+    p.Click(Category_X, Category_Y + Category_Row);  // "Systems"
+    p.Click(Shelf_X(1), Shelf_Y(1), 2);
+    p.Click(System_Mount_1_X, System_Mount_Y, 2);
+    p.Click(Shelf_X(2), Shelf_Y(2), 2);
+    p.Click(System_Mount_2_X, System_Mount_Y, 2);
+    p.Click(600, 600);
+    p.Expect("mount 14 != none");
+    p.Expect("mount 15 != none");
+    if (frames_before_closing > 0) p.Frames(frames_before_closing);
+    p.Click(Dock_Close_X, Dock_Close_Y, 5);
+}
+
+// From Farside Hold (To_Warp rounds it) to the Verge, its warning read, and on to the swarm about
+// the nest: the broodmother fought first, then whatever is nearest.
+struct Nest_Plan {
+    Course to_warp;
+    int seed = 0;
+    bool reaim = true, off_bow = true;
+    int crew_pod_at = -1, crew_pod_x = 0;
+};
+void Clear_The_Nest(Playthrough& p, const Nest_Plan& plan) {
+    p.Fly("Warp To Verge", plan.to_warp, "map = 2");
+    p.Seed(plan.seed);
+    p.Expect_Message();  // "Kelvoid Spit"
+    p.Close_Message();
+    p.Fly("Verge Swarm", Starboard(47, 94), "target distance < 280", plan.reaim);  // round the star
+    p.Key("Backspace", 1);
+    p.Fight("Kelvoid Broodmother", 40, plan.off_bow, plan.crew_pod_at, plan.crew_pod_x);
+    p.Fight_Nearest(40, plan.off_bow);
+}
+
+// Halvard Reach from a new game to "Campaign Completed", then the Brink Expanse it leads to.
+Playthrough Halvard_Reach_To_The_Brink() {
+    Playthrough p;
+    p.New_Game(Halvard_Reach_Row_Y);
+    p.Expect("system = Halvard");
+    p.Key("Escape", 5);  // the introduction closed
+    p.Stage("Halvard: the Admiralty's briefing on Meridian, silks bought for Corra");
+    p.Seed(101);
+    p.Expect_Message();  // "The Halvard Reach"
+    p.Close_Message();
+    p.Key("=", 1);  // "Time Rate" 2X
+    p.Fly_To_Land("Meridian");
+    p.Land(105);
+    p.Expect("cargo 1 = Energy Core level 1");  // the Admiralty's gift, given as the ship lands
+    p.Go_To_Area(1, 2, 1);                      // "Meridian Spacedock"
+    p.Click(Category_X, Category_Y + 3 * Category_Row);  // "Goods"
+    p.Click(Shelf_X(4), Shelf_Y(4));
+    p.Expect("hand = Myrrhan Silks level 1");
+    p.Click(Cargo_X(3), Cargo_Y(3));
+    p.Expect("cargo 3 = Myrrhan Silks level 1");
+    p.Click(Dock_Close_X, Dock_Close_Y, 5);
+    p.Take_Off();
+    p.Seed(103);
+
+    p.Stage("Corra: the silks delivered at Dustfall, the rumours of the Warden heard");
+    p.Fly("Warp To Corra", Starboard(65, 74), "map = 2");  // round Meridian and the belt's rocks
+    p.Seed(201);
+    p.Expect("credits = 4996");  // the silks' price paid, the early visit to Corra rewarded
+    p.Fly_To_Land("Dustfall");
+    p.Land(202);
+    p.Expect("credits = 5796");  // "Silks Delivered": 800
+    p.Go_To_Area(1, 4);          // "Teahouse Rumours"
+    p.Expect("dialogs has Dlg Planet Mission Text");
+    p.Dialog_Click(586, 514);
+    p.Take_Off();
+    p.Seed(203);
+
+    p.Stage("Verrin: straight through to the Nadir lane the rumours named");
+    p.Fly("Warp To Verrin", Starboard(84, 88), "map = 4");  // round Dustfall
+    p.Seed(401);
+    p.Fly("Warp To Nadir", Port(14, 33), "map = 7");  // wide of the gun at Verrin's centre
+    p.Seed(701);
+
+    p.Stage("Nadir: the Warden's cruiser destroyed, the data core picked up from the wreck");
+    p.Fly("Warden Cruiser", Straight, "target distance < 1000", false);
+    p.Key("Backspace", 1);
+    p.Fight_Nearest(100);
+    p.Fight("Warden Cruiser", 80);
+    p.Expect("dialogs = Dlg Message");  // "The Warden Falls"
+    p.Close_Message();
+    p.Seed(702);
+    p.Pick_Up("Sealed Data Core");
+    p.Expect("cargo 6 = Sealed Data Core level 1");
+    // The Psi Spice picked up with it is contraband the Union's patrols fire on: jettisoned.
+    p.Key("B", 5);  // "Inventory"
+    p.Expect("cargo 4 = Psi Spice level 1");
+    p.Click(Cargo_X(4), Cargo_Y(4), 2);
+    p.Click(100, 100, 2);  // "Jettison"
+    p.Expect("cargo 4 = none");
+    p.Click(Dock_Close_X, Dock_Close_Y, 5);
+
+    p.Stage("Home through liberated Verrin and Corra; a job taken at Dustfall");
+    p.Fly("Warp From Verrin", Straight, "map = 4");
+    p.Seed(411);
+    p.Fly("Warp To Corra", Port(14, 23), "map = 2");  // round Verrin's star
+    p.Seed(211);
+    p.Fly_To_Land("Dustfall");
+    p.Land(212);
+    p.Go_To_Area(1, 3);  // "Caravan Board"
+    p.Expect("dialogs has Dlg Jobs");
+    p.Expect("jobs = 0");
+    p.Accept_Jobs({3});  // "Clear Halvard": destroy every raider of the Grey Knives in Halvard
+    p.Expect("jobs = 1");
+    p.Click(Screen_Middle_X, Message_Lower_Y);
+    p.Dialog_Click(586, 514);
+    p.Take_Off();
+    p.Seed(213);
+
+    p.Stage("Halvard: the job fought and paid, the core returned to Meridian");
+    p.Fly("Warp To Halvard", Port(84, 98), "map = 1");  // round Dustfall
+    p.Seed(111);
+    p.Fly("Vaskar Raider", Straight, "target distance < 350", false);
+    p.Key("Backspace", 1);
+    p.Fight_Nearest(120);
+    p.Expect("jobs = 0");
+    p.Expect("credits = 8643");  // the job's 2847
+    p.Mark("  job paid");
+    p.Expect("dialogs = Dlg Message");
+    p.Close_Message();
+    p.Fly_To_Land("Meridian");
+    p.Land(121);
+    p.Expect("credits = 13643");  // "Core Returned": 5000
+    p.Expect("cargo 6 = none");
+    p.Close_Message();  // "Growing Purse"
+    p.Take_Off();
+    p.Expect_Message();
+    p.Frames(2);
+    p.Expect("dialogs = Dlg Message");  // "Campaign Completed": the next campaign?
+    p.Answer_OK();
+
+    p.Stage("The Brink Expanse, with the same captain and ship");
+    p.Wait("dialogs = Dlg Mission Text", 400);
+    p.Frames(5);
+    p.Expect("system = Farside");
+    p.Expect("credits = 13643");
+    p.Dialog_Click(586, 514, 5);
+    p.Expect("dialogs = none");
+    p.Seed(1001);
+    p.Expect_Message();  // "Beyond The Brink"
+    p.Close_Message();
+    p.Fight_Nearest(30);  // a drone at the gate
+    p.Fly_To_Land("Farside Hold", Starboard(14, 23));  // round Farside's star
+    p.Land(1002);
+    p.Frames(2);
+    p.Go_To_Area(1, 2);  // "Gate Authority"
+    p.Expect("dialogs has Dlg Planet Mission Text");
+    p.Frames(2);
+    p.Dialog_Click(586, 514);
+    p.Go_To_Area(1, 1, 1003);  // "Brinkhold Supply"
+    Outfit_For_The_Verge(p, 36, 2);
+    p.Take_Off();
+    p.Seed(1004);
+
+    p.Stage("The Verge: the nest cleared");
+    Clear_The_Nest(p, {.to_warp = Port(62, 72), .seed = 1011, .reaim = false, .crew_pod_at = 15, .crew_pod_x = 409});
+    p.Expect("credits = 12842");  // "Nest Cleared": 2000
+    p.Line("quit");
+    return p;
+}
+
+// The Brink Expanse from a new game of its own.
+Playthrough Brink_Expanse() {
+    Playthrough p;
+    p.New_Game(Brink_Expanse_Row_Y);
+    p.Expect("system = Farside");
+    p.Key("Escape", 5);
+    p.Stage("Farside: outfitted at Farside Hold against the Kelvoid spit");
+    p.Seed(11);
+    p.Expect_Message();  // "Beyond The Brink"
+    p.Close_Message();
+    p.Key("=", 1);
+    p.Fly_To_Land("Farside Hold");
+    p.Land(12);
+    p.Go_To_Area(1, 1);  // "Brinkhold Supply"
+    Outfit_For_The_Verge(p, 1);
+    p.Take_Off();
+    p.Seed(13);
+
+    p.Stage("The Verge: the broodmother destroyed, the nest cleared");
+    p.Expect("credits = 2711");
+    Clear_The_Nest(p, {.to_warp = Starboard(65, 69), .seed = 21, .off_bow = false, .crew_pod_at = 10, .crew_pod_x = 327});
+    p.Expect("credits = 4711");  // "Nest Cleared": 2000
+    p.Line("quit");
+    return p;
+}
+
+// Plays the script on a copy of the staged program folder; a run that did not end cleanly fails
+// with the stage it stopped in and keeps its last picture and logs under e2e_results/Name.
+void Play(const Playthrough& script, const std::string& name) {
+    test_support::Game_Run run(KESTRUNE_GAME_DIR);
+    const int code = run.Run(script.Text(), "--seed 7");
+    std::cout << name << ", the stardate at each stage and flight:\n" << script.Stardates(run.folder.Read("out.txt"));
+    std::string fault;
+    if (code != 0) fault = "the program ended with " + std::to_string(code);
+    else if (run.Log().find("*** Exception ***") != std::string::npos) fault = "an exception reached the game";
+    else if (run.Errors().find("Sanitizer") != std::string::npos || run.Errors().find("runtime error") != std::string::npos)
+        fault = "a sanitizer reported";
+    if (fault.empty()) return;
+
+    std::string stage = "(before the first stage)";
+    if (const size_t at = run.Errors().find("line "); at != std::string::npos)
+        stage = script.Stage_At(std::atoi(run.Errors().c_str() + at + 5));
+    const fs::path results = fs::current_path() / "e2e_results" / name;
+    fs::remove_all(results);
+    fs::create_directories(results);
+    for (const fs::path& file : {run.folder.Path() / "failure.bmp", fs::path(run.Game()) / "Log.txt",
+                                 run.folder.Path() / "errors.txt", run.folder.Path() / "script.txt"})
+        if (fs::exists(file)) fs::copy_file(file, results / file.filename(), fs::copy_options::overwrite_existing);
+    ADD_FAILURE() << name << ": stage \"" << stage << "\": " << fault << "\n" << run.Errors() << "\nthe picture and logs in "
+                  << results.string();
+}
+
+TEST(Demo_Playthrough, Halvard_Reach_Is_Won_And_Leads_To_The_Brink_Expanse_Which_Is_Won_In_Turn) {
+    Play(Halvard_Reach_To_The_Brink(), "halvard-reach");
+}
+
+TEST(Demo_Playthrough, The_Brink_Expanse_Is_Won_From_A_New_Game) { Play(Brink_Expanse(), "brink-expanse"); }
+
+}  // namespace
