@@ -92,6 +92,7 @@ TEST(Inventory_On_GL, The_Demo_Space_Docks_Names_Fit_The_Store_Title_Whole) {
     Set_Font_Type(canvas, 2);
     int docks = 0;
     for (const auto& campaign : std::filesystem::directory_iterator(test_support::Staged_Game_Folder() / "Campaigns")) {
+        if (!campaign.is_directory()) continue;
         ASSERT_TRUE(Load_Site_Classes((campaign.path() / "Sites.txt").string())) << campaign.path();
         for (int32_t i = 1; i <= Site_Classes.Count(); ++i) {
             const TSite_Class& site = Site_Classes[i];
