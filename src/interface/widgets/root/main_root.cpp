@@ -162,6 +162,11 @@ void TDC_Main::Clear_Messages() {
 }
 
 void TDC_Main::Reset_Play_State() {
+    // The screens of the game left (a planet visit the next campaign was asked from) go with it,
+    // without their closing steps, which would act on the new game.
+    for (TDialog_Ptr* field : Dialog_Fields())
+        if (field != &f_dlg_progress) field->reset();
+    if (TDisplay_Object* display = Widget_Display()) display->Galaxy_Map_Open = display->System_Map_Open = false;
     f_jump_pending = false;
     f_jump_map = 0;
     f_jump_position = {};

@@ -106,24 +106,40 @@ TEST_F(Game_Change_Test, EveryGameChangeStartsClean) {
         int difficulty;      // the game options' difficulty after it
         bool paused_after;   // a dialog of the new game holds the pause (the introduction, the start menu)
         const char* music;   // the last music queued, when the change queues any
+        const char* dialogs; // open after it, the progress box aside
     };
     const Change changes[] = {
-        {"new game", [](Game_Change_Test& t) { t.New_Game_Through_The_Menus(); }, 4, true, "Calm_Drift.wav"},
+        {"new game", [](Game_Change_Test& t) { t.New_Game_Through_The_Menus(); }, 4, true, "Calm_Drift.wav",
+         "Dlg Mission Text"},
         {"next campaign",
          [](Game_Change_Test& t) {
              t.game_options.Difficulty = 2;  // the game's own: the next campaign keeps it
              t.root->Ask_Next_Campaign("HalvardReach");
              t.Close("Dlg Message", 2);  // "OK"
          },
-         2, true, "Calm_Drift.wav"},
-        {"load from the title", [](Game_Change_Test& t) { t.Load_Slot_Three(true); }, 3, false, "Calm_Drift.wav"},
-        {"load in play", [](Game_Change_Test& t) { t.Load_Slot_Three(false); }, 3, false, "Calm_Drift.wav"},
+         2, true, "Calm_Drift.wav", "Dlg Mission Text"},
+        // The question can come while the player is landed: the visit's screens go with the game.
+        {"next campaign from a job centre",
+         [](Game_Change_Test& t) {
+             t.game_options.Difficulty = 2;
+             t.Ship().Set_Target(Player_Ship_ID);
+             t.root->Launch_Planet_Dialog(true);
+             t.Open("Dlg Planet").planet.Chosen = true;
+             t.Open("Dlg Planet").planet.Area.Area_Code = 3;
+             t.Close("Dlg Planet", 0);
+             ASSERT_NE(t.root->Dialog("Dlg Jobs"), nullptr);
+             t.root->Ask_Next_Campaign("HalvardReach");
+             t.Close("Dlg Message", 2);
+         },
+         2, true, "Calm_Drift.wav", "Dlg Mission Text"},
+        {"load from the title", [](Game_Change_Test& t) { t.Load_Slot_Three(true); }, 3, false, "Calm_Drift.wav", ""},
+        {"load in play", [](Game_Change_Test& t) { t.Load_Slot_Three(false); }, 3, false, "Calm_Drift.wav", ""},
         {"resume game",
          [](Game_Change_Test& t) {
              t.root->Launch_Start_Menu();
              t.Close("Dlg Start Menu", 2);
          },
-         3, false, "Calm_Drift.wav"},
+         3, false, "Calm_Drift.wav", ""},
         {"death to the title",
          [](Game_Change_Test& t) {
              t.root->f_user_paused = false;
@@ -133,7 +149,7 @@ TEST_F(Game_Change_Test, EveryGameChangeStartsClean) {
              t.root->TimerFired();
              t.Close("Dlg Dead", 0);
          },
-         1, true, nullptr},
+         1, true, nullptr, "Dlg Start Menu"},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
@@ -160,6 +176,11 @@ TEST_F(Game_Change_Test, EveryGameChangeStartsClean) {
         EXPECT_EQ(Standin_Hand(), nullptr);
         EXPECT_GE(Dialog_Memory_Forgotten(), 1);  // the planet dialog's last section, the report
         EXPECT_EQ(game_options.Difficulty, c.difficulty);
+        std::string open;
+        for (TDialog_Ptr* field : root->Dialog_Fields())
+            if (*field && (*field)->f_name != "Dlg Progress") open += (open.empty() ? "" : ", ") + (*field)->f_name;
+        EXPECT_EQ(open, c.dialogs);
+        EXPECT_FALSE(root->f_pause_override_on && root->Game_Running());
         EXPECT_EQ(store.Store_Definition, 0);  // the store, the shipyard and the job board of the last visit
         EXPECT_EQ(purchase.Offered_Ships.Count(), 0);
         EXPECT_EQ(Job_Board_Planet, 0);
