@@ -3,18 +3,17 @@
 // otherwise a short A* search (at most 99 expansions) gives a cell of the path. While the grid's
 // path marks are on, the cells the line test and the search visit are marked for the debug view.
 //
-// The open list keeps the search's own order (by F, equal keys in arrival order, a node whose cost
-// improves keeps its place). Membership of the open and closed sets is looked up in a cell index
-// stamped with the search's number (nothing to clear between searches), and all storage is
-// allocated once, so a search allocates nothing.
+// The open list keeps the search's own order (path_open_list.h). Membership of the open and closed
+// sets is looked up in a cell index stamped with the search's number (nothing to clear between
+// searches), and all storage is allocated once, so a search allocates nothing.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "foundation/game_types.h"
+#include "simulation/objects/path_open_list.h"
 
 class TOccupancy_Grid;
 
@@ -66,50 +65,37 @@ private:
     static constexpr int32_t Max_Iterations = 100;
     static constexpr int32_t Window = 100;  // cells around the start a search can reach
     static constexpr int32_t Window_Side = 2 * Window + 1;
-    static constexpr uint16_t No_Node = 0xFFFF;
+    static constexpr uint16_t No_Node = TPath_Open_List::No_Node;
     static constexpr std::size_t Most_Nodes = 1 + static_cast<std::size_t>(Max_Iterations) * 8;
+    static constexpr uint8_t No_Direction = 8;
 
     // Open: on the open list; Closed: expanded; Dropped: placed beyond the expansions left, so
     // never expanded and, like a closed node, passed over when met again.
-    enum class TNode_State : uint8_t { Open, Closed, Dropped };
+    enum TNode_State : uint16_t { Open = 0, Closed = 1, Dropped = 2 };
+    // A node of the search. Direction: the neighbour (0..7, see the .cpp) its parent reached it
+    // through, No_Direction for the start.
     struct TSearch_Node {
-        int32_t Col = 0, Row = 0;
-        uint16_t Parent = No_Node;
-        TNode_State State = TNode_State::Open;
         double F = 0, G = 0, H = 0;
+        int32_t Col = 0, Row = 0;
+        uint32_t Cell = 0;  // its entry in the cell index
+        uint16_t Parent = No_Node;
+        uint8_t Direction = No_Direction;
     };
-    // Which node holds a cell of the window around the start in this search.
+    // Which node holds a cell of the window around the start in this search, and its state.
     struct TCell_Entry {
-        uint16_t Search = 0;  // the search's number (they wrap; 0 is none)
-        uint16_t Node = No_Node;
+        uint16_t Search = 0;      // the search's number (they wrap; 0 is none)
+        uint16_t Node_State = 0;  // node * 4 + state
     };
 
     // A search expands at most Max_Iterations - 1 nodes, each found next to the one before: every
     // cell it looks at lies within the window around the start.
     static_assert(Max_Iterations <= Window);
+    static_assert(Most_Nodes * 4 < No_Node);
 
-    uint16_t New_Node(int32_t col, int32_t row, uint16_t parent, double g, double h);
-    std::size_t Window_Index(int32_t col, int32_t row) const;
-    void Insert_Open(uint16_t node, std::size_t room);
-    void Lower_Open_Key(uint16_t node);
-
-    std::vector<TSearch_Node> nodes_;  // room for Most_Nodes; node_count_ of them in use
-    std::size_t node_count_ = 0;
-    // The open list is open_[open_begin_..open_end_), head first, each node with its F, and an
-    // end mark after it. It starts in the middle of room for Most_Nodes on either side, so an
-    // insert moves only the shorter part; open_bound_ is at least every F on it. Only as many
-    // nodes as expansions are left can ever come off it: it holds no more.
-    struct TOpen_Entry {
-        double Key = 0;
-        uint16_t Node = No_Node;
-    };
-    static constexpr TOpen_Entry End_Mark{std::numeric_limits<double>::infinity(), No_Node};
-    std::vector<TOpen_Entry> open_;
-    std::size_t open_begin_ = 0, open_end_ = 0;
-    double open_bound_ = 0;
-    std::vector<uint16_t> closed_;
+    std::vector<TSearch_Node> nodes_;  // room for Most_Nodes
+    TPath_Open_List open_{Most_Nodes};
+    std::vector<uint16_t> closed_;         // room for Most_Nodes, in the order of expansion
     std::vector<TCell_Entry> cell_index_;  // [column][row] of the window
     uint16_t search_ = 0;
-    int32_t origin_col_ = 0, origin_row_ = 0;
     TPath path_;
 };
