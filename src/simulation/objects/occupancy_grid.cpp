@@ -118,8 +118,8 @@ void TOccupancy_Grid::Enter_Shared_Cell(uint16_t& code, Object_ID id) {
     }
 }
 
-bool TOccupancy_Grid::Is_Cell_Blocked(int32_t column, int32_t row, Object_ID id_a, Object_ID id_b) const {
-    const uint16_t code = Code(column, row);
+bool TOccupancy_Grid::Is_Cell_Blocked_At(std::size_t index, Object_ID id_a, Object_ID id_b) const {
+    const uint16_t code = cells_[index];
     const auto other = [&](Object_ID id) { return id != 0 && id != id_a && id != id_b; };
     if (code <= Slot_Code_Base) return other(code);
     const int32_t slot = code - Slot_Code_Base;

@@ -85,7 +85,10 @@ public:
     const Object_ID* Slot_End(int32_t slot) const;
 
     // True when the cell holds an ID other than 0, ID_A and ID_B.
-    bool Is_Cell_Blocked(int32_t column, int32_t row, Object_ID id_a, Object_ID id_b) const;
+    bool Is_Cell_Blocked(int32_t column, int32_t row, Object_ID id_a, Object_ID id_b) const {
+        return Is_Cell_Blocked_At(Index(column, row), id_a, id_b);
+    }
+    bool Is_Cell_Blocked_At(std::size_t index, Object_ID id_a, Object_ID id_b) const;
 
     // Calls Visit(ID) for every ID entered in the cells of the square of half-size Half around
     // (X, Y), columns outer, rows inner, slot IDs in slot order. IDs may repeat across cells.

@@ -10,16 +10,18 @@
 
 namespace {
 
-// Cell (Col, Row) at Index of the grid.
-bool Is_Obstacle_At(const TOccupancy_Grid& grid, std::size_t index, int32_t col, int32_t row, Object_ID own_id,
-                    Object_ID other_id) {
-    if (!grid.Is_Occupied_At(index)) return false;
+// The cell at Index of the grid; most are empty.
+bool Is_Occupied_Obstacle_At(const TOccupancy_Grid& grid, std::size_t index, Object_ID own_id, Object_ID other_id) {
     if (other_id == 0) return grid.Code_At(index) != own_id;
-    return grid.Is_Cell_Blocked(col, row, other_id, own_id);
+    return grid.Is_Cell_Blocked_At(index, other_id, own_id);
+}
+
+inline bool Is_Obstacle_At(const TOccupancy_Grid& grid, std::size_t index, Object_ID own_id, Object_ID other_id) {
+    return grid.Is_Occupied_At(index) && Is_Occupied_Obstacle_At(grid, index, own_id, other_id);
 }
 
 bool Is_Obstacle(const TOccupancy_Grid& grid, int32_t col, int32_t row, Object_ID own_id, Object_ID other_id) {
-    return Is_Obstacle_At(grid, grid.Index(col, row), col, row, own_id, other_id);
+    return Is_Obstacle_At(grid, grid.Index(col, row), own_id, other_id);
 }
 
 // Cells this far from 0 and more are taken with the grid's own Cell_Of.
@@ -53,8 +55,11 @@ void TPath_Finder::Get_Next_Waypoint(TOccupancy_Grid& grid, Object_ID own_id, Ob
         y = goal_y;
         return;
     }
-    if (!Find_Path(grid, own_id, start_col, start_row, other_id, path_, goal_row, goal_col) || path_.Count < 1)
-        return;
+    // With the path marks on, every search runs: it marks its cells.
+    const bool found = grid.Path_Marks_On()
+                           ? Find_Path(grid, own_id, start_col, start_row, other_id, path_, goal_row, goal_col)
+                           : Find_Path_Again(grid, own_id, start_col, start_row, other_id, goal_row, goal_col);
+    if (!found || path_.Count < 1) return;
 
     int32_t k = path_.Count;
     int32_t d = 0;
@@ -138,8 +143,43 @@ bool TPath_Finder::Is_Line_Clear(TOccupancy_Grid& grid, Object_ID own_id, int32_
     return true;
 }
 
-bool TPath_Finder::Find_Path(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row,
-                             Object_ID other_id, TPath& path, int32_t goal_row, int32_t goal_col) {
+bool TPath_Finder::Find_Path_Again(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row,
+                                   Object_ID other_id, int32_t goal_row, int32_t goal_col) {
+    if (repeats_.empty()) {
+        repeats_.resize(Repeat_Slots);
+        looked_ = std::make_unique_for_overwrite<TLooked_Cell[]>(Repeat_Slots * Most_Nodes);
+    }
+    const std::size_t slot = own_id % Repeat_Slots;
+    TRepeat& last = repeats_[slot];
+    TLooked_Cell* const looked = looked_.get() + slot * Most_Nodes;
+    const auto unchanged = [&](TLooked_Cell cell) {
+        return Is_Obstacle_At(grid, cell >> 1, own_id, other_id) == ((cell & 1) != 0);
+    };
+    if (last.Used && last.Own == own_id && last.Other == other_id && last.Start_Col == start_col &&
+        last.Start_Row == start_row && last.Goal_Col == goal_col && last.Goal_Row == goal_row &&
+        last.Columns == grid.Columns() && last.Rows == grid.Rows() &&
+        std::all_of(looked, looked + last.Looked_Count, unchanged)) {
+        path_ = last.Path;
+        return last.Found;
+    }
+    last.Used = true;
+    last.Own = own_id;
+    last.Other = other_id;
+    last.Start_Col = start_col;
+    last.Start_Row = start_row;
+    last.Goal_Col = goal_col;
+    last.Goal_Row = goal_row;
+    last.Columns = grid.Columns();
+    last.Rows = grid.Rows();
+    last.Found =
+        Search(grid, own_id, start_col, start_row, other_id, path_, goal_row, goal_col, looked, &last.Looked_Count);
+    last.Path = path_;
+    return last.Found;
+}
+
+bool TPath_Finder::Search(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row,
+                          Object_ID other_id, TPath& path, int32_t goal_row, int32_t goal_col, TLooked_Cell* looked,
+                          uint16_t* looked_count) {
     if (++search_ == 0) {  // the stamps wrapped: forget every old one
         std::fill(cell_index_.begin(), cell_index_.end(), TCell_Entry{});
         search_ = 1;
@@ -149,6 +189,7 @@ bool TPath_Finder::Find_Path(TOccupancy_Grid& grid, Object_ID own_id, int32_t st
     TCell_Entry* const cells = cell_index_.data();
     uint16_t* const closed = closed_.data();
     std::size_t node_count = 0, closed_count = 0;
+    std::size_t looked_at = 0;
     const auto add_node = [&](int32_t col, int32_t row, uint32_t cell, uint16_t parent, uint8_t direction,
                               double g) {
         const auto n = static_cast<uint16_t>(node_count++);
@@ -197,12 +238,13 @@ bool TPath_Finder::Find_Path(TOccupancy_Grid& grid, Object_ID own_id, int32_t st
             const TCell_Entry entry = cells[cell];
             const bool known = entry.Search == stamp;
             if (known && (entry.Node_State & 3) != Open) return;
+            const auto at = static_cast<std::size_t>(grid_at + dc * grid_stride + dr);
+            const bool obstacle = Is_Obstacle_At(grid, at, own_id, other_id);
             double g = step_g;
-            if (Is_Obstacle_At(grid, static_cast<std::size_t>(grid_at + dc * grid_stride + dr), col, row, own_id,
-                               other_id))
-                g += 10000.0;
+            if (obstacle) g += 10000.0;
             if (turns >> K & 1u) g += 3.0;
             if (!known) {
+                if (looked != nullptr) looked[looked_at++] = static_cast<TLooked_Cell>(at * 2 + obstacle);
                 const uint16_t m = add_node(col, row, cell, n, static_cast<uint8_t>(K), g);
                 if (const uint16_t dropped = open_.Insert(m, nodes[m].F, room); dropped != No_Node)
                     set_state(dropped, Dropped);
@@ -225,6 +267,8 @@ bool TPath_Finder::Find_Path(TOccupancy_Grid& grid, Object_ID own_id, int32_t st
         cells[current_cell].Node_State = static_cast<uint16_t>(n * 4 + Closed);
         closed[closed_count++] = n;
     }
+
+    if (looked_count != nullptr) *looked_count = static_cast<uint16_t>(looked_at);
 
     uint16_t end = No_Node;
     if (found) {

@@ -6,10 +6,16 @@
 // The open list keeps the search's own order (path_open_list.h). Membership of the open and closed
 // sets is looked up in a cell index stamped with the search's number (nothing to clear between
 // searches), and all storage is allocated once, so a search allocates nothing.
+//
+// A ship asks again and again while it crosses a cell. The finder keeps each ship's last search
+// with the cells it looked at: asked the same (start, goal, ship to ignore, grid size) while each
+// of those cells is still free or still an obstacle, the search would go the very same way, and
+// its path is given again without it.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/game_types.h"
@@ -56,7 +62,9 @@ public:
     // A* from the start cell toward the goal cell; Path must be empty. True when the path found
     // (to the goal, or as close to it as the search got) has at least one step.
     bool Find_Path(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row,
-                   Object_ID other_id, TPath& path, int32_t goal_row, int32_t goal_col);
+                   Object_ID other_id, TPath& path, int32_t goal_row, int32_t goal_col) {
+        return Search(grid, own_id, start_col, start_row, other_id, path, goal_row, goal_col, nullptr, nullptr);
+    }
 
     // The last search's path (the one Get_Next_Waypoint used).
     const TPath& Last_Path() const { return path_; }
@@ -92,6 +100,29 @@ private:
     static_assert(Max_Iterations <= Window);
     static_assert(Most_Nodes * 4 < No_Node);
 
+    // A cell a search looked at: its index in the grid times 2, plus 1 when it was an obstacle.
+    using TLooked_Cell = uint32_t;
+    // A ship's last search; its looked cells are kept apart (Looked_Count of them).
+    struct TRepeat {
+        bool Used = false, Found = false;
+        Object_ID Own = 0, Other = 0;
+        int32_t Start_Col = 0, Start_Row = 0, Goal_Col = 0, Goal_Row = 0, Columns = 0, Rows = 0;
+        uint16_t Looked_Count = 0;
+        TPath Path;
+    };
+    static constexpr std::size_t Repeat_Slots = 1024;  // by the ship's ID
+
+    // Find_Path, noting each cell it looks at (the cell of every node but the start) in Looked
+    // when given (room for Most_Nodes) and their number in Looked_Count.
+    bool Search(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row, Object_ID other_id,
+                TPath& path, int32_t goal_row, int32_t goal_col, TLooked_Cell* looked, uint16_t* looked_count);
+    // The search from Start to Goal for a ship, into path_: its last one again when it would go
+    // the same way.
+    bool Find_Path_Again(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row,
+                         Object_ID other_id, int32_t goal_row, int32_t goal_col);
+
+    std::vector<TRepeat> repeats_;            // Repeat_Slots, made for the first waypoint asked
+    std::unique_ptr<TLooked_Cell[]> looked_;  // Most_Nodes for each repeat, written as searches go
     std::vector<TSearch_Node> nodes_;  // room for Most_Nodes
     TPath_Open_List open_{Most_Nodes};
     std::vector<uint16_t> closed_;         // room for Most_Nodes, in the order of expansion

@@ -384,6 +384,53 @@ TEST_F(Path_Finder_Test, PinnedWaypointsAndPathsForATableOfFieldsAndGoals) {
     EXPECT_GT(searched, 10);
 }
 
+TEST_F(Path_Finder_Test, AskedAgainItAnswersAsAFreshSearch) {
+    // Ships ask for their waypoints again and again while the field around them changes a little,
+    // now and then, where their searches look or elsewhere; a finder that remembers its searches
+    // must answer each time as a new finder does.
+    platform::Random_Source source(23);
+    platform::Scoped_Random scoped(source);
+    grid->Set_Path_Marks_On(false);
+    struct Body {
+        Object_ID id;
+        double x, y, r;
+    };
+    std::vector<Body> bodies;
+    for (Object_ID id = 10; id < 40; ++id)
+        bodies.push_back({id, 200.0 + platform::Random(400), 200.0 + platform::Random(400), 3.0 + platform::Random(12)});
+    struct Ship {
+        Object_ID id, other;
+        double x, y, gx, gy;
+    };
+    const auto fresh = std::make_unique<TPath_Finder>();
+    const Ship ships[] = {{1, 0, 250, 250, 650, 600}, {2, 0, 600, 220, 210, 590}, {3, 12, 400, 400, 900, 420},
+                          {1025, 0, 260, 240, 640, 610}, {4, 0, 300, 580, 300, 120}};  // 1025 shares 1's record
+    int moved = 0;
+    for (int round = 0; round < 40; ++round) {
+        if (round % 3 == 1) {  // one body moves by a cell or two
+            Body& b = bodies[static_cast<size_t>(platform::Random(static_cast<int32_t>(bodies.size())))];
+            b.x += platform::Random(21) - 10;
+            b.y += platform::Random(21) - 10;
+            ++moved;
+        }
+        grid->Clear();
+        for (const Body& b : bodies) grid->Enter(b.id, b.x, b.y, b.r);
+        for (const Ship& ship : ships) {
+            grid->Enter(ship.id, ship.x, ship.y, 4.0);
+            double x = 0, y = 0, fresh_x = 0, fresh_y = 0;
+            finder->Get_Next_Waypoint(*grid, ship.id, ship.other, ship.x, ship.y, ship.gx, ship.gy, -1, -1, x, y);
+            grid->Set_Path_Marks_On(true);  // with the marks on, every search runs
+            fresh->Get_Next_Waypoint(*grid, ship.id, ship.other, ship.x, ship.y, ship.gx, ship.gy, -1, -1, fresh_x, fresh_y);
+            grid->Set_Path_Marks_On(false);
+            ASSERT_EQ(x, fresh_x) << round << " ship " << ship.id;
+            ASSERT_EQ(y, fresh_y) << round << " ship " << ship.id;
+            ASSERT_EQ(finder->Last_Path().Count, fresh->Last_Path().Count) << round << " ship " << ship.id;
+            ASSERT_EQ(Path_Digest(finder->Last_Path()), Path_Digest(fresh->Last_Path())) << round << " ship " << ship.id;
+        }
+    }
+    EXPECT_GT(moved, 10);
+}
+
 TEST_F(Path_Finder_Test, SearchNumbersWrapWithoutOldCellsShowingThrough) {
     grid->Enter(9, 150.0, 102.0, 20.0);
     TPath first;
