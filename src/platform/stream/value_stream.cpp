@@ -1,6 +1,11 @@
 #include "platform/stream/value_stream.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
 #include <utility>
 
 #include "platform/stream/extended80.h"
@@ -16,44 +21,94 @@ namespace {
 
 // ---- writer
 
-void TValue_Writer::Put(uint64_t value, int byte_count) {
-    for (int i = 0; i < byte_count; ++i) bytes_.push_back(static_cast<char>(static_cast<uint8_t>(value >> (8 * i))));
+void TValue_Writer::Free::operator()(char* p) const { std::free(p); }
+
+TValue_Writer::TValue_Writer(TValue_Writer&& other) noexcept
+    : data_(std::move(other.data_)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      bytes_(std::move(other.bytes_)) {
+    other.bytes_.clear();
 }
+
+TValue_Writer& TValue_Writer::operator=(TValue_Writer&& other) noexcept {
+    if (this != &other) {
+        data_ = std::move(other.data_);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+        bytes_ = std::move(other.bytes_);
+        other.bytes_.clear();
+    }
+    return *this;
+}
+
+void TValue_Writer::Grow(size_t count) {
+    if (count > std::numeric_limits<size_t>::max() / 2 - size_) throw std::bad_alloc();
+    const size_t capacity = std::max({size_ + count, capacity_ * 2, size_t{256}});
+    char* grown = static_cast<char*>(std::realloc(data_.get(), capacity));
+    if (grown == nullptr) throw std::bad_alloc();
+    (void)data_.release();
+    data_.reset(grown);
+    capacity_ = capacity;
+}
+
+const std::string& TValue_Writer::Bytes() const {
+    if (bytes_.size() < size_) bytes_.append(data_.get() + bytes_.size(), size_ - bytes_.size());
+    return bytes_;
+}
+
+namespace {
+
+// Value's Count low bytes, little-endian, at P.
+void Put(char* p, uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) p[i] = static_cast<char>(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+}  // namespace
 
 void TValue_Writer::Write_Integer(int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
-    if (value >= -128 && value <= 127) {
-        Put(static_cast<uint8_t>(Value_Tag::Int8), 1);
-        Put(bits, 1);
-    } else if (value >= -32768 && value <= 32767) {
-        Put(static_cast<uint8_t>(Value_Tag::Int16), 1);
-        Put(bits, 2);
-    } else {
-        Put(static_cast<uint8_t>(Value_Tag::Int32), 1);
-        Put(bits, 4);
-    }
+    const auto put = [&](Value_Tag tag, int count) {
+        char* p = Room(1 + static_cast<size_t>(count));
+        p[0] = static_cast<char>(tag);
+        Put(p + 1, bits, count);
+    };
+    if (value >= -128 && value <= 127)
+        put(Value_Tag::Int8, 1);
+    else if (value >= -32768 && value <= 32767)
+        put(Value_Tag::Int16, 2);
+    else
+        put(Value_Tag::Int32, 4);
 }
 
 void TValue_Writer::Write_Float(double value) {
-    Put(static_cast<uint8_t>(Value_Tag::Extended), 1);
     const TExtended80 extended = Double_To_Extended(value);
-    bytes_.append(reinterpret_cast<const char*>(extended.data()), extended.size());
+    char* p = Room(1 + extended.size());
+    p[0] = static_cast<char>(Value_Tag::Extended);
+    std::memcpy(p + 1, extended.data(), extended.size());
+}
+
+char* TValue_Writer::Write_String_Room(size_t length) {
+    if (length <= 255) {
+        char* p = Room(2 + length);
+        p[0] = static_cast<char>(Value_Tag::String);
+        p[1] = static_cast<char>(static_cast<uint8_t>(length));
+        return p + 2;
+    }
+    if (length > 0x7FFFFFFF) throw EStream_Error("Stream write error");
+    char* p = Room(5 + length);
+    p[0] = static_cast<char>(Value_Tag::Long_String);
+    Put(p + 1, static_cast<uint32_t>(length), 4);
+    return p + 5;
 }
 
 void TValue_Writer::Write_String(std::string_view text) {
-    if (text.size() <= 255) {
-        Put(static_cast<uint8_t>(Value_Tag::String), 1);
-        Put(text.size(), 1);
-    } else {
-        if (text.size() > 0x7FFFFFFF) throw EStream_Error("Stream write error");
-        Put(static_cast<uint8_t>(Value_Tag::Long_String), 1);
-        Put(text.size(), 4);
-    }
-    bytes_.append(text);
+    char* p = Write_String_Room(text.size());
+    if (!text.empty()) std::memcpy(p, text.data(), text.size());
 }
 
 void TValue_Writer::Write_Boolean(bool value) {
-    Put(static_cast<uint8_t>(value ? Value_Tag::True : Value_Tag::False), 1);
+    *Room(1) = static_cast<char>(value ? Value_Tag::True : Value_Tag::False);
 }
 
 // ---- reader
@@ -112,7 +167,9 @@ double TValue_Reader::Read_Float() {
     return value;
 }
 
-std::string TValue_Reader::Read_String() {
+std::string TValue_Reader::Read_String() { return std::string(Read_String_View()); }
+
+std::string_view TValue_Reader::Read_String_View() {
     const Value_Tag tag = Next_Value();
     size_t length;
     if (tag == Value_Tag::String) {
@@ -128,8 +185,8 @@ std::string TValue_Reader::Read_String() {
     } else {
         Invalid_Value();
     }
-    Need(length);  // before anything is allocated
-    std::string text = bytes_.substr(position_, length);
+    Need(length);
+    const std::string_view text(bytes_.data() + position_, length);
     position_ += length;
     return text;
 }
