@@ -77,10 +77,7 @@ TSave_Reader TSave_Reader::From_File(const std::string& file) {
 
 TSave_Reader TSave_Reader::From_Bytes(std::string bytes) { return TSave_Reader(std::move(bytes)); }
 
-platform::TValue_Reader& TSave_Reader::Values() {
-    if (!cipher_.Begun()) throw std::logic_error("save value read before Cipher_Begin_Read");
-    return values_;
-}
+void TSave_Reader::Values_Refused() const { throw std::logic_error("save value read before Cipher_Begin_Read"); }
 
 // ---- single values
 

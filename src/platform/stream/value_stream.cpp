@@ -133,6 +133,17 @@ Value_Tag TValue_Reader::Next_Value() const {
     return static_cast<Value_Tag>(static_cast<uint8_t>(bytes_[position_]));
 }
 
+namespace {
+
+// Count little-endian bytes at P.
+uint32_t Little_Endian(const char* p, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(p[i]);
+    return value;
+}
+
+}  // namespace
+
 int32_t TValue_Reader::Read_Integer() {
     // Nothing is consumed unless the whole value is there and of the asked kind.
     int size;
@@ -143,12 +154,12 @@ int32_t TValue_Reader::Read_Integer() {
         default: Invalid_Value();
     }
     Need(1 + static_cast<size_t>(size));
-    ++position_;
-    const uint64_t bits = Get(size);
+    const char* p = bytes_.data() + position_ + 1;
+    position_ += 1 + static_cast<size_t>(size);
     switch (size) {
-        case 1: return static_cast<int8_t>(bits);
-        case 2: return static_cast<int16_t>(bits);
-        default: return static_cast<int32_t>(static_cast<uint32_t>(bits));
+        case 1: return static_cast<int8_t>(p[0]);
+        case 2: return static_cast<int16_t>(Little_Endian(p, 2));
+        default: return static_cast<int32_t>(Little_Endian(p, 4));
     }
 }
 
@@ -159,9 +170,9 @@ double TValue_Reader::Read_Float() {
         return Read_Integer();
     }
     Need(11);
-    ++position_;
-    TExtended80 extended{};
-    for (auto& b : extended) b = static_cast<uint8_t>(bytes_[position_++]);
+    TExtended80 extended;
+    std::memcpy(extended.data(), bytes_.data() + position_ + 1, extended.size());
+    position_ += 11;
     const double value = Extended_To_Double(extended);
     if (Extended_Is_Finite(extended) && std::isinf(value)) throw ERead_Error("Floating point overflow");
     return value;
