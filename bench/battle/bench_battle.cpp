@@ -5,7 +5,8 @@
 // the weapons and their shots apart from steering around each other (path finding).
 //
 // The label is a digest of the system's saved bytes at the end: two builds that fly the same give
-// the same label.
+// the same label. Counted per step after the first ten: heap allocations and the objects added to
+// the list (the shots, flashes and explosions, one allocation each).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "bench_support.h"
+#include "support/allocation_count.h"
 #include "foundation/game_singletons.h"
 #include "foundation/save_stream.h"
 #include "foundation/services/game_options_services.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int32_t System_Size = 10000;
 constexpr int32_t Steps = 1500;  // 30 s of game time
+constexpr int32_t Warm_Up_Steps = 10;
 
 class Options : public TGame_Options_Services {
 public:
@@ -116,7 +119,7 @@ struct Battle {
 
 void Run_Battle(benchmark::State& state, bool moving) {
     const auto n = static_cast<int32_t>(state.range(0));
-    int64_t objects = 0;
+    int64_t objects = 0, allocations = 0, added = 0;
     double seconds = 0.0;
     std::string label;
     for (auto _ : state) {
@@ -124,7 +127,15 @@ void Run_Battle(benchmark::State& state, bool moving) {
         auto battle = std::make_unique<Battle>(n, moving);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        for (int32_t s = 0; s < Steps; ++s) battle->Step();
+        uint64_t allocated = bench_support::Allocations();
+        for (int32_t s = 0; s < Steps; ++s) {
+            if (s == Warm_Up_Steps) allocated = bench_support::Allocations();
+            const Object_ID next = battle->list.Next_ID();
+            battle->Step();
+            if (s >= Warm_Up_Steps)
+                added += (battle->list.Next_ID() - next + TSpace_Object_List::Max_ID) % TSpace_Object_List::Max_ID;
+        }
+        allocations += static_cast<int64_t>(bench_support::Allocations() - allocated);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         objects = battle->list.Count();
@@ -139,6 +150,9 @@ void Run_Battle(benchmark::State& state, bool moving) {
     state.counters["us_per_step"] = seconds * 1e6 / steps;
     state.counters["ns_per_ship_step"] = seconds * 1e9 / (steps * n);
     state.counters["objects_at_end"] = static_cast<double>(objects);
+    const double warm_steps = static_cast<double>(Steps - Warm_Up_Steps) * static_cast<double>(state.iterations());
+    state.counters["allocs/step"] = static_cast<double>(allocations) / warm_steps;
+    state.counters["added/step"] = static_cast<double>(added) / warm_steps;
     state.SetLabel(label);
 }
 

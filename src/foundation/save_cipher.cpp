@@ -68,16 +68,26 @@ void TSave_Cipher::Begin(int32_t start_index) {
         throw platform::ERead_Error("Invalid property value");
     start_index_ = start_index;
     value_counter_ = 0;
+    ones_ = tens_ = mod_31_ = spread_ = 0;
 }
 
+// Value N of start S: Mix(T[S][N mod 10] ^ rotl(T[(S + N div 10) mod 11][(7N + S) mod 10], N mod 31 + 1)
+// ^ N * 0x9E3779B9 ^ S << 24), T the key table. The parts of N are kept up step by step.
 uint32_t Cipher_Next_Value(TSave_Cipher& cipher) {
     if (!cipher.Begun()) throw std::logic_error("save cipher used before it was begun");
-    const auto n = static_cast<uint32_t>(cipher.value_counter_);
     const auto s = static_cast<uint32_t>(cipher.start_index_);
-    const uint32_t a = Key_Table[s][n % 10];
-    const uint32_t b = Key_Table[(s + n / 10) % 11][(n * 7 + s) % 10];
-    const uint32_t value = Mix(a ^ std::rotl(b, static_cast<int>(n % 31 + 1)) ^ (n * 0x9E3779B9u) ^ (s << 24));
+    const uint32_t row = s + cipher.tens_ < 11 ? s + cipher.tens_ : s + cipher.tens_ - 11;
+    const uint32_t a = Key_Table[s][cipher.ones_];
+    const uint32_t b = Key_Table[row][(cipher.ones_ * 7 + s) % 10];
+    const uint32_t value =
+        Mix(a ^ std::rotl(b, static_cast<int>(cipher.mod_31_ + 1)) ^ cipher.spread_ ^ (s << 24));
     cipher.value_counter_ = platform::Checked_Add(cipher.value_counter_, int32_t{1});
+    if (++cipher.ones_ == 10) {
+        cipher.ones_ = 0;
+        if (++cipher.tens_ == 11) cipher.tens_ = 0;
+    }
+    if (++cipher.mod_31_ == 31) cipher.mod_31_ = 0;
+    cipher.spread_ += 0x9E3779B9u;
     return value;
 }
 
@@ -104,29 +114,37 @@ TString_Key Next_String_Key(TSave_Cipher& cipher) {
 }
 
 // Character I of the text XOR key character I mod the key's length XOR 0x35 times the number of
-// whole keys before it.
+// whole keys before it, into Out.
 template <typename Key_At>
-std::string Transform(std::string_view text, size_t key_size, Key_At key_at) {
-    std::string out(text);
-    if (key_size == 0) return out;
+void Transform_To(std::string_view text, size_t key_size, Key_At key_at, char* out) {
+    if (key_size == 0) {
+        std::copy(text.begin(), text.end(), out);
+        return;
+    }
     uint8_t round = 0;
-    for (size_t i = 0, k = 0; i < out.size(); ++i) {
-        out[i] = static_cast<char>(static_cast<uint8_t>(out[i]) ^ static_cast<uint8_t>(key_at(k)) ^ round);
+    for (size_t i = 0, k = 0; i < text.size(); ++i) {
+        out[i] = static_cast<char>(static_cast<uint8_t>(text[i]) ^ static_cast<uint8_t>(key_at(k)) ^ round);
         if (++k == key_size) {
             k = 0;
             round = static_cast<uint8_t>(round + 0x35);
         }
     }
+}
+
+template <typename Key_At>
+std::string Transform(std::string_view text, size_t key_size, Key_At key_at) {
+    std::string out(text.size(), '\0');
+    Transform_To(text, key_size, key_at, out.data());
     return out;
 }
 
-std::string Transform(std::string_view text, const TString_Key& key) {
-    const size_t size = key.Size(), first = key.First.size();
-    return Transform(text, size, [&key, size, first](size_t k) {
+// The string key's character K, read round from its turn.
+auto Key_At(const TString_Key& key) {
+    return [&key, size = key.Size(), first = key.First.size()](size_t k) {
         size_t place = key.Turn + k;  // Turn and K are below Size
         if (place >= size) place -= size;
         return place < first ? key.First[place] : key.Second[place - first];
-    });
+    };
 }
 
 }  // namespace
@@ -162,7 +180,13 @@ bool Cipher_Encode_Boolean(TSave_Cipher& cipher, bool value) {
 bool Cipher_Decode_Boolean(TSave_Cipher& cipher, bool value) { return Cipher_Encode_Boolean(cipher, value); }
 
 std::string Cipher_Encode_String(TSave_Cipher& cipher, std::string_view text) {
-    return Transform(text, Next_String_Key(cipher));
+    const TString_Key key = Next_String_Key(cipher);
+    return Transform(text, key.Size(), Key_At(key));
+}
+
+void Cipher_Encode_String_To(TSave_Cipher& cipher, std::string_view text, char* out) {
+    const TString_Key key = Next_String_Key(cipher);
+    Transform_To(text, key.Size(), Key_At(key), out);
 }
 std::string Cipher_Decode_String(TSave_Cipher& cipher, std::string_view text) {
     return Cipher_Encode_String(cipher, text);
@@ -171,7 +195,7 @@ std::string Cipher_Decode_String(TSave_Cipher& cipher, std::string_view text) {
 void Cipher_Begin_Write(TSave_Writer& writer) { Cipher_Begin_Write(writer, platform::Random(10) + 1); }
 
 void Cipher_Begin_Write(TSave_Writer& writer, int32_t start_index) {
-    if (!writer.values_.Bytes().empty() || writer.closed_)
+    if (writer.values_.Size() != 0 || writer.closed_)
         throw std::logic_error("the cipher start must be the first value of a save file");
     if (start_index < TSave_Cipher::Min_Start_Index || start_index > TSave_Cipher::Max_Start_Index)
         throw platform::ERange_Error();

@@ -32,6 +32,9 @@ private:
     friend uint32_t Cipher_Next_Value(TSave_Cipher& cipher);
     int32_t start_index_ = 0;  // 0 until begun
     int32_t value_counter_ = 0;
+    // The counter's parts the keystream takes, kept up with it: mod 10, div 10 mod 11, mod 31,
+    // and times 0x9E3779B9 (mod 2^32).
+    uint32_t ones_ = 0, tens_ = 0, mod_31_ = 0, spread_ = 0;
 };
 
 // Starts the file: a random start index 1..10 written as a plain integer (tag 2 and one byte). Must
@@ -54,6 +57,9 @@ std::string Cipher_String_Key(TSave_Cipher& cipher);
 
 // Text XOR key, position by position; its own inverse. An empty key leaves the text as it is.
 std::string Cipher_Transform_String(std::string_view text, std::string_view key);
+
+// Cipher_Encode_String into Out (room for Text's size), without a string of its own.
+void Cipher_Encode_String_To(TSave_Cipher& cipher, std::string_view text, char* out);
 
 // Each decoder is the operation of its encoder, applied at the same place of the keystream.
 uint8_t Cipher_Encode_Byte(TSave_Cipher& cipher, uint8_t value);

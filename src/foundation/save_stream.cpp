@@ -54,16 +54,15 @@ void TSave_Writer::Close() {
     std::fclose(target.handle);
     target.handle = nullptr;
     try {
-        platform::Write_File_Atomically(target.file, values_.Bytes());
+        platform::Write_File_Atomically(target.file, values_.View());
     } catch (const platform::EIn_Out_Error& e) {
         throw platform::EFile_Error(e.what());
     }
 }
 
-platform::TValue_Writer& TSave_Writer::Values() {
+void TSave_Writer::Values_Refused() const {
     if (!cipher_.Begun()) throw std::logic_error("save value written before Cipher_Begin_Write");
-    if (closed_) throw std::logic_error("save value written after Close");
-    return values_;
+    throw std::logic_error("save value written after Close");
 }
 
 // ---- the reader
@@ -78,10 +77,7 @@ TSave_Reader TSave_Reader::From_File(const std::string& file) {
 
 TSave_Reader TSave_Reader::From_Bytes(std::string bytes) { return TSave_Reader(std::move(bytes)); }
 
-platform::TValue_Reader& TSave_Reader::Values() {
-    if (!cipher_.Begun()) throw std::logic_error("save value read before Cipher_Begin_Read");
-    return values_;
-}
+void TSave_Reader::Values_Refused() const { throw std::logic_error("save value read before Cipher_Begin_Read"); }
 
 // ---- single values
 
@@ -96,12 +92,12 @@ bool Io_Read_Boolean(TSave_Reader& reader) {
 }
 
 void Io_Write_String(TSave_Writer& writer, std::string_view text) {
-    auto& values = writer.Values();
-    values.Write_String(Cipher_Encode_String(writer.Cipher(), text));
+    char* room = writer.Values().Write_String_Room(text.size());
+    Cipher_Encode_String_To(writer.Cipher(), text, room);
 }
 
 std::string Io_Read_String(TSave_Reader& reader) {
-    const std::string stored = reader.Values().Read_String();
+    const std::string_view stored = reader.Values().Read_String_View();
     return Cipher_Decode_String(reader.Cipher(), stored);
 }
 

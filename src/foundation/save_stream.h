@@ -75,13 +75,17 @@ public:
 
     // For the Io_ routines: the plain value writer (std::logic_error before Cipher_Begin_Write or
     // after Close) and the cipher state.
-    platform::TValue_Writer& Values();
+    platform::TValue_Writer& Values() {
+        if (!cipher_.Begun() || closed_) Values_Refused();
+        return values_;
+    }
     TSave_Cipher& Cipher() { return cipher_; }
 
 private:
     friend void Cipher_Begin_Write(TSave_Writer& writer, int32_t start_index);
     struct File_Target;
     TSave_Writer();
+    [[noreturn]] void Values_Refused() const;
 
     platform::TValue_Writer values_;
     TSave_Cipher cipher_;
@@ -102,12 +106,16 @@ public:
 
     // For the Io_ routines: the plain value reader (std::logic_error before Cipher_Begin_Read) and
     // the cipher state.
-    platform::TValue_Reader& Values();
+    platform::TValue_Reader& Values() {
+        if (!cipher_.Begun()) Values_Refused();
+        return values_;
+    }
     TSave_Cipher& Cipher() { return cipher_; }
 
 private:
     friend void Cipher_Begin_Read(TSave_Reader& reader);
     explicit TSave_Reader(std::string bytes) : values_(std::move(bytes)) {}
+    [[noreturn]] void Values_Refused() const;
 
     platform::TValue_Reader values_;
     TSave_Cipher cipher_;

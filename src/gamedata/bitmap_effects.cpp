@@ -89,14 +89,18 @@ void Free_Bitmap_Effects() {
 }
 
 uint16_t Find_Random_Bitmap_Effect(uint8_t effect_type, std::string_view specific_type) {
-    std::vector<uint16_t> found;
-    for (int32_t i = 1; i <= Bitmap_Effect_Count; ++i) {
+    // Counted, then the one drawn found again: nothing is allocated for an explosion or a shot.
+    const auto matches = [&](int32_t i) {
         const TBitmap_Effect* e = Get_Bitmap_Effect(i);
-        if (e && e->Effect_Type == effect_type && platform::Same_Text(e->Specific_Type, specific_type))
-            found.push_back(static_cast<uint16_t>(i));
-    }
-    if (found.empty()) return 0;
-    return found[static_cast<size_t>(Random_Range(1, static_cast<int32_t>(found.size())) - 1)];
+        return e && e->Effect_Type == effect_type && platform::Same_Text(e->Specific_Type, specific_type);
+    };
+    int32_t count = 0;
+    for (int32_t i = 1; i <= Bitmap_Effect_Count; ++i) count += matches(i) ? 1 : 0;
+    if (count == 0) return 0;
+    int32_t left = Random_Range(1, count);
+    for (int32_t i = 1; i <= Bitmap_Effect_Count; ++i)
+        if (matches(i) && --left == 0) return static_cast<uint16_t>(i);
+    return 0;
 }
 
 uint16_t Find_Bitmap_Effect(uint8_t effect_type, std::string_view specific_type, std::string_view effect_name) {

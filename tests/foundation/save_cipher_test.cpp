@@ -40,6 +40,21 @@ TEST(SaveCipher, KeystreamIsDeterministicAndDependsOnStartAndCounter) {
     EXPECT_EQ(again.Cipher_Value_Counter(), 0);
 }
 
+TEST(SaveCipher, TheKeystreamIsPinnedOverManyValues) {
+    // Every save file depends on it: a digest of the first 40,000 values from each start index
+    // (every place of its counter's cycles of 10, 110 and 31 many times over).
+    const uint64_t expected[] = {0x39059AC4F8CA2069ull, 0x7E549E08F83D318Full, 0xBBC92FEEACB45D77ull,
+                                 0x7BFBAC18A5B34EA6ull, 0x9A529B49A5E83638ull, 0xD334D88C27A33D47ull,
+                                 0xD06B7DB10A54ACCDull, 0x401AFA87D7D3F2E4ull, 0x3CAB2AEB59ABDB14ull,
+                                 0x7C690E87DDDD5BA8ull};
+    for (int32_t start = 1; start <= 10; ++start) {
+        TSave_Cipher cipher = Begun(start);
+        uint64_t h = 0xCBF29CE484222325ull;
+        for (int i = 0; i < 40000; ++i) h = (h ^ Cipher_Next_Value(cipher)) * 0x100000001B3ull;
+        EXPECT_EQ(h, expected[start - 1]) << "start " << start;
+    }
+}
+
 TEST(SaveCipher, EncodersFollowTheirRules) {
     TSave_Cipher keys = Begun(5), cipher = Begun(5);
     for (int i = 0; i < 200; ++i) {

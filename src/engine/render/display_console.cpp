@@ -54,7 +54,10 @@ void TDisplay_Object::Draw_Heading_Tape(const TShip& ship) {
     if (!scratch) return;
     const THUD_Settings& s = HUD_Layout();
     const TRect tape{20, 20, 150, 40};
-    scratch->FillRect(tape, scratch->ColorToPixel(Scratch_Surface->ColorKey()));
+    // The labels at the ends reach past the tape: their rows are cleared across the scratch, or
+    // what falls outside would build up frame after frame (and change the scratch every frame).
+    scratch->FillRect({0, tape.top, scratch->Width(), tape.bottom},
+                      scratch->ColorToPixel(Scratch_Surface->ColorKey()));
     Copy_Sheet_Cell(*scratch, tape.left, tape.top, f_src_ui_overlay.get(),
                     {s.Compass_X, s.Compass_Y, int64_t(s.Compass_X) + 130, int64_t(s.Compass_Y) + 20});
     double a = std::fmod(2 * std::numbers::pi - ship.Get_Rotation_Z(), 2 * std::numbers::pi);

@@ -1,6 +1,11 @@
 #include "platform/stream/value_stream.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
 #include <utility>
 
 #include "platform/stream/extended80.h"
@@ -16,44 +21,94 @@ namespace {
 
 // ---- writer
 
-void TValue_Writer::Put(uint64_t value, int byte_count) {
-    for (int i = 0; i < byte_count; ++i) bytes_.push_back(static_cast<char>(static_cast<uint8_t>(value >> (8 * i))));
+void TValue_Writer::Free::operator()(char* p) const { std::free(p); }
+
+TValue_Writer::TValue_Writer(TValue_Writer&& other) noexcept
+    : data_(std::move(other.data_)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      bytes_(std::move(other.bytes_)) {
+    other.bytes_.clear();
 }
+
+TValue_Writer& TValue_Writer::operator=(TValue_Writer&& other) noexcept {
+    if (this != &other) {
+        data_ = std::move(other.data_);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+        bytes_ = std::move(other.bytes_);
+        other.bytes_.clear();
+    }
+    return *this;
+}
+
+void TValue_Writer::Grow(size_t count) {
+    if (count > std::numeric_limits<size_t>::max() / 2 - size_) throw std::bad_alloc();
+    const size_t capacity = std::max({size_ + count, capacity_ * 2, size_t{256}});
+    char* grown = static_cast<char*>(std::realloc(data_.get(), capacity));
+    if (grown == nullptr) throw std::bad_alloc();
+    (void)data_.release();
+    data_.reset(grown);
+    capacity_ = capacity;
+}
+
+const std::string& TValue_Writer::Bytes() const {
+    if (bytes_.size() < size_) bytes_.append(data_.get() + bytes_.size(), size_ - bytes_.size());
+    return bytes_;
+}
+
+namespace {
+
+// Value's Count low bytes, little-endian, at P.
+void Put(char* p, uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) p[i] = static_cast<char>(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+}  // namespace
 
 void TValue_Writer::Write_Integer(int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
-    if (value >= -128 && value <= 127) {
-        Put(static_cast<uint8_t>(Value_Tag::Int8), 1);
-        Put(bits, 1);
-    } else if (value >= -32768 && value <= 32767) {
-        Put(static_cast<uint8_t>(Value_Tag::Int16), 1);
-        Put(bits, 2);
-    } else {
-        Put(static_cast<uint8_t>(Value_Tag::Int32), 1);
-        Put(bits, 4);
-    }
+    const auto put = [&](Value_Tag tag, int count) {
+        char* p = Room(1 + static_cast<size_t>(count));
+        p[0] = static_cast<char>(tag);
+        Put(p + 1, bits, count);
+    };
+    if (value >= -128 && value <= 127)
+        put(Value_Tag::Int8, 1);
+    else if (value >= -32768 && value <= 32767)
+        put(Value_Tag::Int16, 2);
+    else
+        put(Value_Tag::Int32, 4);
 }
 
 void TValue_Writer::Write_Float(double value) {
-    Put(static_cast<uint8_t>(Value_Tag::Extended), 1);
     const TExtended80 extended = Double_To_Extended(value);
-    bytes_.append(reinterpret_cast<const char*>(extended.data()), extended.size());
+    char* p = Room(1 + extended.size());
+    p[0] = static_cast<char>(Value_Tag::Extended);
+    std::memcpy(p + 1, extended.data(), extended.size());
+}
+
+char* TValue_Writer::Write_String_Room(size_t length) {
+    if (length <= 255) {
+        char* p = Room(2 + length);
+        p[0] = static_cast<char>(Value_Tag::String);
+        p[1] = static_cast<char>(static_cast<uint8_t>(length));
+        return p + 2;
+    }
+    if (length > 0x7FFFFFFF) throw EStream_Error("Stream write error");
+    char* p = Room(5 + length);
+    p[0] = static_cast<char>(Value_Tag::Long_String);
+    Put(p + 1, static_cast<uint32_t>(length), 4);
+    return p + 5;
 }
 
 void TValue_Writer::Write_String(std::string_view text) {
-    if (text.size() <= 255) {
-        Put(static_cast<uint8_t>(Value_Tag::String), 1);
-        Put(text.size(), 1);
-    } else {
-        if (text.size() > 0x7FFFFFFF) throw EStream_Error("Stream write error");
-        Put(static_cast<uint8_t>(Value_Tag::Long_String), 1);
-        Put(text.size(), 4);
-    }
-    bytes_.append(text);
+    char* p = Write_String_Room(text.size());
+    if (!text.empty()) std::memcpy(p, text.data(), text.size());
 }
 
 void TValue_Writer::Write_Boolean(bool value) {
-    Put(static_cast<uint8_t>(value ? Value_Tag::True : Value_Tag::False), 1);
+    *Room(1) = static_cast<char>(value ? Value_Tag::True : Value_Tag::False);
 }
 
 // ---- reader
@@ -78,6 +133,17 @@ Value_Tag TValue_Reader::Next_Value() const {
     return static_cast<Value_Tag>(static_cast<uint8_t>(bytes_[position_]));
 }
 
+namespace {
+
+// Count little-endian bytes at P.
+uint32_t Little_Endian(const char* p, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(p[i]);
+    return value;
+}
+
+}  // namespace
+
 int32_t TValue_Reader::Read_Integer() {
     // Nothing is consumed unless the whole value is there and of the asked kind.
     int size;
@@ -88,12 +154,12 @@ int32_t TValue_Reader::Read_Integer() {
         default: Invalid_Value();
     }
     Need(1 + static_cast<size_t>(size));
-    ++position_;
-    const uint64_t bits = Get(size);
+    const char* p = bytes_.data() + position_ + 1;
+    position_ += 1 + static_cast<size_t>(size);
     switch (size) {
-        case 1: return static_cast<int8_t>(bits);
-        case 2: return static_cast<int16_t>(bits);
-        default: return static_cast<int32_t>(static_cast<uint32_t>(bits));
+        case 1: return static_cast<int8_t>(p[0]);
+        case 2: return static_cast<int16_t>(Little_Endian(p, 2));
+        default: return static_cast<int32_t>(Little_Endian(p, 4));
     }
 }
 
@@ -104,15 +170,17 @@ double TValue_Reader::Read_Float() {
         return Read_Integer();
     }
     Need(11);
-    ++position_;
-    TExtended80 extended{};
-    for (auto& b : extended) b = static_cast<uint8_t>(bytes_[position_++]);
+    TExtended80 extended;
+    std::memcpy(extended.data(), bytes_.data() + position_ + 1, extended.size());
+    position_ += 11;
     const double value = Extended_To_Double(extended);
     if (Extended_Is_Finite(extended) && std::isinf(value)) throw ERead_Error("Floating point overflow");
     return value;
 }
 
-std::string TValue_Reader::Read_String() {
+std::string TValue_Reader::Read_String() { return std::string(Read_String_View()); }
+
+std::string_view TValue_Reader::Read_String_View() {
     const Value_Tag tag = Next_Value();
     size_t length;
     if (tag == Value_Tag::String) {
@@ -128,8 +196,8 @@ std::string TValue_Reader::Read_String() {
     } else {
         Invalid_Value();
     }
-    Need(length);  // before anything is allocated
-    std::string text = bytes_.substr(position_, length);
+    Need(length);
+    const std::string_view text(bytes_.data() + position_, length);
     position_ += length;
     return text;
 }

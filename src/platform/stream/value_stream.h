@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,19 +35,43 @@ enum class Value_Tag : uint8_t {
     Long_String = 12,
 };
 
-// Appends tagged values to a byte buffer it owns.
+// Appends tagged values to a byte buffer it owns. The buffer grows in place where the allocator
+// can (a large one is remapped rather than copied, so its pages are touched once); Bytes() hands
+// the bytes out as a string, copying only what was written since it was last asked.
 class TValue_Writer {
 public:
+    TValue_Writer() = default;
+    TValue_Writer(TValue_Writer&& other) noexcept;
+    TValue_Writer& operator=(TValue_Writer&& other) noexcept;
+
     void Write_Integer(int32_t value);
     void Write_Float(double value);
     void Write_String(std::string_view text);
+    // The tag and length of a string of Length bytes, and room for those bytes, to be filled in
+    // before the next write.
+    char* Write_String_Room(size_t length);
     void Write_Boolean(bool value);
 
-    const std::string& Bytes() const { return bytes_; }
+    size_t Size() const { return size_; }
+    std::string_view View() const { return {data_.get(), size_}; }
+    const std::string& Bytes() const;
 
 private:
-    void Put(uint64_t value, int byte_count);
-    std::string bytes_;
+    struct Free {
+        void operator()(char* p) const;
+    };
+    // Count more bytes at the end, uninitialised.
+    char* Room(size_t count) {
+        if (capacity_ - size_ < count) Grow(count);
+        char* at = data_.get() + size_;
+        size_ += count;
+        return at;
+    }
+    void Grow(size_t count);
+
+    std::unique_ptr<char[], Free> data_;
+    size_t size_ = 0, capacity_ = 0;
+    mutable std::string bytes_;  // the first bytes_.size() bytes, for Bytes()
 };
 
 // Reads tagged values from a byte buffer it owns, from the start to the end.
@@ -61,6 +86,8 @@ public:
     double Read_Float();
     // Tags 6 and 12.
     std::string Read_String();
+    // The same, as a view of the reader's own bytes (valid while the reader lives).
+    std::string_view Read_String_View();
     // Tags 8 (False) and 9 (True).
     bool Read_Boolean();
 

@@ -121,16 +121,26 @@ void TMemory_Surface::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint3
     Changed(box);
 }
 
-void TMemory_Surface::Stage(const TRect& r, uint64_t key) {
-    staging_.resize(pixels_.size());
-    for (int32_t y = r.top; y < r.bottom; ++y)
+TRect TMemory_Surface::Stage(std::vector<uint32_t>& sent, const TRect& r, uint64_t key) const {
+    TRect changed{r.right, r.bottom, r.left, r.top};
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+        const size_t row = size_t(y) * width_;
+        int32_t first = r.right, last = r.left - 1;
         for (int32_t x = r.left; x < r.right; ++x) {
-            const size_t i = size_t(y) * width_ + size_t(x);
-            const uint32_t p = pixels_[i];
+            const uint32_t p = pixels_[row + size_t(x)];
             uint32_t alpha = has_alpha_ ? (p & 0xFF000000u) : 0xFF000000u;
             if (key != No_Key && (p & 0xFFFFFF) == key) alpha = 0;
-            staging_[i] = (p & 0xFFFFFF) | alpha;
+            const uint32_t value = (p & 0xFFFFFF) | alpha;
+            uint32_t& held = sent[row + size_t(x)];
+            if (held == value) continue;
+            held = value;
+            first = std::min(first, x);
+            last = x;
         }
+        if (last < first) continue;
+        changed = {std::min(changed.left, first), std::min(changed.top, y), std::max(changed.right, last + 1), y + 1};
+    }
+    return changed.Empty() ? TRect{} : changed;
 }
 
 TTexture_Handle TMemory_Surface::Texture(TTexture_Uploader& uploader) {
@@ -154,17 +164,21 @@ TTexture_Handle TMemory_Surface::Texture(TTexture_Uploader& uploader) {
         entry->dirty = whole;
     }
     entry->last_use = ++uses_;
-    if (!entry->dirty.Empty()) {
-        const TRect r = entry->dirty;
-        entry->dirty = {};
-        if (entry->handle && !(r == whole)) {
-            Stage(r, key);
-            const uint32_t* first = staging_.data() + size_t(r.top) * width_ + size_t(r.left);
-            if (uploader.Upload_Region(entry->handle, r, first, width_)) return entry->handle;
-        }
-        Stage(whole, key);
-        uploader.Upload(entry->handle, width_, height_, staging_.data());
+    if (entry->dirty.Empty()) return entry->handle;
+    const TRect dirty = entry->dirty;
+    entry->dirty = {};
+    std::vector<uint32_t>& sent = entry->sent;
+    if (!entry->handle || sent.size() != pixels_.size()) {
+        sent.resize(pixels_.size());
+        Stage(sent, whole, key);
+        uploader.Upload(entry->handle, width_, height_, sent.data());
+        return entry->handle;
     }
+    const TRect r = Stage(sent, dirty, key);
+    if (r.Empty()) return entry->handle;  // drawn again as it was
+    const uint32_t* first = sent.data() + size_t(r.top) * width_ + size_t(r.left);
+    if (r == whole || !uploader.Upload_Region(entry->handle, r, first, width_))
+        uploader.Upload(entry->handle, width_, height_, sent.data());
     return entry->handle;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // An off-screen surface: its pixels in memory (0xAARRGGBB; alpha counts only with Has_Alpha), a
 // version that changes with every change, and the GL texture made from it. The texture is brought
-// up to date on use by uploading only the region changed since; a surface blitted under two colour
-// keys in turn keeps a texture for each.
+// up to date on use by uploading only the pixels changed since, or nothing when a region drawn
+// again came out as it was; a surface blitted under two colour keys in turn keeps a texture for
+// each.
 
 #include <cstdint>
 #include <vector>
@@ -62,7 +63,7 @@ public:
     void Set_Key_In_Texture(bool on) { key_in_texture_ = on; }
 
     // The texture of the current pixels, brought up to date now when they changed since its last
-    // upload: only the changed region when the uploader can.
+    // upload: only the box of the pixels that differ when the uploader can.
     TTexture_Handle Texture(TTexture_Uploader& uploader);
     // Forgets the textures (the GL context went away): the next Texture() makes a new one.
     void Drop_Texture() {
@@ -77,8 +78,10 @@ private:
         uint64_t key = No_Key;
         TRect dirty;  // empty when up to date
         uint64_t last_use = 0;
+        std::vector<uint32_t> sent;  // the whole picture as the texture holds it
     };
-    void Stage(const TRect& rect, uint64_t key);
+    // Brings Rect of Sent up to the pixels under Key; returns the box of the pixels that changed.
+    TRect Stage(std::vector<uint32_t>& sent, const TRect& rect, uint64_t key) const;
     void Release_Textures();
 
     uint32_t width_, height_;
@@ -89,7 +92,6 @@ private:
     uint64_t uses_ = 0;
     Keyed_Texture textures_[2];
     TTexture_Uploader* uploader_ = nullptr;
-    std::vector<uint32_t> staging_;
 };
 
 }  // namespace platform::video

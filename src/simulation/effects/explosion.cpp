@@ -23,7 +23,7 @@ TExplosion::TExplosion() {
 
 const TBitmap_Effect* TExplosion::Effect() const { return Get_Bitmap_Effect(Effect_Index); }
 
-void TExplosion::Set_Effect(const std::string& specific_type) {
+void TExplosion::Set_Effect(std::string_view specific_type) {
     Effect_Index = Find_Random_Bitmap_Effect(Explosion_Effect_Type, specific_type);
     Update_Radius();
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "simulation/effects/effect_sprite.h"
 #include "simulation/objects/space_object.h"
@@ -26,7 +27,7 @@ public:
     bool Is_Depth_Sorted() const override { return true; }
 
     // A random explosion effect of that specific type (a new pick on every call).
-    void Set_Effect(const std::string& specific_type);
+    void Set_Effect(std::string_view specific_type);
     void Set_Velocity(const TD3DVector& v) { Velocity = v; }
     void Set_Delay(int32_t ms) { Delay = ms; }
     void Update_Radius();

@@ -3,8 +3,9 @@
 // object that covers it or an overflow slot of up to 10 IDs. Rebuilt from scratch every frame;
 // only the cells filled in the previous frame are cleared, so a rebuild costs what it enters. A
 // bit per cell says whether it holds anything: the path finder's look-ups over mostly empty space
-// stay within that small map instead of the large array of codes. Sizing it again for the same
-// size clears what was used; the path marks take memory only once one is set.
+// stay within that small map instead of the large array of codes, and a bit per block of cells
+// lets a line over empty space pass a whole block at once. Sizing it again for the same size
+// clears what was used; the path marks take memory only once one is set.
 
 #include <algorithm>
 #include <array>
@@ -69,12 +70,25 @@ public:
     std::size_t Column_Stride() const { return static_cast<std::size_t>(rows_) + 1; }
     uint16_t Code_At(std::size_t index) const { return cells_[index]; }
     bool Is_Occupied_At(std::size_t index) const { return (occupied_[index / 64] >> (index % 64) & 1u) != 0; }
+
+    // Blocks of Block_Size x Block_Size cells: block (BC, BR) is clear when none of the cells of
+    // columns BC * Block_Size .. (BC + 1) * Block_Size and rows alike (the block and the column and
+    // row just after it) is occupied. BC and BR are 0..Columns() / Block_Size and alike.
+    static constexpr int32_t Block_Shift = 3;
+    static constexpr int32_t Block_Size = 1 << Block_Shift;
+    bool Is_Block_Clear(int32_t block_col, int32_t block_row) const {
+        const std::size_t index = static_cast<std::size_t>(block_col) * Block_Stride() + static_cast<std::size_t>(block_row);
+        return (blocks_[index / 64] >> (index % 64) & 1u) == 0;
+    }
     // The IDs of an overflow slot (1..Slot_Count); empty for any other number.
     const Object_ID* Slot_Begin(int32_t slot) const;
     const Object_ID* Slot_End(int32_t slot) const;
 
     // True when the cell holds an ID other than 0, ID_A and ID_B.
-    bool Is_Cell_Blocked(int32_t column, int32_t row, Object_ID id_a, Object_ID id_b) const;
+    bool Is_Cell_Blocked(int32_t column, int32_t row, Object_ID id_a, Object_ID id_b) const {
+        return Is_Cell_Blocked_At(Index(column, row), id_a, id_b);
+    }
+    bool Is_Cell_Blocked_At(std::size_t index, Object_ID id_a, Object_ID id_b) const;
 
     // Calls Visit(ID) for every ID entered in the cells of the square of half-size Half around
     // (X, Y), columns outer, rows inner, slot IDs in slot order. IDs may repeat across cells.
@@ -94,15 +108,35 @@ private:
     std::size_t Cell_Count() const {
         return static_cast<std::size_t>(columns_ + 1) * static_cast<std::size_t>(rows_ + 1);
     }
+    std::size_t Block_Stride() const { return static_cast<std::size_t>(rows_ >> Block_Shift) + 1; }
     void Allocate();
-    void Enter_Cell(uint16_t& code, Object_ID id);
-    // Sets or clears the occupancy bits of Count cells from flat index First on.
-    void Mark_Occupied(std::size_t first, std::size_t count, bool on);
+    // ID joins a cell that holds an ID already.
+    void Enter_Shared_Cell(uint16_t& code, Object_ID id);
+    // Sets or clears Count (at least 1) bits of Bits from bit First on.
+    template <bool On>
+    static void Mark_Bits(uint64_t* bits, std::size_t first, std::size_t count) {
+        for (;;) {
+            const std::size_t bit = first % 64, take = std::min<std::size_t>(count, 64 - bit);
+            const uint64_t mask = (~uint64_t{0} >> (64 - take)) << bit;
+            if constexpr (On)
+                bits[first / 64] |= mask;
+            else
+                bits[first / 64] &= ~mask;
+            if (take == count) return;
+            first += take;
+            count -= take;
+        }
+    }
+    // Sets or clears the bits of the blocks whose cells (with the column and row after each) meet
+    // the footprint.
+    template <bool On>
+    void Mark_Blocks(int32_t c0, int32_t r0, int32_t c1, int32_t r1);
 
     int32_t width_ = 0, height_ = 0;
     int32_t columns_ = 0, rows_ = 0;
     std::vector<uint16_t> cells_;     // [column][row], flat
     std::vector<uint64_t> occupied_;  // bit Index(column, row): the cell's code is not 0
+    std::vector<uint64_t> blocks_;    // bit column * Block_Stride() + row of a block: not clear
     std::vector<uint16_t> path_;      // empty until the first mark
     bool path_marked_ = false;        // a mark was set since the path marks were last cleared
     struct TFootprint {

@@ -3,18 +3,23 @@
 // otherwise a short A* search (at most 99 expansions) gives a cell of the path. While the grid's
 // path marks are on, the cells the line test and the search visit are marked for the debug view.
 //
-// The open list keeps the search's own order (by F, equal keys in arrival order, a node whose cost
-// improves keeps its place). Membership of the open and closed sets is looked up in a cell index
-// stamped with the search's number (nothing to clear between searches), and all storage is
-// allocated once, so a search allocates nothing.
+// The open list keeps the search's own order (path_open_list.h). Membership of the open and closed
+// sets is looked up in a cell index stamped with the search's number (nothing to clear between
+// searches), and all storage is allocated once, so a search allocates nothing.
+//
+// A ship asks again and again while it crosses a cell. The finder keeps each ship's last search
+// with the cells it looked at: asked the same (start, goal, ship to ignore, grid size) while each
+// of those cells is still free or still an obstacle, the search would go the very same way, and
+// its path is given again without it.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
+#include <memory>
 #include <vector>
 
 #include "foundation/game_types.h"
+#include "simulation/objects/path_open_list.h"
 
 class TOccupancy_Grid;
 
@@ -57,7 +62,9 @@ public:
     // A* from the start cell toward the goal cell; Path must be empty. True when the path found
     // (to the goal, or as close to it as the search got) has at least one step.
     bool Find_Path(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row,
-                   Object_ID other_id, TPath& path, int32_t goal_row, int32_t goal_col);
+                   Object_ID other_id, TPath& path, int32_t goal_row, int32_t goal_col) {
+        return Search(grid, own_id, start_col, start_row, other_id, path, goal_row, goal_col, nullptr, nullptr);
+    }
 
     // The last search's path (the one Get_Next_Waypoint used).
     const TPath& Last_Path() const { return path_; }
@@ -66,50 +73,60 @@ private:
     static constexpr int32_t Max_Iterations = 100;
     static constexpr int32_t Window = 100;  // cells around the start a search can reach
     static constexpr int32_t Window_Side = 2 * Window + 1;
-    static constexpr uint16_t No_Node = 0xFFFF;
+    static constexpr uint16_t No_Node = TPath_Open_List::No_Node;
     static constexpr std::size_t Most_Nodes = 1 + static_cast<std::size_t>(Max_Iterations) * 8;
+    static constexpr uint8_t No_Direction = 8;
 
     // Open: on the open list; Closed: expanded; Dropped: placed beyond the expansions left, so
     // never expanded and, like a closed node, passed over when met again.
-    enum class TNode_State : uint8_t { Open, Closed, Dropped };
+    enum TNode_State : uint16_t { Open = 0, Closed = 1, Dropped = 2 };
+    // A node of the search. Direction: the neighbour (0..7, see the .cpp) its parent reached it
+    // through, No_Direction for the start.
     struct TSearch_Node {
-        int32_t Col = 0, Row = 0;
-        uint16_t Parent = No_Node;
-        TNode_State State = TNode_State::Open;
         double F = 0, G = 0, H = 0;
+        int32_t Col = 0, Row = 0;
+        uint32_t Cell = 0;  // its entry in the cell index
+        uint16_t Parent = No_Node;
+        uint8_t Direction = No_Direction;
     };
-    // Which node holds a cell of the window around the start in this search.
+    // Which node holds a cell of the window around the start in this search, and its state.
     struct TCell_Entry {
-        uint16_t Search = 0;  // the search's number (they wrap; 0 is none)
-        uint16_t Node = No_Node;
+        uint16_t Search = 0;      // the search's number (they wrap; 0 is none)
+        uint16_t Node_State = 0;  // node * 4 + state
     };
 
     // A search expands at most Max_Iterations - 1 nodes, each found next to the one before: every
     // cell it looks at lies within the window around the start.
     static_assert(Max_Iterations <= Window);
+    static_assert(Most_Nodes * 4 < No_Node);
 
-    uint16_t New_Node(int32_t col, int32_t row, uint16_t parent, double g, double h);
-    std::size_t Window_Index(int32_t col, int32_t row) const;
-    void Insert_Open(uint16_t node, std::size_t room);
-    void Lower_Open_Key(uint16_t node);
-
-    std::vector<TSearch_Node> nodes_;  // room for Most_Nodes; node_count_ of them in use
-    std::size_t node_count_ = 0;
-    // The open list is open_[open_begin_..open_end_), head first, each node with its F, and an
-    // end mark after it. It starts in the middle of room for Most_Nodes on either side, so an
-    // insert moves only the shorter part; open_bound_ is at least every F on it. Only as many
-    // nodes as expansions are left can ever come off it: it holds no more.
-    struct TOpen_Entry {
-        double Key = 0;
-        uint16_t Node = No_Node;
+    // A cell a search looked at: its index in the grid times 2, plus 1 when it was an obstacle.
+    using TLooked_Cell = uint32_t;
+    // A ship's last search; its looked cells are kept apart (Looked_Count of them).
+    struct TRepeat {
+        bool Used = false, Found = false;
+        Object_ID Own = 0, Other = 0;
+        int32_t Start_Col = 0, Start_Row = 0, Goal_Col = 0, Goal_Row = 0, Columns = 0, Rows = 0;
+        uint16_t Looked_Count = 0;
+        TPath Path;
     };
-    static constexpr TOpen_Entry End_Mark{std::numeric_limits<double>::infinity(), No_Node};
-    std::vector<TOpen_Entry> open_;
-    std::size_t open_begin_ = 0, open_end_ = 0;
-    double open_bound_ = 0;
-    std::vector<uint16_t> closed_;
+    static constexpr std::size_t Repeat_Slots = 1024;  // by the ship's ID
+
+    // Find_Path, noting each cell it looks at (the cell of every node but the start) in Looked
+    // when given (room for Most_Nodes) and their number in Looked_Count.
+    bool Search(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row, Object_ID other_id,
+                TPath& path, int32_t goal_row, int32_t goal_col, TLooked_Cell* looked, uint16_t* looked_count);
+    // The search from Start to Goal for a ship, into path_: its last one again when it would go
+    // the same way.
+    bool Find_Path_Again(TOccupancy_Grid& grid, Object_ID own_id, int32_t start_col, int32_t start_row,
+                         Object_ID other_id, int32_t goal_row, int32_t goal_col);
+
+    std::vector<TRepeat> repeats_;            // Repeat_Slots, made for the first waypoint asked
+    std::unique_ptr<TLooked_Cell[]> looked_;  // Most_Nodes for each repeat, written as searches go
+    std::vector<TSearch_Node> nodes_;  // room for Most_Nodes
+    TPath_Open_List open_{Most_Nodes};
+    std::vector<uint16_t> closed_;         // room for Most_Nodes, in the order of expansion
     std::vector<TCell_Entry> cell_index_;  // [column][row] of the window
     uint16_t search_ = 0;
-    int32_t origin_col_ = 0, origin_row_ = 0;
     TPath path_;
 };

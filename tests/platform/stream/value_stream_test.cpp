@@ -219,3 +219,29 @@ TEST(ValueStream, ExtendedBeyondTheDoubleRangeFails) {
         EXPECT_STREQ(e.what(), "Floating point overflow");
     }
 }
+
+TEST(ValueStream, AWriterGrowsInPlaceAndItsBytesFollowEveryWrite) {
+    // Far past the first buffer, the bytes asked for now and then, the writer moved on the way.
+    TValue_Writer w;
+    size_t asked = 0;
+    for (int32_t i = 0; i < 30000; ++i) {
+        w.Write_Integer(i * 7919);
+        w.Write_String(std::string(static_cast<size_t>(i % 300), char('a' + i % 26)));
+        if (i % 9973 == 0) {
+            EXPECT_EQ(w.Bytes().size(), w.Size());
+            EXPECT_GT(w.Size(), asked);
+            asked = w.Size();
+        }
+        if (i == 15000) {
+            TValue_Writer moved(std::move(w));
+            w = std::move(moved);
+        }
+    }
+    EXPECT_EQ(w.Bytes(), std::string(w.View()));
+    TValue_Reader r(w.Bytes());
+    for (int32_t i = 0; i < 30000; ++i) {
+        ASSERT_EQ(r.Read_Integer(), i * 7919) << i;
+        ASSERT_EQ(r.Read_String_View(), std::string(static_cast<size_t>(i % 300), char('a' + i % 26))) << i;
+    }
+    EXPECT_TRUE(r.At_End());
+}

@@ -94,3 +94,34 @@ TEST(Memory_Surface_Texture, Two_Colour_Keys_Keep_Two_Textures) {
     ASSERT_EQ(up.released.size(), 1u);
     EXPECT_EQ(up.released[0], black);
 }
+
+TEST(Memory_Surface_Texture, A_Region_Drawn_Again_As_It_Was_Sends_Nothing) {
+    // A radar box composed afresh every frame: cleared, then its marks drawn where they were.
+    Region_Uploader up;
+    TMemory_Surface scratch(64, 64);
+    const auto compose = [&](int32_t mark_x) {
+        scratch.Fill_Rect({8, 8, 40, 40}, 0x000000);
+        scratch.Fill_Rect({mark_x, 20, mark_x + 2, 22}, 0x00FF00);
+    };
+    compose(10);
+    scratch.Texture(up);
+    const size_t uploads = up.uploads.size();
+    for (int frame = 0; frame < 3; ++frame) {
+        compose(10);
+        scratch.Texture(up);
+    }
+    EXPECT_EQ(up.uploads.size(), uploads);
+    // The mark moves: only the box of the pixels that changed goes, under each key alike.
+    compose(14);
+    scratch.Texture(up);
+    ASSERT_EQ(up.uploads.size(), uploads + 1);
+    EXPECT_EQ(up.uploads.back().rect, (TRect{10, 20, 16, 22}));
+    EXPECT_EQ(up.uploads.back().first_pixel, 0xFF000000u);
+    scratch.Set_Key_In_Texture(true);
+    scratch.Set_Color_Key(0x000000);
+    scratch.Texture(up);  // a texture of its own, whole
+    compose(10);
+    scratch.Texture(up);
+    EXPECT_EQ(up.uploads.back().rect, (TRect{10, 20, 16, 22}));
+    EXPECT_EQ(up.uploads.back().first_pixel, 0xFF00FF00u);  // the mark back in place
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -128,6 +129,8 @@ TEST_F(Occupancy_Grid_Test, BrokenPositionsAreClampedNotUndefined) {
 }
 
 // Every cell's occupancy bit says whether its code is not 0; Count the cells that say so.
+// The occupancy bits are the cells' codes, and a block is clear exactly when its cells and the
+// column and row after them are.
 ::testing::AssertionResult Bits_Follow_Codes(const TOccupancy_Grid& grid, int32_t& count) {
     count = 0;
     for (int32_t c = 0; c <= grid.Columns(); ++c)
@@ -135,6 +138,14 @@ TEST_F(Occupancy_Grid_Test, BrokenPositionsAreClampedNotUndefined) {
             if (grid.Is_Occupied(c, r) != (grid.Code(c, r) != 0))
                 return ::testing::AssertionFailure() << "cell " << c << "," << r;
             count += grid.Is_Occupied(c, r);
+        }
+    constexpr int32_t B = TOccupancy_Grid::Block_Size;
+    for (int32_t bc = 0; bc <= grid.Columns() / B; ++bc)
+        for (int32_t br = 0; br <= grid.Rows() / B; ++br) {
+            bool empty = true;
+            for (int32_t c = bc * B; c <= std::min(bc * B + B, grid.Columns()); ++c)
+                for (int32_t r = br * B; r <= std::min(br * B + B, grid.Rows()); ++r) empty = empty && grid.Code(c, r) == 0;
+            if (grid.Is_Block_Clear(bc, br) != empty) return ::testing::AssertionFailure() << "block " << bc << "," << br;
         }
     return ::testing::AssertionSuccess();
 }

@@ -24,9 +24,14 @@ double Dist(int32_t c0, int32_t r0, int32_t c1, int32_t r1) {
     return std::sqrt(double(c0 - c1) * (c0 - c1) + double(r0 - r1) * (r0 - r1));
 }
 
+bool Plain_Obstacle(const TOccupancy_Grid& grid, int32_t c, int32_t r, Object_ID own, Object_ID other) {
+    if (other == 0) return grid.Code(c, r) != 0 && grid.Code(c, r) != own;
+    return grid.Is_Cell_Blocked(c, r, other, own);
+}
+
 // Its path is also the cells it marks 1.
-bool Plain_Find_Path(TOccupancy_Grid& grid, Object_ID own, int32_t sc, int32_t sr, int32_t gc, int32_t gr,
-                     std::vector<TPath_Cell>& path) {
+bool Plain_Find_Path(TOccupancy_Grid& grid, Object_ID own, Object_ID other, int32_t sc, int32_t sr, int32_t gc,
+                     int32_t gr, std::vector<TPath_Cell>& path) {
     std::list<std::unique_ptr<Plain_Node>> open, closed;
     const auto find = [](auto& list, int32_t c, int32_t r) -> Plain_Node* {
         for (auto& n : list)
@@ -54,8 +59,7 @@ bool Plain_Find_Path(TOccupancy_Grid& grid, Object_ID own, int32_t sc, int32_t s
                 if (!dc && !dr) continue;
                 int c = np->col + dc, r = np->row + dr;
                 if (c < 0 || c > grid.Columns() || r < 0 || r > grid.Rows() || find(closed, c, r)) continue;
-                const uint16_t code = grid.Code(c, r);
-                double cost = code != 0 && code != own ? 10000.0 : 0.0;
+                double cost = Plain_Obstacle(grid, c, r, own, other) ? 10000.0 : 0.0;
                 if (np->parent && (dc != np->col - np->parent->col || dr != np->row - np->parent->row)) cost += 3.0;
                 double g = cost + np->g + 1.0, h = Dist(c, r, gc, gr);
                 if (Plain_Node* o = find(open, c, r)) {
@@ -78,11 +82,6 @@ bool Plain_Find_Path(TOccupancy_Grid& grid, Object_ID own, int32_t sc, int32_t s
         if (n->parent->col == sc && n->parent->row == sr) return true;
     }
     return false;
-}
-
-bool Plain_Obstacle(const TOccupancy_Grid& grid, int32_t c, int32_t r, Object_ID own, Object_ID other) {
-    if (other == 0) return grid.Code(c, r) != 0 && grid.Code(c, r) != own;
-    return grid.Is_Cell_Blocked(c, r, other, own);
 }
 
 // The line test written plainly: 201 samples a cell apart, four corners each, every corner looked
@@ -199,10 +198,11 @@ TEST_F(Path_Finder_Test, OrderAndResultsMatchThePlainSearch) {
         grid->Clear_Path_Grid();
         const int32_t sc = 20 + platform::Random(60), sr = 20 + platform::Random(60);
         const int32_t gc = 20 + platform::Random(60), gr = 20 + platform::Random(60);
+        const Object_ID other = round % 4 == 3 ? Object_ID(2 + round % 38) : Object_ID(0);  // a carrier
         std::vector<TPath_Cell> expected;
-        const bool expected_result = Plain_Find_Path(*grid, 1, sc, sr, gc, gr, expected);
+        const bool expected_result = Plain_Find_Path(*grid, 1, other, sc, sr, gc, gr, expected);
         TPath path;
-        const bool result = finder->Find_Path(*grid, 1, sc, sr, 0, path, gr, gc);
+        const bool result = finder->Find_Path(*grid, 1, sc, sr, other, path, gr, gc);
         ASSERT_EQ(result, expected_result) << round;
         ASSERT_EQ(path.Count, static_cast<int32_t>(expected.size())) << round;
         for (int32_t k = 1; k <= path.Count; ++k) ASSERT_EQ(path[k], expected[static_cast<size_t>(k - 1)]) << round;
@@ -271,6 +271,164 @@ TEST_F(Path_Finder_Test, TheLineTestAnswersAndMarksAsTheSampledOne) {
     }
     EXPECT_GT(blocked, 150);  // both answers were compared
     EXPECT_GT(clear, 150);
+}
+
+// Fields of obstacles the pinned searches below run over (the grid is 1000 x 1000, cells of 5).
+enum class Field { Empty, Planet, Wall_With_Gap, Crowd, Pocket, Corner, Carrier };
+
+void Build(TOccupancy_Grid& grid, Field field) {
+    grid.Clear();
+    switch (field) {
+        case Field::Empty: break;
+        case Field::Planet: grid.Enter(9, 150.0, 102.0, 20.0); break;
+        case Field::Wall_With_Gap:  // a north-south wall at x 300 with a gap at y 500
+            for (int y = 200; y <= 800; y += 10)
+                if (y < 480 || y > 520) grid.Enter(Object_ID(100 + y / 10), 300.0, y, 6.0);
+            break;
+        case Field::Crowd:  // overlapping ships around the own ship 1 at (500, 500): cells with slots
+            grid.Enter(1, 500.0, 500.0, 5.0);
+            for (int i = 0; i < 40; ++i)
+                grid.Enter(Object_ID(2 + i), 470.0 + (i * 37) % 60, 470.0 + (i * 53) % 60, 5.0 + i % 3);
+            break;
+        case Field::Pocket:  // a U open to the west around (700, 300): the goal east of it is hard to reach
+            for (int y = 240; y <= 360; y += 8) grid.Enter(Object_ID(200 + y / 8), 760.0, y, 5.0);
+            for (int x = 640; x <= 760; x += 8) {
+                grid.Enter(Object_ID(300 + x / 8), x, 240.0, 5.0);
+                grid.Enter(Object_ID(400 + x / 8), x, 360.0, 5.0);
+            }
+            break;
+        case Field::Corner:  // objects against the grid's edges near (0, 0)
+            grid.Enter(7, 0.0, 30.0, 12.0);
+            grid.Enter(8, 30.0, 0.0, 12.0);
+            grid.Enter(9, 996.0, 996.0, 12.0);
+            break;
+        case Field::Carrier:  // the carrier 5 between its fighter 1 and the goal, ship 6 beside it
+            grid.Enter(5, 150.0, 100.0, 20.0);
+            grid.Enter(6, 150.0, 140.0, 15.0);
+            break;
+    }
+}
+
+// A digest of a path's cells, in order.
+uint64_t Path_Digest(const TPath& path) {
+    uint64_t h = 0xCBF29CE484222325ull;
+    for (int32_t k = 1; k <= path.Count; ++k)
+        for (int32_t v : {path[k].Col, path[k].Row}) h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
+    return h;
+}
+
+TEST_F(Path_Finder_Test, PinnedWaypointsAndPathsForATableOfFieldsAndGoals) {
+    // The waypoint a ship at Start steering to Goal is given, the path of the search behind it (its
+    // length and a digest of its cells), and the same search asked of Find_Path directly: pinned
+    // answers of the current finder, so a faster one must give the very same.
+    struct Case {
+        Field field;
+        double sx, sy, gx, gy;
+        Object_ID other;
+        double x, y;  // the waypoint
+        int32_t count;
+        uint64_t digest;
+        bool found;  // Find_Path's answer
+    };
+    const Case cases[] = {
+        {Field::Empty, 100, 100, 900, 950, 0, 900, 950, 0, 0xCBF29CE484222325ull, true},
+        {Field::Empty, 500, 500, 502, 503, 0, 502, 503, 0, 0xCBF29CE484222325ull, false},
+        {Field::Planet, 101, 102, 220, 102, 0, 111, 92, 9, 0xEF5F59AA8694BF4Cull, true},
+        {Field::Planet, 101, 102, 150, 102, 0, 111, 102, 4, 0xE2F5E44C577768C1ull, true},
+        {Field::Planet, 101, 60, 200, 140, 0, 111, 70, 14, 0xE02F0700EB67A454ull, true},
+        {Field::Planet, 220, 102, 101, 102, 0, 210, 102, 8, 0x656F3B5067F46A05ull, true},
+        {Field::Wall_With_Gap, 250, 300, 350, 300, 0, 260, 300, 6, 0x490F66C5D9138FD6ull, true},
+        {Field::Wall_With_Gap, 250, 500, 350, 500, 0, 350, 500, 0, 0xCBF29CE484222325ull, true},
+        {Field::Wall_With_Gap, 295, 600, 400, 610, 0, 305, 610, 2, 0x6E44A912D0A4A225ull, true},
+        {Field::Wall_With_Gap, 250, 470, 350, 530, 0, 350, 530, 0, 0xCBF29CE484222325ull, true},
+        {Field::Crowd, 500, 500, 700, 500, 0, 510, 510, 13, 0xB5AB19D97EF5B8CFull, true},
+        {Field::Crowd, 500, 500, 300, 300, 0, 490, 490, 5, 0xBEA0F5EDCF0FBA9Bull, true},
+        {Field::Crowd, 500, 500, 505, 540, 0, 510, 510, 5, 0xD1F5C8C871025E25ull, true},
+        {Field::Crowd, 520, 480, 100, 900, 0, 530, 490, 49, 0x92B53B2F2B796377ull, true},
+        {Field::Pocket, 700, 300, 900, 300, 0, 710, 300, 9, 0x63067F7B34C906CCull, true},
+        {Field::Pocket, 600, 300, 800, 300, 0, 610, 300, 29, 0x860177C1A30FE548ull, true},
+        {Field::Pocket, 700, 300, 700, 100, 0, 700, 290, 9, 0x03FB143A121CD4B8ull, true},
+        {Field::Pocket, 820, 300, 600, 300, 0, 810, 300, 9, 0x8F7A94CB8A1B4EF2ull, true},
+        {Field::Corner, 2, 2, 500, 3, 0, 12, 12, 28, 0x89EB6AFBD69B0F47ull, true},
+        {Field::Corner, 2, 2, 3, 500, 0, 12, 12, 28, 0x7CC9C861F2E56A53ull, true},
+        {Field::Corner, 0, 0, 50, 50, 0, 10, 10, 10, 0xB24C9D52F8CD0917ull, true},
+        {Field::Corner, 5, 5, -100, -100, 0, -100, -100, 0, 0xCBF29CE484222325ull, true},
+        {Field::Corner, 998, 980, 1200, 1200, 0, -7, -9, 1, 0x0AD9F307B72C72B6ull, true},
+        {Field::Corner, 990, 990, 996, 996, 0, -7, -9, 1, 0x0AB59107B70E62F3ull, true},
+        {Field::Carrier, 100, 100, 200, 100, 5, 200, 100, 0, 0xCBF29CE484222325ull, true},
+        {Field::Carrier, 100, 100, 200, 100, 0, 110, 90, 9, 0xEF5F59AA8694BF4Cull, true},
+        {Field::Carrier, 100, 140, 200, 140, 5, 110, 130, 13, 0xC50961FFE6509F51ull, true},
+        {Field::Carrier, 100, 100, 200, 100, 6, 110, 90, 8, 0x068D528BFA155801ull, true},
+    };
+    int searched = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Build(*grid, c.field);
+        grid->Clear_Path_Grid();
+        grid->Set_Path_Marks_On(i % 2 == 0);  // the answers do not depend on the marks
+        double x = 0, y = 0;
+        finder->Get_Next_Waypoint(*grid, 1, c.other, c.sx, c.sy, c.gx, c.gy, -7.0, -9.0, x, y);
+        EXPECT_EQ(x, c.x) << i;
+        EXPECT_EQ(y, c.y) << i;
+        EXPECT_EQ(finder->Last_Path().Count, c.count) << i;
+        EXPECT_EQ(Path_Digest(finder->Last_Path()), c.digest) << i;
+        TPath path;
+        const int32_t sc = int32_t(c.sx) / 5, sr = int32_t(c.sy) / 5;
+        const bool found = finder->Find_Path(*grid, 1, sc, sr, c.other, path, int32_t(c.gy) / 5, int32_t(c.gx) / 5);
+        EXPECT_EQ(found, c.found) << i;
+        if (c.count > 0) {  // the waypoint came from a search: the same one
+            ++searched;
+            EXPECT_EQ(Path_Digest(path), c.digest) << i;
+        }
+    }
+    EXPECT_GT(searched, 10);
+}
+
+TEST_F(Path_Finder_Test, AskedAgainItAnswersAsAFreshSearch) {
+    // Ships ask for their waypoints again and again while the field around them changes a little,
+    // now and then, where their searches look or elsewhere; a finder that remembers its searches
+    // must answer each time as a new finder does.
+    platform::Random_Source source(23);
+    platform::Scoped_Random scoped(source);
+    grid->Set_Path_Marks_On(false);
+    struct Body {
+        Object_ID id;
+        double x, y, r;
+    };
+    std::vector<Body> bodies;
+    for (Object_ID id = 10; id < 40; ++id)
+        bodies.push_back({id, 200.0 + platform::Random(400), 200.0 + platform::Random(400), 3.0 + platform::Random(12)});
+    struct Ship {
+        Object_ID id, other;
+        double x, y, gx, gy;
+    };
+    const auto fresh = std::make_unique<TPath_Finder>();
+    const Ship ships[] = {{1, 0, 250, 250, 650, 600}, {2, 0, 600, 220, 210, 590}, {3, 12, 400, 400, 900, 420},
+                          {1025, 0, 260, 240, 640, 610}, {4, 0, 300, 580, 300, 120}};  // 1025 shares 1's record
+    int moved = 0;
+    for (int round = 0; round < 40; ++round) {
+        if (round % 3 == 1) {  // one body moves by a cell or two
+            Body& b = bodies[static_cast<size_t>(platform::Random(static_cast<int32_t>(bodies.size())))];
+            b.x += platform::Random(21) - 10;
+            b.y += platform::Random(21) - 10;
+            ++moved;
+        }
+        grid->Clear();
+        for (const Body& b : bodies) grid->Enter(b.id, b.x, b.y, b.r);
+        for (const Ship& ship : ships) {
+            grid->Enter(ship.id, ship.x, ship.y, 4.0);
+            double x = 0, y = 0, fresh_x = 0, fresh_y = 0;
+            finder->Get_Next_Waypoint(*grid, ship.id, ship.other, ship.x, ship.y, ship.gx, ship.gy, -1, -1, x, y);
+            grid->Set_Path_Marks_On(true);  // with the marks on, every search runs
+            fresh->Get_Next_Waypoint(*grid, ship.id, ship.other, ship.x, ship.y, ship.gx, ship.gy, -1, -1, fresh_x, fresh_y);
+            grid->Set_Path_Marks_On(false);
+            ASSERT_EQ(x, fresh_x) << round << " ship " << ship.id;
+            ASSERT_EQ(y, fresh_y) << round << " ship " << ship.id;
+            ASSERT_EQ(finder->Last_Path().Count, fresh->Last_Path().Count) << round << " ship " << ship.id;
+            ASSERT_EQ(Path_Digest(finder->Last_Path()), Path_Digest(fresh->Last_Path())) << round << " ship " << ship.id;
+        }
+    }
+    EXPECT_GT(moved, 10);
 }
 
 TEST_F(Path_Finder_Test, SearchNumbersWrapWithoutOldCellsShowingThrough) {
