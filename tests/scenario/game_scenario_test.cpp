@@ -118,12 +118,6 @@ protected:
         return false;
     }
 
-    // Clicks a point given from the origin of a screen's picture.
-    void Click_On(Scenario_Script& s, const std::string& screen, int32_t dx, int32_t dy) {
-        int32_t x = 0, y = 0;
-        screens.At(screen, dx, dy, x, y);
-        s.Click(x, y);
-    }
 
     // The start menu's button N (1 "New Game" .. 6 "Quit"): 196 x 39, the first 24 below the
     // panel's top, one every 43.
@@ -153,25 +147,25 @@ protected:
         first.Frames(5);
         first.Step("campaign choice");
         screens.Check(first, "campaign choice");
-        Click_On(first, "campaign choice", 86, 78);
+        screens.Click_On(first, "campaign choice", 86, 78);
         first.Frames(2);
-        Click_On(first, "campaign choice", 436, 364);
+        screens.Click_On(first, "campaign choice", 436, 364);
         first.Frames(5);
         first.Step("difficulty");
         screens.Check(first, "difficulty");
-        Click_On(first, "difficulty", 123, 113);
+        screens.Click_On(first, "difficulty", 123, 113);
         first.Frames(5);
         first.Step("starting ship with both names typed");
         screens.Check(first, "starting ship");
-        Click_On(first, "starting ship", 118, 96);
+        screens.Click_On(first, "starting ship", 118, 96);
         first.Frames(2);
-        Click_On(first, "starting ship", 386, 393);
+        screens.Click_On(first, "starting ship", 386, 393);
         first.Type("Iron Wake");
-        Click_On(first, "starting ship", 386, 438);
+        screens.Click_On(first, "starting ship", 386, 438);
         first.Type("Mara Voss");
         first.Frames(2);
         first.Shot("01-starting-ship.bmp");
-        Click_On(first, "starting ship", 441, 514);
+        screens.Click_On(first, "starting ship", 441, 514);
         first.Wait("dialogs = Dlg Mission Text", 300);
         first.Frames(5);
         first.Step("introduction");
@@ -182,7 +176,7 @@ protected:
         first.Expect("map = 1");
         first.Expect("credits = 5000");
         first.Shot("02-introduction.bmp");
-        Click_On(first, "introduction", 586, 514);
+        screens.Click_On(first, "introduction", 586, 514);
         first.Frames(3);
 
         first.Step("flight to the planet");
@@ -193,16 +187,16 @@ protected:
         first.Key("\\");  // "Full Speed"
         first.Wait("control Shuttle Button = enabled", 600);
         first.Shot("03-shuttle-over.bmp");
-        Click_On(first, "flight", 694, 172);  // "Shuttle Over"
+        screens.Click_On(first, "flight", 694, 172);  // "Shuttle Over"
         first.Frames(5);
         first.Step("planet");
         screens.Check(first, "planet");
         first.Shot("04-planet.bmp");
 
         first.Step("space yard: buy a component and fit it into a mount");
-        Click_On(first, "planet", 68, 382);  // "Farside Yard"
+        screens.Click_On(first, "planet", 68, 382);  // "Farside Yard"
         first.Frames(2);
-        Click_On(first, "planet", 151, 518);  // "Go To Area"
+        screens.Click_On(first, "planet", 151, 518);  // "Go To Area"
         first.Frames(5);
         screens.Check(first, "space yard");
         first.Expect("mount " + std::to_string(Fitted_Mount) + " = none");
@@ -239,23 +233,23 @@ protected:
         screens.Check(first, "planet");
 
         first.Step("job centre: tick and accept the job");
-        Click_On(first, "planet", 68, 412);
+        screens.Click_On(first, "planet", 68, 412);
         first.Frames(2);
-        Click_On(first, "planet", 151, 518);
+        screens.Click_On(first, "planet", 151, 518);
         first.Frames(5);
         screens.Check(first, "job board");
-        Click_On(first, "job board", 583, 126);
+        screens.Click_On(first, "job board", 583, 126);
         first.Frames(2);
         first.Shot("06-job-board.bmp");
-        Click_On(first, "job board", 444, 514);
+        screens.Click_On(first, "job board", 444, 514);
         first.Frames(3);
         first.Expect("jobs = 1");
-        Click_On(first, "job board", 586, 514);
+        screens.Click_On(first, "job board", 586, 514);
         first.Frames(3);
         screens.Check(first, "planet");
 
         first.Step("take off and fly into the warp point");
-        Click_On(first, "planet", 582, 518);
+        screens.Click_On(first, "planet", 582, 518);
         first.Frames(3);
         screens.Check(first, "flight");
         first.Key("\\");
@@ -278,24 +272,24 @@ protected:
         first.Expect("credits = 5300");
         screens.Check(first, "message");
         first.Shot("08-job-done.bmp");
-        Click_On(first, "message", 123, 257);
+        screens.Click_On(first, "message", 123, 257);
         first.Frames(3);
 
         first.Step("save into slot 3 with a typed title");
         first.Key("Escape");
         first.Frames(3);
         screens.Check(first, "game menu");
-        Click_On(first, "game menu", 133, 97);
+        screens.Click_On(first, "game menu", 133, 97);
         first.Frames(3);
         screens.Check(first, "save");
         const int32_t slot_y = 86 + (Save_Slot_Row - 1) * 38;
-        Click_On(first, "save", 52, slot_y);
+        screens.Click_On(first, "save", 52, slot_y);
         first.Frames(2);
-        Click_On(first, "save", 218, slot_y);
+        screens.Click_On(first, "save", 218, slot_y);
         first.Type(Save_Title);
         first.Frames(2);
         first.Shot("09-save.bmp");
-        Click_On(first, "save", 156, 472);
+        screens.Click_On(first, "save", 156, 472);
         first.Frames(10);
         first.Expect("dialogs = none");
         first.Dump("before.txt");
@@ -303,7 +297,7 @@ protected:
         first.Step("Quit Game ends the program");
         first.Key("Escape");
         first.Frames(3);
-        Click_On(first, "game menu", 133, 302);
+        screens.Click_On(first, "game menu", 133, 302);
         // The program ends here; a run that goes on fails the wait.
         first.Wait("dialogs = the program has ended", 200);
         return first;
@@ -318,19 +312,19 @@ protected:
         second.Frames(5);
         second.Step("load: an empty slot touches nothing");
         screens.Check(second, "load");
-        Click_On(second, "load", 52, 86);
+        screens.Click_On(second, "load", 52, 86);
         second.Frames(2);
-        Click_On(second, "load", 156, 472);
+        screens.Click_On(second, "load", 156, 472);
         second.Frames(3);
         screens.Check(second, "empty slot");
-        Click_On(second, "empty slot", 123, 257);
+        screens.Click_On(second, "empty slot", 123, 257);
         second.Frames(3);
         screens.Check(second, "load");
         second.Expect("map = none");
         second.Step("load slot 3");
-        Click_On(second, "load", 52, 86 + (Save_Slot_Row - 1) * 38);
+        screens.Click_On(second, "load", 52, 86 + (Save_Slot_Row - 1) * 38);
         second.Frames(2);
-        Click_On(second, "load", 156, 472);
+        screens.Click_On(second, "load", 156, 472);
         second.Frames(20);
         screens.Check(second, "flight");
         second.Dump("after.txt");
@@ -342,7 +336,7 @@ protected:
         second.Frames(2);
         screens.Check(second, "death");
         second.Shot("11-death.bmp");
-        Click_On(second, "death", 582, 514);
+        screens.Click_On(second, "death", 582, 514);
         second.Frames(5);
         screens.Check(second, "start menu");
 

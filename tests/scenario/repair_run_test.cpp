@@ -80,11 +80,6 @@ protected:
              "Starting Credits := " + std::to_string(credits));
     }
 
-    void Click_On(Scenario_Script& s, const std::string& screen, int32_t dx, int32_t dy) {
-        int32_t x = 0, y = 0;
-        screens.At(screen, dx, dy, x, y);
-        s.Click(x, y);
-    }
 
     // From the launcher to the space yard, the ship having rammed the hulk on the way.
     Scenario_Script To_The_Yard() {
@@ -99,23 +94,23 @@ protected:
         screens.At("start menu", 0, 24 + 19, x, y);
         s.Click(Screen_Width / 2, y);
         s.Frames(5);
-        Click_On(s, "campaign choice", 86, 78);
+        screens.Click_On(s, "campaign choice", 86, 78);
         s.Frames(2);
-        Click_On(s, "campaign choice", 436, 364);
+        screens.Click_On(s, "campaign choice", 436, 364);
         s.Frames(5);
-        Click_On(s, "difficulty", 123, 113);
+        screens.Click_On(s, "difficulty", 123, 113);
         s.Frames(5);
-        Click_On(s, "starting ship", 118, 96);
+        screens.Click_On(s, "starting ship", 118, 96);
         s.Frames(2);
-        Click_On(s, "starting ship", 386, 393);
+        screens.Click_On(s, "starting ship", 386, 393);
         s.Type("Mender");
-        Click_On(s, "starting ship", 386, 438);
+        screens.Click_On(s, "starting ship", 386, 438);
         s.Type("Ada Quill");
         s.Frames(2);
-        Click_On(s, "starting ship", 441, 514);
+        screens.Click_On(s, "starting ship", 441, 514);
         s.Wait("dialogs = Dlg Mission Text", 300);
         s.Frames(5);
-        Click_On(s, "introduction", 586, 514);
+        screens.Click_On(s, "introduction", 586, 514);
         s.Frames(3);
 
         s.Step("ram the hulk, then land at the planet");
@@ -126,14 +121,14 @@ protected:
         s.Frames(2);
         s.Expect("target = Farside Hold");
         s.Wait("control Shuttle Button = enabled", 600);
-        Click_On(s, "flight", 694, 172);  // "Shuttle Over"
+        screens.Click_On(s, "flight", 694, 172);  // "Shuttle Over"
         s.Frames(5);
         screens.Check(s, "planet");
 
         s.Step("space yard");
-        Click_On(s, "planet", 68, 382);  // "Farside Yard"
+        screens.Click_On(s, "planet", 68, 382);  // "Farside Yard"
         s.Frames(2);
-        Click_On(s, "planet", 151, 518);  // "Go To Area"
+        screens.Click_On(s, "planet", 151, 518);  // "Go To Area"
         s.Frames(5);
         screens.Check(s, "space yard");
         s.Dump("yard.txt");
@@ -143,7 +138,7 @@ protected:
     // Repair, OK (line 1, "Repair Internal Damage", is ticked), the message read.
     void Repair(Scenario_Script& s) {
         s.Step("repair the internal damage");
-        Click_On(s, "space yard", Repair_Button_X, Repair_Button_Y);
+        screens.Click_On(s, "space yard", Repair_Button_X, Repair_Button_Y);
         s.Frames(3);
         const test_support::Art_File* options = screens.Manifest().File("UI/Dlg_RepairOptions.bmp");
         ASSERT_NE(options, nullptr) << "the manifest lacks the repair options' picture";

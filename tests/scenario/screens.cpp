@@ -56,6 +56,12 @@ void Screens::At(const std::string& name, int32_t dx, int32_t dy, int32_t& x, in
     x += dx, y += dy;
 }
 
+void Screens::Click_On(Scenario_Script& script, const std::string& name, int32_t dx, int32_t dy) const {
+    int32_t x = 0, y = 0;
+    At(name, dx, dy, x, y);
+    script.Click(x, y);
+}
+
 std::vector<Pixel_Check> Screens::Pixels(const Screen& screen) const {
     int32_t ox = 0, oy = 0;
     Origin(screen, ox, oy);

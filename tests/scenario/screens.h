@@ -42,6 +42,8 @@ public:
     void Origin(const Screen& screen, int32_t& x, int32_t& y) const;
     // Origin of the screen plus (Dx, Dy).
     void At(const std::string& name, int32_t dx, int32_t dy, int32_t& x, int32_t& y) const;
+    // Appends a click at a point given from the origin of the screen's picture.
+    void Click_On(Scenario_Script& script, const std::string& name, int32_t dx, int32_t dy) const;
     // The screen's table of pixels: each probe at its place.
     std::vector<Pixel_Check> Pixels(const Screen& screen) const;
     // Appends the screen's checks: its dialogs, then its pixels.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "dialog_screen.h"
+#include "meridian.h"
 #include "campaign/campaign.h"
 #include "campaign/jobs/job_board.h"
 #include "engine/device/surface_components.h"
@@ -63,18 +64,7 @@ protected:
                 fs::create_symlink(e.path(), to);
         }
         Exe_Directory = copy.Path().string() + "/";
-        screen.paths.Set_Campaign_Directory("HalvardReach");
-        live.Sites_Filename = "Sites.txt";
-        live.Display_Text_Filename = "DisplayTexts.txt";
-        TCampaign_Map& map = live.Add_Map();
-        map.Map_Name = map.Display_Name = "Halvard";
-        live.Set_Current_Location(1, "Halvard", "Halvard", 0, 0, 0);
-        auto planet = std::make_unique<TPlanet>();
-        planet->Name = "Halvard Prime";
-        planet->Displayed_Name = "Meridian";
-        planet->Landing_Site_Name = "Meridian Landing";
-        planet_id = screen.world.list.Add(std::move(planet));
-        Job_Board_Planet = planet_id;  // no board to generate
+        planet_id = dialogs_gl_test::Meridian_In_Play(screen.paths, live, screen.world.list);
         Reload_Sheets();
     }
     void TearDown() override { Job_Board_Planet = 0; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../dialog_screen.h"
+#include "../meridian.h"
 #include "campaign/campaign.h"
 #include "campaign/jobs/job_board.h"
 #include "gamedata/comp_config_class.h"
@@ -31,21 +32,9 @@ protected:
     void SetUp() override {
         std::string why;
         if (!screen.Ready(why)) GTEST_SKIP() << why;
-        screen.paths.Set_Campaign_Directory("HalvardReach");
-        live.Sites_Filename = "Sites.txt";
-        live.Display_Text_Filename = "DisplayTexts.txt";
+        planet_id = dialogs_gl_test::Meridian_In_Play(screen.paths, live, screen.world.list, "Land_Meridian.jpg");
         live.Purchase_Ships_Player_Filename = "PurchaseShips_Player.txt";
         live.Comp_Config_Slots_Player_Filename = "SlotLayouts_Player.txt";
-        TCampaign_Map& map = live.Add_Map();
-        map.Map_Name = map.Display_Name = "Halvard";
-        live.Set_Current_Location(1, "Halvard", "Halvard", 0, 0, 0);
-        auto planet = std::make_unique<TPlanet>();
-        planet->Name = "Halvard Prime";
-        planet->Displayed_Name = "Meridian";
-        planet->Landing_Site_Name = "Meridian Landing";
-        planet->Landscape_Bitmap = "Land_Meridian.jpg";
-        planet_id = screen.world.list.Add(std::move(planet));
-        Job_Board_Planet = planet_id;  // no board to generate
         Last_Planet_Dialog_Planet = 0;
         Last_Planet_Dialog_Section = 0;
     }
