@@ -50,6 +50,23 @@ void Radix_Sort_Names(std::vector<uint32_t>& order, std::vector<uint32_t>& scrat
             }
             continue;
         }
+        // A prefix every key of the range shares moves nothing: it is stepped over at once, not
+        // byte by byte with a full count each (keys sharing a megabyte would cost that many counts).
+        {
+            const std::string_view first = key(order[r.lo]);
+            size_t common = first.size();
+            for (size_t i = r.lo + 1; i < r.hi && common > r.depth; ++i) {
+                const std::string_view k = key(order[i]);
+                const size_t limit = std::min(common, k.size());
+                size_t d = r.depth;
+                while (d < limit && k[d] == first[d]) ++d;
+                common = d;
+            }
+            if (common > r.depth) {
+                pending.push_back({r.lo, r.hi, common});
+                continue;
+            }
+        }
         // Bucket 0: the keys that end here (all equal); bucket b + 1: the next byte is b.
         const auto bucket = [&](uint32_t n) {
             const std::string_view k = key(n);
