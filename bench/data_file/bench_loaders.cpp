@@ -141,7 +141,8 @@ const std::vector<TLoader_Case>& Loader_Cases() {
         {"Event_Classes", "Events.txt", Load_Event_Classes},
         {"Job_Classes", "Jobs.txt", Load_Job_Classes},
         {"System_Map", "Map_Farside.txt", [](const std::string& f) { return TClass_Map().Load(f, 1.0); }},
-        {"XFile_Classes", "MeshDefinitions.txt", [](const std::string& f) { return TClass_XFile_List().Load_From_File(f); }},
+        {"XFile_Classes", "MeshDefinitions.txt",
+         [](const std::string& f) { return TClass_XFile_List().Load_From_File(f); }},
         {"Mission_Classes", "Missions.txt", Load_Mission_Classes},
         {"Ship_Classes", "PurchaseShips_Player.txt",
          [](const std::string& f) {

@@ -140,12 +140,13 @@ TEST(DataFileLoader, HugeNamesAndValuesAreShortenedInTheirLines) {
     ASSERT_EQ(errors.size(), 2u);
     const std::string shown_name = "\"" + name.substr(0, TData_File_Loader::Max_Quoted_Text) + "...\"";
     EXPECT_EQ(errors[0], "Could not find field \"Size\" in record " + shown_name + ".");
-    EXPECT_EQ(errors[1], "Unknown value \"" + kind.substr(0, TData_File_Loader::Max_Quoted_Text) + "...\" for Kind in record " +
-                             shown_name + ".");
+    const std::string shown_kind = kind.substr(0, TData_File_Loader::Max_Quoted_Text) + "...";
+    EXPECT_EQ(errors[1], "Unknown value \"" + shown_kind + "\" for Kind in record " + shown_name + ".");
     // A text just at the limit is quoted whole.
     const std::string edge(TData_File_Loader::Max_Quoted_Text, 'e');
     loader.Load_Text("*BEGIN*\n\n\nName := " + edge + "\n\n");
-    EXPECT_EQ(loader.Get_Errors(), std::vector<std::string>{"Could not find field \"Size\" in record \"" + edge + "\"."});
+    EXPECT_EQ(loader.Get_Errors(),
+              std::vector<std::string>{"Could not find field \"Size\" in record \"" + edge + "\"."});
 }
 
 TEST(DataFileLoader, AFloodOfHugeRecordsKeepsTheListSmall) {
