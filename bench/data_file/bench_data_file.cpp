@@ -52,4 +52,14 @@ void BM_Parse_Record(benchmark::State& state) {
 BENCHMARK(BM_Read_Lines)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Parse_Record)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
-BENCHMARK_MAIN();
+// bench_loaders.cpp: the content loaders and the hostile files.
+void Register_Loader_Benchmarks();
+
+int main(int argc, char** argv) {
+    Register_Loader_Benchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

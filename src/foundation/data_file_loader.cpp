@@ -37,10 +37,21 @@ void TData_File_Loader::Run(const std::string* text) {
 }
 
 void TData_File_Loader::Add_Error(std::string line) {
-    if (errors_.size() < Max_Error_Lines)
-        errors_.push_back(std::move(line));
-    else
+    if (Errors_Full())
         ++errors_left_out_;
+    else
+        errors_.push_back(std::move(line));
+}
+
+std::string TData_File_Loader::Quoted_Text(std::string_view text) {
+    if (text.size() <= Max_Quoted_Text) return std::string(text);
+    std::string shown(text.substr(0, Max_Quoted_Text));
+    shown += "...";
+    return shown;
+}
+
+std::string TData_File_Loader::Record_Label() const {
+    return record_name_.empty() ? platform::Int_To_Str(record_no_) : "\"" + Quoted_Text(record_name_) + "\"";
 }
 
 void TData_File_Loader::Finish_Errors() {
@@ -56,18 +67,23 @@ bool TData_File_Loader::Get_Field(std::string_view name, std::string& value, boo
         value = values_.at(static_cast<size_t>(*index));
         return true;
     }
-    if (required) {
-        const std::string record =
-            record_name_.empty() ? platform::Int_To_Str(record_no_) : "\"" + record_name_ + "\"";
-        Add_Error("Could not find field \"" + std::string(name) + "\" in record " + record + ".");
-    }
+    if (!required) return false;
+    if (Errors_Full())
+        ++errors_left_out_;
+    else
+        Add_Error("Could not find field \"" + Quoted_Text(name) + "\" in record " + Record_Label() + ".");
     return false;
 }
 
 void TData_File_Loader::Unknown_Value(std::string_view value, std::string_view field_name) {
-    const std::string record = record_name_.empty() ? platform::Int_To_Str(record_no_) : record_name_;
-    Add_Error("Unknown value \"" + std::string(value) + "\" for " + std::string(field_name) + " in record \"" +
-                      record + "\".");
+    if (Errors_Full()) {
+        ++errors_left_out_;
+        return;
+    }
+    // This line quotes the record number too.
+    const std::string record = record_name_.empty() ? platform::Int_To_Str(record_no_) : Quoted_Text(record_name_);
+    Add_Error("Unknown value \"" + Quoted_Text(value) + "\" for " + Quoted_Text(field_name) + " in record \"" + record +
+              "\".");
 }
 
 bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title) {

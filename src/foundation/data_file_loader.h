@@ -51,6 +51,9 @@ public:
     // The line of a load that ended early always comes last. Owned by the loader.
     const TError_Lines& Get_Errors() const { return errors_; }
     static constexpr size_t Max_Error_Lines = 1000;
+    // The most of a record name or value that a line quotes; a longer text is cut there and
+    // ends in "..." (a name of megabytes would otherwise be copied into every line).
+    static constexpr size_t Max_Quoted_Text = 100;
     const std::string& File_Name() const { return file_name_; }
 
 protected:
@@ -80,6 +83,14 @@ protected:
     const TRecord_Values& Field_Values() const { return values_; }
     // Adds a fault line of the subclass's own.
     void Add_Error(std::string line);
+    // True once the list holds Max_Error_Lines: a further line is only counted, so it need not
+    // be built.
+    bool Errors_Full() const { return errors_.size() >= Max_Error_Lines; }
+    // Text as a line quotes it: whole up to Max_Quoted_Text bytes, else cut there with "...".
+    static std::string Quoted_Text(std::string_view text);
+    // The record as lines name it: the record name in quotes (shortened), or the number unquoted
+    // while no name has been set.
+    std::string Record_Label() const;
 
 private:
     void Run(const std::string* text);

@@ -5,19 +5,44 @@
 
 #include "platform/sys/text.h"
 
+namespace {
+
+// A lower-case key against a name in any case, ordered as platform::Compare_Text orders them: the
+// key side is lowered once when the record is read, not at every comparison.
+int Compare_Key(std::string_view key, std::string_view name) {
+    const size_t n = key.size() < name.size() ? key.size() : name.size();
+    for (size_t i = 0; i < n; ++i) {
+        const auto a = static_cast<unsigned char>(key[i]);
+        const auto b = static_cast<unsigned char>(platform::To_Lower(name[i]));
+        if (a != b) return a < b ? -1 : 1;
+    }
+    if (key.size() == name.size()) return 0;
+    return key.size() < name.size() ? -1 : 1;
+}
+
+}  // namespace
+
 std::vector<TRecord_Names::Entry>::const_iterator TRecord_Names::Lower_Bound(std::string_view name) const {
-    return std::lower_bound(entries_.begin(), entries_.end(), name, [this](const Entry& e, std::string_view n) {
-        return platform::Compare_Text(names_[e.name], n) < 0;
-    });
+    return std::lower_bound(entries_.begin(), entries_.end(), name,
+                            [this](const Entry& e, std::string_view n) { return Compare_Key(Key(e.name), n) < 0; });
+}
+
+void TRecord_Names::Add_Key(std::string_view name) {
+    if (key_starts_.empty()) key_starts_.push_back(0);
+    const size_t at = keys_.size();
+    keys_.resize(at + name.size());
+    std::transform(name.begin(), name.end(), keys_.begin() + long(at), platform::To_Lower);
+    key_starts_.push_back(keys_.size());
 }
 
 void TRecord_Names::Add(std::string_view name, int32_t value_index) {
     const auto it = Lower_Bound(name);
-    if (it != entries_.end() && platform::Same_Text(names_[it->name], name)) {
+    if (it != entries_.end() && Compare_Key(Key(it->name), name) == 0) {
         entries_[static_cast<size_t>(it - entries_.begin())].value = value_index;
         return;
     }
     names_.emplace_back(name);
+    Add_Key(name);
     entries_.insert(it, Entry{static_cast<uint32_t>(names_.size() - 1), value_index});
 }
 
@@ -50,6 +75,23 @@ void Radix_Sort_Names(std::vector<uint32_t>& order, std::vector<uint32_t>& scrat
             }
             continue;
         }
+        // A prefix every key of the range shares moves nothing: it is stepped over at once, not
+        // byte by byte with a full count each (keys sharing a megabyte would cost that many counts).
+        {
+            const std::string_view first = key(order[r.lo]);
+            size_t common = first.size();
+            for (size_t i = r.lo + 1; i < r.hi && common > r.depth; ++i) {
+                const std::string_view k = key(order[i]);
+                const size_t limit = std::min(common, k.size());
+                size_t d = r.depth;
+                while (d < limit && k[d] == first[d]) ++d;
+                common = d;
+            }
+            if (common > r.depth) {
+                pending.push_back({r.lo, r.hi, common});
+                continue;
+            }
+        }
         // Bucket 0: the keys that end here (all equal); bucket b + 1: the next byte is b.
         const auto bucket = [&](uint32_t n) {
             const std::string_view k = key(n);
@@ -79,11 +121,10 @@ void TRecord_Names::Assign(std::vector<std::string>& names) {
     key_starts_.clear();
     order_.clear();
     for (size_t i = 0; i < names_.size(); ++i) {
-        key_starts_.push_back(keys_.size());
-        for (char c : names_[i]) keys_ += platform::To_Lower(c);
+        Add_Key(names_[i]);
         order_.push_back(static_cast<uint32_t>(i));
     }
-    key_starts_.push_back(keys_.size());
+    if (key_starts_.empty()) key_starts_.push_back(0);
     Radix_Sort_Names(order_, scratch_, [this](uint32_t n) { return Key(n); });
     // Equal names are neighbours in file order: the first spelling stays, the last value wins.
     entries_.clear();
@@ -97,7 +138,7 @@ void TRecord_Names::Assign(std::vector<std::string>& names) {
 
 std::optional<int32_t> TRecord_Names::Find(std::string_view name) const {
     const auto it = Lower_Bound(name);
-    if (it != entries_.end() && platform::Same_Text(names_[it->name], name)) return it->value;
+    if (it != entries_.end() && Compare_Key(Key(it->name), name) == 0) return it->value;
     return std::nullopt;
 }
 
@@ -113,7 +154,7 @@ void TData_File_Parser::Set_Error_List(TError_Lines* list) {
 }
 
 void TData_File_Parser::Next_Line() {
-    line_ = file_.Read_Line();
+    file_.Read_Line(line_);
     at_file_end_ = file_.At_End();
 }
 

@@ -31,6 +31,8 @@ public:
     void Clear() {
         names_.clear();
         entries_.clear();
+        keys_.clear();
+        key_starts_.clear();
     }
     // Adds Name for the value at Value_Index; a name already present (in any case) keeps its one
     // entry and now points at the newer value.
@@ -54,14 +56,16 @@ private:
         int32_t value;
     };
     std::vector<Entry>::const_iterator Lower_Bound(std::string_view name) const;
+    // Appends Name's lower-case key to keys_.
+    void Add_Key(std::string_view name);
     std::string_view Key(uint32_t name) const {
         return std::string_view(keys_).substr(key_starts_[name], key_starts_[name + 1] - key_starts_[name]);
     }
 
     std::vector<std::string> names_;  // in the order given
     std::vector<Entry> entries_;      // sorted by name
-    // Assign's working space, kept between records: the names in lower case one after the other,
-    // where each starts (and one past the last), and the order being sorted.
+    // The names in lower case one after the other and where each starts (and one past the last),
+    // compared with a name looked up; then Assign's order being sorted. Kept between records.
     std::string keys_;
     std::vector<size_t> key_starts_;
     std::vector<uint32_t> order_, scratch_;

@@ -70,7 +70,8 @@ private:
             if (Read_Str(y_key, text)) Read_Offsets(text, p.Y_Offsets, p.X_Offsets.size());
             if (p.Y_Offsets.size() < p.X_Offsets.size()) {
                 // Every point needs both offsets: a short Y list is reported and padded with 0.
-                Add_Error("Too few values in field \"" + y_key + "\" in record \"" + Record_Name() + "\".");
+                Add_Error("Too few values in field \"" + Quoted_Text(y_key) + "\" in record \"" +
+                          Quoted_Text(Record_Name()) + "\".");
                 p.Y_Offsets.resize(p.X_Offsets.size(), 0.0f);
             }
         }

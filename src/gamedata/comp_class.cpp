@@ -128,8 +128,8 @@ TComp_Class* TComp_Class_List::Get(int32_t id) const {
 }
 
 TComp_Class& TComp_Class_List::Add(const TComp_Class& comp_class) {
-    for (size_t i = 0; i < slots_.size(); ++i)
-        if (!slots_[i]) return Add_At(comp_class, static_cast<uint16_t>(i + 1));
+    while (filled_below_ < slots_.size() && slots_[filled_below_]) ++filled_below_;
+    if (filled_below_ < slots_.size()) return Add_At(comp_class, static_cast<uint16_t>(filled_below_ + 1));
     return Add_At(comp_class, 0);
 }
 

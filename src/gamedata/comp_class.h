@@ -71,7 +71,10 @@ public:
     TComp_Class& Add(const TComp_Class& comp_class);
     // A copy in slot ID (appended when ID is 0); the list grows to reach the slot.
     TComp_Class& Add_At(const TComp_Class& comp_class, uint16_t id);
-    void Clear() { slots_.clear(); }
+    void Clear() {
+        slots_.clear();
+        filled_below_ = 0;
+    }
 
     // One of the classes whose Class_Name equals Name without regard to case, picked at random;
     // nullptr when there is none.
@@ -85,6 +88,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<TComp_Class>> slots_;  // slot N is slots_[N - 1]
+    // Every slot below this index is filled (a slot is never emptied but by Clear), so Add looks
+    // no further back: a file of N classes is added in linear time.
+    size_t filled_below_ = 0;
     std::string file_name_;
 };
 

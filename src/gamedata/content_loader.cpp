@@ -46,9 +46,8 @@ bool TContent_File_Loader::Read_Credits(std::string_view key, int32_t& target, b
     std::string text;
     if (!Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Int)) return false;
     if (target < 0) {
-        const std::string record =
-            Record_Name().empty() ? platform::Int_To_Str(Record_Number()) : "\"" + Record_Name() + "\"";
-        Add_Error("Negative credit value \"" + text + "\" for " + std::string(key) + " in record " + record + ".");
+        Add_Error("Negative credit value \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) + " in record " +
+                  Record_Label() + ".");
         target = 0;
     }
     return true;

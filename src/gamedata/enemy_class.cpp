@@ -51,8 +51,8 @@ TEnemy_Class* TEnemy_Class_List::Get_By_ID(uint16_t id) const {
 }
 
 TEnemy_Class& TEnemy_Class_List::Add(const TEnemy_Class& enemy_class) {
-    for (size_t p = 0; p < entries_.size(); ++p)
-        if (!entries_[p]) return Add_At(enemy_class, static_cast<uint16_t>(p + 1));
+    while (filled_below_ < entries_.size() && entries_[filled_below_]) ++filled_below_;
+    if (filled_below_ < entries_.size()) return Add_At(enemy_class, static_cast<uint16_t>(filled_below_ + 1));
     return Add_At(enemy_class, 0);
 }
 

@@ -172,6 +172,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<TEnemy_Class>> entries_;  // slot P holds ID P + 1
+    // Every slot below this index is filled (none is emptied but by Clear), so Add looks no further
+    // back: a file of N classes is added in linear time.
+    size_t filled_below_ = 0;
 };
 
 // The file last loaded successfully through Ensure_Enemy_Classes ("" at start).

@@ -130,3 +130,38 @@ TEST(DataFileLoader, AFloodOfFaultsIsCutToAThousandLinesAndACount) {
     loader.Load_Text("*BEGIN*\n\n\nName := A\nSize := 1\n\n");
     EXPECT_TRUE(loader.Get_Errors().empty());
 }
+
+TEST(DataFileLoader, HugeNamesAndValuesAreShortenedInTheirLines) {
+    // A record name and an enumeration text of 1 MB each: every line quotes only their start.
+    const std::string name(1'000'000, 'n'), kind(1'000'000, 'k');
+    TThing_Loader loader("Huge.txt");
+    loader.Load_Text("*BEGIN*\n\n\nName := " + name + "\nKind := " + kind + "\n\n");
+    const auto& errors = loader.Get_Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    const std::string shown_name = "\"" + name.substr(0, TData_File_Loader::Max_Quoted_Text) + "...\"";
+    EXPECT_EQ(errors[0], "Could not find field \"Size\" in record " + shown_name + ".");
+    const std::string shown_kind = kind.substr(0, TData_File_Loader::Max_Quoted_Text) + "...";
+    EXPECT_EQ(errors[1], "Unknown value \"" + shown_kind + "\" for Kind in record " + shown_name + ".");
+    // A text just at the limit is quoted whole.
+    const std::string edge(TData_File_Loader::Max_Quoted_Text, 'e');
+    loader.Load_Text("*BEGIN*\n\n\nName := " + edge + "\n\n");
+    EXPECT_EQ(loader.Get_Errors(),
+              std::vector<std::string>{"Could not find field \"Size\" in record \"" + edge + "\"."});
+}
+
+TEST(DataFileLoader, AFloodOfHugeRecordsKeepsTheListSmall) {
+    // 1,500 records named with 20 KB each, each missing its size: the list stays a thousand short
+    // lines and a count, still naming the fault and the record.
+    std::string text = "*BEGIN*\n\n\n";
+    const std::string long_name(20'000, 'x');
+    for (int i = 1; i <= 1500; ++i) text += "Name := " + std::to_string(i) + long_name + "\n\n";
+    TThing_Loader loader("Flood.txt");
+    loader.Load_Text(text);
+    const auto& errors = loader.Get_Errors();
+    ASSERT_EQ(errors.size(), TData_File_Loader::Max_Error_Lines + 1);
+    size_t bytes = 0;
+    for (const std::string& line : errors) bytes += line.size();
+    EXPECT_LE(bytes, errors.size() * (TData_File_Loader::Max_Quoted_Text + 60));
+    EXPECT_EQ(errors.front().rfind("Could not find field \"Size\" in record \"1xxx", 0), 0u) << errors.front();
+    EXPECT_EQ(errors.back(), "... and 500 more errors not shown.");
+}

@@ -115,6 +115,23 @@ TEST(DataFileParser, ARecordsNamesAreSortedOnceWithTheLaterDuplicateWinning) {
     }
 }
 
+TEST(DataFileParser, NamesSharingALongBeginningAreSortedPastIt) {
+    // More names than a sort range, all beginning with the same long text (one of them is only
+    // that text), given in falling order and in mixed case.
+    const std::string shared = "Component Configuration Slot " + std::string(300, 'x') + " ";
+    std::vector<std::string> given{platform::Upper_Case(shared)};
+    for (int i = 59; i >= 10; --i) given.push_back((i % 2 ? shared : platform::Upper_Case(shared)) + std::to_string(i));
+    const std::vector<std::string> original = given;
+    TRecord_Names names;
+    names.Assign(given);
+    ASSERT_EQ(names.Count(), 51);
+    EXPECT_EQ(names.Name(0), original[0]);
+    for (int32_t i = 1; i < names.Count(); ++i) {
+        EXPECT_LT(platform::Compare_Text(names.Name(i - 1), names.Name(i)), 0) << i;
+        EXPECT_EQ(names.Find(shared + std::to_string(9 + i)), 60 - 9 - i);
+    }
+}
+
 TEST(DataFileParser, MissingFileGivesOnlyTheUnableLine) {
     test_support::Temp_Folder folder;
     const std::string name = (folder.Path() / "Nothing.txt").string();

@@ -28,9 +28,16 @@ TText_Reader::~TText_Reader() = default;
 
 std::string TText_Reader::Read_Line() {
     std::string line;
-    if (!in_ || !std::getline(*in_, line)) return {};
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    Read_Line(line);
     return line;
+}
+
+void TText_Reader::Read_Line(std::string& line) {
+    if (!in_ || !std::getline(*in_, line)) {
+        line.clear();
+        return;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
 bool TText_Reader::At_End() const {

@@ -23,6 +23,8 @@ public:
 
     // Reads the next line without its line break; "" once nothing is left.
     std::string Read_Line();
+    // The same into Line, reusing its storage (a reader of many lines allocates once).
+    void Read_Line(std::string& line);
     // True when nothing follows the line just read.
     bool At_End() const;
 
