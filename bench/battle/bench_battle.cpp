@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_main.h"
 #include "bench_support.h"
 #include "support/allocation_count.h"
 #include "foundation/game_singletons.h"
@@ -164,4 +165,4 @@ BENCHMARK(BM_Battle_Holding)->Arg(50)->Arg(200)->Arg(1000)->Iterations(1)->Unit(
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

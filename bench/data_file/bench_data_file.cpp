@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench_main.h"
 #include "foundation/data_file_parser.h"
 #include "platform/sys/text_file.h"
 
@@ -52,4 +53,4 @@ void BM_Parse_Record(benchmark::State& state) {
 BENCHMARK(BM_Read_Lines)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Parse_Record)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Main(argc, argv); }
