@@ -38,7 +38,10 @@ bool TSpace_Object_List::Load_From_Stream(TSave_Reader& stream, const std::strin
     TWordList queue;
     Io_Read_Word_List(stream, queue);
 
-    std::vector<std::unique_ptr<TSpace_Object>> loaded(1);
+    std::vector<std::unique_ptr<TSpace_Object>> loaded;
+    const platform::TValue_Reader& values = stream.Values();
+    loaded.reserve(1 + std::min<size_t>(count, values.Size() - values.Position()));
+    loaded.emplace_back();
     for (int32_t entry = 1; entry <= count; ++entry) {
         const uint16_t class_id = Io_Read_Word(stream);
         if (class_id == 0) continue;  // an empty entry: nothing to keep
