@@ -75,7 +75,7 @@ bool TSpace_Object_List::Load_From_Stream(TSave_Reader& stream, const std::strin
     Init_Grid(owner, width, height);
     objects_.swap(loaded);
     Refresh_IDs(1);
-    removal_queue_ = std::move(queue);
+    for (const Object_ID id : queue) removal_queue_.Add(id);  // into the room the queue has
     next_id_ = static_cast<Object_ID>(next_id);
     ++modification_count_;
     lowest_changed_index_ = 1;
