@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench_main.h"
 #include "foundation/data_file_parser.h"
 #include "platform/sys/text_file.h"
 
@@ -57,9 +58,5 @@ void Register_Loader_Benchmarks();
 
 int main(int argc, char** argv) {
     Register_Loader_Benchmarks();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Main(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_main.h"
 #include "campaign/campaign.h"
 #include "campaign/character/character.h"
 #include "campaign/events/event_types.h"
@@ -84,4 +85,4 @@ BENCHMARK(BM_Fire_Event_One_Match) KESTRUNE_SIZES;
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

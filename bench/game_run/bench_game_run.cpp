@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_main.h"
 #include "support/game_process.h"
 #include "support/script_lines.h"
 #include "support/temp_folder.h"
@@ -143,4 +144,4 @@ BENCHMARK(BM_Frames_Galaxy_Map)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_main.h"
 #include "campaign/campaign.h"
 #include "campaign/character/character.h"
 #include "campaign/jobs/job_board.h"
@@ -259,4 +260,4 @@ BENCHMARK(BM_Find_Jump_Path_Recorded_Once)->Arg(100)->Arg(400)->Arg(1600)->Unit(
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

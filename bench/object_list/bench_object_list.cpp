@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_main.h"
 #include "platform/sys/random.h"
 #include "simulation/objects/path_finder.h"
 #include "simulation/objects/space_object.h"
@@ -154,4 +155,4 @@ BENCHMARK(BM_Whole_Step) KESTRUNE_SIZES;
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_main.h"
 #include "campaign/saves/save_slots.h"
 #include "platform/sys/safe_files.h"
 #include "simulation/ships/ship.h"
@@ -89,4 +90,4 @@ BENCHMARK(BM_File_Floor) KESTRUNE_SIZES;
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

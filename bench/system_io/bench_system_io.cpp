@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "bench_main.h"
 #include "bench_support.h"
 #include "foundation/program_strings.h"
 #include "foundation/save_stream.h"
@@ -181,4 +182,4 @@ BENCHMARK(BM_Load_From_File) KESTRUNE_SHIPS;
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

@@ -1,5 +1,7 @@
 // The list routines of the save value stream.
 
+#include <algorithm>
+
 #include "foundation/save_stream.h"
 #include "foundation/typed_lists.h"
 #include "platform/stream/stream_errors.h"
@@ -22,10 +24,17 @@ bool Write_List(TSave_Writer& writer, const List& list, Write write_element) {
 }
 
 // Reads the count, then that many elements into a fresh list, handed over only when complete.
+// The list is sized once for the elements the bytes left can hold (each takes one at least).
 template <typename List, typename Read>
 bool Read_List(TSave_Reader& reader, List& list, Read read_element) {
     const uint16_t count = Io_Read_Word(reader);
+    const platform::TValue_Reader& values = reader.Values();
+    const size_t room = std::min<size_t>(count, values.Size() - values.Position());
     List fresh;
+    if constexpr (requires { fresh.reserve(room); })
+        fresh.reserve(room);
+    else
+        fresh.Set_Capacity(static_cast<int32_t>(std::min<size_t>(room, List::Max_Count)));
     for (uint16_t i = 0; i < count; ++i) {
         if constexpr (requires { fresh.push_back(read_element()); })
             fresh.push_back(read_element());

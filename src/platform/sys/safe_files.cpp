@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/sys/errors.h"
@@ -64,10 +65,19 @@ void Sync_Folder(const fs::path& folder) {
 std::string Read_File(const std::string& path) {
     std::FILE* in = std::fopen(path.c_str(), "rb");
     if (in == nullptr) throw EIn_Out_Error("Cannot open file \"" + path + "\". " + std::strerror(errno));
-    std::string bytes;
-    char block[65536];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, got);
+    // One read of the size the file has; a file that reports no size (or grows) is read on to its end.
+    struct stat status {};
+    const size_t expected = ::fstat(::fileno(in), &status) == 0 && status.st_size > 0
+                                ? static_cast<size_t>(status.st_size)
+                                : 0;
+    std::string bytes(expected + 1, '\0');
+    size_t size = 0;
+    for (;;) {
+        size += std::fread(bytes.data() + size, 1, bytes.size() - size, in);
+        if (size < bytes.size()) break;
+        bytes.resize(std::max<size_t>(bytes.size() * 2, 65536));
+    }
+    bytes.resize(size);
     const bool failed = std::ferror(in) != 0;
     std::fclose(in);
     if (failed) throw EIn_Out_Error("Cannot read file \"" + path + "\"");

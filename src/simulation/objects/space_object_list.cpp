@@ -15,7 +15,13 @@ TSpace_Object_List::TSpace_Object_List()
       ids_(1, 0),
       entry_of_id_(Max_ID + 1, 0),
       grid_(std::make_unique<TOccupancy_Grid>()),
-      path_finder_(std::make_unique<TPath_Finder>()) {}
+      path_finder_(std::make_unique<TPath_Finder>()) {
+    // Room made once for the removals of a frame: queueing and purging them allocates nothing.
+    removal_queue_.Set_Capacity(Queue_Room);
+    purging_queue_.Set_Capacity(Queue_Room);
+    freed_.reserve(Queue_Room);
+    purge_indices_.reserve(Queue_Room);
+}
 
 TSpace_Object_List::~TSpace_Object_List() { Clear(); }
 
@@ -26,7 +32,7 @@ void TSpace_Object_List::Clear() {
     objects_.resize(1);
     for (const Object_ID id : ids_) entry_of_id_[id] = 0;
     ids_.assign(1, 0);
-    removal_queue_.Clear();
+    removal_queue_.Set_Count(0);
     ++modification_count_;
     lowest_changed_index_ = 1;
     old.clear();

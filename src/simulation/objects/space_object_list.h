@@ -125,6 +125,9 @@ private:
     bool Is_Queued(Object_ID id) const;
     TSpace_Object* Random_Of_Class(uint8_t class_id) const;
 
+    // The removals a frame can queue before its queues grow.
+    static constexpr int32_t Queue_Room = 1024;
+
     // objects_[0] is never used; entries 1..Count() hold objects sorted by ID.
     std::vector<std::unique_ptr<TSpace_Object>> objects_;
     // ids_[i] is objects_[i]'s ID (sorted), entry_of_id_[ID] the entry holding ID (0: none): the

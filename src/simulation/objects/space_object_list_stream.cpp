@@ -38,7 +38,10 @@ bool TSpace_Object_List::Load_From_Stream(TSave_Reader& stream, const std::strin
     TWordList queue;
     Io_Read_Word_List(stream, queue);
 
-    std::vector<std::unique_ptr<TSpace_Object>> loaded(1);
+    std::vector<std::unique_ptr<TSpace_Object>> loaded;
+    const platform::TValue_Reader& values = stream.Values();
+    loaded.reserve(1 + std::min<size_t>(count, values.Size() - values.Position()));
+    loaded.emplace_back();
     for (int32_t entry = 1; entry <= count; ++entry) {
         const uint16_t class_id = Io_Read_Word(stream);
         if (class_id == 0) continue;  // an empty entry: nothing to keep
@@ -72,7 +75,7 @@ bool TSpace_Object_List::Load_From_Stream(TSave_Reader& stream, const std::strin
     Init_Grid(owner, width, height);
     objects_.swap(loaded);
     Refresh_IDs(1);
-    removal_queue_ = std::move(queue);
+    for (const Object_ID id : queue) removal_queue_.Add(id);  // into the room the queue has
     next_id_ = static_cast<Object_ID>(next_id);
     ++modification_count_;
     lowest_changed_index_ = 1;

@@ -1,5 +1,6 @@
 #include "simulation/ships/inventory_list.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "foundation/game_singletons.h"
@@ -127,6 +128,8 @@ bool TInventory_List::Save(TSave_Writer& stream) const {
 bool TInventory_List::Load(TSave_Reader& stream) {
     const uint16_t count = Io_Read_Word(stream);
     std::vector<TInventory_Item> items;
+    const platform::TValue_Reader& values = stream.Values();
+    items.reserve(std::min<size_t>(count, values.Size() - values.Position()));
     for (uint16_t i = 0; i < count; ++i) {
         TInventory_Item item;
         item.Component_ID = Io_Read_Word(stream);

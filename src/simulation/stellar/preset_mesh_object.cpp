@@ -43,7 +43,7 @@ const char* Preset_Light_Name(int32_t colour) {
 
 }  // namespace
 
-TPreset_Mesh_Object::TPreset_Mesh_Object() : World_Matrix(Identity_Matrix()), Light_X(1), Light_Y(1), Light_Z(1) {
+TPreset_Mesh_Object::TPreset_Mesh_Object() : World_Matrix(Identity_Matrix()) {
     Spin_Z = Preset_Random_Spin();
     Spin_Y = Preset_Random_Spin();
     Spin_X = Preset_Random_Spin();
@@ -54,6 +54,11 @@ TPreset_Mesh_Object::~TPreset_Mesh_Object() { Light_Count = 0; }
 void TPreset_Mesh_Object::Add_Light_Point(double x, double y, double z) {
     if (Light_Count == 65535) throw platform::ERange_Error("Light point count out of range");
     ++Light_Count;
+    if (Light_X.empty()) {  // the unused entry 0, made with the first point: a pod without lights allocates nothing
+        Light_X.push_back(0.0);
+        Light_Y.push_back(0.0);
+        Light_Z.push_back(0.0);
+    }
     Light_X.push_back(x);
     Light_Y.push_back(y);
     Light_Z.push_back(z);

@@ -48,7 +48,7 @@ public:
     bool Drawn = false;
     TD3DMatrix World_Matrix;
     uint16_t Light_Count = 0;
-    // 1-based: element 0 unused.
+    // 1-based: element 0 unused (empty while there is no point).
     std::vector<double> Light_X, Light_Y, Light_Z;
     int32_t Light_Frame = 1;
     double Light_Size = 0.0;

@@ -44,6 +44,19 @@ TEST(SafeFiles, AtomicWriteReplacesTheFileOrLeavesItAsItWas) {
                  platform::EIn_Out_Error);
 }
 
+TEST(SafeFiles, ReadFileGivesEveryByteWhateverTheSize) {
+    test_support::Temp_Folder folder;
+    std::string large(200001, '\0');  // past one read block, not a multiple of one, with zero bytes
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 % 251);
+    for (const std::string& bytes : {std::string(), std::string("x"), std::string(65536, 'b'), large}) {
+        const std::string file = folder.Write("f.map", bytes).string();
+        EXPECT_TRUE(platform::Read_File(file) == bytes) << bytes.size();
+    }
+    // A file that reports no size but has content is still read whole.
+    EXPECT_NE(platform::Read_File("/proc/self/status").find("Name:"), std::string::npos);
+    EXPECT_THROW(platform::Read_File((folder.Path() / "none.map").string()), platform::EIn_Out_Error);
+}
+
 TEST(SafeFiles, ListAndCopyFilesSkipFolders) {
     test_support::Temp_Folder folder;
     folder.Write("CurrGame/b.map", "bb");
