@@ -54,7 +54,7 @@ TSound_Front_End::~TSound_Front_End() {
     wave_file_buffer_.reset();
 }
 
-const char* TSound_Front_End::Fallback_Wave_File(const std::string& name) {
+const char* TSound_Front_End::Fallback_Wave_File(std::string_view name) {
     for (const auto& f : Fallback_Sounds) {
         if (name == f.name) return f.file;
     }
@@ -148,7 +148,7 @@ float TSound_Front_End::Distance_To(double x, double y, double z) const {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-int32_t TSound_Front_End::Play_Sound_At_Position(const std::string& name, int32_t distance_mode, double x, double y,
+int32_t TSound_Front_End::Play_Sound_At_Position(std::string_view name, int32_t distance_mode, double x, double y,
                                                  double z, double vx, double vy, double vz) {
     if (!master_sound_list_) return 0;
     return master_sound_list_->Play_3D_Sound(name, distance_mode, x, y, z, vx, vy, vz, Distance_To(x, y, z));
@@ -164,7 +164,7 @@ void TSound_Front_End::Stop_Sound(int32_t handle) {
     if (master_sound_list_ && handle != 0) master_sound_list_->Stop_3D_Sound(handle);
 }
 
-int32_t TSound_Front_End::Play_Looping_Sound_At_Position(const std::string& name, int32_t distance_mode, double x,
+int32_t TSound_Front_End::Play_Looping_Sound_At_Position(std::string_view name, int32_t distance_mode, double x,
                                                          double y, double z, double vx, double vy, double vz) {
     if (!master_sound_list_) return 0;
     return master_sound_list_->Play_Looped_3D_Sound(name, distance_mode, x, y, z, vx, vy, vz, Distance_To(x, y, z));
@@ -179,7 +179,7 @@ void TSound_Front_End::Release_Looping_Sound(int32_t handle) {
     if (master_sound_list_ && handle != 0) master_sound_list_->Release_Looped_3D_Sound(handle);
 }
 
-void TSound_Front_End::Play_UI_Sound(const std::string& name) {
+void TSound_Front_End::Play_UI_Sound(std::string_view name) {
     if (master_sound_list_) {
         master_sound_list_->Play_Sound(name, sound_volume_ - 5000);
         return;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/sound/sound_base.h"
@@ -43,15 +44,15 @@ public:
     void Set_Listener(double front_x, double front_y, double front_z, double top_x, double top_y, double top_z,
                       double pos_x, double pos_y, double pos_z, double vel_x, double vel_y, double vel_z);
 
-    int32_t Play_Sound_At_Position(const std::string& name, int32_t distance_mode, double x, double y, double z,
+    int32_t Play_Sound_At_Position(std::string_view name, int32_t distance_mode, double x, double y, double z,
                                    double vx, double vy, double vz) override;
     void Update_Sound_Position(int32_t handle, double x, double y, double z, double vx, double vy, double vz) override;
     void Stop_Sound(int32_t handle) override;
-    int32_t Play_Looping_Sound_At_Position(const std::string& name, int32_t distance_mode, double x, double y,
+    int32_t Play_Looping_Sound_At_Position(std::string_view name, int32_t distance_mode, double x, double y,
                                            double z, double vx, double vy, double vz) override;
     void Update_Looping_Sound_Position(int32_t handle, double x, double y, double z) override;
     void Release_Looping_Sound(int32_t handle) override;
-    void Play_UI_Sound(const std::string& name) override;
+    void Play_UI_Sound(std::string_view name) override;
     void Play_Wave_File(const std::string& file_name, bool async);
 
     void Apply_Sound_Volumes() override;
@@ -67,7 +68,7 @@ public:
     void On_MCI_Notify(int code, uint32_t device);
 
     // The wave file that UI sounds fall back to without a sound list; nullptr for other names.
-    static const char* Fallback_Wave_File(const std::string& name);
+    static const char* Fallback_Wave_File(std::string_view name);
 
     int32_t Sound_Volume() const { return sound_volume_; }
     const TSound_Position& Listener_Position() const { return listener_position_; }

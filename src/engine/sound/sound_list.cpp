@@ -55,7 +55,7 @@ TSound_List::~TSound_List() = default;
 bool TSound_List::Sound_On() const { return host_.Play_Sounds(); }
 bool TSound_List::Device() const { return base_.DXSound() != nullptr; }
 
-int32_t TSound_List::Find_Sound(const std::string& name) const {
+int32_t TSound_List::Find_Sound(std::string_view name) const {
     // The names are stored in lower case; comparing without regard to case needs no copy.
     int32_t found = 0;
     for (size_t e = 0; e < effects_.size(); ++e) {
@@ -151,7 +151,7 @@ TSound_Effect* TSound_List::Handle_Effect(int32_t handle, int32_t& instance) {
     return e.Valid_Instance(instance) ? &e : nullptr;
 }
 
-int32_t TSound_List::Play_3D_Sound(const std::string& name, int32_t distance_mode, double x, double y, double z,
+int32_t TSound_List::Play_3D_Sound(std::string_view name, int32_t distance_mode, double x, double y, double z,
                                    double vx, double vy, double vz, double distance) {
     Log_Scope log(host_, "*** TSound_List.Play_3D_Sound - Start ***", "*** TSound_List.Play_3D_Sound - End ***");
     if (!Sound_On() || !Device()) return 0;
@@ -188,7 +188,7 @@ void TSound_List::Stop_3D_Sound(int32_t handle) {
     Queue_Sound(false, true, true, handle, 0, TD3DVector{}, TD3DVector{}, volume, effect->is_3d);
 }
 
-int32_t TSound_List::Play_Looped_3D_Sound(const std::string& name, int32_t distance_mode, double x, double y,
+int32_t TSound_List::Play_Looped_3D_Sound(std::string_view name, int32_t distance_mode, double x, double y,
                                           double z, double vx, double vy, double vz, double distance) {
     Log_Scope log(host_, "*** TSound_List.Play_Looped_3D_Sound - Start ***",
                   "*** TSound_List.Play_Looped_3D_Sound - End ***");
@@ -226,7 +226,7 @@ void TSound_List::Release_Looped_3D_Sound(int32_t handle) {
     if (--holders == 0) Queue_Sound(false, true, true, handle, 0, TD3DVector{}, TD3DVector{}, volume, effect->is_3d);
 }
 
-void TSound_List::Play_Sound(const std::string& name, int32_t request_volume) {
+void TSound_List::Play_Sound(std::string_view name, int32_t request_volume) {
     Log_Scope log(host_, "*** TSound_List.Play_Sound - Start ***", "*** TSound_List.Play_Sound - End ***");
     if (!Sound_On()) return;
     const int32_t e = Find_Sound(name);

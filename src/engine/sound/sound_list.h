@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/sound_device.h"
@@ -68,21 +69,21 @@ public:
     TSound_List(const TSound_List&) = delete;
     TSound_List& operator=(const TSound_List&) = delete;
 
-    int32_t Find_Sound(const std::string& name) const;
+    int32_t Find_Sound(std::string_view name) const;
     bool Add_Sound_Effect(const std::string& name, const std::string& file_name, uint16_t instances,
                           uint16_t min_distance, uint16_t max_distance, bool is_3d);
     bool Load_Wav_Files();
 
-    int32_t Play_3D_Sound(const std::string& name, int32_t distance_mode, double x, double y, double z, double vx,
+    int32_t Play_3D_Sound(std::string_view name, int32_t distance_mode, double x, double y, double z, double vx,
                           double vy, double vz, double distance);
     void Update_3D_Sound_Position(int32_t handle, double x, double y, double z, double vx, double vy, double vz,
                                   double distance);
     void Stop_3D_Sound(int32_t handle);
-    int32_t Play_Looped_3D_Sound(const std::string& name, int32_t distance_mode, double x, double y, double z,
+    int32_t Play_Looped_3D_Sound(std::string_view name, int32_t distance_mode, double x, double y, double z,
                                  double vx, double vy, double vz, double distance);
     void Set_Looped_3D_Sound_Position(int32_t handle, double x, double y, double z, double distance);
     void Release_Looped_3D_Sound(int32_t handle);
-    void Play_Sound(const std::string& name, int32_t volume);
+    void Play_Sound(std::string_view name, int32_t volume);
     void Play_All_Queued_Sounds();
 
     TQueued_Play_Sound* Queue_Sound(bool looping, bool update, bool stop, int32_t handle, int32_t distance_mode,

@@ -2,12 +2,12 @@
 
 #include "foundation/game_singletons.h"
 
-int32_t Play_Sound_At_Position(const std::string& name, int32_t mode, double x, double y, double z, double vx,
+int32_t Play_Sound_At_Position(std::string_view name, int32_t mode, double x, double y, double z, double vx,
                                double vy, double vz) {
     return Sound_System ? Sound_System->Play_Sound_At_Position(name, mode, x, y, z, vx, vy, vz) : 0;
 }
 
-int32_t Play_Looping_Sound_At_Position(const std::string& name, int32_t mode, double x, double y, double z,
+int32_t Play_Looping_Sound_At_Position(std::string_view name, int32_t mode, double x, double y, double z,
                                        double vx, double vy, double vz) {
     return Sound_System ? Sound_System->Play_Looping_Sound_At_Position(name, mode, x, y, z, vx, vy, vz) : 0;
 }
@@ -28,6 +28,6 @@ void Stop_Sound(int32_t handle) {
     if (Sound_System) Sound_System->Stop_Sound(handle);
 }
 
-void Play_UI_Sound(const std::string& name) {
+void Play_UI_Sound(std::string_view name) {
     if (Sound_System) Sound_System->Play_UI_Sound(name);
 }

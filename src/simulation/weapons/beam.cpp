@@ -120,9 +120,9 @@ bool TBeam::Fire(Object_ID shooter_id, Object_ID target_id, uint16_t weapon_comp
         Mid_Point = Beam_Midpoint(Start_Point, End_Point);
     }
     if (const TBitmap_Effect* effect = Get_Bitmap_Effect(Effect_Index)) {
-        std::string sound = effect->Sound_Filename;
-        if (weapon != nullptr && !weapon->Sound_Filename.empty()) sound = weapon->Sound_Filename;
-        Sound_Handle = Play_Sound_At_Position(sound, 0, Position.x, Position.y, Position.z);
+        const bool own = weapon != nullptr && !weapon->Sound_Filename.empty();
+        Sound_Handle = Play_Sound_At_Position(own ? weapon->Sound_Filename : effect->Sound_Filename, 0, Position.x,
+                                              Position.y, Position.z);
     }
     return true;
 }

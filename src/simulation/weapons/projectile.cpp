@@ -62,10 +62,11 @@ void TProjectile::Launch_Common(Object_ID shooter_id, Object_ID target_id, uint1
     if (const TSpace_Object* target = Find(Target_ID)) Target_Is_Projectile = Is_Projectile_Class(target->Get_Class_ID());
     const TShip_Component* weapon = Weapon();
     if (Is_Torpedo_Class()) Hit_Points = weapon != nullptr ? weapon->Weapon_Structure : 0.0;
-    std::string sound;
-    if (const TBitmap_Effect* effect = Effect()) sound = effect->Sound_Filename;
-    if (weapon != nullptr && !weapon->Sound_Filename.empty()) sound = weapon->Sound_Filename;
-    if (Effect() != nullptr) Play_Sound_At_Position(sound, 0, Position.x, Position.y, Position.z);
+    if (const TBitmap_Effect* effect = Effect()) {
+        const bool own = weapon != nullptr && !weapon->Sound_Filename.empty();
+        Play_Sound_At_Position(own ? weapon->Sound_Filename : effect->Sound_Filename, 0, Position.x, Position.y,
+                               Position.z);
+    }
 }
 
 bool TProjectile::Hit_Test(const TD3DVector& point, TD3DVector&, double reach_a, double reach_b) {

@@ -9,15 +9,15 @@ std::vector<Recording_Sound::Call> Recording_Sound::Of_Kind(const std::string& k
     return out;
 }
 
-int32_t Recording_Sound::Play_Sound_At_Position(const std::string& name, int32_t mode, double x, double y, double z,
+int32_t Recording_Sound::Play_Sound_At_Position(std::string_view name, int32_t mode, double x, double y, double z,
                                                 double vx, double vy, double vz) {
-    Calls.push_back({"Play", name, Next_Handle, mode, x, y, z, vx, vy, vz});
+    Calls.push_back({"Play", std::string(name), Next_Handle, mode, x, y, z, vx, vy, vz});
     return Next_Handle++;
 }
 
-int32_t Recording_Sound::Play_Looping_Sound_At_Position(const std::string& name, int32_t mode, double x, double y,
+int32_t Recording_Sound::Play_Looping_Sound_At_Position(std::string_view name, int32_t mode, double x, double y,
                                                         double z, double vx, double vy, double vz) {
-    Calls.push_back({"Play_Looping", name, Next_Handle, mode, x, y, z, vx, vy, vz});
+    Calls.push_back({"Play_Looping", std::string(name), Next_Handle, mode, x, y, z, vx, vy, vz});
     return Next_Handle++;
 }
 
@@ -34,6 +34,6 @@ void Recording_Sound::Update_Sound_Position(int32_t handle, double x, double y, 
 
 void Recording_Sound::Stop_Sound(int32_t handle) { Calls.push_back({"Stop", "", handle}); }
 
-void Recording_Sound::Play_UI_Sound(const std::string& name) { Calls.push_back({"UI", name}); }
+void Recording_Sound::Play_UI_Sound(std::string_view name) { Calls.push_back({"UI", std::string(name)}); }
 
 }  // namespace test_fakes

@@ -2,6 +2,7 @@
 // A sound sink for tests: records every call in order and hands out handles 1001, 1002, ...
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/services/sound_services.h"
@@ -23,16 +24,16 @@ public:
     // The calls of one kind.
     std::vector<Call> Of_Kind(const std::string& kind) const;
 
-    int32_t Play_Sound_At_Position(const std::string& name, int32_t mode, double x, double y, double z, double vx,
+    int32_t Play_Sound_At_Position(std::string_view name, int32_t mode, double x, double y, double z, double vx,
                                    double vy, double vz) override;
-    int32_t Play_Looping_Sound_At_Position(const std::string& name, int32_t mode, double x, double y, double z,
+    int32_t Play_Looping_Sound_At_Position(std::string_view name, int32_t mode, double x, double y, double z,
                                            double vx, double vy, double vz) override;
     void Update_Looping_Sound_Position(int32_t handle, double x, double y, double z) override;
     void Release_Looping_Sound(int32_t handle) override;
     void Update_Sound_Position(int32_t handle, double x, double y, double z, double vx, double vy,
                                double vz) override;
     void Stop_Sound(int32_t handle) override;
-    void Play_UI_Sound(const std::string& name) override;
+    void Play_UI_Sound(std::string_view name) override;
     // Recorded as "Load_All_Sound_Effects", "Queue_Play_Music" (with the file) and "Queue_Stop_Music".
     void Load_All_Sound_Effects() override { Calls.push_back({"Load_All_Sound_Effects", ""}); }
     void Queue_Play_Music(const std::string& file_name) override { Calls.push_back({"Queue_Play_Music", file_name}); }
