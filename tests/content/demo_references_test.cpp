@@ -5,7 +5,8 @@
 // classes to hulls, mount groups, components, AI records and race settings; groups, appearance
 // groups, random cargo and stores to what they list; events to missions, events, jobs, systems,
 // objects, texts, sites and the mission text centres their site texts show at; site sections to
-// dealers, stores and jobs; job parameters to components, systems, enemy classes and groups; and
+// dealers, stores and jobs; job parameters to components, systems, enemy classes and groups, and
+// a scanned ship to a ship on the map of each system its job can send the player to; and
 // every sprite the simulation asks for by name to a bitmap effect. Job board rows are tall enough
 // for the portraits they show.
 
@@ -773,8 +774,9 @@ void Check_Job_Parameters(const Loaded_Campaign& loaded, Unresolved& out) {
             if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Component*>(parameter.get()))
                 for (const std::string& name : p->Class_Names)
                     out.Check(loaded.components.Find_Comp_Class(name) != nullptr, at, "component " + name);
+            // "here" is the system the job is offered in.
             if (const auto* p = dynamic_cast<const TJob_Class_Parameter_System*>(parameter.get());
-                p && Names_Something(p->Specific_System_Name))
+                p && Names_Something(p->Specific_System_Name) && !Same_Text(p->Specific_System_Name, "here"))
                 out.Check(Find_System(loaded, p->Specific_System_Name) != nullptr, at, "system " + p->Specific_System_Name);
             if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Ship*>(parameter.get()))
                 classes_and_groups(p->Variations, at);
@@ -783,6 +785,77 @@ void Check_Job_Parameters(const Loaded_Campaign& loaded, Unresolved& out) {
             if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Ship_Groups*>(parameter.get()))
                 for (const std::string& name : p->Group_Specific_Enemy_Groups)
                     if (Names_Something(name)) out.Check(Has_Enemy_Group(name), at, "enemy group " + name);
+        }
+    }
+}
+
+// The systems whose landing sites have a job board offering the job.
+std::vector<std::string> Offering_Systems(const Loaded_Campaign& loaded, const TJob_Class& job) {
+    std::vector<std::string> systems;
+    for (const auto& map : loaded.maps)
+        for (int32_t o = 1; o <= map->Object_Count(); ++o) {
+            const std::string& landing = map->Object(o).Landing_Site_Name;
+            for (int32_t s = 1; s <= Site_Classes.Count() && !landing.empty(); ++s) {
+                const TSite_Class* site = Site_Classes.Get(s);
+                if (!site || !Same_Text(site->Site_Name, landing)) continue;
+                for (int32_t k = 1; k <= site->Section_Types.Count() && size_t(k) <= site->Section_Center_IDs.size(); ++k) {
+                    const std::string& centre = site->Section_Center_IDs[size_t(k - 1)];
+                    if (site->Section_Types.Get(k) == 3 && !centre.empty() && platform::Contains_Text(job.Site_Center_IDs, centre))
+                        systems.push_back(map->System_Name);
+                }
+            }
+        }
+    return systems;
+}
+
+// The systems a parameter's "System Location" can give: a system parameter's own system ("here"
+// is wherever the job is offered; none when the system is searched for), or the text itself.
+std::vector<std::string> Location_Systems(const Loaded_Campaign& loaded, const TJob_Class& job, const std::string& location) {
+    const TJob_Class_Parameter_System* system = nullptr;
+    bool named = false;
+    for (const auto& parameter : job.Parameters)
+        if (parameter && Same_Text(parameter->Name, location)) {
+            named = true;
+            system = dynamic_cast<const TJob_Class_Parameter_System*>(parameter.get());
+        }
+    if (!named) return {location};
+    if (!system || !Names_Something(system->Specific_System_Name)) return {};
+    if (Same_Text(system->Specific_System_Name, "here")) return Offering_Systems(loaded, job);
+    return {system->Specific_System_Name};
+}
+
+// A ship is scanned by the range to its map object: the ship of a "scan ship" requirement names
+// one in every variation (an enemy class alone gives none), and that ship lies in every system
+// the job can send the player to.
+void Check_Scanned_Ships(const Loaded_Campaign& loaded, Unresolved& out) {
+    const auto has_ship = [](const TClass_Map& map, const std::string& name) {
+        for (int32_t o = 1; o <= map.Object_Count(); ++o)
+            if (map.Object(o).Object_Name == name && Same_Text(platform::Trim(map.Object(o).Type), "ship")) return true;
+        return false;
+    };
+    for (int32_t j = 1; j <= Job_Classes.Count(); ++j) {
+        const TJob_Class* job = Job_Classes.Get(j);
+        if (!job) continue;
+        for (size_t r = 0; r < job->Requirement_Types.size() && r < job->Requirement_Params_1.size(); ++r) {
+            if (!Same_Text(platform::Trim(job->Requirement_Types[r]), "scan ship 1 within distance 2")) continue;
+            const std::string at = "job \"" + job->Job_Name + "\" requirement " + std::to_string(r + 1);
+            const TJob_Class_Parameter_Ship* ship = nullptr;
+            for (const auto& parameter : job->Parameters)
+                if (parameter && Same_Text(parameter->Name, job->Requirement_Params_1[r]))
+                    ship = dynamic_cast<const TJob_Class_Parameter_Ship*>(parameter.get());
+            out.Check(ship != nullptr, at, "ship parameter " + job->Requirement_Params_1[r]);
+            if (!ship) continue;
+            const std::vector<std::string> systems = Location_Systems(loaded, *job, ship->System_Location);
+            const auto& objects = ship->Variations.Specific_Map_Obj_Names;
+            out.Check(!objects.empty(), at, "ship " + ship->Name + " without variations");
+            for (const std::string& object : objects) {
+                out.Check(Names_Something(object), at, "ship " + ship->Name + " without a map object to measure the range to");
+                if (!Names_Something(object)) continue;
+                for (const std::string& system : systems) {
+                    const TClass_Map* map = Find_System(loaded, system);
+                    out.Check(map && has_ship(*map, object), at, "ship object " + object + " in system " + system);
+                }
+            }
         }
     }
 }
@@ -904,6 +977,7 @@ std::string Unresolved_References(const Demo_Loader& loader, const Loaded_Campai
     Check_Races(loaded, out);
     Check_Quadrant_Map(loaded, out);
     Check_Job_Parameters(loaded, out);
+    Check_Scanned_Ships(loaded, out);
     Check_Stellar_Types(loader, loaded, out);
     return out.Lines();
 }

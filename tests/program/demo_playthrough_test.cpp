@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/game_run.h"
@@ -291,8 +292,60 @@ void Clear_The_Nest(Playthrough& p, const Nest_Plan& plan) {
     p.Fight_Nearest(40, plan.off_bow);
 }
 
-// Halvard Reach from a new game to "Campaign Completed", then the Brink Expanse it leads to.
-Playthrough Halvard_Reach_To_The_Brink() {
+// Cargo cells and what they hold, as the script's "cargo N" answers it.
+using Cargo_Cells = std::vector<std::pair<int, std::string>>;
+constexpr int Cargo_Cells_Shown = 36;  // the inventory's six rows
+
+// The cells of a run's printed "cargo N = ..." lines whose item is of the class.
+Cargo_Cells Cells_Holding(const std::string& output, const std::string& class_name) {
+    Cargo_Cells cells;
+    const std::string prefix = "cargo ";
+    for (size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = output.substr(start, end - start);
+        const size_t equals = line.find(" = ");
+        if (!line.starts_with(prefix) || equals == std::string::npos) continue;
+        const std::string item = line.substr(equals + 3);
+        if (item.starts_with(class_name + " level ")) cells.emplace_back(std::atoi(line.c_str() + prefix.size()), item);
+    }
+    return cells;
+}
+
+// From the Warden's wreck in Nadir to Brink, where Brinkhold's Gate Board offers the job of
+// shadowing the Amber Courier, which lies off Brinkhold: taken, flown and paid.
+void Shadow_The_Courier(Playthrough& p) {
+    p.Stage("Brink: a courier shadowed for a client of Brinkhold's Gate Board");
+    p.Seed(703);
+    p.Fly("Warp To Brink", Starboard(42, 60), "map = 8");  // round Nadir's star
+    p.Seed(801);
+    p.Fly_To_Land("Brinkhold");
+    p.Land(802);
+    p.Expect("credits = 5796");
+    p.Go_To_Area(1, 3);  // "Gate Board"
+    p.Expect("dialogs has Dlg Jobs");
+    p.Expect("jobs = 0");
+    p.Accept_Jobs({1});  // "Shadow The Courier": within range of the Amber Courier
+    p.Expect("jobs = 1");
+    p.Click(Screen_Middle_X, Message_Lower_Y);
+    p.Dialog_Click(586, 514);
+    p.Take_Off();
+    p.Seed(803);
+    p.Fly("Brink Courier", Port(28, 40), "jobs = 0", false);  // round Brinkhold, until within range
+    p.Key("Backspace", 1);
+    p.Mark("  courier scanned");
+    p.Expect("dialogs = Dlg Message");  // "Target Scanned"
+    p.Close_Message();
+    p.Expect("credits = 6726");  // the job's 930
+    p.Line("quit");
+}
+
+// How far a run of Halvard Reach goes: home to Corra, where it prints the hold (a probe); from
+// the Warden's wreck to Brink, where it shadows the Amber Courier for Brinkhold's Gate Board; or
+// home to "Campaign Completed" and on through the Brink Expanse.
+enum class Halvard_Run { Probe, Courier, Whole };
+
+// Halvard Reach from a new game. The wrecks of Nadir leave pods where the fights' chances put them,
+// and flights pick some up: the whole run jettisons the Psi Spice a probe found in Spice_Cells.
+Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice_cells = {}) {
     Playthrough p;
     p.New_Game(Halvard_Reach_Row_Y);
     p.Expect("system = Halvard");
@@ -343,19 +396,30 @@ Playthrough Halvard_Reach_To_The_Brink() {
     p.Close_Message();
     p.Seed(702);
     p.Pick_Up("Sealed Data Core");
-    p.Expect("cargo 6 = Sealed Data Core level 1");
-    // The Psi Spice picked up with it is contraband the Union's patrols fire on: jettisoned.
-    p.Key("B", 5);  // "Inventory"
-    p.Expect("cargo 4 = Psi Spice level 1");
-    p.Click(Cargo_X(4), Cargo_Y(4), 2);
-    p.Click(100, 100, 2);  // "Jettison"
-    p.Expect("cargo 4 = none");
-    p.Click(Dock_Close_X, Dock_Close_Y, 5);
+    p.Expect("cargo count Sealed Data Core = 1");
+    if (run == Halvard_Run::Courier) {
+        Shadow_The_Courier(p);
+        return p;
+    }
 
     p.Stage("Home through liberated Verrin and Corra; a job taken at Dustfall");
     p.Fly("Warp From Verrin", Straight, "map = 4");
     p.Seed(411);
     p.Fly("Warp To Corra", Port(14, 23), "map = 2");  // round Verrin's star
+    if (run == Halvard_Run::Probe) {  // what the flights and fights since Meridian left in the hold
+        for (int n = 1; n <= Cargo_Cells_Shown; ++n) p.Line("print cargo " + std::to_string(n));
+        p.Line("quit");
+        return p;
+    }
+    // Psi Spice from the wrecks of Nadir is contraband the Union's patrols fire on: jettisoned.
+    p.Key("B", 5);  // "Inventory"
+    for (const auto& [cell, item] : spice_cells) {
+        p.Expect("cargo " + std::to_string(cell) + " = " + item);
+        p.Click(Cargo_X(cell), Cargo_Y(cell), 2);
+        p.Click(100, 100, 2);  // "Jettison"
+    }
+    p.Expect("cargo count Psi Spice = 0");
+    p.Click(Dock_Close_X, Dock_Close_Y, 5);
     p.Seed(211);
     p.Fly_To_Land("Dustfall");
     p.Land(212);
@@ -383,7 +447,7 @@ Playthrough Halvard_Reach_To_The_Brink() {
     p.Fly_To_Land("Meridian");
     p.Land(121);
     p.Expect("credits = 13643");  // "Core Returned": 5000
-    p.Expect("cargo 6 = none");
+    p.Expect("cargo count Sealed Data Core = 0");
     p.Close_Message();  // "Growing Purse"
     p.Take_Off();
     p.Expect_Message();
@@ -449,16 +513,17 @@ Playthrough Brink_Expanse() {
 
 // Plays the script on a copy of the staged program folder; a run that did not end cleanly fails
 // with the stage it stopped in and keeps its last picture and logs under e2e_results/Name.
-void Play(const Playthrough& script, const std::string& name) {
+std::string Play(const Playthrough& script, const std::string& name) {
     test_support::Game_Run run(KESTRUNE_GAME_DIR);
     const int code = run.Run(script.Text(), "--seed 7");
-    std::cout << name << ", the stardate at each stage and flight:\n" << script.Stardates(run.folder.Read("out.txt"));
+    const std::string output = run.folder.Read("out.txt");
+    std::cout << name << ", the stardate at each stage and flight:\n" << script.Stardates(output);
     std::string fault;
     if (code != 0) fault = "the program ended with " + std::to_string(code);
     else if (run.Log().find("*** Exception ***") != std::string::npos) fault = "an exception reached the game";
     else if (run.Errors().find("Sanitizer") != std::string::npos || run.Errors().find("runtime error") != std::string::npos)
         fault = "a sanitizer reported";
-    if (fault.empty()) return;
+    if (fault.empty()) return output;
 
     std::string stage = "(before the first stage)";
     if (const size_t at = run.Errors().find("line "); at != std::string::npos)
@@ -471,10 +536,19 @@ void Play(const Playthrough& script, const std::string& name) {
         if (fs::exists(file)) fs::copy_file(file, results / file.filename(), fs::copy_options::overwrite_existing);
     ADD_FAILURE() << name << ": stage \"" << stage << "\": " << fault << "\n" << run.Errors() << "\nthe picture and logs in "
                   << results.string();
+    return output;
 }
 
 TEST(Demo_Playthrough, Halvard_Reach_Is_Won_And_Leads_To_The_Brink_Expanse_Which_Is_Won_In_Turn) {
-    Play(Halvard_Reach_To_The_Brink(), "halvard-reach");
+    // A first run home to Corra finds where the pods picked up on the way went.
+    const Cargo_Cells spice =
+        Cells_Holding(Play(Halvard_Reach_To_The_Brink(Halvard_Run::Probe), "halvard-reach-probe"), "Psi Spice");
+    if (HasFailure()) return;
+    Play(Halvard_Reach_To_The_Brink(Halvard_Run::Whole, spice), "halvard-reach");
+}
+
+TEST(Demo_Playthrough, Shadow_The_Courier_Is_Taken_At_Brinkhold_And_Completed_Off_It) {
+    Play(Halvard_Reach_To_The_Brink(Halvard_Run::Courier), "halvard-reach-courier");
 }
 
 TEST(Demo_Playthrough, The_Brink_Expanse_Is_Won_From_A_New_Game) { Play(Brink_Expanse(), "brink-expanse"); }

@@ -16,6 +16,7 @@
 #include "engine/shell/script/script_target_command.h"
 #include "engine/shell/script/script_tree_view.h"
 #include "foundation/game_singletons.h"
+#include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship.h"
 #include "simulation/ships/ship_component.h"
 #include "simulation/stellar/planet.h"
@@ -49,6 +50,8 @@ TEST(Script_Checks, Lines_Are_Checked_When_The_Script_Is_Read) {
         {"wait control = enabled max 5", "needs a name"},
         {"expect mount 2 = Laser level 1", ""},
         {"expect cargo 0 = none", "at least 1"},
+        {"expect cargo count Sealed Data Core = 1", ""},  // a class name, not a position
+        {"expect cargo count = 0", "needs a name"},
         {"expect mount = none", "one number"},
         {"expect mount damage 18 <= 12.5", ""},
         {"expect mount damage = 0", "one number"},
@@ -261,6 +264,25 @@ TEST_F(Target_Test, Readouts_Measure_From_The_Ship_To_Its_Target_Off_Either_Side
     player->Set_Target(0);
     for (const char* query : {"target", "target distance", "target bearing", "target hull"})
         EXPECT_EQ(Answer(query), "none") << query;
+}
+
+TEST_F(Target_Test, Cargo_Is_Counted_By_Class_At_Any_Level_Past_The_Mounts) {
+    EXPECT_EQ(Answer("cargo count Psi Spice"), "0");
+    player->Slot_X.Add(0);  // one mount: cargo position 1 is place 2
+    const auto put = [&](const char* class_name, uint16_t level, uint16_t place) {
+        TShip_Component component;
+        component.Class_Name = class_name;
+        component.Level = level;
+        player->Inventory->Add_Item(world.components.Add(component), place, 0, 0, 0, Location_Kind::Cargo);
+    };
+    put("Psi Spice", 1, 1);  // the mount, not the hold
+    put("Psi Spice", 1, 5);
+    put("Psi Spice", 2, 9);
+    put("Sealed Data Core", 1, 7);
+    EXPECT_EQ(Answer("cargo count Psi Spice"), "2");
+    EXPECT_EQ(Answer("cargo count Sealed Data Core"), "1");
+    EXPECT_EQ(Answer("cargo count Sealed Data"), "0");  // the whole name, not a part
+    EXPECT_EQ(Answer("cargo 6"), "Sealed Data Core level 1");
 }
 
 TEST_F(Target_Test, The_Target_Command_Takes_The_Nearest_Live_Object_Of_The_Name) {

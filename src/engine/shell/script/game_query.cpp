@@ -141,6 +141,17 @@ std::string Cargo(const TScript_Tree_View*, int32_t n, const std::string&) {
     return Component_Text(ship->Inventory->Component_In_Slot(ship->Mount_Count() + n));
 }
 
+// How many cargo positions hold a component of that class, at any level.
+std::string Cargo_Count(const TScript_Tree_View*, int32_t, const std::string& class_name) {
+    const TShip* ship = Find_Player_Ship();
+    if (!ship || !ship->Inventory) return None;
+    int32_t count = 0;
+    for (int32_t n = 1; n <= TShip::Cargo_Positions; ++n)
+        if (const TShip_Component* c = ship->Inventory->Component_In_Slot(ship->Mount_Count() + n); c && c->Class_Name == class_name)
+            ++count;
+    return platform::Int_To_Str(count);
+}
+
 std::string Hand(const TScript_Tree_View* tree, int32_t, const std::string&) {
     return Component_Text(tree ? tree->Component_In_Hand() : nullptr);
 }
@@ -175,6 +186,7 @@ constexpr TQuery_Row Rows[] = {
     {"mount", TArgument::Number, Mount},
     {"mount damage", TArgument::Number, Mount_Damage},
     {"cargo", TArgument::Number, Cargo},
+    {"cargo count", TArgument::Text, Cargo_Count},
     {"hand", TArgument::None, Hand},
     {"jobs", TArgument::None, Jobs},
     {"stardate", TArgument::None, Stardate},

@@ -20,6 +20,7 @@
 //   mount N, cargo N   the component in mount N (1..mounts) or cargo position N (1..108) of the
 //                      player's ship: "<class name> level <level>"
 //   mount damage N     the damage points of the component in mount N, two decimals
+//   cargo count CLASS  how many cargo positions hold a component of that class, any level
 //   hand               the component the mouse carries, the same way
 //   jobs               the number of jobs in progress
 //   stardate           as the HUD shows it
