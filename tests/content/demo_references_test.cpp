@@ -5,8 +5,9 @@
 // classes to hulls, mount groups, components, AI records and race settings; groups, appearance
 // groups, random cargo and stores to what they list; events to missions, events, jobs, systems,
 // objects, texts, sites and the mission text centres their site texts show at; site sections to
-// dealers, stores and jobs; job parameters to components, systems, enemy classes and groups, and
-// a scanned ship to a ship on the map of each system its job can send the player to; and
+// dealers, stores and jobs; job parameters to components, systems, enemy classes and groups, a
+// ship's system location to an earlier system parameter or a system, and a scanned ship to a ship
+// on the map of each system its job can send the player to; and
 // every sprite the simulation asks for by name to a bitmap effect. Job board rows are tall enough
 // for the portraits they show.
 
@@ -789,6 +790,32 @@ void Check_Job_Parameters(const Loaded_Campaign& loaded, Unresolved& out) {
     }
 }
 
+// Where a job puts its ships: "System Location" names a system parameter resolved before it (whose
+// value is a system) or else is taken as a system's name; "here" is neither.
+void Check_Ship_Locations(const Loaded_Campaign& loaded, Unresolved& out) {
+    const auto location_of = [](const TJob_Class_Parameter& parameter) -> const std::string* {
+        if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Ship*>(&parameter)) return &p->System_Location;
+        if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Ship_With_Captain*>(&parameter)) return &p->System_Location;
+        if (const auto* p = dynamic_cast<const TJob_Class_Parameter_Ship_Groups*>(&parameter)) return &p->System_Location;
+        return nullptr;
+    };
+    for (int32_t j = 1; j <= Job_Classes.Count(); ++j) {
+        const TJob_Class* job = Job_Classes.Get(j);
+        if (!job) continue;
+        for (size_t i = 0; i < job->Parameters.size(); ++i) {
+            const std::string* location = job->Parameters[i] ? location_of(*job->Parameters[i]) : nullptr;
+            if (!location || !Names_Something(*location)) continue;
+            bool earlier_system = false;
+            for (size_t e = 0; e < i; ++e)
+                earlier_system |= job->Parameters[e] && Same_Text(job->Parameters[e]->Name, *location) &&
+                                  dynamic_cast<const TJob_Class_Parameter_System*>(job->Parameters[e].get()) != nullptr;
+            out.Check(earlier_system || Find_System(loaded, *location) != nullptr,
+                      "job \"" + job->Job_Name + "\" parameter " + job->Parameters[i]->Name,
+                      "system location " + *location + " (neither an earlier system parameter nor a system)");
+        }
+    }
+}
+
 // The systems whose landing sites have a job board offering the job.
 std::vector<std::string> Offering_Systems(const Loaded_Campaign& loaded, const TJob_Class& job) {
     std::vector<std::string> systems;
@@ -977,6 +1004,7 @@ std::string Unresolved_References(const Demo_Loader& loader, const Loaded_Campai
     Check_Races(loaded, out);
     Check_Quadrant_Map(loaded, out);
     Check_Job_Parameters(loaded, out);
+    Check_Ship_Locations(loaded, out);
     Check_Scanned_Ships(loaded, out);
     Check_Stellar_Types(loader, loaded, out);
     return out.Lines();
