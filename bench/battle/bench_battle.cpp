@@ -9,12 +9,18 @@
 // The label is a digest of the system's saved bytes at the end: two builds that fly the same give
 // the same label. Counted per step after the first ten: heap allocations and the objects added to
 // the list (the shots, flashes and explosions, one allocation each).
+//
+// On a shared machine one run says little: each set runs several times, the runs of all sets
+// interleaved in a random order, and the fastest of each set is reported ("_min"; the per-step
+// and per-ship figures are the fastest too). Flags given on the command line override these.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_main.h"
 #include "bench_support.h"
@@ -68,11 +74,25 @@ void BM_Battle_Holding(benchmark::State& state) { Run_Battle(state, false, false
 void BM_Battle_Mapped(benchmark::State& state) { Run_Battle(state, true, true); }
 void BM_Battle_Mapped_Holding(benchmark::State& state) { Run_Battle(state, false, true); }
 
-BENCHMARK(BM_Battle)->Arg(50)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Battle_Holding)->Arg(50)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Battle_Mapped)->Arg(50)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Battle_Mapped_Holding)->Arg(50)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+
+void Battle_Sets(benchmark::internal::Benchmark* b) {
+    b->Arg(50)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+}
+
+BENCHMARK(BM_Battle)->Apply(Battle_Sets);
+BENCHMARK(BM_Battle_Holding)->Apply(Battle_Sets);
+BENCHMARK(BM_Battle_Mapped)->Apply(Battle_Sets);
+BENCHMARK(BM_Battle_Mapped_Holding)->Apply(Battle_Sets);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::Main(argc, argv); }
+int main(int argc, char** argv) {
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_display_aggregates_only=true";
+    std::vector<char*> args{argv[0], repetitions, interleaved, aggregates};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    return bench::Main(count, args.data());
+}

@@ -273,6 +273,32 @@ TEST_F(Path_Finder_Test, TheLineTestAnswersAndMarksAsTheSampledOne) {
     EXPECT_GT(clear, 150);
 }
 
+TEST_F(Path_Finder_Test, TheBlockSkipTakesTheColumnAndRowAfterABlock) {
+    // A clear block's cells run to the column and row after it (both ends taken): a sample there
+    // may reach a goal in that column or row, or an obstacle whose first column or row it is.
+    // Obstacles are single objects filling the 3 x 3 cells around the centre cell named.
+    grid->Set_Path_Marks_On(false);
+    struct Case {
+        int32_t sc, sr, gc, gr;
+        int32_t obstacle_col, obstacle_row;
+        bool clear;
+    };
+    const Case cases[] = {
+        {0, 6, 16, 4, 18, 4, true},       // the goal in the column after block column 1; an obstacle past it
+        {10, 0, 8, 16, 6, 16, true},      // the goal in the row after block row 1
+        {0, 0, 18, 9, 17, 6, false},      // an obstacle from the column after block column 1 on
+        {0, 0, 25, 16, 22, 17, false},    // an obstacle from the row after block row 1 on
+    };
+    for (const Case& c : cases) {
+        grid->Clear();
+        grid->Enter(9, c.obstacle_col * 5 + 2.5, c.obstacle_row * 5 + 2.5, 0.0);
+        std::vector<uint16_t> marks(size_t(grid->Columns() + 1) * size_t(grid->Rows() + 1), 0);
+        ASSERT_EQ(Plain_Line_Clear(*grid, 1, 0, c.sc, c.sr, c.gc, c.gr, marks), c.clear);
+        EXPECT_EQ(finder->Is_Line_Clear(*grid, 1, c.sc, c.sr, 0, c.gr, c.gc), c.clear)
+            << c.sc << "," << c.sr << " to " << c.gc << "," << c.gr;
+    }
+}
+
 // Fields of obstacles the pinned searches below run over (the grid is 1000 x 1000, cells of 5).
 enum class Field { Empty, Planet, Wall_With_Gap, Crowd, Pocket, Corner, Carrier };
 
@@ -429,6 +455,33 @@ TEST_F(Path_Finder_Test, AskedAgainItAnswersAsAFreshSearch) {
         }
     }
     EXPECT_GT(moved, 10);
+}
+
+TEST_F(Path_Finder_Test, ACellTheSearchLookedAtChangingGivesAFreshAnswer) {
+    // The ship stays in its cell and keeps its goal beyond a planet while ship 50 steers into a
+    // free cell of its path and out again: each time the remembered search no longer holds.
+    grid->Set_Path_Marks_On(false);
+    struct Step {
+        bool blocker;
+        double x, y;  // the waypoint
+        int32_t count;
+    };
+    const Step steps[] = {{false, 111, 92, 9}, {true, 111, 112, 10}, {false, 111, 92, 9}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& s = steps[i];
+        grid->Clear();
+        grid->Enter(1, 101.0, 102.0, 4.0);
+        grid->Enter(9, 150.0, 102.0, 20.0);
+        if (s.blocker) grid->Enter(50, 112.0, 90.0, 2.0);  // cells (21..23, 17..19): (22, 18) is on the path
+        double x = 0, y = 0, fresh_x = 0, fresh_y = 0;
+        finder->Get_Next_Waypoint(*grid, 1, 0, 101.0, 102.0, 220.0, 102.0, -1, -1, x, y);
+        const auto fresh = std::make_unique<TPath_Finder>();
+        fresh->Get_Next_Waypoint(*grid, 1, 0, 101.0, 102.0, 220.0, 102.0, -1, -1, fresh_x, fresh_y);
+        EXPECT_EQ(x, s.x) << i;
+        EXPECT_EQ(y, s.y) << i;
+        EXPECT_EQ(finder->Last_Path().Count, s.count) << i;
+        EXPECT_EQ(Path_Digest(finder->Last_Path()), Path_Digest(fresh->Last_Path())) << i;
+    }
 }
 
 TEST_F(Path_Finder_Test, SearchNumbersWrapWithoutOldCellsShowingThrough) {
