@@ -19,16 +19,13 @@
 #include <string>
 
 #include "platform/image/decoded_image.h"
-#include "scenario_script.h"
-#include "screens.h"
-#include "support/game_run.h"
+#include "trial_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace scenario_test;
 
-constexpr const char* Campaign_Folder = "TrialRun";
 constexpr int32_t Save_Slot_Row = 3;  // the slot saved into and loaded from
 constexpr const char* Save_Title = "Trial Save";
 
@@ -80,44 +77,8 @@ protected:
     Game_Scenario()
         : run(KESTRUNE_GAME_DIR),
           screens(test_support::Art_Manifest::Read(fs::path(KESTRUNE_GAME_DIR) / "Images" / "manifest.txt")) {
-        const fs::path campaigns = fs::path(run.Game()) / "Campaigns";
-        fs::remove_all(campaigns);
-        fs::create_directories(campaigns);
-        fs::copy(test_support::Fixture_Path(std::string("e2e/") + Campaign_Folder), campaigns / Campaign_Folder,
-                 fs::copy_options::recursive);
+        Install_Trial_Campaign(run);
     }
-
-    // Runs the script; a run that did not end cleanly fails with the step it stopped in and keeps
-    // its pictures and logs under e2e_results/Name.
-    bool Play(const Scenario_Script& script, const std::string& name) {
-        const int code = run.Run(script.Text(), "--seed 7");
-        const std::string log = run.Log();
-        std::string fault;
-        if (code != 0) fault = "the program ended with " + std::to_string(code);
-        else if (log.find("*** Exception ***") != std::string::npos) fault = "an exception reached the game";
-        else if (run.Errors().find("Sanitizer") != std::string::npos || run.Errors().find("runtime error") != std::string::npos)
-            fault = "a sanitizer reported";
-        if (fault.empty()) return true;
-
-        std::string step = "(before the first step)";
-        const size_t at = run.Errors().find("line ");
-        if (at != std::string::npos) step = script.Step_At(std::atoi(run.Errors().c_str() + at + 5));
-        const fs::path results = fs::current_path() / "e2e_results" / name;
-        fs::remove_all(results);
-        fs::create_directories(results);
-        fs::path last_shot;
-        for (const auto& entry : fs::directory_iterator(run.folder.Path()))
-            if (entry.path().extension() == ".bmp" &&
-                (last_shot.empty() || fs::last_write_time(entry.path()) > fs::last_write_time(last_shot)))
-                last_shot = entry.path();
-        for (const fs::path& file : {run.folder.Path() / "failure.bmp", last_shot, fs::path(run.Game()) / "Log.txt",
-                                     run.folder.Path() / "errors.txt", run.folder.Path() / "script.txt"})
-            if (!file.empty() && fs::exists(file)) fs::copy_file(file, results / file.filename(), fs::copy_options::overwrite_existing);
-        ADD_FAILURE() << name << ": step \"" << step << "\": " << fault << "\n" << run.Errors() << "\npictures and logs in "
-                      << results.string();
-        return false;
-    }
-
 
     // The start menu's button N (1 "New Game" .. 6 "Quit"): 196 x 39, the first 24 below the
     // panel's top, one every 43.
@@ -355,8 +316,8 @@ protected:
 
 TEST_F(Game_Scenario, From_The_Launcher_Through_A_Job_A_Save_A_Load_And_A_Death_To_The_High_Scores) {
     ASSERT_EQ(screens.Manifest().error, "");
-    ASSERT_TRUE(Play(New_Game_To_Save(), "first-start"));
-    ASSERT_TRUE(Play(Load_To_High_Scores(), "restart"));
+    ASSERT_TRUE(Play_Scenario(run, New_Game_To_Save(), "first-start"));
+    ASSERT_TRUE(Play_Scenario(run, Load_To_High_Scores(), "restart"));
 
     // The state after the load is the state before the save.
     auto before = Read_State(run.folder.Path() / "before.txt"), after = Read_State(run.folder.Path() / "after.txt");

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,9 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario_script.h"
-#include "screens.h"
-#include "support/game_run.h"
+#include "trial_game.h"
 
 namespace repair_run {
 namespace {
@@ -42,16 +39,6 @@ std::string Read(const fs::path& path) {
     return text.str();
 }
 
-// Replaces the first Old after After in a campaign file by New; a file without them fails the test.
-void Edit(const fs::path& file, const std::string& old_text, const std::string& new_text,
-          const std::string& after = "") {
-    std::string text = Read(file);
-    const size_t at = text.find(old_text, text.find(after));
-    ASSERT_NE(at, std::string::npos) << file << " lacks \"" << old_text << "\" after \"" << after << "\"";
-    text.replace(at, old_text.size(), new_text);
-    std::ofstream(file, std::ios::binary) << text;
-}
-
 class Repair_Run : public ::testing::Test {
 protected:
     Repair_Run()
@@ -61,57 +48,27 @@ protected:
     // The game folder's one campaign: the trial run's, with the hulk and the collision rules, its
     // captain starting with Credits.
     void Campaign(int32_t credits) {
-        const fs::path campaigns = fs::path(run.Game()) / "Campaigns", trial = campaigns / "TrialRun";
-        fs::remove_all(campaigns);
-        fs::create_directories(campaigns);
-        fs::copy(test_support::Fixture_Path("e2e/TrialRun"), trial, fs::copy_options::recursive);
+        const fs::path trial = Install_Trial_Campaign(run);
         // The battery's class, made friendly and peaceful: the ship's guns leave it alone.
-        Edit(trial / "Enemies.txt", "Race Group := Vaskar\nDoes Attack Player := Yes",
-             "Race Group := Union\nDoes Attack Player := No", "Name := Trial Bastion\n");
-        Edit(trial / "Map_Farside.txt", "*END*",
-             "Obj Name := Farside Hulk\nDisplayed Name := Hulk\nType := Ship\nPosition := absolute coordinates\n"
-             "Offset Name := none\nOffset Radius := 0\nStarting X := 1500\nStarting Y := 1400\nStarting Z := 0\n"
-             "Other Description := \nEnemy Class Name := Trial Bastion\n\n*END*");
-        Edit(trial / "CampaignData.txt", "Collision Damage Source Amount Factor := 0.5",
-             "Collision Damage Source Amount Factor := 1.4");
-        Edit(trial / "CampaignData.txt", "Collision Damage Target Amount Factor := 1.0",
-             "Collision Damage Target Amount Factor := 50.0");
-        Edit(trial / "CharacterClass.txt", "Starting Credits := 5000",
-             "Starting Credits := " + std::to_string(credits));
+        Edit_Campaign_File(trial / "Enemies.txt", "Race Group := Vaskar\nDoes Attack Player := Yes",
+                           "Race Group := Union\nDoes Attack Player := No", "Name := Trial Bastion\n");
+        Edit_Campaign_File(trial / "Map_Farside.txt", "*END*",
+                           "Obj Name := Farside Hulk\nDisplayed Name := Hulk\nType := Ship\n"
+                           "Position := absolute coordinates\nOffset Name := none\nOffset Radius := 0\n"
+                           "Starting X := 1500\nStarting Y := 1400\nStarting Z := 0\nOther Description := \n"
+                           "Enemy Class Name := Trial Bastion\n\n*END*");
+        Edit_Campaign_File(trial / "CampaignData.txt", "Collision Damage Source Amount Factor := 0.5",
+                           "Collision Damage Source Amount Factor := 1.4");
+        Edit_Campaign_File(trial / "CampaignData.txt", "Collision Damage Target Amount Factor := 1.0",
+                           "Collision Damage Target Amount Factor := 50.0");
+        Edit_Campaign_File(trial / "CharacterClass.txt", "Starting Credits := 5000",
+                           "Starting Credits := " + std::to_string(credits));
     }
-
 
     // From the launcher to the space yard, the ship having rammed the hulk on the way.
     Scenario_Script To_The_Yard() {
         Scenario_Script s;
-        s.Step("launcher and a new game");
-        s.Frames(2);
-        s.Click(148, 198 + 19);
-        s.Frames(5);
-        s.Key("Escape");
-        s.Frames(3);
-        int32_t x = 0, y = 0;
-        screens.At("start menu", 0, 24 + 19, x, y);
-        s.Click(Screen_Width / 2, y);
-        s.Frames(5);
-        screens.Click_On(s, "campaign choice", 86, 78);
-        s.Frames(2);
-        screens.Click_On(s, "campaign choice", 436, 364);
-        s.Frames(5);
-        screens.Click_On(s, "difficulty", 123, 113);
-        s.Frames(5);
-        screens.Click_On(s, "starting ship", 118, 96);
-        s.Frames(2);
-        screens.Click_On(s, "starting ship", 386, 393);
-        s.Type("Mender");
-        screens.Click_On(s, "starting ship", 386, 438);
-        s.Type("Ada Quill");
-        s.Frames(2);
-        screens.Click_On(s, "starting ship", 441, 514);
-        s.Wait("dialogs = Dlg Mission Text", 300);
-        s.Frames(5);
-        screens.Click_On(s, "introduction", 586, 514);
-        s.Frames(3);
+        Start_Trial_Game(s, screens, "Mender", "Ada Quill");
 
         s.Step("ram the hulk, then land at the planet");
         screens.Check(s, "flight");
@@ -148,25 +105,6 @@ protected:
         s.Shot("repaired.bmp");
     }
 
-    // Runs the script; a run that did not end cleanly fails with the step it stopped in.
-    bool Play(const Scenario_Script& script) {
-        const int code = run.Run(script.Text(), "--seed 7");
-        if (code == 0 && run.Log().find("*** Exception ***") == std::string::npos) return true;
-        std::string step = "(before the first step)";
-        const size_t at = run.Errors().find("line ");
-        if (at != std::string::npos) step = script.Step_At(std::atoi(run.Errors().c_str() + at + 5));
-        // The picture of the failure and the logs stay beside the test results.
-        const fs::path results = fs::current_path() / "e2e_results" / "repair-run";
-        fs::remove_all(results);
-        fs::create_directories(results);
-        for (const fs::path& file : {run.folder.Path() / "failure.bmp", fs::path(run.Game()) / "Log.txt",
-                                     run.folder.Path() / "errors.txt", run.folder.Path() / "script.txt"})
-            if (fs::exists(file)) fs::copy_file(file, results / file.filename(), fs::copy_options::overwrite_existing);
-        ADD_FAILURE() << "step \"" << step << "\": the program ended with " << code << "\n"
-                      << run.Errors() << "\npictures and logs in " << results.string();
-        return false;
-    }
-
     // "query = answer" lines of a state dump.
     std::map<std::string, std::string> State(const std::string& file) const {
         std::map<std::string, std::string> state;
@@ -191,7 +129,7 @@ TEST_F(Repair_Run, A_Repair_Bought_With_Exactly_Enough_Credits_Mends_Everything_
     Repair(first);
     first.Dump("paid.txt");
     first.Quit();
-    ASSERT_TRUE(Play(first));
+    ASSERT_TRUE(Play_Scenario(run, first, "repair-run"));
     const std::string paid = State("paid.txt")["credits"];
     ASSERT_FALSE(paid.empty()) << "the run dumped no credits";
     const int32_t cost = Starting_Credits - std::stoi(paid);
@@ -211,7 +149,7 @@ TEST_F(Repair_Run, A_Repair_Bought_With_Exactly_Enough_Credits_Mends_Everything_
     second.Expect("credits = 0");
     for (const std::string& mount : fitted) second.Expect("mount damage " + mount + " = 0");
     second.Quit();
-    EXPECT_TRUE(Play(second));
+    EXPECT_TRUE(Play_Scenario(run, second, "repair-run"));
 }
 
 }  // namespace

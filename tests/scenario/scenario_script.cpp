@@ -14,6 +14,10 @@ void Scenario_Script::Step(const std::string& name) {
 
 void Scenario_Script::Frames(int32_t n) { Line("frames " + std::to_string(n)); }
 
+void Scenario_Script::Play(int32_t ms) { Line("step " + std::to_string(ms)); }
+
+void Scenario_Script::Target(const std::string& name) { Line("target " + name); }
+
 void Scenario_Script::Click(int32_t x, int32_t y, const std::string& button) {
     const std::string at = std::to_string(x) + " " + std::to_string(y);
     Line("move " + at);

@@ -13,12 +13,16 @@ public:
     void Step(const std::string& name);
 
     void Frames(int32_t n);
+    // Ms of play without drawing its frames.
+    void Play(int32_t ms);
     // Moves the mouse there, presses and releases the button.
     void Click(int32_t x, int32_t y, const std::string& button = "left");
-    // Presses and releases a key (a key name of the scripted mode).
+    // Presses and releases a key (a key name of the scripted mode, then its modifiers: "L ctrl").
     void Key(const std::string& name);
     void Type(const std::string& text);
     void Wait(const std::string& condition, int32_t max_frames);
+    // The player's ship targets the nearest object of that name (none when there is no such object).
+    void Target(const std::string& name);
     void Expect(const std::string& condition);
     void Expect_Pixel(int32_t x, int32_t y, uint32_t rgb, int32_t tolerance);
     void Shot(const std::string& file);

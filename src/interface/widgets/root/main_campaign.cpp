@@ -184,7 +184,9 @@ bool TDC_Main::Continue_Game() {
 
 void TDC_Main::Ask_Next_Campaign(const std::string& campaign) {
     f_next_campaign = campaign;
-    if (TGame_Options* options = Current_Game_Options()) options->Next_Campaign.clear();
+    // The offer stays in the options, which are saved, while the question is open: a save made
+    // meanwhile (the arrival's autosave) keeps it as a save after "Cancel" would.
+    if (TGame_Options* options = Current_Game_Options()) options->Next_Campaign = campaign;
     Show_Message("Campaign Completed", "Would you like to proceed to the next campaign?", 2, 1, 2);
 }
 

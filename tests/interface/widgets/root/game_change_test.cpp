@@ -176,6 +176,7 @@ TEST_F(Game_Change_Test, EveryGameChangeStartsClean) {
         EXPECT_EQ(Standin_Hand(), nullptr);
         EXPECT_GE(Dialog_Memory_Forgotten(), 1);  // the planet dialog's last section, the report
         EXPECT_EQ(game_options.Difficulty, c.difficulty);
+        EXPECT_EQ(game_options.Next_Campaign, "");  // the next campaign, once started, is offered no more
         std::string open;
         for (TDialog_Ptr* field : root->Dialog_Fields())
             if (*field && (*field)->f_name != "Dlg Progress") open += (open.empty() ? "" : ", ") + (*field)->f_name;

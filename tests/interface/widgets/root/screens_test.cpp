@@ -156,10 +156,12 @@ TEST_F(Screens_Test, AMessageRaisedWhileAnotherIsOpenWaitsWithItsOwnValues) {
     EXPECT_EQ(root->Queued_Message_Count(), 0);
 }
 
-TEST_F(Screens_Test, DecliningTheNextCampaignKeepsItOfferedAndAFailedExportToo) {
+TEST_F(Screens_Test, TheNextCampaignStaysOfferedWhileAskedAfterCancelAndAfterAFailedExport) {
     Start_Play();
+    game_options.Next_Campaign = "BrinkExpanse";  // an offer declined earlier
     root->Ask_Next_Campaign("HalvardReach");
-    EXPECT_EQ(game_options.Next_Campaign, "");
+    // While the question is open, what is saved offers the one asked about.
+    EXPECT_EQ(game_options.Next_Campaign, "HalvardReach");
     Close("Dlg Message", 1);  // "Cancel"
     EXPECT_EQ(game_options.Next_Campaign, "HalvardReach");
     EXPECT_EQ(Open("Dlg Message").arguments.substr(0, 14), "Next Campaign|");

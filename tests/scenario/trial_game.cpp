@@ -1,0 +1,106 @@
+#include "trial_game.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_folder.h"
+
+namespace scenario_test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read_Campaign_File(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+fs::path Install_Trial_Campaign(const test_support::Game_Run& run) {
+    const fs::path campaigns = fs::path(run.Game()) / "Campaigns", trial = campaigns / "TrialRun";
+    fs::remove_all(campaigns);
+    fs::create_directories(campaigns);
+    fs::copy(test_support::Fixture_Path("e2e/TrialRun"), trial, fs::copy_options::recursive);
+    return trial;
+}
+
+void Edit_Campaign_File(const fs::path& file, const std::string& old_text, const std::string& new_text,
+                        const std::string& after) {
+    std::string text = Read_Campaign_File(file);
+    const size_t at = text.find(old_text, text.find(after));
+    ASSERT_NE(at, std::string::npos) << file << " lacks \"" << old_text << "\" after \"" << after << "\"";
+    text.replace(at, old_text.size(), new_text);
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+void Start_Trial_Game(Scenario_Script& s, const Screens& screens, const std::string& ship_name,
+                      const std::string& captain) {
+    s.Step("launcher and a new game");
+    s.Frames(2);
+    s.Click(148, 198 + 19);
+    s.Frames(5);
+    s.Key("Escape");
+    s.Frames(3);
+    int32_t x = 0, y = 0;
+    screens.At("start menu", 0, 24 + 19, x, y);
+    s.Click(Screen_Width / 2, y);
+    s.Frames(5);
+    screens.Click_On(s, "campaign choice", 86, 78);
+    s.Frames(2);
+    screens.Click_On(s, "campaign choice", 436, 364);
+    s.Frames(5);
+    screens.Click_On(s, "difficulty", 123, 113);
+    s.Frames(5);
+    screens.Click_On(s, "starting ship", 118, 96);
+    s.Frames(2);
+    screens.Click_On(s, "starting ship", 386, 393);
+    s.Type(ship_name);
+    screens.Click_On(s, "starting ship", 386, 438);
+    s.Type(captain);
+    s.Frames(2);
+    screens.Click_On(s, "starting ship", 441, 514);
+    s.Wait("dialogs = Dlg Mission Text", 300);
+    s.Frames(5);
+    screens.Click_On(s, "introduction", 586, 514);
+    s.Frames(3);
+}
+
+bool Play_Scenario(test_support::Game_Run& run, const Scenario_Script& script, const std::string& name) {
+    const int code = run.Run(script.Text(), "--seed 7");
+    const std::string log = run.Log();
+    std::string fault;
+    if (code != 0) fault = "the program ended with " + std::to_string(code);
+    else if (log.find("*** Exception ***") != std::string::npos) fault = "an exception reached the game";
+    else if (run.Errors().find("Sanitizer") != std::string::npos ||
+             run.Errors().find("runtime error") != std::string::npos)
+        fault = "a sanitizer reported";
+    if (fault.empty()) return true;
+
+    std::string step = "(before the first step)";
+    const size_t at = run.Errors().find("line ");
+    if (at != std::string::npos) step = script.Step_At(std::atoi(run.Errors().c_str() + at + 5));
+    const fs::path results = fs::current_path() / "e2e_results" / name;
+    fs::remove_all(results);
+    fs::create_directories(results);
+    fs::path last_shot;
+    for (const auto& entry : fs::directory_iterator(run.folder.Path()))
+        if (entry.path().extension() == ".bmp" &&
+            (last_shot.empty() || fs::last_write_time(entry.path()) > fs::last_write_time(last_shot)))
+            last_shot = entry.path();
+    for (const fs::path& file : {run.folder.Path() / "failure.bmp", last_shot, fs::path(run.Game()) / "Log.txt",
+                                 run.folder.Path() / "errors.txt", run.folder.Path() / "script.txt"})
+        if (!file.empty() && fs::exists(file))
+            fs::copy_file(file, results / file.filename(), fs::copy_options::overwrite_existing);
+    ADD_FAILURE() << name << ": step \"" << step << "\": " << fault << "\n"
+                  << run.Errors() << "\npictures and logs in " << results.string();
+    return false;
+}
+
+}  // namespace scenario_test

@@ -1,0 +1,33 @@
+#pragma once
+// What the scripted runs on the trial campaign (tests/fixtures/e2e/TrialRun) share: the campaign
+// made the game folder's only one and edited for a run, a new game started by the player's
+// input, and a run that fails with the step it stopped in.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "scenario_script.h"
+#include "screens.h"
+#include "support/game_run.h"
+
+namespace scenario_test {
+
+// The game folder's one campaign becomes a fresh copy of the trial campaign; its folder.
+std::filesystem::path Install_Trial_Campaign(const test_support::Game_Run& run);
+
+// Replaces the first Old after After in a campaign file by New; a file without them fails the test.
+void Edit_Campaign_File(const std::filesystem::path& file, const std::string& old_text, const std::string& new_text,
+                        const std::string& after = "");
+
+// From the launcher's "Play" through a new game of the trial campaign at the scenario's difficulty, in its
+// starting ship with both names typed, to flight with the introduction read.
+void Start_Trial_Game(Scenario_Script& s, const Screens& screens, const std::string& ship_name,
+                      const std::string& captain);
+
+// Runs the script with seed 7. A run that did not end cleanly (an exit code, an exception in the
+// log, a sanitizer report) fails with the step it stopped in and keeps its last picture and logs
+// under e2e_results/Name.
+bool Play_Scenario(test_support::Game_Run& run, const Scenario_Script& script, const std::string& name);
+
+}  // namespace scenario_test
