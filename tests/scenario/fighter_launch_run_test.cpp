@@ -1,11 +1,8 @@
 // Two fighters launched from the player's ship as it holds still beside a planet, played
 // through the program. A fighter is made at its carrier's centre; right after its launch it has
-// no order, so it flies by its script once it is within 80 of its carrier, and the Wasp's script
-// outside its response range ("Escort": "Group" or "Behind") gives it no destination: it stays on
-// the carrier. Once its three seconds of launch protection are over, the carrier's collision test
-// finds it (a carried fighter is passed over only while it returns to dock) and the collision
-// destroys it; the second one goes the same way once the first has been removed. Nothing moves
-// the player's fighters until the player orders them.
+// no order, and the Wasp's script outside its response range ("Escort": "Group" or "Behind") gives
+// it no destination, so it stays on the carrier. Its three seconds of launch protection end there:
+// the carrier and its own fighters never ram each other, so both are still out ten seconds on.
 //
 // The campaign is the trial run's (tests/fixtures/e2e/TrialRun) with a hangar bay in the starting
 // ship's free inner-hull mount and an event, run from the console, that puts two fighters into
@@ -35,7 +32,7 @@ void Expect_Fighters_Out(Scenario_Script& s, bool first, bool second) {
     s.Expect(second ? "target != none" : "target = none");
 }
 
-TEST(Fighter_Launch_Run, Fighters_Launched_At_Rest_Stay_On_Their_Carrier_Which_Rams_Them_Once_Their_Protection_Ends) {
+TEST(Fighter_Launch_Run, Fighters_Launched_At_Rest_Stay_Out_On_Their_Carrier) {
     test_support::Game_Run run(KESTRUNE_GAME_DIR);
     const Screens screens(test_support::Art_Manifest::Read(std::filesystem::path(KESTRUNE_GAME_DIR) / "Images" /
                                                            "manifest.txt"));
@@ -67,13 +64,13 @@ TEST(Fighter_Launch_Run, Fighters_Launched_At_Rest_Stay_On_Their_Carrier_Which_R
     s.Play(2500);
     Expect_Fighters_Out(s, true, true);
     s.Expect("target distance = 0.00");
-    s.Step("the first is rammed as its protection ends");
+    s.Step("their protection over, the carrier does not ram them");
     s.Play(1000);
-    Expect_Fighters_Out(s, false, true);
-    s.Expect("target distance = 0.00");
-    s.Step("ten seconds after the launch neither is out");
+    Expect_Fighters_Out(s, true, true);
+    s.Step("ten seconds after the launch both are out");
     s.Play(6500);
-    Expect_Fighters_Out(s, false, false);
+    Expect_Fighters_Out(s, true, true);
+    s.Expect("target distance = 0.00");
     s.Quit();
     EXPECT_TRUE(Play_Scenario(run, s, "fighter-launch"));
 }

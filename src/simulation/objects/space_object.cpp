@@ -117,6 +117,18 @@ bool TSpace_Object::Check_Collision(TSpace_Object& other, TD3DVector& hit_point,
     return other.Hit_Test(Position, hit_point, 1.0, Get_Speed());
 }
 
+// A carrier and its fighters never ram one another, nor do fighters of one carrier: a fighter is
+// launched at its carrier's centre, where it stays until something moves it.
+bool TSpace_Object::Is_Own_Wing(const TSpace_Object& other) const {
+    const auto* them = dynamic_cast<const TShip_Facts*>(&other);
+    if (them == nullptr) return false;
+    if (them->Get_Is_Fighter() && them->Get_Carrier_ID() == ID) return true;
+    const auto* self = dynamic_cast<const TShip_Facts*>(this);
+    if (self == nullptr || !self->Get_Is_Fighter()) return false;
+    return self->Get_Carrier_ID() == other.ID ||
+           (them->Get_Is_Fighter() && them->Get_Carrier_ID() == self->Get_Carrier_ID());
+}
+
 bool TSpace_Object::Find_Collision(Object_ID& hit_id, TD3DVector& hit_point, bool& hit_shield,
                                    bool check_shields, Object_ID exclude_id) {
     if (Space_Object_List == nullptr) return false;
@@ -128,12 +140,7 @@ bool TSpace_Object::Find_Collision(Object_ID& hit_id, TD3DVector& hit_point, boo
         if (id == ID || id == exclude_id) continue;
         TSpace_Object* other = Space_Object_List->Find_By_ID(id);
         if (other == nullptr || !other->Can_Be_Hit()) continue;
-        if (other->Get_Class_ID() == Space_Object_Class::Ship) {
-            const auto* ship = dynamic_cast<const TShip_Facts*>(other);
-            if (ship != nullptr && ship->Get_Is_Fighter() && ship->Get_Carrier_ID() == ID &&
-                ship->Get_Fighter_Order() == 1)
-                continue;
-        }
+        if (other->Get_Class_ID() == Space_Object_Class::Ship && Is_Own_Wing(*other)) continue;
         if (Check_Collision(*other, hit_point, hit_shield, check_shields)) {
             hit_id = id;
             return true;

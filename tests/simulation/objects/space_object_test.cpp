@@ -99,20 +99,32 @@ TEST_F(Space_Object_Test, FindCollisionNeverReportsTheExcludedShooter) {
     EXPECT_FALSE(shot.Find_Collision(hit, point, shield, false, 0));  // the grid is stale, the list is not
 }
 
-TEST_F(Space_Object_Test, AReturningFighterIsNotHitByItsCarrier) {
-    Test_Object& carrier = Add(Make(Space_Object_Class::Mine, Space_Object_Type::Mine, 100, 100, 3.0));
-    auto fighter = Ship_At(101, 100, 2);
-    fighter->Is_Fighter = true;
-    fighter->Carrier_ID = carrier.ID;
-    fighter->Fighter_Order = 1;
-    Test_Ship& f = Add(std::move(fighter));
+TEST_F(Space_Object_Test, ACarrierAndItsFightersNeverRamOneAnotherWhateverTheOrder) {
+    Test_Ship& carrier = Add(Ship_At(100, 100, 3));
+    auto make_fighter = [&](double x) -> Test_Ship& {
+        auto fighter = Ship_At(x, 100, 2);
+        fighter->Is_Fighter = true;
+        fighter->Carrier_ID = carrier.ID;
+        return Add(std::move(fighter));
+    };
+    Test_Ship& first = make_fighter(101);
+    Test_Ship& second = make_fighter(101.5);
     list.Build_Occupancy_Grid();
     Object_ID hit = 0;
     TD3DVector point;
     bool shield = false;
-    EXPECT_FALSE(carrier.Find_Collision(hit, point, shield, false, 0));
-    f.Fighter_Order = 2;
-    EXPECT_TRUE(carrier.Find_Collision(hit, point, shield, false, 0));
+    for (const uint8_t order : {0, 1, 2, 3}) {  // none (just launched), return, attack, escort
+        first.Fighter_Order = second.Fighter_Order = order;
+        EXPECT_FALSE(carrier.Find_Collision(hit, point, shield, false, 0)) << "carrier, order " << int{order};
+        EXPECT_FALSE(first.Find_Collision(hit, point, shield, false, 0)) << "fighter, order " << int{order};
+    }
+    second.Carrier_ID = carrier.ID + 100;  // another carrier's fighter is rammed, and rams
+    ASSERT_TRUE(carrier.Find_Collision(hit, point, shield, false, 0));
+    EXPECT_EQ(hit, second.ID);
+    ASSERT_TRUE(first.Find_Collision(hit, point, shield, false, 0));
+    EXPECT_EQ(hit, second.ID);
+    ASSERT_TRUE(second.Find_Collision(hit, point, shield, false, 0));
+    EXPECT_NE(hit, second.Carrier_ID);
 }
 
 TEST_F(Space_Object_Test, CheckCollisionComparesTheRadiiThenShieldsThenTheHitTest) {
