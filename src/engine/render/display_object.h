@@ -199,6 +199,8 @@ public:
     void Button_Size(uint8_t kind, int32_t& width, int32_t& height) const;
     void Draw_Button(int32_t x, int32_t y, int32_t image, uint8_t kind, bool hover, bool pressed, bool disabled);
     void Draw_Cursor(int32_t x, int32_t y);
+    // Whether the misc sheet holds the pointer's picture: without it the system's pointer shows.
+    bool Cursor_Picture_Usable() const;
     void Draw_Report_Bar(int32_t x, int32_t y);
     void Draw_Speed_Marker_Top(int32_t x, int32_t y);
     void Draw_Speed_Marker_Bottom(int32_t x, int32_t y);

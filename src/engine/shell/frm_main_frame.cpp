@@ -26,6 +26,7 @@ void TFrm_Main::Render_Frame() {
     if (root_) root_->TimerFired();
     Update_Camera();
     if (!frames_drawn_) return;
+    Update_System_Cursor();
     Render_Scene();
     Draw_Frame_Rate();
     dx.Flip();
