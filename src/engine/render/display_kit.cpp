@@ -65,7 +65,9 @@ void TDisplay_Object::Draw_Cursor(int32_t x, int32_t y) {
     Copy_Sheet_Cell(Direct_X.BackSurface(), x, y, f_srf_misc_backgrounds.get(), Cursor_Cell);
 }
 
-bool TDisplay_Object::Cursor_Picture_Usable() const { return Sheet_Has_Cell(f_srf_misc_backgrounds.get(), Cursor_Cell); }
+bool TDisplay_Object::Cursor_Picture_Usable() const {
+    return Sheet_Has_Cell(f_srf_misc_backgrounds.get(), Cursor_Cell);
+}
 
 void TDisplay_Object::Draw_Report_Bar(int32_t x, int32_t y) {
     Copy_Sheet_Cell(Direct_X.BackSurface(), x, y, f_srf_misc_backgrounds.get(), {0, 42, 121, 65});

@@ -15,8 +15,8 @@ public:
 
     // Any button pressed on the box.
     void On_MouseDown(TMouse_Button button, TShift_State shift, int32_t x, int32_t y) override;
-    // Letters, digits, the space, comma, period and Backspace (the last letter, whole); the key also goes on to the box's
-    // siblings. With f_fit_to_box the first character that would not fit inside the box stops
+    // Letters, digits, the space, comma, period and Backspace (the last letter, whole); the key
+    // also goes on to the box's siblings. With f_fit_to_box the first character that would not fit inside the box stops
     // typing until the text changes (a character deleted, a new text set): what is kept is always
     // what was typed, up to that character.
     bool On_KeyDown(uint16_t& key, TShift_State shift) override;

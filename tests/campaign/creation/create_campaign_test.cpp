@@ -266,8 +266,8 @@ TEST(Creation, AComponentFileMissingEmptyOrCutIsNamedInTheList) {
         else fs::remove(run.w.Real("Campaigns/Trio/Components.txt"));
         EXPECT_FALSE(CreateCampaign_Create_Campaign("Trio", 3, &run.progress, &run.w.main_window, nullptr)) << c.name;
         const auto lines = run.Error_List();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [](const std::string& line) { return line.find("Components.txt") != std::string::npos; }))
+        const auto names_file = [](const std::string& line) { return line.find("Components.txt") != std::string::npos; };
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), names_file))
             << c.name << ": " << testing::PrintToString(lines);
     }
 }

@@ -133,7 +133,8 @@ TEST(Planet_Dialog, A_Broken_Site_File_Is_Shown_Once_A_Game_Not_At_Every_Section
         else std::filesystem::remove(w.folder.Path() / "Campaigns/Sites/Sites.txt");
         const auto lists = [&] {
             int n = 0;
-            for (const auto& shown : w.dialogs.shown) n += shown.error_list && shown.text.find("Sites.txt") != std::string::npos;
+            for (const auto& shown : w.dialogs.shown)
+                n += shown.error_list && shown.text.find("Sites.txt") != std::string::npos;
             return n;
         };
         // A landing and a section after another: the dialog comes back each time.

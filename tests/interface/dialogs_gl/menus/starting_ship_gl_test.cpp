@@ -130,11 +130,7 @@ TEST_F(Starting_Ship_On_GL, A_Drawn_Name_Wider_Than_Its_Box_Is_Kept_As_Typing_Wo
     TDC_EditText typed(screen.DX(), nullptr);
     typed.Set_Position("Typed", 0, 0, dialog->f_name_1->f_width, dialog->f_name_1->f_height);
     typed.f_fit_to_box = true;
-    for (const char ch : typeable) {
-        const bool capital = ch >= 'A' && ch <= 'Z';
-        uint16_t key = ch == ',' ? 188 : ch == '.' ? 190 : capital || ch == ' ' ? uint16_t(ch) : uint16_t(ch - 'a' + 'A');
-        typed.On_KeyDown(key, capital ? platform::forms::ssShift : 0);
-    }
+    dialogs_gl_test::Type(typed, typeable);
     ASSERT_LT(typed.f_text.size(), typeable.size());
     EXPECT_EQ(dialog->f_name_1->f_text, typed.f_text);
 
