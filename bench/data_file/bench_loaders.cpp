@@ -150,7 +150,7 @@ const std::vector<TLoader_Case>& Loader_Cases() {
              return Load_Starting_Player_Ships(f);
          }},
         {"Quadrant_Map", "QuadrantMap.txt", Load_Quadrant_Map_Class},
-        {"Site_Classes", "Sites.txt", Load_Site_Classes},
+        {"Site_Classes", "Sites.txt", [](const std::string& f) { return Load_Site_Classes(f); }},
         {"Store_Classes", "Stores.txt", Load_Store_Classes},
         {"Comp_Configs", "SlotLayouts_Player.txt",
          [](const std::string& f) {

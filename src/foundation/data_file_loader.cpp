@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/error_reporting.h"
+#include "foundation/utilities.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/text.h"
 
@@ -48,7 +49,7 @@ void TData_File_Loader::Add_Error(std::string line) {
 
 std::string TData_File_Loader::Quoted_Text(std::string_view text) {
     if (text.size() <= Max_Quoted_Text) return std::string(text);
-    std::string shown(text.substr(0, Max_Quoted_Text));
+    std::string shown(Whole_Letters_Within(text, Max_Quoted_Text));
     shown += "...";
     return shown;
 }

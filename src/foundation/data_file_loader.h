@@ -86,7 +86,8 @@ protected:
     // True, and the line counted as left out, once the list holds Max_Error_Lines: a caller asks
     // before building a costly line, which then need not be built.
     bool Error_Left_Out();
-    // Text as a line quotes it: whole up to Max_Quoted_Text bytes, else cut there with "...".
+    // Text as a line quotes it: whole up to Max_Quoted_Text bytes, else cut there (before a letter
+    // that would not fit whole) with "...".
     static std::string Quoted_Text(std::string_view text);
     // The record as lines name it: the record name in quotes (shortened), or the number unquoted
     // while no name has been set.

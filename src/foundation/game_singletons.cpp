@@ -19,3 +19,4 @@ TMain_Window_Services* Frm_Main = nullptr;
 TSound_Services* Sound_System = nullptr;
 TStore_Info* Store_Info = nullptr;
 TShip_Purchase_Info* Ship_Purchase_Info = nullptr;
+TMissing_Files* Missing_Files = nullptr;

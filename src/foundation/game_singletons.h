@@ -23,6 +23,7 @@ class TMain_Window_Services;
 class TSound_Services;
 class TStore_Info;
 class TShip_Purchase_Info;
+class TMissing_Files;
 
 extern TDisplay_Services* Display_Object;
 extern TSpace_Object_List* Space_Object_List;
@@ -45,6 +46,8 @@ extern TSound_Services* Sound_System;
 // What the last visited store and shipyard offered (never saved).
 extern TStore_Info* Store_Info;
 extern TShip_Purchase_Info* Ship_Purchase_Info;
+// The files named to the player this run (foundation/missing_files.h); nil outside a run.
+extern TMissing_Files* Missing_Files;
 
 // Points a singleton at an object for the lifetime of this guard, then restores the previous value.
 template <typename T>

@@ -32,6 +32,26 @@ double Random_Real_Range(double lo, double hi) {
     return lo + platform::Random(n);
 }
 
+std::string_view Whole_Letters_Within(std::string_view text, size_t max_bytes) {
+    if (text.size() <= max_bytes) return text;
+    // The text is longer than Max_Bytes: a letter ends past it before the text does.
+    size_t kept = 0;
+    for (size_t next = 0;; kept = next) {
+        platform::Next_Code_Point(text, next);
+        if (next > max_bytes) break;
+    }
+    return text.substr(0, kept);
+}
+
+void Remove_Last_Letter(std::string& text) {
+    size_t last = 0;
+    for (size_t next = 0; next < text.size();) {
+        last = next;
+        platform::Next_Code_Point(text, next);
+    }
+    text.resize(last);
+}
+
 TRect Make_Rect(int32_t left, int32_t top, int32_t right, int32_t bottom) { return TRect{left, top, right, bottom}; }
 
 std::string Int_To_Str_Thousands(int32_t value) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TRect {
@@ -34,6 +35,13 @@ std::string Int_To_Str_Thousands(int32_t value);
 // counts once however often it occurs. Empty tokens are skipped.
 std::string Replace_Text_Tokens(const std::vector<std::string>& tokens, const std::vector<std::string>& values,
                                 const std::string& text, int32_t& missing);
+
+// UTF-8 text is cut and edited by whole letters (code points); a byte that does not belong to a
+// well-formed letter counts as one letter.
+// The longest start of Text of at most Max_Bytes bytes that does not split a letter.
+std::string_view Whole_Letters_Within(std::string_view text, size_t max_bytes);
+// Text without its last letter; empty text stays empty.
+void Remove_Last_Letter(std::string& text);
 
 // Distance between two grid points, without overflow for any 32-bit input. Inline: the path
 // finder takes one for every cell it opens.

@@ -22,7 +22,7 @@ public:
 
 extern TContent_Table<TSite_Class> Site_Classes;
 
-// Frees the table, reads the file; faults go to the error-list window under "Site Class Data File
-// Errors: " + the file name and give false.
-bool Load_Site_Classes(const std::string& file_name);
+// Frees the table, reads the file; faults give false and, with Report_Errors, go to the error-list
+// window under "Site Class Data File Errors: " + the file name.
+bool Load_Site_Classes(const std::string& file_name, bool report_errors = true);
 void Free_Site_Classes();

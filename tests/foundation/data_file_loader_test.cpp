@@ -149,6 +149,29 @@ TEST(DataFileLoader, HugeNamesAndValuesAreShortenedInTheirLines) {
               std::vector<std::string>{"Could not find field \"Size\" in record \"" + edge + "\"."});
 }
 
+TEST(DataFileLoader, ShortenedNamesKeepTheirLettersWhole) {
+    // A name of 99 ASCII bytes and then a letter of 2, 3 or 4 bytes: a letter that crosses the
+    // 100-byte limit is left out whole; one that ends at the limit stays.
+    const size_t limit = TData_File_Loader::Max_Quoted_Text;
+    struct Case {
+        std::string head, letter;
+        std::string shown;  // the quoted start, before "..."
+    } cases[] = {
+        {std::string(limit - 1, 'n'), "\xC3\xAB", std::string(limit - 1, 'n')},
+        {std::string(limit - 1, 'n'), "\xE2\x82\xAC", std::string(limit - 1, 'n')},
+        {std::string(limit - 2, 'n'), "\xF0\x9D\x84\x9E", std::string(limit - 2, 'n')},
+        {std::string(limit - 2, 'n'), "\xC3\xAB", std::string(limit - 2, 'n') + "\xC3\xAB"},
+        {std::string(limit - 1, 'n'), "\xC3", std::string(limit - 1, 'n') + "\xC3"},  // a bad byte counts alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter.size());
+        TThing_Loader loader("Names.txt");
+        loader.Load_Text("*BEGIN*\n\n\nName := " + c.head + c.letter + "xyz\n\n");
+        EXPECT_EQ(loader.Get_Errors(), std::vector<std::string>{"Could not find field \"Size\" in record \"" +
+                                                                 c.shown + "...\"."});
+    }
+}
+
 TEST(DataFileLoader, AFloodOfHugeRecordsKeepsTheListSmall) {
     // 1,500 records named with 20 KB each, each missing its size: the list stays a thousand short
     // lines and a count, still naming the fault and the record.

@@ -132,3 +132,43 @@ TEST(Utilities, GridDistances) {
     EXPECT_EQ(Distance_Max_Axis(-1000000000, 0, 1000000000, 5), 2000000000);
     EXPECT_THROW(Distance_Max_Axis(INT_MIN, 0, INT_MAX, 0), platform::EInt_Overflow);
 }
+
+TEST(Utilities, TextIsCutAndShortenedByWholeLetters) {
+    // "a", "ë" (2 bytes), "€" (3 bytes), "𝄞" (4 bytes).
+    const std::string a = "a", e = "\xC3\xAB", euro = "\xE2\x82\xAC", clef = "\xF0\x9D\x84\x9E";
+    struct Case {
+        std::string text;
+        size_t max_bytes;
+        std::string within;       // Whole_Letters_Within(text, max_bytes)
+        std::string without_last; // the text after Remove_Last_Letter
+    } cases[] = {
+        {"", 0, "", ""},
+        {"Zoe", 2, "Zo", "Zo"},
+        {"Zo" + e, 3, "Zo", "Zo"},              // cut inside the 2-byte letter
+        {"Zo" + e, 4, "Zo" + e, "Zo"},          // exactly at its end
+        {a + euro, 3, a, a},                    // inside the 3-byte letter
+        {a + euro + a, 4, a + euro, a + euro},  // at the boundary after it
+        {clef + clef, 7, clef, clef},           // inside the second 4-byte letter
+        {clef, 3, "", ""},
+        {clef, 0, "", ""},
+        // Malformed bytes count one letter each: a lone continuation byte, a lead byte cut short,
+        // a byte no letter starts with.
+        {"ab\x80", 2, "ab", "ab"},
+        {"a\xE2\x82", 2, "a\xE2", "a\xE2"},
+        {"\xE2\x82" + a, 1, "\xE2", "\xE2\x82"},
+        {"\xFF\x80\x80", 2, "\xFF\x80", "\xFF\x80"},
+        {"x" + e.substr(0, 1), 1, "x", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text) + " at " + std::to_string(c.max_bytes));
+        EXPECT_EQ(Whole_Letters_Within(c.text, c.max_bytes), c.within);
+        std::string shortened = c.text;
+        Remove_Last_Letter(shortened);
+        EXPECT_EQ(shortened, c.without_last);
+    }
+    // Removing letter after letter empties any text, one letter a step.
+    std::string text = "Zo" + e + euro + clef + "\x80\xF0\x9D";
+    int steps = 0;
+    while (!text.empty() && steps < 100) Remove_Last_Letter(text), ++steps;
+    EXPECT_EQ(steps, 8);
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/game_run.h"
@@ -40,6 +41,46 @@ TEST(Scripted_Run, A_New_Game_From_The_Title_Screen_Into_Play_And_A_Save) {
     EXPECT_TRUE(fs::exists(game / "CurrGame" / "campaign.dat")) << run.Errors();
     EXPECT_TRUE(fs::exists(game / "Savegames" / "slot01" / "game.id")) << run.Errors();
     EXPECT_TRUE(fs::exists(game / "Savegames" / "slot01" / "campaign.dat"));
+}
+
+// The new-game dialogs up to the starting ship, its first class chosen.
+std::string To_The_Starting_Ship() {
+    std::string script = "frames 2\n" + Click(148, 217);    // the launcher's "Play"
+    script += "frames 5\n" + Key("Escape") + "frames 60\n";  // the intro skipped, the menu faded in
+    script += Click(512, 469);                               // "New Game"
+    script += Click(260, 262) + Click(600, 533);             // the second campaign, "OK"
+    script += Click(512, 427);                               // "Expert"
+    return script + Click(260, 175);                         // the first ship
+}
+
+TEST(Scripted_Run, A_Drawn_Ship_Name_Wider_Than_Its_Box_Is_Kept_To_What_The_Box_Shows) {
+    Game_Run run(KESTRUNE_GAME_DIR);
+    // Letters of two and three bytes, far wider than the box.
+    std::string name = "Zo\xC3\xAB";
+    while (name.size() < 120) name += " \xE2\x82\xAC\xC3\x8Bverhard";
+    std::ofstream(run.Game() + "Data/ShipNames.txt", std::ios::trunc | std::ios::binary) << name << "\n";
+    std::string script = To_The_Starting_Ship() + Click(700, 480) + Click(700, 527) + Click(600, 600);
+    script += "frames 20\n" + Key("Escape") + "print ship name\nquit\n";
+    ASSERT_EQ(run.Run(script, "--seed 3"), 0) << run.Errors();
+    const std::string out = run.folder.Read("out.txt");
+    const std::string key = "ship name = ";
+    const size_t at = out.find(key);
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string kept = out.substr(at + key.size(), out.find('\n', at) - at - key.size());
+    EXPECT_GT(kept.size(), 4u) << out;
+    EXPECT_LT(kept.size(), 60u) << out;
+    EXPECT_EQ(name.substr(0, kept.size()), kept);
+    // Cut between letters: the next byte starts a letter.
+    EXPECT_NE(static_cast<unsigned char>(name[kept.size()]) & 0xC0, 0x80u) << out;
+}
+
+TEST(Scripted_Run, A_Missing_Ship_Name_File_Is_Named_When_Random_Is_Pressed) {
+    Game_Run run(KESTRUNE_GAME_DIR);
+    std::filesystem::remove(run.Game() + "Data/ShipNames.txt");
+    // Pressing "Random" names the file, which ends a scripted run.
+    EXPECT_EQ(run.Run(To_The_Starting_Ship() + Click(700, 480) + "frames 5\nquit\n", "--seed 3"), 4);
+    EXPECT_NE(run.Errors().find("Unable to load name file \"" + run.Game() + "Data/ShipNames.txt\""), std::string::npos)
+        << run.Errors();
 }
 
 }  // namespace

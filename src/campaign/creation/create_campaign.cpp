@@ -25,6 +25,7 @@
 #include "gamedata/stellar_types.h"
 #include "gamedata/system_map_class.h"
 #include "gamedata/xfile_class.h"
+#include "platform/sys/paths.h"
 #include "platform/sys/safe_files.h"
 #include "platform/sys/text.h"
 #include "simulation/building/system_building.h"
@@ -154,9 +155,11 @@ void Copy_Definition(const TClass_Campaign& d, TCampaign& c, TMain_Window_Servic
 // Step 11: the content the generation needs, each only while the steps before it succeeded.
 bool Load_Generation_Content(const TCampaign& c, std::vector<std::string>& errors) {
     const bool high = Machine_Options && Machine_Options->Stellar_Detail_High;
-    // The loaders replace the lines they are given: theirs are added to the others.
+    // The loaders replace the lines they are given: theirs are added to the others, under the
+    // name of their file.
     std::vector<std::string> lines;
-    const auto gather = [&](bool loaded) {
+    const auto gather = [&](bool loaded, const std::string& path) {
+        if (!lines.empty()) errors.push_back("In \"" + platform::Shown_Path(path) + "\":");
         errors.insert(errors.end(), lines.begin(), lines.end());
         lines.clear();
         return loaded;
@@ -164,11 +167,12 @@ bool Load_Generation_Content(const TCampaign& c, std::vector<std::string>& error
     const auto components = [&] {
         const std::string path = Campaign_File_Path(c.Components_Filename);
         return gather(Comp_Class_List ? Comp_Class_List->Load(path, &lines, c.Weapon_Scaling_Factor)
-                                      : Ensure_Comp_Classes(path, &lines, c.Weapon_Scaling_Factor));
+                                      : Ensure_Comp_Classes(path, &lines, c.Weapon_Scaling_Factor),
+                      path);
     };
     const auto enemies = [&] {
         const std::string path = Campaign_File_Path(c.Master_Enemies_Filename);
-        return gather(Enemy_Class_List ? Enemy_Class_List->Load(path, &lines) : Ensure_Enemy_Classes(path));
+        return gather(Enemy_Class_List ? Enemy_Class_List->Load(path, &lines) : Ensure_Enemy_Classes(path), path);
     };
     // The stars and ships of the systems look their glows up among the bitmap effects; like a load
     // of a game, creation goes on when they have faults (shown by their loader).

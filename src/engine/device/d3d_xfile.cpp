@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/device/mesh_device.h"
+#include "foundation/missing_files.h"
 #include "platform/math/d3d_math.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/text.h"
@@ -157,10 +158,12 @@ bool TWDirect3DxFile::Start(TMesh_Device& device) {
     auto path = Find_Mesh_File(xfile_, device.Path3DxFiles(), device.AltPath3DxFiles());
     if (!path) {
         Log("TDirect3DxFile.Start - Cant find xfile: " + xfile_, false);
+        if (!xfile_.empty()) Note_Missing_File(device.Path3DxFiles() + xfile_, "mesh");
         return false;
     }
     if (!LoadXFile(*path)) {
         Log("TDirect3DxFile.Start - Failure: " + xfile_, false);
+        Note_Missing_File(*path, "mesh");
         return false;
     }
     active_ = true;

@@ -26,6 +26,9 @@ TSheet_Cell Cell_At(int64_t left, int64_t top, int64_t width, int64_t height) {
     return {left, top, left + width, top + height};
 }
 
+// The pointer's picture on the misc sheet.
+constexpr TSheet_Cell Cursor_Cell{42, 0, 70, 28};
+
 }  // namespace
 
 uint32_t TDisplay_Object::Make_RGB(uint8_t red, uint8_t green, uint8_t blue) {
@@ -59,7 +62,11 @@ void TDisplay_Object::Draw_Button(int32_t x, int32_t y, int32_t image, uint8_t k
 }
 
 void TDisplay_Object::Draw_Cursor(int32_t x, int32_t y) {
-    Copy_Sheet_Cell(Direct_X.BackSurface(), x, y, f_srf_misc_backgrounds.get(), {42, 0, 70, 28});
+    Copy_Sheet_Cell(Direct_X.BackSurface(), x, y, f_srf_misc_backgrounds.get(), Cursor_Cell);
+}
+
+bool TDisplay_Object::Cursor_Picture_Usable() const {
+    return Sheet_Has_Cell(f_srf_misc_backgrounds.get(), Cursor_Cell);
 }
 
 void TDisplay_Object::Draw_Report_Bar(int32_t x, int32_t y) {

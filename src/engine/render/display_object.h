@@ -19,7 +19,6 @@
 
 #include "engine/device/mesh_device.h"
 #include "simulation/objects/one_based_array.h"
-#include "engine/render/missing_pictures.h"
 #include "engine/render/scene_pass.h"
 #include "foundation/game_types.h"
 #include "foundation/services/display_services.h"
@@ -108,9 +107,6 @@ public:
     // A surface of the picture at Path like every sheet: its own size, colour key RGB(255, 0, 255),
     // started (inactive when the picture cannot be had) and logged.
     TSurface_Ptr Build_Sheet(const std::string& path, const char* name);
-    // Names every picture that failed since the last call to the player, in one error list (the
-    // main window calls it once a frame).
-    void Report_Missing_Pictures() { Missing_Pictures.Report(); }
 
     // ---- Sky box, stars, view (display_skybox.cpp, display_view.cpp) ----
     void Load_Skybox(const std::string& left, const std::string& right, const std::string& front,
@@ -203,6 +199,8 @@ public:
     void Button_Size(uint8_t kind, int32_t& width, int32_t& height) const;
     void Draw_Button(int32_t x, int32_t y, int32_t image, uint8_t kind, bool hover, bool pressed, bool disabled);
     void Draw_Cursor(int32_t x, int32_t y);
+    // Whether the misc sheet holds the pointer's picture: without it the system's pointer shows.
+    bool Cursor_Picture_Usable() const;
     void Draw_Report_Bar(int32_t x, int32_t y);
     void Draw_Speed_Marker_Top(int32_t x, int32_t y);
     void Draw_Speed_Marker_Bottom(int32_t x, int32_t y);
@@ -287,7 +285,6 @@ public:
     TSurface_Ptr f_srf_comp_inv_boxes;
     TSurface_Ptr f_srf_fighter_control;
     TSurface_Ptr Scratch_Surface;  // 256 x 256, no file
-    TMissing_Pictures Missing_Pictures;
 
     int32_t Camera_Target_ID = 0;
     int32_t Camera_Mode = 7;  // 1..9; 9 is the system map's free camera

@@ -13,6 +13,7 @@
 #include "engine/render/hud_support.h"
 #include "engine/render/sheet_copy.h"
 #include "foundation/game_singletons.h"
+#include "foundation/missing_files.h"
 #include "foundation/hud_settings.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/game_options_services.h"
@@ -74,7 +75,7 @@ void TDisplay_Object::Draw_Readout_Picture(TShip& ship, TSurface_Ptr& surface, s
         surface->SurfaceDimension = engine::device::TddSurfaceDimension::sdFromFile;
         surface->SetColorKey(Sheet_Colour_Key);
         surface->Start(Direct_X);
-        if (!surface->Active()) Missing_Pictures.Note(surface->Image);
+        if (!surface->Active()) Note_Missing_File(surface->Image, "picture");
         file = ship.Shield_Layout_Bitmap;
     }
     if (surface && surface->Active()) Copy_Whole_Sheet(Direct_X.BackSurface(), x, y, surface.get());

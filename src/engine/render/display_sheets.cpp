@@ -6,6 +6,7 @@
 #include "engine/render/display_object.h"
 #include "engine/render/render_settings.h"
 #include "foundation/game_log.h"
+#include "foundation/missing_files.h"
 #include "foundation/path_settings.h"
 #include "platform/sys/text.h"
 
@@ -68,7 +69,7 @@ TDisplay_Object::TSurface_Ptr TDisplay_Object::Build_Sheet(const std::string& pa
     sheet->Name = name;
     sheet->MustUseSystemMemory = render::Video_Memory_Usage();
     sheet->Start(Direct_X);  // an image that cannot be had leaves it inactive
-    if (!sheet->Active()) Missing_Pictures.Note(path);
+    if (!sheet->Active()) Note_Missing_File(path, "picture");
     Log_Surface_Info(*sheet);
     return sheet;
 }

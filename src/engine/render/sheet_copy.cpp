@@ -18,6 +18,11 @@ engine::device::TWDirectDrawBasicSurface* Source_For(const engine::device::TWDir
 
 }  // namespace
 
+bool Sheet_Has_Cell(const engine::device::TWDirectDrawSurface* sheet, const TSheet_Cell& cell) {
+    platform::video::TRect rect;
+    return Source_For(sheet, cell, rect) != nullptr;
+}
+
 void Copy_Sheet_Cell(engine::device::TWDirectDrawBasicSurface& dest, int32_t x, int32_t y,
                      const engine::device::TWDirectDrawSurface* sheet, const TSheet_Cell& cell) {
     platform::video::TRect rect;

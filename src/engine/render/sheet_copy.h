@@ -21,6 +21,8 @@ struct TSheet_Cell {
     int64_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Whether Sheet is active and holds Cell whole.
+bool Sheet_Has_Cell(const engine::device::TWDirectDrawSurface* sheet, const TSheet_Cell& cell);
 // Cell of Sheet onto Dest with its top-left corner at (X, Y), the sheet's key colour left out.
 void Copy_Sheet_Cell(engine::device::TWDirectDrawBasicSurface& dest, int32_t x, int32_t y,
                      const engine::device::TWDirectDrawSurface* sheet, const TSheet_Cell& cell);

@@ -194,8 +194,7 @@ void TFrm_Main::WDirectXAfterStart() {
     display.Update_Ambient_Light();
 
     display.Cursor_Shown = true;
-    window_.Show_System_Cursor(false);
-    system_cursor_hidden_ = true;
+    Update_System_Cursor();
     if (!root_) {
         Write_Log(Startup_Log, "TDC_Main.create");
         root_ = Root_Maker ? Root_Maker(dx, *this) : std::make_unique<TRoot_Standin>();
@@ -274,6 +273,15 @@ void TFrm_Main::AppModalEnd() {
     else if (device_->Active()) device_->UpdateWindowRect();
     if (system_cursor_hidden_) window_.Show_System_Cursor(false);
     Set_Caption(caption_);
+}
+
+void TFrm_Main::Update_System_Cursor() {
+    if (modal_window_.taken) return;  // a modal form shows the system's pointer until it ends
+    const TDisplay_Object* display = The_Display_Object();
+    const bool own = display && display->Cursor_Picture_Usable();
+    if (own == system_cursor_hidden_) return;
+    window_.Show_System_Cursor(!own);
+    system_cursor_hidden_ = own;
 }
 
 void TFrm_Main::Close() {

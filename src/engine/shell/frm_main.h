@@ -88,6 +88,8 @@ public:
     // The " FPS:" line when the game options ask for it.
     void Draw_Frame_Rate();
     void Render_Scene();
+    // The game draws its own pointer while its picture is usable; otherwise the system's shows.
+    void Update_System_Cursor();
 
     // A window message (input between frames, resizes, music notifications, close).
     void Handle_Message(const platform::forms::TMessage& message);

@@ -12,6 +12,7 @@
 #include "engine/shell/frm_main.h"
 #include "engine/sound/sound_front_end.h"
 #include "foundation/game_singletons.h"
+#include "foundation/missing_files.h"
 #include "simulation/objects/space_object_list.h"
 
 namespace engine::shell {
@@ -25,11 +26,12 @@ void TFrm_Main::Render_Frame() {
     if (root_) root_->TimerFired();
     Update_Camera();
     if (!frames_drawn_) return;
+    Update_System_Cursor();
     Render_Scene();
     Draw_Frame_Rate();
     dx.Flip();
-    // Under the screen just shown: the pictures it goes without.
-    The_Display_Object()->Report_Missing_Pictures();
+    // Under the screen just shown: the files it goes without.
+    Report_Missing_Files();
 }
 
 void TFrm_Main::Draw_Frame_Rate() {

@@ -9,6 +9,7 @@
 #include "foundation/game_singletons.h"
 #include "foundation/hud_settings.h"
 #include "foundation/machine_options.h"
+#include "foundation/missing_files.h"
 #include "foundation/path_settings.h"
 #include "foundation/program_strings.h"
 #include "platform/sys/clock.h"
@@ -20,6 +21,7 @@ namespace {
 // Owners of the start-up singletons.
 std::unique_ptr<TMachine_Options> owned_machine_options;
 std::unique_ptr<TPath_Settings> owned_path_settings;
+std::unique_ptr<TMissing_Files> owned_missing_files;
 
 }  // namespace
 
@@ -28,6 +30,9 @@ void Seed_Random(std::optional<uint64_t> seed) { platform::Randomize(seed ? *see
 bool Startup_Globals(const std::string& program_folder, std::optional<uint64_t> seed) {
     Seed_Random(seed);
     Exe_Directory = program_folder;
+
+    owned_missing_files = std::make_unique<TMissing_Files>();
+    Missing_Files = owned_missing_files.get();
 
     owned_machine_options = std::make_unique<TMachine_Options>();
     Machine_Options = owned_machine_options.get();
@@ -52,5 +57,7 @@ bool Shutdown_Globals() {
     owned_machine_options.reset();
     Free_HUD_Settings();
     Free_Debug_Settings();
+    Missing_Files = nullptr;
+    owned_missing_files.reset();
     return true;
 }

@@ -10,4 +10,5 @@ void Forget_Game_In_Dialogs() {
     Clear_Report_Price_Modifiers();
     Last_Planet_Dialog_Planet = 0;
     Last_Planet_Dialog_Section = 0;
+    Site_File_Errors_Shown = false;
 }

@@ -3,6 +3,7 @@
 #include "engine/device/wdirectx.h"
 #include "engine/render/display_object.h"
 #include "engine/render/fonts.h"
+#include "foundation/utilities.h"
 #include "interface/widgets/widget_display.h"
 #include "platform/sys/clock.h"
 
@@ -32,11 +33,24 @@ void TDC_EditText::On_MouseDown(TMouse_Button, TShift_State, int32_t, int32_t) {
     if (OnClick) OnClick(f_name);
 }
 
+int32_t TDC_EditText::Text_Room() const { return f_width - Text_Inset - Cursor_Room; }
+
 bool TDC_EditText::Fits(const std::string& text) const {
     if (!f_fit_to_box || !f_directx) return true;
     TCanvas& back = f_directx->BackSurface();
     Set_Font_Type(back, Text_Font);
-    return Text_Inset + Text_Width(back, text) + Cursor_Room <= f_width;
+    return Text_Width(back, text) <= Text_Room();
+}
+
+void TDC_EditText::Set_Text(std::string_view text) {
+    f_stopped = false;
+    if (!f_fit_to_box || !f_directx) {
+        f_text = text;
+        return;
+    }
+    TCanvas& back = f_directx->BackSurface();
+    Set_Font_Type(back, Text_Font);
+    f_text = Fitting_Start(back, text, Text_Room());
 }
 
 bool TDC_EditText::On_KeyDown(uint16_t& key, TShift_State shift) {
@@ -44,7 +58,7 @@ bool TDC_EditText::On_KeyDown(uint16_t& key, TShift_State shift) {
     const bool shifted = (shift & platform::forms::ssShift) != 0;
     char typed = 0;
     if (key == Key_Backspace) {
-        if (!f_text.empty()) f_text.pop_back();
+        Remove_Last_Letter(f_text);
         return true;
     } else if (key == Key_Comma) {
         typed = ',';
@@ -76,7 +90,7 @@ void TDC_EditText::Draw_2D() {
         Set_Font_Color(back, f_text_color);
         // A text wider than the box (a title saved before typing stopped at the edge) shows its start.
         const std::string_view shown =
-            f_fit_to_box ? Fitting_Start(back, f_text, f_width - Text_Inset - Cursor_Room) : std::string_view(f_text);
+            f_fit_to_box ? Fitting_Start(back, f_text, Text_Room()) : std::string_view(f_text);
         const int32_t w = Text_Width(back, shown);
         Text_Out(back, f_left + Text_Inset, f_top + f_height / 2 - Text_Height(back, shown) / 2 + 1, shown);
         if (f_accepts_input && f_cursor_shown && f_enabled) {

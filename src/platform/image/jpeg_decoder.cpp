@@ -1,10 +1,12 @@
-// JPEG through libjpeg: decoded to RGB in memory. A fault inside the library jumps back here and
-// becomes an error; sizes and the number of progressive scans are bounded.
+// JPEG through libjpeg: decoded to RGB in memory. A fault inside the library, or data that ends
+// early, jumps back here and becomes an error; sizes and the number of progressive scans are bounded.
 
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 #include "platform/image/decoded_image.h"
 
@@ -26,7 +28,15 @@ void Error_Exit(j_common_ptr info) {
     longjmp(errors->escape, 1);
 }
 
-void Quiet(j_common_ptr, int) {}
+// Warnings pass quietly, except those of data that ends early: the library would pad the picture
+// with grey, so a cut file is refused as a cut bitmap is.
+void Refuse_Cut_Data(j_common_ptr info, int level) {
+    const int code = info->err->msg_code;
+    if (level >= 0 || (code != JWRN_JPEG_EOF && code != JWRN_HIT_MARKER)) return;
+    auto* errors = reinterpret_cast<Error_Manager*>(info->err);
+    snprintf(errors->message, sizeof errors->message, "JPEG data cut short");
+    longjmp(errors->escape, 1);
+}
 
 void Limit_Scans(j_common_ptr info) {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
@@ -44,7 +54,7 @@ bool Decode(std::span<const uint8_t> bytes, TDecoded_Image& out, Error_Manager& 
     jpeg_progress_mgr progress;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = Error_Exit;
-    errors.base.emit_message = Quiet;
+    errors.base.emit_message = Refuse_Cut_Data;
     errors.message[0] = 0;
     if (setjmp(errors.escape)) {
         jpeg_destroy_decompress(&info);

@@ -134,6 +134,24 @@ std::optional<double> Parse_Double(std::string_view s) {
     return v;
 }
 
+uint32_t Next_Code_Point(std::string_view text, size_t& i) {
+    const uint8_t c = uint8_t(text[i]);
+    const int extra = c >= 0xF8 ? 0 : c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    uint32_t code = extra == 0 ? c : c & (0x3Fu >> extra);
+    bool ok = i + size_t(extra) < text.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+        const uint8_t next = uint8_t(text[i + size_t(k)]);
+        if ((next & 0xC0) != 0x80) ok = false;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (!ok) {
+        ++i;
+        return c;
+    }
+    i += size_t(extra) + 1;
+    return code;
+}
+
 std::string Int_To_Str(int64_t v) {
     char buf[24];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);

@@ -41,6 +41,10 @@ std::optional<int32_t> Parse_Int32(std::string_view s);
 // Reals with '.' as the decimal separator and an optional exponent; the whole text must be the number.
 std::optional<double> Parse_Double(std::string_view s);
 
+// The code point of the UTF-8 letter starting at Text[I] (I < size), and I moved past it. A byte
+// that does not start a whole, well-formed letter counts as a letter of its own (its Latin-1 code).
+uint32_t Next_Code_Point(std::string_view text, size_t& i);
+
 // Decimal text of a whole number.
 std::string Int_To_Str(int64_t v);
 // Shortest text that reads back as the same double ('.' decimals, no exponent for ordinary sizes).

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "platform/sys/text.h"
+
 namespace platform::video {
 
 struct TFont::Face {
@@ -31,24 +33,7 @@ TFont::~TFont() {
     }
 }
 
-uint32_t TFont::Next_Code_Point(std::string_view text, size_t& i) {
-    const uint8_t c = uint8_t(text[i]);
-    int extra = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (c >= 0x80 && c < 0xC0) extra = 0;
-    uint32_t code = extra == 0 ? c : c & (0x3F >> extra);
-    bool ok = i + extra < text.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-        const uint8_t next = uint8_t(text[i + k]);
-        if ((next & 0xC0) != 0x80) ok = false;
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (!ok) {
-        ++i;
-        return c;
-    }
-    i += size_t(extra) + 1;
-    return code;
-}
+uint32_t TFont::Next_Code_Point(std::string_view text, size_t& i) { return platform::Next_Code_Point(text, i); }
 
 std::vector<uint32_t> TFont::Code_Points(std::string_view text) {
     std::vector<uint32_t> out;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "../saves/save_world.h"
@@ -239,6 +242,33 @@ TEST(Creation, AFaultFailsCreationAndWritesNoCampaignFile) {
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(c.error); }))
             << c.name << ": " << testing::PrintToString(lines);
         EXPECT_EQ(run.progress.Positions.back(), 100) << c.name;
+    }
+}
+
+TEST(Creation, AComponentFileMissingEmptyOrCutIsNamedInTheList) {
+    std::ifstream file(test_support::Fixture_Path("building/Components.txt"), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_GT(text.size(), 100u);
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // nullopt: no file
+    } cases[] = {
+        {"missing", std::nullopt},
+        {"empty", std::string()},
+        {"cut before its first record", text.substr(0, text.find("*BEGIN*") - 3)},
+        {"cut inside its first record", text.substr(0, text.find("Tonnage Space Taken"))},
+    };
+    for (const Case& c : cases) {
+        Creation_Run run;
+        fs::create_directories(run.w.Real("Campaigns/Trio"));
+        run.Write_Campaign(Trio{});
+        if (c.text) run.w.folder.Write("Campaigns/Trio/Components.txt", *c.text);
+        else fs::remove(run.w.Real("Campaigns/Trio/Components.txt"));
+        EXPECT_FALSE(CreateCampaign_Create_Campaign("Trio", 3, &run.progress, &run.w.main_window, nullptr)) << c.name;
+        const auto lines = run.Error_List();
+        const auto names_file = [](const std::string& line) { return line.find("Components.txt") != std::string::npos; };
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), names_file))
+            << c.name << ": " << testing::PrintToString(lines);
     }
 }
 

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "fake_mesh_device.h"
+#include "foundation/game_singletons.h"
+#include "foundation/missing_files.h"
+#include "platform/sys/dialogs.h"
 #include "platform/math/d3d_math.h"
 #include "support/temp_folder.h"
 
@@ -73,10 +76,12 @@ TEST(MeshFile, FoundInTheCampaignFolderFirstThenTheProgramFolder) {
     EXPECT_FLOAT_EQ(mesh.GetRadius(), 1.0f);
 }
 
-TEST(MeshFile, MissingOrBrokenFileLeavesAnEmptyMeshAndIsLogged) {
+TEST(MeshFile, MissingOrBrokenFileLeavesAnEmptyMeshAndIsLoggedAndNamedOnce) {
     test_support::Temp_Folder folder;
     folder.Write("broken.x", "xof 0303txt 0032\nMesh M { 3; 0;0;0;, 1;0;0;\n");
     folder.Write("binary.x", "xof 0303bin 0032\x01\x02\x03");
+    folder.Write("empty.x", "");
+    folder.Write("header_only.x", "xof 0303txt 00");
     struct Case {
         const char* file;
         const char* logged;
@@ -84,7 +89,28 @@ TEST(MeshFile, MissingOrBrokenFileLeavesAnEmptyMeshAndIsLogged) {
         {"missing.x", "TDirect3DxFile.Start - Cant find xfile: missing.x"},
         {"broken.x", "unexpected end of file"},
         {"binary.x", "binary X files are not supported"},
+        {"empty.x", "TDirect3DxFile.Start - Failure: "},
+        {"header_only.x", "TDirect3DxFile.Start - Failure: "},
     };
+    platform::TRecording_Dialog_Service dialogs;
+    platform::Scoped_Dialog_Service dialog_scope(dialogs);
+    TMissing_Files run_list;
+    Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
+    for (const auto& c : cases) {
+        // Started twice (two ships of one class), named once.
+        for (int again = 0; again < 2; ++again) {
+            Fake_Mesh_Device device;
+            device.path = folder.Path().string() + "/";
+            TWDirect3DxFile mesh;
+            mesh.SetXFile(c.file);
+            EXPECT_FALSE(mesh.Start(device)) << c.file;
+        }
+        dialogs.shown.clear();
+        Report_Missing_Files();
+        ASSERT_EQ(dialogs.shown.size(), 1u) << c.file;
+        EXPECT_EQ(dialogs.shown[0].lines,
+                  std::vector<std::string>{"Unable to load mesh \"" + folder.Path().string() + "/" + c.file + "\"."});
+    }
     for (const auto& c : cases) {
         Fake_Mesh_Device device;
         device.path = folder.Path().string() + "/";

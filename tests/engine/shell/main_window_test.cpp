@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "campaign/campaign.h"
 #include "campaign/jobs/job_board.h"
@@ -125,6 +128,44 @@ TEST_F(Main_Window_Test, The_Own_Cursor_Is_Drawn_At_The_Mouse_Within_The_Screen)
     video.back->Fill_Rect({0, 0, 1024, 768}, 0);
     EXPECT_TRUE(Idle());
     EXPECT_EQ(video.back->Pixel(501, 101) & 0xFFFFFF, 0u);
+}
+
+// The pointer's picture spoilt before the start: the system's pointer shows, and the picture is
+// named once.
+struct Pointer_Picture_Case {
+    const char* name;
+    std::function<void(const std::string& file)> spoil;
+};
+
+class Pointer_Picture_Test : public Main_Window_Test, public testing::WithParamInterface<Pointer_Picture_Case> {};
+
+TEST_P(Pointer_Picture_Test, The_System_Pointer_Shows_When_The_Own_Cannot_Be_Drawn) {
+    GetParam().spoil(program + "Images/UI/MiscBackgrounds.bmp");
+    Start();
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(window.system_cursor) << GetParam().name;
+    int named = 0;
+    for (const auto& shown : dialogs.shown)
+        for (const std::string& line : shown.lines) named += line.find("MiscBackgrounds.bmp") != std::string::npos;
+    EXPECT_EQ(named, 1) << Shown_Dialogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoilt, Pointer_Picture_Test,
+    testing::Values(Pointer_Picture_Case{"missing", [](const std::string& file) { std::filesystem::remove(file); }},
+                    Pointer_Picture_Case{"empty", [](const std::string& file) { std::ofstream(file, std::ios::trunc); }},
+                    Pointer_Picture_Case{"cut", [](const std::string& file) {
+                                             const auto size = std::filesystem::file_size(file);
+                                             std::filesystem::resize_file(file, size / 2);
+                                         }}),
+    [](const testing::TestParamInfo<Pointer_Picture_Case>& info) { return std::string(info.param.name); });
+
+TEST_F(Main_Window_Test, A_Pointer_Picture_Too_Small_For_The_Pointer_Leaves_The_System_Pointer) {
+    Write_Picture("MiscBackgrounds.bmp", 40, 20, 0xC0E0FF);
+    Start();
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(window.system_cursor);
 }
 
 TEST_F(Main_Window_Test, The_Root_May_Draw_In_The_Cursors_Place_And_Draws_Over_It) {

@@ -139,6 +139,32 @@ TEST_F(Program_Test, A_Missing_Launcher_Picture_Is_Reported_By_Name_And_The_Laun
     Expect_No_Singleton();
 }
 
+TEST_F(Program_Test, A_Picture_Both_Launcher_And_Game_Use_Is_Named_Once_A_Run) {
+    std::filesystem::remove(program + "Images/UI/ButtonsMetalLong.bmp");
+    int frames = 0;
+    std::string stage = "launcher";
+    const int result = Run([&](TFrm_Main& main) {
+        if (!source.queue.empty()) return;
+        // The launcher, the settings and the launcher again, then the game.
+        if (stage == "launcher" && Shown<TDlg_Startup>()) {
+            Click_Launcher(2), stage = "settings";
+        } else if (stage == "settings" && Shown<TDlg_DisplaySettings>()) {
+            source.Click(TDlg_DisplaySettings::Button_X + 60, TDlg_DisplaySettings::Row_Y(1) + 20);
+            stage = "play";
+        } else if (stage == "play" && Shown<TDlg_Startup>()) {
+            Click_Launcher(1), stage = "game";
+        } else if (stage == "game" && !app.Active_Form() && main.DirectX().Active()) {
+            if (++frames == 5) source.Send(TMessage_Kind::Close);
+        }
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(frames, 5);
+    int named = 0;
+    for (const auto& shown : dialogs.shown)
+        for (const std::string& line : shown.lines) named += line.find("ButtonsMetalLong.bmp") != std::string::npos;
+    EXPECT_EQ(named, 1) << Shown_Dialogs();
+}
+
 TEST_F(Program_Test, A_Launcher_That_Cannot_Be_Shown_Ends_The_Program) {
     window.refuse_pictures = true;
     EXPECT_EQ(Run([](TFrm_Main&) {}), 1);

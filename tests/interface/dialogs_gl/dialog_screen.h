@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/fonts.h"
@@ -15,6 +16,7 @@
 #include "foundation/path_settings.h"
 #include "foundation/program_strings.h"
 #include "interface/widgets/display_class.h"
+#include "interface/widgets/edit_text.h"
 #include "interface/widgets/list_control.h"
 #include "platform/video/gl_video_system.h"
 #include "support/art_manifest.h"
@@ -117,5 +119,14 @@ private:
     Scoped_Singleton<TSound_Services> sound_guard_{Sound_System, &sound};
     Scoped_Singleton<TMain_Window_Services> window_guard_{Frm_Main, &main_window};
 };
+
+// Types Text into Box as the keyboard gives it: capitals with shift, the space, comma and period.
+inline void Type(TDC_EditText& box, std::string_view text) {
+    for (const char ch : text) {
+        const bool capital = ch >= 'A' && ch <= 'Z';
+        uint16_t key = ch == ',' ? 188 : ch == '.' ? 190 : capital || ch == ' ' ? uint16_t(ch) : uint16_t(ch - 'a' + 'A');
+        box.On_KeyDown(key, capital ? platform::forms::ssShift : 0);
+    }
+}
 
 }  // namespace dialogs_gl_test

@@ -21,6 +21,7 @@
 #include "engine/shell/launcher/dlg_display_settings.h"
 #include "engine/shell/launcher/dlg_list.h"
 #include "engine/shell/launcher/dlg_startup.h"
+#include "foundation/missing_files.h"
 #include "interface/dialogs/inventory/dlg_inventory.h"
 #include "interface/dialogs/inventory/dlg_repair_options.h"
 #include "interface/dialogs/menus/credits_screen.h"
@@ -201,12 +202,14 @@ protected:
     Object_ID planet_id = 0;
     Progress_Opener progress;
     platform::TRecording_Dialog_Service dialogs;
+    TMissing_Files missing;  // the run's list
 
 private:
     Scoped_Singleton<TCampaign_Services> campaign_guard_{Campaign, &live};
     platform::Random_Source random_{3};
     platform::Scoped_Random seeded_{random_};
     platform::Scoped_Dialog_Service dialogs_guard_{dialogs};
+    Scoped_Singleton<TMissing_Files> missing_guard_{Missing_Files, &missing};
 };
 
 TEST_F(Missing_Pictures_On_GL, Each_Picture_Removed_Is_Named_Once_And_Its_Screen_Keeps_Its_Places) {
@@ -215,7 +218,7 @@ TEST_F(Missing_Pictures_On_GL, Each_Picture_Removed_Is_Named_Once_And_Its_Screen
     auto picture_lists = [this] {
         std::vector<platform::TRecording_Dialog_Service::Shown> lists;
         for (const auto& shown : dialogs.shown)
-            if (shown.error_list && shown.text == "Picture File Errors") lists.push_back(shown);
+            if (shown.error_list && shown.text == "File Errors") lists.push_back(shown);
         return lists;
     };
     for (const test_support::Art_File& file : screen.manifest.files) {
@@ -223,7 +226,7 @@ TEST_F(Missing_Pictures_On_GL, Each_Picture_Removed_Is_Named_Once_And_Its_Screen
         ASSERT_TRUE(open) << file.path << ": no screen known to use it";
         dialogs.shown.clear();
         const std::string expected = open();
-        Display().Report_Missing_Pictures();
+        Report_Missing_Files();
         ASSERT_TRUE(picture_lists().empty()) << file.path << ": " << picture_lists()[0].lines.at(0);
 
         const fs::path link = copy.Path() / "Images" / file.path;
@@ -232,7 +235,7 @@ TEST_F(Missing_Pictures_On_GL, Each_Picture_Removed_Is_Named_Once_And_Its_Screen
         const bool sheet = Is_Sheet(file.path);
         if (sheet) Reload_Sheets();
         const std::string places = open();
-        Display().Report_Missing_Pictures();
+        Report_Missing_Files();
         fs::create_symlink(target, link);
         if (sheet) Reload_Sheets();
 

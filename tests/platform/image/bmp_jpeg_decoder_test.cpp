@@ -227,6 +227,32 @@ TEST(Decode_JPEG, Decodes_And_Refuses_Garbage) {
     }
 }
 
+TEST(Decode_JPEG, A_Picture_Empty_Or_Cut_Anywhere_Is_Refused) {
+    const auto bytes = Jpeg(256, 256, 200, 40, 90);
+    // The start of the scan: everything after it is picture data.
+    size_t scan = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xDA) scan = i;
+    ASSERT_GT(scan, 0u);
+    ASSERT_GT(bytes.size() - scan, 100u);
+    struct Case {
+        const char* name;
+        size_t kept;
+    } cases[] = {
+        {"empty", 0},
+        {"inside the headers", scan / 2},
+        {"at the scan's start", scan + 2},
+        {"inside the picture data", scan + (bytes.size() - scan) / 2},
+        {"near its end", bytes.size() - 12},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(c.kept));
+        const auto r = Decode_JPEG(cut);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_FALSE(r.error.empty()) << c.name;
+    }
+}
+
 TEST(Load_Image_File, Chooses_The_Decoder_By_The_Extension_In_Any_Case) {
     test_support::Temp_Folder folder;
     const auto jpeg = Jpeg(4, 4, 10, 20, 30);

@@ -2,7 +2,7 @@
 
 #include "engine/device/wdirectx.h"
 #include "engine/render/display_object.h"
-#include "engine/render/missing_pictures.h"
+#include "foundation/missing_files.h"
 #include "engine/shell/launcher/dlg_list.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
@@ -32,11 +32,10 @@ const char* High_Low(bool high) { return high ? "High" : "Low"; }
 TDlg_DisplaySettings::TDlg_DisplaySettings(engine::device::TWDirectX& directx, TList_Runner run_list)
     : TLauncher_Window(Row_Rects()), directx_(directx), run_list_(std::move(run_list)) {
     Machine_Options->Load();
-    TMissing_Pictures missing;
-    background_ = Load_Launcher_Picture(Path_Settings->Get_Dlg_DisplaySettings_Bmp(), missing);
-    buttons_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsMetal_Bmp(), missing);
-    arrows_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsArrow_Bmp(), missing);
-    missing.Report();
+    background_ = Load_Launcher_Picture(Path_Settings->Get_Dlg_DisplaySettings_Bmp());
+    buttons_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsMetal_Bmp());
+    arrows_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsArrow_Bmp());
+    Report_Missing_Files();
     Size_To_Background(*background_, Width, Height);
 }
 

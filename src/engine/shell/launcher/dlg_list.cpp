@@ -1,7 +1,7 @@
 #include "engine/shell/launcher/dlg_list.h"
 
 #include "engine/render/display_object.h"
-#include "engine/render/missing_pictures.h"
+#include "foundation/missing_files.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 
@@ -24,11 +24,10 @@ std::vector<TRect> List_Button_Rects() {
 // The machine options are not read again here: the settings window's changes not yet stored
 // would be lost with them.
 TDlg_List::TDlg_List() : TLauncher_Window(List_Button_Rects()) {
-    TMissing_Pictures missing;
-    background_ = Load_Launcher_Picture(Path_Settings->Get_Dlg_Base_Bmp(), missing);
-    buttons_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsMetal_Bmp(), missing);
-    arrows_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsArrow_Bmp(), missing);
-    missing.Report();
+    background_ = Load_Launcher_Picture(Path_Settings->Get_Dlg_Base_Bmp());
+    buttons_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsMetal_Bmp());
+    arrows_bitmap_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsArrow_Bmp());
+    Report_Missing_Files();
     Size_To_Background(*background_, Width, Height);
     grid_.Set_Bounds(Grid_Bounds);
     grid_.Set_Row_Height(18);

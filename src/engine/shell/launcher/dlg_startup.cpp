@@ -2,7 +2,7 @@
 
 #include "engine/device/wdirectx.h"
 #include "engine/render/display_object.h"
-#include "engine/render/missing_pictures.h"
+#include "foundation/missing_files.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
 #include "foundation/path_settings.h"
@@ -33,10 +33,9 @@ bool In_Paint_Box(int32_t x, int32_t y) {
 TDlg_Startup::TDlg_Startup(engine::device::TWDirectX& directx)
     : TLauncher_Window(Startup_Button_Rects()), directx_(directx) {
     Set_Client_Size(295, 498);
-    TMissing_Pictures missing;
-    img_background_ = Load_Launcher_Picture(Path_Settings->Get_Dlg_Startup_Bmp(), missing);
-    img_buttons_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsMetalLong_Bmp(), missing);
-    missing.Report();
+    img_background_ = Load_Launcher_Picture(Path_Settings->Get_Dlg_Startup_Bmp());
+    img_buttons_ = Load_Launcher_Picture(Path_Settings->Get_ButtonsMetalLong_Bmp());
+    Report_Missing_Files();
     First_Run_Display_Defaults();
 }
 

@@ -1,7 +1,7 @@
 #include "engine/shell/launcher/form_canvas.h"
 
 #include "engine/render/fonts.h"
-#include "engine/render/missing_pictures.h"
+#include "foundation/missing_files.h"
 #include "platform/forms/bitmap.h"
 
 namespace engine::shell {
@@ -40,15 +40,14 @@ void TForm_Canvas::Draw_Button(const TRect& rect, engine::device::TWDirectDrawBa
     Set_Font_Color(color);
 }
 
-std::unique_ptr<engine::device::TWDirectDrawBasicSurface> Load_Launcher_Picture(const std::string& game_path,
-                                                                                TMissing_Pictures& missing) {
+std::unique_ptr<engine::device::TWDirectDrawBasicSurface> Load_Launcher_Picture(const std::string& game_path) {
     auto picture = std::make_unique<engine::device::TWDirectDrawBasicSurface>();
     try {
         auto bitmap = platform::forms::Load_Bitmap(game_path);
         platform::forms::Replace_Color_With_Black(*bitmap, 0xFF00FF);
         picture->Start(nullptr, nullptr, std::move(bitmap));
     } catch (const platform::forms::EFile_Error&) {
-        missing.Note(game_path);
+        Note_Missing_File(game_path, "picture");
     }
     return picture;
 }

@@ -8,7 +8,6 @@
 
 #include "engine/device/basic_surface.h"
 
-class TMissing_Pictures;
 
 namespace engine::shell {
 
@@ -42,8 +41,8 @@ private:
 };
 
 // A launcher picture from "Images\UI\" as a canvas source: every RGB(255, 0, 255) pixel turned
-// black. One that cannot be loaded is noted in Missing and gives an empty source that draws nothing.
-std::unique_ptr<engine::device::TWDirectDrawBasicSurface> Load_Launcher_Picture(const std::string& game_path,
-                                                                                TMissing_Pictures& missing);
+// black. One that cannot be loaded is noted as a missing file (named by Report_Missing_Files, once a
+// run) and gives an empty source that draws nothing.
+std::unique_ptr<engine::device::TWDirectDrawBasicSurface> Load_Launcher_Picture(const std::string& game_path);
 
 }  // namespace engine::shell

@@ -12,6 +12,7 @@
 #include "foundation/machine_options.h"
 #include "foundation/name_files.h"
 #include "foundation/path_settings.h"
+#include "foundation/utilities.h"
 #include "gamedata/campaign_class.h"
 #include "gamedata/ship_class.h"
 #include "gamedata/xfile_class.h"
@@ -42,8 +43,8 @@ void Turn_Ship_Preview(TD3DMatrix& m, double r1, double r2, double r3) {
 std::string Clean_Name(std::string_view line) {
     std::string name;
     for (const char c : platform::Trim(line))
-        if (static_cast<unsigned char>(c) >= 32 && c != 127 && name.size() < Max_Name_Length) name += c;
-    return std::string(platform::Trim(name));
+        if (static_cast<unsigned char>(c) >= 32 && c != 127) name += c;
+    return std::string(platform::Trim(Whole_Letters_Within(name, Max_Name_Length)));
 }
 
 TDC_Dlg_Starting_Ship::TDC_Dlg_Starting_Ship(TWDirectX* directx, TFrm_Main* owner)
@@ -214,7 +215,7 @@ void TDC_Dlg_Starting_Ship::Random_Name_Click(const std::string& name) {
     if (!Path_Settings) return;
     const std::string drawn =
         Clean_Name(Random_File_Line(ship ? Path_Settings->Get_Ship_Names_File() : Path_Settings->Get_Captain_Names_File()));
-    if (!drawn.empty()) (ship ? f_name_1 : f_name_2)->f_text = drawn;
+    if (!drawn.empty()) (ship ? f_name_1 : f_name_2)->Set_Text(drawn);
 }
 
 void TDC_Dlg_Starting_Ship::Name_Box_Click(const std::string& name) {

@@ -16,7 +16,7 @@
 class TWDirect3DxFile;
 
 // A name drawn from a name file as a box takes it: blanks trimmed from both ends, control
-// characters dropped, at most Max_Name_Length characters.
+// characters dropped, at most Max_Name_Length bytes of whole letters.
 inline constexpr size_t Max_Name_Length = 64;
 std::string Clean_Name(std::string_view line);
 

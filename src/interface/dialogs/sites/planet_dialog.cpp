@@ -17,6 +17,7 @@
 
 Object_ID Last_Planet_Dialog_Planet = 0;
 int32_t Last_Planet_Dialog_Section = 0;
+bool Site_File_Errors_Shown = false;
 
 namespace {
 
@@ -53,7 +54,9 @@ TDC_Dlg_Planet::TDC_Dlg_Planet(TWDirectX* directx, TFrm_Main* owner) : TGame_Dia
     f_go_button = Make_Text_Button(sites::Sheet_Metal_Long, "Go To Area", [this](const std::string&) { Go_Click(); });
     for (int32_t n = 1; n <= Max_Sections; ++n)
         f_toggles[size_t(n - 1)] = Make_Toggle(n == 1, [this, n](const std::string&) { Section_Click(n); });
-    if (const TCampaign* campaign = Current_Campaign()) Load_Site_Classes(Campaign_File_Path(campaign->Sites_Filename));
+    if (const TCampaign* campaign = Current_Campaign())
+        if (!Load_Site_Classes(Campaign_File_Path(campaign->Sites_Filename), !Site_File_Errors_Shown))
+            Site_File_Errors_Shown = true;
 }
 
 TDC_Dlg_Planet::~TDC_Dlg_Planet() {

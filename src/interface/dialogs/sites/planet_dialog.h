@@ -19,6 +19,8 @@ class TSite_Class;
 // dialog comes back at that section while the player stays at the same planet.
 extern Object_ID Last_Planet_Dialog_Planet;
 extern int32_t Last_Planet_Dialog_Section;
+// Whether the faults of this game's site file were shown: once a game, not at every landing.
+extern bool Site_File_Errors_Shown;
 
 class TDC_Dlg_Planet final : public TGame_Dialog {
 public:

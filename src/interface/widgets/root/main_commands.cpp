@@ -8,6 +8,7 @@
 #include "engine/render/display_object.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
+#include "foundation/utilities.h"
 #include "interface/widgets/root/tdc_main.h"
 #include "interface/widgets/widget_display.h"
 #include "simulation/effects/effect_types.h"
@@ -92,8 +93,8 @@ void TDC_Main::Console_Key(uint16_t key) {
         f_console_text += '-';
     } else if (key == 32) {
         f_console_text += ' ';
-    } else if (key == 8 && !f_console_text.empty()) {
-        f_console_text.pop_back();
+    } else if (key == 8) {
+        Remove_Last_Letter(f_console_text);
     }
 }
 

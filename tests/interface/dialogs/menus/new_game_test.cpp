@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "../dialog_world.h"
 #include "interface/dialogs/menus/select_campaign_dialog.h"
 #include "interface/dialogs/menus/starting_ship_dialog.h"
+#include "foundation/game_singletons.h"
+#include "foundation/missing_files.h"
 
 namespace {
 
@@ -168,6 +171,58 @@ TEST_F(New_Game_Test, Random_Names_Come_From_The_Name_Files_Cleaned) {
     EXPECT_EQ(dialog.f_name_1->f_text, "Quiet Heron");
     EXPECT_EQ(dialog.f_name_2->f_text.substr(0, 9), "Ada Kell\xe9");
     EXPECT_EQ(dialog.f_name_2->f_text.size(), Max_Name_Length);
+}
+
+TEST_F(New_Game_Test, A_Name_File_Missing_Or_Empty_Is_Named_Once_A_Run) {
+    w.paths.Set_Campaign_Directory("HalvardReach");
+    TMissing_Files run_list;
+    Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
+    TDC_Dlg_Starting_Ship dialog(nullptr, nullptr);
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // nullopt: no file
+    } cases[] = {{"missing", std::nullopt}, {"empty", std::string()}};
+    for (const Case& c : cases) {
+        fs::remove(w.Real("Data/ShipNames.txt"));
+        if (c.text) w.folder.Write("Data/ShipNames.txt", *c.text);
+        w.dialogs.shown.clear();
+        for (int click = 0; click < 3; ++click) {
+            dialog.Random_Name_Click("Rand Button 1");
+            Report_Missing_Files();
+        }
+        int named = 0;
+        for (const auto& shown : w.dialogs.shown)
+            for (const std::string& line : shown.lines) named += line.find("Data/ShipNames.txt") != std::string::npos;
+        // The empty file comes after the missing one: the same file, already named this run.
+        EXPECT_EQ(named, c.text ? 0 : 1) << c.name << ": " << w.Shown();
+    }
+    // A run of its own names the empty file.
+    TMissing_Files next_run;
+    Scoped_Singleton<TMissing_Files> next(Missing_Files, &next_run);
+    w.dialogs.shown.clear();
+    dialog.Random_Name_Click("Rand Button 1");
+    Report_Missing_Files();
+    ASSERT_EQ(w.dialogs.shown.size(), 1u) << w.Shown();
+    EXPECT_EQ(w.dialogs.shown[0].lines.size(), 1u);
+    EXPECT_NE(w.dialogs.shown[0].lines[0].find("Data/ShipNames.txt"), std::string::npos);
+}
+
+TEST(Clean_Name, A_Long_Name_Is_Cut_Before_The_Letter_That_Would_Cross_The_Limit) {
+    const std::string head(Max_Name_Length - 1, 'n');
+    struct Case {
+        std::string line, name;
+    } cases[] = {
+        {head + "\xC3\xAB", head},                                       // 2-byte letter across the limit
+        {head + "\xE2\x82\xAC", head},                                   // 3-byte letter
+        {head.substr(1) + "\xF0\x9D\x84\x9E", head.substr(1)},           // 4-byte letter
+        {head.substr(1) + "\xC3\xAB" + "tail", head.substr(1) + "\xC3\xAB"},  // ends at the limit
+        {head + "\x80\x80", head + "\x80"},                              // stray bytes count alone
+        {"  Zo\xC3\xAB\x01 Kell  ", "Zo\xC3\xAB Kell"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Clean_Name(c.line), c.name) << testing::PrintToString(c.line);
+        EXPECT_LE(Clean_Name(c.line).size(), Max_Name_Length);
+    }
 }
 
 TEST_F(New_Game_Test, A_Campaign_Without_Its_Data_Leaves_The_List_Empty_And_Only_Cancel) {

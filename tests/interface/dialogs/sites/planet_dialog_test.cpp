@@ -1,6 +1,9 @@
 // The planet dialog: the site's sections as a radio group, the section remembered per planet, the
 // entry fee of a restricted centre, the result the root reads back.
 
+#include <filesystem>
+#include <optional>
+
 #include "campaign/events/event_types.h"
 #include "campaign/jobs/job_board.h"
 #include "gamedata/site_class.h"
@@ -107,6 +110,41 @@ TEST(Planet_Dialog, A_Game_Change_Forgets_The_Section_The_Hand_And_The_Report) {
     EXPECT_EQ(Component_Report_State().Component_ID, 0);
     auto d = Open_Planet(w.terra);
     EXPECT_EQ(d->Selected_Section(), 1);
+}
+
+TEST(Planet_Dialog, A_Broken_Site_File_Is_Shown_Once_A_Game_Not_At_Every_Section) {
+    std::string whole;
+    {
+        Sites_World w;
+        whole = w.folder.Read("Campaigns/Sites/Sites.txt");
+    }
+    ASSERT_GT(whole.size(), 40u);
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // nullopt: no file
+    } cases[] = {
+        {"missing", std::nullopt},
+        {"empty", std::string()},
+        {"cut", whole.substr(0, whole.size() / 2)},
+    };
+    for (const Case& c : cases) {
+        Sites_World w;
+        if (c.text) w.Write("Sites.txt", *c.text);
+        else std::filesystem::remove(w.folder.Path() / "Campaigns/Sites/Sites.txt");
+        const auto lists = [&] {
+            int n = 0;
+            for (const auto& shown : w.dialogs.shown)
+                n += shown.error_list && shown.text.find("Sites.txt") != std::string::npos;
+            return n;
+        };
+        // A landing and a section after another: the dialog comes back each time.
+        for (int section = 1; section <= 7; ++section) Open_Planet(w.terra);
+        EXPECT_EQ(lists(), 1) << c.name << ": " << w.Shown();
+        // The next game shows it again, once.
+        Forget_Game_In_Dialogs();
+        for (int section = 1; section <= 3; ++section) Open_Planet(w.terra);
+        EXPECT_EQ(lists(), 2) << c.name << ": " << w.Shown();
+    }
 }
 
 TEST(Planet_Dialog, A_Remembered_Section_The_Site_No_Longer_Has_Is_Not_Selected) {

@@ -43,12 +43,14 @@ Sites_World::Sites_World(uint64_t seed) : random_(seed) {
     Job_Board_Planet = terra;  // the board stands: a test offers its jobs itself
     Last_Planet_Dialog_Planet = 0;
     Last_Planet_Dialog_Section = 0;
+    Site_File_Errors_Shown = false;
 }
 
 Sites_World::~Sites_World() {
     Job_Board_Planet = 0;
     Last_Planet_Dialog_Planet = 0;
     Last_Planet_Dialog_Section = 0;
+    Site_File_Errors_Shown = false;
     Free_Site_Classes();
     Free_Display_Text_Classes();
     Free_Starting_Player_Ships();

@@ -12,6 +12,7 @@
 #include "gamedata/xfile_class.h"
 #include "interface/dialogs/menus/starting_ship_dialog.h"
 #include "simulation/objects/device_access.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -116,6 +117,34 @@ TEST_F(Starting_Ship_On_GL, Each_Class_Stays_Whole_Within_The_Window_As_It_Turns
             }
         }
     }
+}
+
+TEST_F(Starting_Ship_On_GL, A_Drawn_Name_Wider_Than_Its_Box_Is_Kept_As_Typing_Would_Keep_It) {
+    const std::string saved_exe = Exe_Directory;
+    test_support::Temp_Folder names;
+    Exe_Directory = names.Path().string() + "/";
+    // A name typing can give: the drawn one keeps what typing the same keys keeps.
+    const std::string typeable = "Captain Bartholomew Maximilian Wilhelmina of the Wide Outer Rim, Esq.";
+    names.Write("Data/ShipNames.txt", typeable + "\n");
+    dialog->Random_Name_Click("Rand Button 1");
+    TDC_EditText typed(screen.DX(), nullptr);
+    typed.Set_Position("Typed", 0, 0, dialog->f_name_1->f_width, dialog->f_name_1->f_height);
+    typed.f_fit_to_box = true;
+    dialogs_gl_test::Type(typed, typeable);
+    ASSERT_LT(typed.f_text.size(), typeable.size());
+    EXPECT_EQ(dialog->f_name_1->f_text, typed.f_text);
+
+    // A name of two-byte letters is cut between two letters, and nothing of it is drawn past the box.
+    std::string wide;
+    for (int i = 0; i < 30; ++i) wide += "\xC3\x8B";  // Latin capital E with diaeresis
+    names.Write("Data/ShipNames.txt", wide + "\n");
+    dialog->Random_Name_Click("Rand Button 1");
+    const std::string& kept = dialog->f_name_1->f_text;
+    ASSERT_GT(kept.size(), 2u);
+    EXPECT_LT(kept.size(), wide.size());
+    EXPECT_EQ(kept.size() % 2, 0u);
+    EXPECT_EQ(kept, wide.substr(0, kept.size()));
+    Exe_Directory = saved_exe;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 namespace {
 
+using dialogs_gl_test::Type;
+
 class Text_Box_On_GL : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,15 +78,6 @@ TEST_F(Text_Box_On_GL, Typing_Stops_At_The_Right_Edge_Of_The_Box) {
             box.On_KeyDown(key, platform::forms::ssShift);
         }
         EXPECT_EQ(box.f_text.size(), 80u);
-    }
-}
-
-// Types Text as the keyboard gives it: capitals with shift, the space, comma and period.
-void Type(TDC_EditText& box, std::string_view text) {
-    for (const char ch : text) {
-        const bool capital = ch >= 'A' && ch <= 'Z';
-        uint16_t key = ch == ',' ? 188 : ch == '.' ? 190 : capital || ch == ' ' ? uint16_t(ch) : uint16_t(ch - 'a' + 'A');
-        box.On_KeyDown(key, capital ? platform::forms::ssShift : 0);
     }
 }
 

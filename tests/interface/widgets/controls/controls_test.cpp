@@ -210,6 +210,29 @@ TEST_F(Controls_Test, TextBoxTypesLettersDigitsAndPunctuation) {
     EXPECT_EQ(box.f_text, "");
 }
 
+TEST_F(Controls_Test, BackspaceRemovesTheLastWholeLetter) {
+    // Names drawn from a name file or read from a save hold UTF-8 letters of 1 to 4 bytes.
+    struct Case {
+        std::string text, after;
+    } cases[] = {
+        {"Ship Zoe", "Ship Zo"},
+        {"Ship Zo\xC3\xAB", "Ship Zo"},                  // 2-byte letter
+        {"Fort \xE2\x82\xAC", "Fort "},                  // 3-byte letter
+        {"Clef \xF0\x9D\x84\x9E", "Clef "},             // 4-byte letter
+        {"\xC3\xAB", ""},
+        {"Bad\x80", "Bad"},                              // a stray byte goes alone
+        {"Cut\xE2\x82", "Cut\xE2"},                      // a letter cut short: byte by byte
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        TDC_EditText box(nullptr, nullptr);
+        box.f_text = c.text;
+        uint16_t back = 8;
+        EXPECT_TRUE(box.On_KeyDown(back, 0));
+        EXPECT_EQ(box.f_text, c.after) << testing::PrintToString(c.text);
+    }
+}
+
 // The blink clock is the 64-bit millisecond clock: nothing happens when the count passes 2^31 or 2^32.
 TEST_F(Controls_Test, TheCursorBlinksAcrossTheThirtyTwoBitBoundaries) {
     for (const uint64_t start : {(uint64_t(1) << 31) - 300, (uint64_t(1) << 32) - 300}) {
