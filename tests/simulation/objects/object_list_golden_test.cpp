@@ -517,7 +517,7 @@ void Golden_Component_Record(R& r, uint16_t slot) {
     r.Word(GOLDEN_FIELD(Level));
     r.Bool(GOLDEN_FIELD(Uses_Levels));
     r.DWord(GOLDEN_FIELD(Event_ID));
-    r.DWord(GOLDEN_FIELD(Credit_Value));
+    r.DWord_Is(GOLDEN_FIELD(Credit_Value), 12345);  // a value in credits is never below 0
     r.Byte(GOLDEN_FIELD(Restriction_Type));
     r.Word(GOLDEN_FIELD(Restriction_Value));
     r.Bool(GOLDEN_FIELD(Is_Commodity));
