@@ -787,7 +787,7 @@ TEST(Object_List_Golden, Every_Field_Of_Every_Saved_Class_Comes_Back_Where_Its_R
         r.Word(GOLDEN_FIELD(Effect_Index));
         r.Real(GOLDEN_FIELD(Life));
         r.Real(GOLDEN_FIELD(Fade_Rate));
-        r.DWord(GOLDEN_FIELD(Delay_Ms));
+        r.DWord_Is(GOLDEN_FIELD(Delay_Ms), 60);  // a delay below 0 reads as 0
         r.Vec(GOLDEN_FIELD(Velocity));
         r.Colour(GOLDEN_FIELD(Colour));
     }
