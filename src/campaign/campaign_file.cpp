@@ -96,7 +96,11 @@ std::vector<TRestricted_Site> Read_Restricted_Sites(TSave_Reader& r) {
     const auto ids = Read_String_Column(r), restrictions = Read_String_Column(r);
     const auto amounts = Read_Column(r, [&] { return static_cast<int32_t>(Io_Read_DWord(r)); });
     std::vector<TRestricted_Site> sites(Parallel_Length("restricted site", ids, restrictions, amounts));
-    for (size_t i = 0; i < sites.size(); ++i) sites[i] = {ids[i], restrictions[i], amounts[i]};
+    for (size_t i = 0; i < sites.size(); ++i) {
+        // A fee in credits is a price: a negative one would pay the player for entering.
+        Check_Record(restrictions[i] != "Credits" || amounts[i] >= 0, "entry fee");
+        sites[i] = {ids[i], restrictions[i], amounts[i]};
+    }
     return sites;
 }
 
@@ -169,7 +173,10 @@ std::vector<TCommodity_Price> Read_Prices(TSave_Reader& r) {
     const auto read_longint = [&] { return static_cast<int32_t>(Io_Read_DWord(r)); };
     const auto prices = Read_Column(r, read_longint), factors = Read_Column(r, read_longint);
     std::vector<TCommodity_Price> table(Parallel_Length("commodity price", systems, names, texts, prices, factors));
-    for (size_t i = 0; i < table.size(); ++i) table[i] = {systems[i], names[i], texts[i], prices[i], factors[i]};
+    for (size_t i = 0; i < table.size(); ++i) {
+        Check_Record(prices[i] >= 0, "commodity price");
+        table[i] = {systems[i], names[i], texts[i], prices[i], factors[i]};
+    }
     return table;
 }
 

@@ -8,15 +8,13 @@
 #include "foundation/game_singletons.h"
 #include "foundation/utilities.h"
 #include "gamedata/comp_class.h"
+#include "platform/sys/checked.h"
 #include "platform/sys/text.h"
 
 namespace {
 
 // Trunc(Value) as a price, held within the 32-bit range.
-int32_t Price_Of(double value) {
-    constexpr double low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::clamp(std::trunc(value), low, high));
-}
+int32_t Price_Of(double value) { return platform::Saturated_Trunc<int32_t>(value); }
 
 bool Same_Entry(std::string_view a, std::string_view b) {
     return platform::Same_Text(platform::Trim(a), platform::Trim(b));

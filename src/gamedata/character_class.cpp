@@ -17,7 +17,7 @@ protected:
         Character_Class = std::make_unique<TCharacter_Class>();
         TCharacter_Class& c = *Character_Class;
         Read_Word("Command Points Per Level", c.Command_Points_Per_Level);
-        Read_Int("Starting Credits", c.Starting_Credits);
+        Read_Credits("Starting Credits", c.Starting_Credits);
         Read_Int("Base Attack Rating", c.Base_Attack_Rating);
         Read_Int("Base Defense Rating", c.Base_Defense_Rating);
         Read_Int("Base Negotiation", c.Base_Negotiation);

@@ -49,7 +49,7 @@ protected:
         Read_Bool("Illegal Cargo", c.Illegal_Cargo);
         Read_Word("Event ID", c.Event_ID);
         Read_Credits("Base Credit Value", c.Base_Credit_Value);
-        Read_Int("Credit Value Inc Pct Per Level", c.Credit_Inc_Pct);
+        Read_Percentage("Credit Value Inc Pct Per Level", c.Credit_Inc_Pct);
         Read_Str("Sound Filename", c.Sound_Filename);
         Read_Int("Energy Consumption", c.Energy_Consumption);
         Read_Int("Energy Consump Inc Per Level", c.Energy_Inc_Per_Level);

@@ -16,7 +16,7 @@ TComp_Level_Values Comp_Class_Level_Values(const TComp_Class& c, uint16_t min_le
     v.Level = static_cast<uint16_t>(level < 1 ? 1 : level);
     const int64_t steps = static_cast<int64_t>(v.Level) - 1;
     if (c.Uses_Levels) {
-        v.Credit_Value = platform::Range_Checked_Trunc<int32_t>(
+        v.Credit_Value = platform::Saturated_Trunc<int32_t>(
             static_cast<double>(c.Base_Credit_Value) * (static_cast<double>(steps * c.Credit_Inc_Pct) + 100.0) / 100.0);
         v.Energy = platform::Range_Checked<int32_t>(steps * c.Energy_Inc_Per_Level + c.Energy_Consumption);
         v.Damage_Point_Blank = static_cast<double>(steps) * c.Damage_Inc_Per_Level + c.Damage_Point_Blank;

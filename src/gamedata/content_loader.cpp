@@ -42,14 +42,33 @@ bool TContent_File_Loader::Read_Int(std::string_view key, int32_t& target, bool 
     return Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Int);
 }
 
+template <typename T>
+void TContent_File_Loader::Refuse_Negative(T& target, std::string_view what, std::string_view text,
+                                           std::string_view key) {
+    if (!(target < 0)) return;
+    Add_Error("Negative " + std::string(what) + " \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) +
+              " in record " + Record_Label() + ".");
+    target = 0;
+}
+
 bool TContent_File_Loader::Read_Credits(std::string_view key, int32_t& target, bool required) {
     std::string text;
     if (!Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Int)) return false;
-    if (target < 0) {
-        Add_Error("Negative credit value \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) + " in record " +
-                  Record_Label() + ".");
-        target = 0;
-    }
+    Refuse_Negative(target, "credit value", text, key);
+    return true;
+}
+
+bool TContent_File_Loader::Read_Price(std::string_view key, double& target, bool required) {
+    std::string text;
+    if (!Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Real)) return false;
+    Refuse_Negative(target, "credit value", text, key);
+    return true;
+}
+
+bool TContent_File_Loader::Read_Percentage(std::string_view key, int32_t& target, bool required) {
+    std::string text;
+    if (!Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Int)) return false;
+    Refuse_Negative(target, "percentage", text, key);
     return true;
 }
 

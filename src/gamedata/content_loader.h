@@ -38,6 +38,11 @@ protected:
     bool Read_Int(std::string_view key, int32_t& target, bool required = true);
     // A price: a negative one would pay the player for buying, so it is reported and read as 0.
     bool Read_Credits(std::string_view key, int32_t& target, bool required = true);
+    // The same for a price with decimals (a price per unit).
+    bool Read_Price(std::string_view key, double& target, bool required = true);
+    // A percentage added per step: a negative one is reported and read as 0, as the percentages
+    // read as words are never negative.
+    bool Read_Percentage(std::string_view key, int32_t& target, bool required = true);
     bool Read_Real(std::string_view key, double& target, bool required = true);
     bool Read_Bool(std::string_view key, bool& target, bool required = true);
     bool Read_Color(std::string_view key, uint32_t& target, bool required = true);
@@ -50,4 +55,9 @@ protected:
     // count is malformed (its entries cannot all have keys), and reading it whole would cost work
     // and error lines out of all proportion to the file.
     int32_t Bounded(int32_t count) const { return count < Field_Names().Count() ? count : Field_Names().Count(); }
+
+private:
+    // Target below 0: the line "Negative <what> "<text>" for <key> in record ..." and Target 0.
+    template <typename T>
+    void Refuse_Negative(T& target, std::string_view what, std::string_view text, std::string_view key);
 };

@@ -23,10 +23,10 @@ protected:
         Read_Word("Buy Cost Modifier Percentage Max", s.Buy_Cost_Modifier_Pct_Max);
         Read_Word("Sell Cost Modifier Percentage Min", s.Sell_Cost_Modifier_Pct_Min);
         Read_Word("Sell Cost Modifier Percentage Max", s.Sell_Cost_Modifier_Pct_Max);
-        Read_Real("Hull Repair Cost Per Unit", s.Hull_Repair_Cost_Per_Unit);
-        Read_Real("Energy Repair Cost Per Unit", s.Energy_Repair_Cost_Per_Unit);
-        Read_Real("Crew Repair Cost Per Unit", s.Crew_Repair_Cost_Per_Unit);
-        Read_Real("Cargo Repair Cost Per Unit", s.Cargo_Repair_Cost_Per_Unit);
+        Read_Price("Hull Repair Cost Per Unit", s.Hull_Repair_Cost_Per_Unit);
+        Read_Price("Energy Repair Cost Per Unit", s.Energy_Repair_Cost_Per_Unit);
+        Read_Price("Crew Repair Cost Per Unit", s.Crew_Repair_Cost_Per_Unit);
+        Read_Price("Cargo Repair Cost Per Unit", s.Cargo_Repair_Cost_Per_Unit);
         Read_Bool("Buys Illegal Cargo", s.Buys_Illegal_Cargo);
         Read_Bool("Contains Section for Commodities", s.Contains_Commodities_Section, false);
         Read_Real("Chance For Component Effects Per Ship Level", s.Chance_For_Component_Effects_Per_Ship_Level);

@@ -215,6 +215,28 @@ TEST_F(Campaign_File_Test, MalformedFilesAreRefusedAndChangeNothing) {
                for (int i = 0; i < 6; ++i) Io_Write_String(w, "");
                for (int i = 0; i < 4; ++i) Io_Write_DWord(w, 0);
            }}}},
+        {"a negative entry fee", "Invalid entry fee",
+         {{11,
+           [](TSave_Writer& w) {
+               Io_Write_String_List(w, {"hall", "vault"});
+               Io_Write_String_List(w, {"Rank", "Credits"});
+               TLongintList amounts;
+               amounts.Add(-3);  // not a fee: kept as it stands
+               amounts.Add(-300);
+               Io_Write_Longint_List(w, amounts);
+           }}}},
+        {"a negative commodity price", "Invalid commodity price",
+         {{31,
+           [](TSave_Writer& w) {
+               Io_Write_String_List(w, {"Tarn"});
+               Io_Write_String_List(w, {"Ore"});
+               Io_Write_String_List(w, {"Iron Ore"});
+               TLongintList prices, factors;
+               prices.Add(-100);
+               factors.Add(1000);
+               Io_Write_Longint_List(w, prices);
+               Io_Write_Longint_List(w, factors);
+           }}}},
         {"storage lists of different lengths", "storage lists disagree",
          {{30,
            [](TSave_Writer& w) {

@@ -20,9 +20,12 @@ namespace {
 struct Game : test_support::Bare_Game {
     Game() : Bare_Game("fuzz-saved-game") {
         std::filesystem::create_directories(folder + "/Game");
-        // The campaigns the seeds were saved in: a game of a campaign that is gone is refused early.
-        for (const char* campaign : {"Live", "Outer", "Empty"})
+        // The campaigns the seeds were saved in, each with its definition file: a game of a
+        // campaign that is gone is refused early.
+        for (const char* campaign : {"Live", "Outer", "Empty"}) {
             std::filesystem::create_directories(folder + "/Campaigns/" + campaign);
+            std::ofstream(folder + "/Campaigns/" + campaign + "/CampaignData.txt") << "*BEGIN*\n\n\n*END*\n";
+        }
     }
 
     // Back to a fresh game, so that every input starts alike.

@@ -199,6 +199,24 @@ TEST_F(CompClasses, InstanceAtALevel) {
     EXPECT_THROW(Init_Component_From_Class(c, heavy, 1, 1), platform::ERange_Error);
 }
 
+// Level, base value and percentage come from the campaign: a value past the credit range at a high
+// level is the most credits there are, never an error when a store is stocked.
+TEST_F(CompClasses, AValueBeyondTheCreditRangeIsTheMostCreditsThereAre) {
+    TComp_Class dear = *list_.Get(1);
+    dear.Effects = TEffect_List();  // its structure effect has a limit of its own
+    dear.Base_Credit_Value = 2147483647;
+    dear.Credit_Inc_Pct = 2147483647;
+    Component c;
+    Init_Component_From_Class(c, dear, 65535, 65535);
+    EXPECT_EQ(c.Credit_Value, 2147483647);
+    Init_Component_From_Class(c, dear, 1, 1);
+    EXPECT_EQ(c.Credit_Value, 2147483647);
+    dear.Base_Credit_Value = 1000;
+    dear.Credit_Inc_Pct = 100;
+    Init_Component_From_Class(c, dear, 65535, 65535);
+    EXPECT_EQ(c.Credit_Value, 65535000);
+}
+
 TEST_F(CompClasses, EnsureLoadsOnlyForANewFileName) {
     ASSERT_EQ(Comp_Class_List, nullptr);
     test_support::Temp_Folder folder;

@@ -52,7 +52,7 @@ TEST_F(JobClasses, TemplateFieldsRequirementsDescriptionsAndPay) {
     EXPECT_EQ(j.Description_Bodies, std::vector<std::string>{"Carry [%Num%] [%Cargo%]."});
     EXPECT_EQ(j.Description_Employers, std::vector<std::string>{"Guild"});
     EXPECT_EQ(j.Max_Value, 200);
-    EXPECT_EQ(j.Failure_Cost, -50);
+    EXPECT_EQ(j.Failure_Cost, 50);
     EXPECT_EQ(j.Experience_Failure_Cost, 2);
     EXPECT_DOUBLE_EQ(j.Experience_Modifier_Per_Level, 0.5);
     // Time limits are scaled by the campaign's job time factor of 2.

@@ -152,5 +152,27 @@ TEST_F(Repair_Run, A_Repair_Bought_With_Exactly_Enough_Credits_Mends_Everything_
     EXPECT_TRUE(Play_Scenario(run, second, "repair-run"));
 }
 
+// A store whose hull repair price is negative: the program names the price when the yard opens,
+// and the repair never pays the player (before the price was refused, the repair line read
+// "(All) -..." and the credits rose).
+TEST_F(Repair_Run, A_Negative_Repair_Price_Is_Named_And_Never_Pays_The_Player) {
+    ASSERT_EQ(screens.Manifest().error, "");
+    ASSERT_NO_FATAL_FAILURE(Campaign(Starting_Credits));
+    Edit(fs::path(run.Game()) / "Campaigns" / "TrialRun" / "Stores.txt", "Hull Repair Cost Per Unit := 10.0",
+         "Hull Repair Cost Per Unit := -100", "Store Name := Farside Yard\n");
+    Scenario_Script s = To_The_Yard();
+    Repair(s);
+    s.Expect("credits <= " + std::to_string(Starting_Credits));
+    s.Quit();
+    EXPECT_EQ(run.Run(s.Text(), "--seed 7"), 4) << run.Errors();
+    // The run ends on the error list the yard shows, before any repair.
+    EXPECT_NE(run.Errors().find("Negative credit value \"-100\" for Hull Repair Cost Per Unit in record \"Farside "
+                                "Yard\"."),
+              std::string::npos)
+        << run.Errors();
+    EXPECT_EQ(run.Errors().find("credits <="), std::string::npos) << run.Errors();
+    EXPECT_EQ(run.Log().find("*** Exception ***"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace repair_run

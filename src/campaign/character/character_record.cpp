@@ -95,7 +95,7 @@ bool TCharacter::Load(TSave_Reader& reader) {
     c.Command_Points = Io_Read_Word(reader);
     c.New_Mission_Notice = Io_Read_Boolean(reader);
     c.Points_Per_Level = Io_Read_Word(reader);
-    c.Starting_Credits = static_cast<int32_t>(Io_Read_DWord(reader));
+    c.Starting_Credits = Not_Negative(reader, "starting credits");
     for (TCharacter_Statistic s : All_Statistics) c.Statistic(s) = Finite_Real(reader, "character statistic");
     for (double& v : c.Increments) v = Finite_Real(reader, "character increment");
     for (double& v : c.Maxima) v = Finite_Real(reader, "character maximum");

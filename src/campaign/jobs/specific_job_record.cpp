@@ -98,6 +98,8 @@ bool TSpecific_Job::Load_From_Stream(TSave_Reader& r) {
 
     for (int32_t* value : {&job.Payment, &job.Failure_Cost, &job.Experience, &job.Experience_Failure_Cost})
         *value = static_cast<int32_t>(Io_Read_DWord(r));
+    // Money: a negative payment or failure cost would turn who pays whom around.
+    Check_Record(job.Payment >= 0 && job.Failure_Cost >= 0, "job payment");
     job.Time_Limit = Io_Read_Word(r);
 
     for (std::string* text : {&job.Job_Name, &job.Mission_Name, &job.Requirement_Order}) *text = Io_Read_String(r);

@@ -170,8 +170,9 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         game->Options = *live_options;  // what an older file does not hold stays
         Read_Game_Id_File(id_path, *game);
         Use_Campaign_Folder(game->Campaign_Folder_Name, device);
-        // A game of a campaign no longer installed would find none of its data files.
-        if (Path_Settings && !platform::Directory_Exists(Path_Settings->Get_Campaign_Path())) {
+        // A game of a campaign no longer installed would find none of its data files; a folder
+        // without the campaign's definition (".", another folder) holds none of them either.
+        if (Path_Settings && !platform::File_Exists(Path_Settings->Get_Campaign_Data_File())) {
             Report_File_Error("Unable to find campaign folder", Path_Settings->Get_Campaign_Path());
             return nullptr;
         }
@@ -215,6 +216,13 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         Read_Map_File(map_path, device, game->Map);
     } catch (const std::exception& e) {
         Report_File_Error("Unable to load map", map_path, e);
+        return nullptr;
+    }
+    // The player's ship named in game.id is a ship of the system in play.
+    if (!dynamic_cast<const TShip*>(game->Map.Objects.Find_By_ID(game->Player_Ship_ID))) {
+        Report_File_Error("Unable to load game file", id_path,
+                          platform::ERead_Error("No ship has the player's ship ID " +
+                                                std::to_string(game->Player_Ship_ID)));
         return nullptr;
     }
     return game;

@@ -47,6 +47,24 @@ constexpr To Range_Checked_Trunc(double v) {
     return static_cast<To>(v);
 }
 
+// A double truncated toward zero into a To, held to To's range (NaN gives 0): for amounts that may
+// pass the range in play, where the largest value stands for "more than there is".
+template <std::integral To>
+constexpr To Saturated_Trunc(double v) {
+    if (v != v) return 0;
+    if (v <= static_cast<double>(std::numeric_limits<To>::min())) return std::numeric_limits<To>::min();
+    if (v >= static_cast<double>(std::numeric_limits<To>::max())) return std::numeric_limits<To>::max();
+    return static_cast<To>(v);
+}
+
+// A + B held to T's range.
+template <std::integral T>
+constexpr T Saturated_Add(T a, T b) {
+    T r{};
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
 // 1-based index check for arrays: raises ERange_Error outside 1..count.
 template <std::integral I, std::integral C>
 constexpr void Check_Index_1(I index, C count) {

@@ -6,6 +6,7 @@
 #include "foundation/utilities.h"
 #include "gamedata/comp_class.h"
 #include "gamedata/enemy_class.h"
+#include "platform/sys/checked.h"
 #include "platform/sys/text.h"
 
 namespace {
@@ -41,7 +42,7 @@ std::string Pick_Choice(const TEnemy_Choice_List& list, int32_t d, int32_t l) {
 }
 
 int32_t Tonnage_Budget(int32_t percent, int32_t hull_tonnage) {
-    return static_cast<int32_t>(percent / 100.0 * hull_tonnage);
+    return platform::Saturated_Trunc<int32_t>(percent / 100.0 * hull_tonnage);
 }
 
 std::string Find_Free_Slot_By_Group(const TMount_View& mounts, const std::string& text, uint8_t facing) {

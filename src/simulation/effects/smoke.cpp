@@ -35,7 +35,7 @@ void TSmoke::Update_Radius() {
 void TSmoke::Update(int32_t elapsed_ms) {
     TSpace_Object::Update(elapsed_ms);
     if (!Step_Due()) return;
-    Delay -= Time_Scale_Int(20);
+    if (Delay > 0) Delay -= Time_Scale_Int(20);  // once started, it counts no further
     if (Delay <= 0) {
         const TD3DVector drift = Game_Options != nullptr ? Game_Options->Scale_Vector_By_Time_Rate(Velocity) : Velocity;
         const TD3DVector moved = Position + drift;

@@ -9,6 +9,7 @@
 
 #include "foundation/save_stream.h"
 #include "foundation/typed_lists.h"
+#include "platform/stream/stream_errors.h"
 
 namespace record_io {
 
@@ -24,6 +25,7 @@ public:
     void Byte16(const uint16_t& v) { Io_Write_Byte(s_, v); }  // out of 0..255 a range error
     void Word(const uint16_t& v) { Io_Write_Word(s_, v); }
     void DWord(const int32_t& v) { Io_Write_DWord(s_, v); }
+    void Credits(const int32_t& v) { Io_Write_DWord(s_, v); }
     void Real(const double& v) { Io_Write_Real(s_, v); }
     void Vector(const TD3DVector& v) { Io_Write_Vector(s_, v); }
     void Words(const TWordList& v) { Io_Write_Word_List(s_, v); }
@@ -52,6 +54,11 @@ public:
     void Byte16(uint16_t& v) { v = Io_Read_Byte(s_); }
     void Word(uint16_t& v) { v = Io_Read_Word(s_); }
     void DWord(int32_t& v) { v = static_cast<int32_t>(Io_Read_DWord(s_)); }
+    // A price or value in credits: below 0 it would pay the player for buying.
+    void Credits(int32_t& v) {
+        DWord(v);
+        if (v < 0) throw platform::ERead_Error("Invalid credit value");
+    }
     void Real(double& v) { v = Io_Read_Real(s_); }
     void Vector(TD3DVector& v) { v = Io_Read_Vector(s_); }
     void Words(TWordList& v) { Io_Read_Word_List(s_, v); }

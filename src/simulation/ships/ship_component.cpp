@@ -95,11 +95,11 @@ int32_t TShip_Component::Value() const {
     if (Is_Commodity && Campaign != nullptr) {
         int32_t price = 0;
         if (Campaign->Get_Commodity_Price(Campaign->Current_Map_Name, Class_Name, price))
-            return platform::Range_Checked_Trunc<int32_t>(kept * price);
+            return platform::Saturated_Trunc<int32_t>(kept * price);
     }
-    int32_t value = platform::Range_Checked_Trunc<int32_t>(kept * Credit_Value);
+    int32_t value = platform::Saturated_Trunc<int32_t>(kept * Credit_Value);
     const double increase = Effect_Amount(Effect::Increase_Value);
-    if (increase > 0.0) value = platform::Range_Checked_Trunc<int32_t>(value * (increase + 100.0) / 100.0);
+    if (increase > 0.0) value = platform::Saturated_Trunc<int32_t>(value * (increase + 100.0) / 100.0);
     return value;
 }
 

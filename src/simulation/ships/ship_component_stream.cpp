@@ -27,7 +27,7 @@ void Component_Record(Component& c, IO& io) {
     io.Word(c.Level);
     if (io.Since("1.12")) io.Bool(c.Uses_Levels);
     io.DWord(c.Event_ID);
-    io.DWord(c.Credit_Value);
+    io.Credits(c.Credit_Value);
     if (io.Since("1.02")) {
         io.Byte(c.Restriction_Type);
         io.Word(c.Restriction_Value);

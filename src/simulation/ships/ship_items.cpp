@@ -1,6 +1,8 @@
 // Using items from the hold (plating, energy cores, shield capacitors, crew, mines, fighters), the
 // per-ship limit of a component class, and repairs: all at once, within a budget, or by points.
 
+#include <algorithm>
+
 #include "foundation/game_singletons.h"
 #include "foundation/services/sound_services.h"
 #include "platform/sys/checked.h"
@@ -22,6 +24,10 @@ constexpr uint8_t Hull = 35;
 
 constexpr uint8_t Lowest_Repair_Priority = 9;
 constexpr uint8_t Repair_Budget_Passes = 10;  // the last pass takes every priority
+
+// What Amount points cost at Price each: never below 0, and the most credits there are when the
+// product passes them (prices per point come from the campaign's stores).
+int32_t Repair_Price(double amount, double price) { return std::max(0, platform::Saturated_Trunc<int32_t>(amount * price)); }
 
 bool Is_Mounted_Location(uint8_t location) { return location == Location_Kind::Armor || location == Location_Kind::Hull; }
 
@@ -121,7 +127,7 @@ int32_t Buy_Repairs(const TShip& ship, int32_t mode, int32_t budget, double dama
     if (mode != 1 && mode != 2) return 0;
     int32_t spent = 0;
     const auto buy = [&](double amount, double price) {
-        const int32_t cost = platform::Range_Checked_Trunc<int32_t>(amount * price);
+        const int32_t cost = Repair_Price(amount, price);
         if (cost > budget - spent) return false;
         spent += cost;
         return true;
@@ -156,15 +162,12 @@ int32_t TShip::Repair_Cost(int32_t mode, int32_t credits, bool& affordable, doub
         for (int32_t i = 1; i <= Inventory->Count(); ++i) {
             const TShip_Component* c = Inventory->Get_Component(i);
             if (c == nullptr || Is_Mounted_Location(Inventory->Get_Location(i)) != (mode == 1)) continue;
-            total = platform::Checked_Add(total, platform::Range_Checked_Trunc<int32_t>(damage_price * c->Damage));
+            total = platform::Saturated_Add(total, Repair_Price(c->Damage, damage_price));
         }
     }
     if (mode == 1) {
-        if (Energy < Energy_Max)
-            total = platform::Checked_Add(total,
-                                          platform::Range_Checked_Trunc<int32_t>((Energy_Max - Energy) * energy_price));
-        if (Crew < Crew_Max)
-            total = platform::Checked_Add(total, platform::Range_Checked_Trunc<int32_t>((Crew_Max - Crew) * crew_price));
+        if (Energy < Energy_Max) total = platform::Saturated_Add(total, Repair_Price(Energy_Max - Energy, energy_price));
+        if (Crew < Crew_Max) total = platform::Saturated_Add(total, Repair_Price(Crew_Max - Crew, crew_price));
     }
     affordable = total <= credits;
     if (affordable) return total;

@@ -101,6 +101,7 @@ TEST_F(Character_Record, A_Record_That_Does_Not_Read_Leaves_The_Captain_As_He_Wa
     const Case cases[] = {
         {"level 0", [](TCharacter& c) { c.Level = 0; }},
         {"negative credits", [](TCharacter& c) { c.Credits = -1; }},
+        {"negative starting credits", [](TCharacter& c) { c.Starting_Credits = INT32_MIN; }},
         {"negative experience", [](TCharacter& c) { c.Experience = -5; }},
         {"counts without names", [](TCharacter& c) { c.Counts.Add(3); }},
     };

@@ -47,7 +47,7 @@ TSpecific_Job Filled_Job() {
     j.Body = "Pays 1,500.";
     j.Employer = "The Guild";
     j.Payment = 1500;
-    j.Failure_Cost = -200;
+    j.Failure_Cost = 200;
     j.Experience = 60;
     j.Experience_Failure_Cost = 10;
     j.Time_Limit = 150;
@@ -167,7 +167,7 @@ TEST_F(Specific_Job_Test, The_Cargo_Text_Is_Read_From_1_11_On) {
     EXPECT_TRUE(newer.At_End());
 }
 
-TEST_F(Specific_Job_Test, Records_Whose_Lists_Disagree_Do_Not_Read) {
+TEST_F(Specific_Job_Test, Records_Whose_Lists_Disagree_Or_Whose_Money_Is_Negative_Do_Not_Read) {
     struct Case {
         const char* what;
         void (*spoil)(TSpecific_Job&);
@@ -179,6 +179,9 @@ TEST_F(Specific_Job_Test, Records_Whose_Lists_Disagree_Do_Not_Read) {
         {"location systems shorter than the kinds", [](TSpecific_Job& j) { j.Location_Specific_Systems.pop_back(); }},
         {"a parameter with more tokens than values",
          [](TSpecific_Job& j) { j.Parameters[0].Tokens.push_back("[%X%]"); }},
+        // Money: a negative payment or failure cost would reverse who pays whom.
+        {"a negative payment", [](TSpecific_Job& j) { j.Payment = -1; }},
+        {"a negative failure cost", [](TSpecific_Job& j) { j.Failure_Cost = INT32_MIN; }},
     };
     for (const Case& k : cases) {
         TSpecific_Job bad = Filled_Job();

@@ -55,9 +55,11 @@ public:
     // The game path of a file or folder below the program folder ("CurrGame\game.id").
     std::string Game_Path(const std::string& relative) const { return Exe_Directory + relative; }
     std::filesystem::path Real(const std::string& relative) const { return folder.Path() / relative; }
-    // The folder of a campaign, as a saved game of it needs to load.
+    // The folder of a campaign, as a saved game of it needs to load: it holds the campaign's
+    // definition file.
     void Make_Campaign_Folder(const std::string& name) const {
         std::filesystem::create_directories(folder.Path() / "Campaigns" / name);
+        std::ofstream(folder.Path() / "Campaigns" / name / "CampaignData.txt") << "*BEGIN*\n\n\n*END*\n";
     }
 
     // Every file below a folder of the program folder with its bytes ({} when there is none).

@@ -34,6 +34,7 @@ TEST(SavedGameSeeds, TheFuzzSeedsAreGamesThatLoad) {
         fs::create_directories(corpus);
         save_test::Program_World empty;
         empty.paths.Set_Campaign_Directory("Empty");
+        empty.Add_Player_Ship(0);  // a game always has the player's ship
         std::ofstream(corpus / "empty.dat", std::ios::binary) << saved_game_fuzz::Pack(Saved(empty));
         save_test::Save_World filled;
         std::ofstream(corpus / "filled.dat", std::ios::binary) << saved_game_fuzz::Pack(Saved(filled));

@@ -124,15 +124,16 @@ TEST(SaveSlots, AFailedSaveKeepsTheOldSlotAndTheLastSlot) {
     }
 }
 
-// A game.id like the game's own, with the names and difficulty given.
-void Write_Game_Id(Save_World& w, const std::string& path, const std::string& map_name, uint8_t difficulty) {
+// A game.id like the game's own, with the names, difficulty, player's ship and campaign folder given.
+void Write_Game_Id(Save_World& w, const std::string& path, const std::string& map_name, uint8_t difficulty,
+                   Object_ID ship_id = Player_Ship_ID, const std::string& campaign_folder = "Outer") {
     Write_Save_File(path, [&](TSave_Writer& writer) {
         Io_Write_String(writer, "Doctored");
         Io_Write_String(writer, Save_Version_Current);
         Io_Write_String(writer, map_name);
         Io_Write_String(writer, "campaign.dat");
-        Io_Write_Word(writer, Player_Ship_ID);
-        Io_Write_String(writer, "Outer");
+        Io_Write_Word(writer, ship_id);
+        Io_Write_String(writer, campaign_folder);
         TGame_Options options = w.game_options;
         options.Difficulty = difficulty;
         options.Save(writer);
@@ -181,6 +182,25 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          "Unable to load campaign file", "campaign.dat"},
         {"campaign folder gone", [](Save_World& w) { fs::remove_all(w.Real("Campaigns/Outer")); },
          "Unable to find campaign folder", "/Campaigns/Outer/"},
+        {"player's ship naming no ship",
+         [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, 999); },
+         "Unable to load game file", "game.id"},
+        {"player's ship naming an object that is not a ship",
+         [](Save_World& w) {
+             const Object_ID planet = 1;  // the first object of the world
+             ASSERT_NE(w.list.Find_By_ID(planet), nullptr);
+             Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, planet);
+         },
+         "Unable to load game file", "game.id"},
+        {"campaign folder \".\"",
+         [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, Player_Ship_ID, "."); },
+         "Unable to find campaign folder", "/Campaigns/./"},
+        {"campaign folder without the campaign",
+         [](Save_World& w) {
+             fs::create_directories(w.Real("Campaigns/Other"));
+             Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, Player_Ship_ID, "Other");
+         },
+         "Unable to find campaign folder", "/Campaigns/Other/"},
         {"difficulty out of range",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 9); },
          "Unable to load game file", "game.id"},
@@ -206,7 +226,8 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         std::vector<std::string> errors;
         for (const std::string& error : w.Errors())
             if (error.rfind("Unable to find Engine Glow Effect", 0) != 0) errors.push_back(error);
-        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_EQ(errors.size(), 1u) << c.name;
+        if (errors.size() != 1u) continue;
         EXPECT_EQ(errors[0].rfind(c.message, 0), 0u) << c.name << ": " << errors[0];
         EXPECT_TRUE(errors[0].ends_with(std::string(c.file) + "\".")) << c.name << ": " << errors[0];
         // The music of the game in play goes on.

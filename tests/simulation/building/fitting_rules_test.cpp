@@ -40,6 +40,9 @@ TEST(Fitting_Rules, TonnageBudgetTruncates) {
     EXPECT_EQ(Tonnage_Budget(100, 1001), 1001);
     EXPECT_EQ(Tonnage_Budget(0, 1001), 0);
     EXPECT_EQ(Tonnage_Budget(33, 10), 3);
+    // A word percentage of the largest hull a file can give stays a hull size.
+    EXPECT_EQ(Tonnage_Budget(65535, 2147483647), 2147483647);
+    EXPECT_EQ(Tonnage_Budget(65535, -2147483647 - 1), -2147483647 - 1);
 }
 
 TEST(Fitting_Rules, ChoiceChanceGrowsWithDifficultyAndLevel) {

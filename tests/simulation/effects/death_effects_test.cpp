@@ -328,6 +328,34 @@ TEST_F(Death_Effects_Test, EmberRecordRoundTrips) {
     EXPECT_EQ(copy->Radius, 5.0);
 }
 
+// A delay read from a save is whatever the file says: from the smallest to the largest 32-bit
+// value, a loaded ember or smoke puff waits or starts as its delay says and its steps never
+// overflow.
+TEST_F(Death_Effects_Test, LoadedDelaysOfAnyValueWaitOrStartWithoutOverflow) {
+    Add_Effect(1, "Ember", "Glow", 0, 4, 10, 2);
+    Add_Effect(Smoke_Type, "Smoke Standard", "Puff", 0, 12, 20, 4);
+    const struct {
+        int32_t saved;
+        bool waits;  // after one step
+    } cases[] = {{INT32_MIN, false}, {-1, false}, {0, false}, {40, true}, {INT32_MAX, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        TEmber ember;
+        ember.Effect_Index = 1;
+        ember.Life = 50.0;
+        ember.Delay_Ms = c.saved;
+        TEmber& loaded_ember = Add(Round_Trip(ember));
+        EXPECT_GE(loaded_ember.Delay_Ms, 0);
+        TSmoke smoke;
+        smoke.Set_Delay(c.saved);
+        TSmoke& loaded_smoke = Add(Round_Trip(smoke));
+        Step();
+        EXPECT_EQ(loaded_ember.Delay_Ms > 0, c.waits);
+        EXPECT_EQ(loaded_smoke.Delay > 0, c.waits);
+        list.Clear();
+    }
+}
+
 TEST(Death_Effects_Factory, TheLoadFactoryMakesEachEffectByItsClassID) {
     // The registrations of the whole game, for this test only.
     std::array<TSpace_Object_Creator, Space_Object_Class::Last + 1> saved{};

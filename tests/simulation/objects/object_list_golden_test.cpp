@@ -517,7 +517,7 @@ void Golden_Component_Record(R& r, uint16_t slot) {
     r.Word(GOLDEN_FIELD(Level));
     r.Bool(GOLDEN_FIELD(Uses_Levels));
     r.DWord(GOLDEN_FIELD(Event_ID));
-    r.DWord(GOLDEN_FIELD(Credit_Value));
+    r.DWord_Is(GOLDEN_FIELD(Credit_Value), 12345);  // a value in credits is never below 0
     r.Byte(GOLDEN_FIELD(Restriction_Type));
     r.Word(GOLDEN_FIELD(Restriction_Value));
     r.Bool(GOLDEN_FIELD(Is_Commodity));
@@ -787,7 +787,7 @@ TEST(Object_List_Golden, Every_Field_Of_Every_Saved_Class_Comes_Back_Where_Its_R
         r.Word(GOLDEN_FIELD(Effect_Index));
         r.Real(GOLDEN_FIELD(Life));
         r.Real(GOLDEN_FIELD(Fade_Rate));
-        r.DWord(GOLDEN_FIELD(Delay_Ms));
+        r.DWord_Is(GOLDEN_FIELD(Delay_Ms), 60);  // a delay below 0 reads as 0
         r.Vec(GOLDEN_FIELD(Velocity));
         r.Colour(GOLDEN_FIELD(Colour));
     }

@@ -87,4 +87,32 @@ TEST(Ship_Component_List, A_Truncated_Record_Leaves_The_Table_As_It_Was) {
     EXPECT_NE(back.Get(1), nullptr);
 }
 
+// A component's value is what stores pay and charge for it: from a save it is held to 0 and up.
+TEST(Ship_Component_List, A_Component_Worth_Less_Than_Nothing_Does_Not_Read) {
+    ship_test::World world;
+    const struct {
+        int32_t value;
+        bool reads;
+    } cases[] = {{INT32_MIN, false}, {-1, false}, {0, true}, {INT32_MAX, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        TShip_Component_List table;
+        TShip_Component component = Make_Component("Ore", 1);
+        component.Set_Value(c.value);
+        table.Add(component);
+        TSave_Writer w = ship_test::Begin_Write();
+        table.Write(w);
+        TShip_Component_List back;
+        TSave_Reader r = ship_test::Begin_Read(w);
+        if (c.reads) {
+            EXPECT_TRUE(back.Read(r));
+            ASSERT_NE(back.Get(1), nullptr);
+            EXPECT_EQ(back.Get(1)->Credit_Value, c.value);
+        } else {
+            EXPECT_THROW(back.Read(r), platform::EStream_Error);
+            EXPECT_EQ(back.Count(), 0);
+        }
+    }
+}
+
 }  // namespace

@@ -114,6 +114,18 @@ TEST(Ship_Component, Value_Of_Damaged_Increased_And_Commodity_Items) {
     EXPECT_EQ(ore.Value(), 3);
 }
 
+// The value and its increase come from the campaign's files: past the credit range the value is
+// the most credits there are, never an error when a store prices it.
+TEST(Ship_Component, A_Value_Past_The_Credit_Range_Is_The_Most_Credits_There_Are) {
+    TShip_Component c = Make_Component("Relic", 100);
+    c.Credit_Value = 2147483647;
+    EXPECT_EQ(c.Value(), 2147483647);
+    c.Effects.Add({Effect::Increase_Value, 1e9, 0.0});
+    EXPECT_EQ(c.Value(), 2147483647);
+    c.Credit_Value = 1000;
+    EXPECT_EQ(c.Value(), 2147483647);
+}
+
 TEST(Ship_Component, Target_Flags_And_Texts) {
     TShip_Component c = Make_Component("Gun", 1);
     c.Set_Can_Target_Type(3, true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ai_world.h"
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship_component.h"
@@ -226,6 +228,30 @@ TEST_F(Ship_Items, A_Budget_Buys_A_Part_That_Costs_Exactly_What_Is_Left) {
     }
 }
 
+// A store's price per point is the campaign's: price x damage past the credit range costs the
+// most credits there are, never an error; the parts the player can pay are still bought.
+TEST_F(Ship_Items, A_Repair_Past_The_Credit_Range_Costs_The_Most_Credits_There_Are) {
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
+    TShip& s = Ship_With_Mounts(2);
+    const uint16_t dear = s.Add_New_Mount_Component(Damaged("Hull", 100, 1), 1);
+    const uint16_t cheap = s.Add_New_Mount_Component(Damaged("Hull", 1, 2), 2);
+    bool affordable = true;
+    // One part alone past the range, then two parts each within it but together past it.
+    EXPECT_EQ(s.Repair_Cost(1, 1000, affordable, 1e12, 1.0, 1.0), 0);
+    EXPECT_FALSE(affordable);
+    EXPECT_EQ(s.Repair_Cost(1, most, affordable, 1e12, 1.0, 1.0), most);
+    EXPECT_TRUE(affordable);
+    EXPECT_EQ(s.Repair_Cost(1, 1000, affordable, 2.2e7, 1.0, 1.0), 0);
+    EXPECT_FALSE(affordable);
+    EXPECT_EQ(s.Repair_Cost(1, most, affordable, 2.2e7, 1.0, 1.0), most);
+    EXPECT_EQ(s.Repair_Within_Budget(1, 30000000, 2.2e7, 1.0, 1.0), 22000000);
+    EXPECT_EQ(Component(dear).Damage, 100.0);
+    EXPECT_EQ(Component(cheap).Damage, 0.0);
+    s.Energy_Max = most;
+    s.Energy = 0;
+    EXPECT_EQ(s.Repair_Cost(1, 5, affordable, 0.0, 10.0, 1.0), 0);
+    EXPECT_FALSE(affordable);
+}
 TEST_F(Ship_Items, Repair_Points_Spread_Evenly_Over_The_Most_Urgent_Priority_First) {
     TShip& s = Ship_With_Mounts(4, 4);
     const uint16_t a = s.Add_New_Mount_Component(Damaged("Plate", 1.0, 2), 1);

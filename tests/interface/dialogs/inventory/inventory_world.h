@@ -78,7 +78,7 @@ namespace inv_layout = inventory_layout;
 
 inline Inventory_World::Inventory_World() {
     paths.Set_Campaign_Directory("Inv");
-    std::filesystem::create_directories(Real("Campaigns/Inv"));
+    Make_Campaign_Folder("Inv");
     for (const char* file : {"Components.txt", "Stores.txt"})
         std::filesystem::copy_file(test_support::Fixture_Path("inventory") / file, Real("Campaigns/Inv") / file);
     live.Components_Filename = "Components.txt";

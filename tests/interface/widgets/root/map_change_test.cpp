@@ -25,7 +25,7 @@ protected:
         widgets_test::Reset_Standins();
         // The data files entering a system reads.
         paths.Set_Campaign_Directory("Fix");
-        std::filesystem::create_directories(Real("Campaigns/Fix"));
+        Make_Campaign_Folder("Fix");
         for (const char* file : {"Enemies.txt", "Groups.txt", "Appearance.txt", "RandComps.txt", "Ships.txt",
                                  "Slots.txt", "Components.txt", "XFiles.txt"})
             std::filesystem::copy_file(test_support::Fixture_Path("building") / file, Real("Campaigns/Fix") / file);
