@@ -64,10 +64,17 @@ endfunction()
 # exit ("Tracer caught signal 11"). Left unscanned, TLS can only make the check report more, never less.
 set(KESTRUNE_LSAN_OPTIONS "use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 
-# kestrune_test(<name> LIBS <targets>... [LABEL unit|gl|e2e])
-# One test executable test_<name> made of every .cpp below the calling folder.
+# kestrune_test(<name> LIBS <targets>... [LABEL unit|gl|e2e] [EACH_CASE <seconds> [<suite or case> <seconds>]...])
+# One test executable test_<name> made of every .cpp below the calling folder, run as the CTest
+# test <name> with its label.
+# EACH_CASE, for the slow executables: every TEST and TEST_F of the sources is a CTest test of its
+# own, <name>.<suite>.<case>, labelled with its name too (ctest -L '^<name>$'), so that each has its own time limit and the cases spread over the
+# cores. The seconds are a case's run alone on two idle cores: the first number for every case, the
+# pairs after it for a suite ("Suite") or a case ("Suite.Case"). A case may take three times that
+# (a busy machine) and no less than a minute; ctest starts the longest first. A further test
+# <name>.others runs whatever case the sources' scan did not find (none, as a rule).
 function(kestrune_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "LIBS;EACH_CASE" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
@@ -77,12 +84,54 @@ function(kestrune_test name)
   # Fixtures in anonymous namespaces are one file's own; batched into one unity source, GCC warns
   # about every test derived from them.
   target_compile_options(test_${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  add_test(NAME ${name} COMMAND test_${name})
   # Mesa's software rasteriser draws on the calling thread and keeps no shader cache: its worker
   # threads, torn down at exit, can crash LeakSanitizer's stop-the-world pass.
-  set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
-    ENVIRONMENT "KESTRUNE_HEADLESS=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true"
-    ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_append::${KESTRUNE_LSAN_OPTIONS}")
+  set(_environment "KESTRUNE_HEADLESS=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+  set(_leaks "LSAN_OPTIONS=string_append::${KESTRUNE_LSAN_OPTIONS}")
+  if(NOT ARG_EACH_CASE)
+    add_test(NAME ${name} COMMAND test_${name})
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
+      ENVIRONMENT "${_environment}" ENVIRONMENT_MODIFICATION "${_leaks}")
+    return()
+  endif()
+
+  list(POP_FRONT ARG_EACH_CASE _default_seconds)
+  set(_cases)
+  foreach(_file ${_src})
+    # A changed source configures again: a case added to it gets its test.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_file})
+    file(STRINGS ${_file} _lines REGEX "^[ \t]*TEST(_F)?\\(")
+    foreach(_line IN LISTS _lines)
+      if(_line MATCHES "^[ \t]*TEST(_F)?\\([ \t]*([A-Za-z0-9_]+)[ \t]*,[ \t]*([A-Za-z0-9_]+)")
+        list(APPEND _cases "${CMAKE_MATCH_2}.${CMAKE_MATCH_3}")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES _cases)
+  list(JOIN _cases ":" _all)
+  foreach(_case IN LISTS _cases ITEMS others)
+    if(_case STREQUAL "others")
+      set(_filter "-${_all}")
+    else()
+      set(_filter "${_case}")
+    endif()
+    string(REGEX REPLACE "\\..*" "" _suite "${_case}")
+    set(_seconds ${_default_seconds})
+    foreach(_key IN ITEMS ${_suite} ${_case})
+      list(FIND ARG_EACH_CASE ${_key} _at)
+      if(_at GREATER -1)
+        math(EXPR _at "${_at} + 1")
+        list(GET ARG_EACH_CASE ${_at} _seconds)
+      endif()
+    endforeach()
+    math(EXPR _timeout "${_seconds} * 3")
+    if(_timeout LESS 60)
+      set(_timeout 60)
+    endif()
+    add_test(NAME ${name}.${_case} COMMAND test_${name} --gtest_filter=${_filter})
+    set_tests_properties(${name}.${_case} PROPERTIES LABELS "${ARG_LABEL};${name}" TIMEOUT ${_timeout}
+      COST ${_seconds} ENVIRONMENT "${_environment}" ENVIRONMENT_MODIFICATION "${_leaks}")
+  endforeach()
 endfunction()
 
 # kestrune_fuzz(<name> LIBS <targets>...)
@@ -105,7 +154,8 @@ function(kestrune_bench name)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(bench_${name} ${_src})
   target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} kestrune_platform_sys benchmark::benchmark)
-  target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+  # The headers the benchmarks share with the tests that pin their runs are in tests/support/.
+  target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/tests)
 endfunction()
 
 # Adds every direct sub-folder of the calling folder that has a CMakeLists.txt.

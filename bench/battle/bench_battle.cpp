@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "bench_main.h"
-#include "bench_support.h"
-#include "battle/seeded_battle.h"
 #include "support/allocation_count.h"
+#include "support/seeded_battle.h"
+#include "support/seeded_runs.h"
 
 namespace {
 

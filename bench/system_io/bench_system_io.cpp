@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "bench_main.h"
-#include "bench_support.h"
+#include "support/seeded_runs.h"
 #include "foundation/program_strings.h"
 #include "foundation/save_stream.h"
 #include "platform/sys/random.h"

@@ -37,14 +37,14 @@ void TData_File_Loader::Run(const std::string* text) {
     Finish_Errors();
 }
 
-bool TData_File_Loader::Error_Left_Out() {
+bool TData_File_Loader::Leave_Out_If_Full() {
     if (errors_.size() < Max_Error_Lines) return false;
     ++errors_left_out_;
     return true;
 }
 
 void TData_File_Loader::Add_Error(std::string line) {
-    if (!Error_Left_Out()) errors_.push_back(std::move(line));
+    if (!Leave_Out_If_Full()) errors_.push_back(std::move(line));
 }
 
 std::string TData_File_Loader::Quoted_Text(std::string_view text) {
@@ -71,13 +71,13 @@ bool TData_File_Loader::Get_Field(std::string_view name, std::string& value, boo
         value = values_.at(static_cast<size_t>(*index));
         return true;
     }
-    if (!required || Error_Left_Out()) return false;
+    if (!required || Leave_Out_If_Full()) return false;
     Add_Error("Could not find field \"" + Quoted_Text(name) + "\" in record " + Record_Label() + ".");
     return false;
 }
 
 void TData_File_Loader::Unknown_Value(std::string_view value, std::string_view field_name) {
-    if (Error_Left_Out()) return;
+    if (Leave_Out_If_Full()) return;
     // This line quotes the record number too.
     const std::string record = record_name_.empty() ? platform::Int_To_Str(record_no_) : Quoted_Text(record_name_);
     Add_Error("Unknown value \"" + Quoted_Text(value) + "\" for " + Quoted_Text(field_name) + " in record \"" + record +

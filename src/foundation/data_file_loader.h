@@ -83,9 +83,9 @@ protected:
     const TRecord_Values& Field_Values() const { return values_; }
     // Adds a fault line of the subclass's own.
     void Add_Error(std::string line);
-    // True, and the line counted as left out, once the list holds Max_Error_Lines: a caller asks
-    // before building a costly line, which then need not be built.
-    bool Error_Left_Out();
+    // Once the list holds Max_Error_Lines, counts one more line as left out and gives true: a
+    // caller asks before building a costly line, which then need not be built.
+    bool Leave_Out_If_Full();
     // Text as a line quotes it: whole up to Max_Quoted_Text bytes, else cut there (before a letter
     // that would not fit whole) with "...".
     static std::string Quoted_Text(std::string_view text);

@@ -98,21 +98,6 @@ std::string_view Cipher_Key_Piece(int32_t index) {
 
 namespace {
 
-// The key of one string: the start index's piece followed by a piece of the keystream's choosing,
-// begun at a place of its choosing and read round. Read in place, so a string's key is never built.
-struct TString_Key {
-    std::string_view First, Second;
-    size_t Turn = 0;  // the place in First + Second of the key's first character
-    size_t Size() const { return First.size() + Second.size(); }
-};
-
-TString_Key Next_String_Key(TSave_Cipher& cipher) {
-    const uint32_t value = Cipher_Next_Value(cipher);
-    TString_Key key{Cipher_Key_Piece(cipher.Cipher_Start_Index()), Cipher_Key_Piece(static_cast<int32_t>(value % 11) + 1)};
-    key.Turn = (value >> 8) % key.Size();
-    return key;
-}
-
 // Character I of the text XOR key character I mod the key's length XOR 0x35 times the number of
 // whole keys before it, into Out.
 template <typename Key_At>
@@ -139,7 +124,7 @@ std::string Transform(std::string_view text, size_t key_size, Key_At key_at) {
 }
 
 // The string key's character K, read round from its turn.
-auto Key_At(const TString_Key& key) {
+auto Key_At(const TCipher_String_Key& key) {
     return [&key, size = key.Size(), first = key.First.size()](size_t k) {
         size_t place = key.Turn + k;  // Turn and K are below Size
         if (place >= size) place -= size;
@@ -149,8 +134,16 @@ auto Key_At(const TString_Key& key) {
 
 }  // namespace
 
+TCipher_String_Key Cipher_Next_String_Key(TSave_Cipher& cipher) {
+    const uint32_t value = Cipher_Next_Value(cipher);
+    TCipher_String_Key key{Cipher_Key_Piece(cipher.Cipher_Start_Index()),
+                           Cipher_Key_Piece(static_cast<int32_t>(value % 11) + 1)};
+    key.Turn = (value >> 8) % key.Size();
+    return key;
+}
+
 std::string Cipher_String_Key(TSave_Cipher& cipher) {
-    const TString_Key key = Next_String_Key(cipher);
+    const TCipher_String_Key key = Cipher_Next_String_Key(cipher);
     std::string text(key.First);
     text += key.Second;
     std::rotate(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(key.Turn), text.end());
@@ -180,12 +173,11 @@ bool Cipher_Encode_Boolean(TSave_Cipher& cipher, bool value) {
 bool Cipher_Decode_Boolean(TSave_Cipher& cipher, bool value) { return Cipher_Encode_Boolean(cipher, value); }
 
 std::string Cipher_Encode_String(TSave_Cipher& cipher, std::string_view text) {
-    const TString_Key key = Next_String_Key(cipher);
+    const TCipher_String_Key key = Cipher_Next_String_Key(cipher);
     return Transform(text, key.Size(), Key_At(key));
 }
 
-void Cipher_Encode_String_To(TSave_Cipher& cipher, std::string_view text, char* out) {
-    const TString_Key key = Next_String_Key(cipher);
+void Cipher_Encode_String_To(const TCipher_String_Key& key, std::string_view text, char* out) {
     Transform_To(text, key.Size(), Key_At(key), out);
 }
 std::string Cipher_Decode_String(TSave_Cipher& cipher, std::string_view text) {

@@ -8,6 +8,7 @@
 // in the writer or reader of the file (TSave_Writer, TSave_Reader), so two files never disturb each
 // other. Changing the key material or the derivations below makes every existing save unreadable.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,8 +59,20 @@ std::string Cipher_String_Key(TSave_Cipher& cipher);
 // Text XOR key, position by position; its own inverse. An empty key leaves the text as it is.
 std::string Cipher_Transform_String(std::string_view text, std::string_view key);
 
-// Cipher_Encode_String into Out (room for Text's size), without a string of its own.
-void Cipher_Encode_String_To(TSave_Cipher& cipher, std::string_view text, char* out);
+// The key of one string: the start index's piece followed by a piece of the keystream's choosing,
+// begun at a place of its choosing and read round. Read in place, so a string's key is never built.
+struct TCipher_String_Key {
+    std::string_view First, Second;
+    size_t Turn = 0;  // the place in First + Second of the key's first character
+    size_t Size() const { return First.size() + Second.size(); }
+};
+
+// The key of the next string; draws one keystream value.
+TCipher_String_Key Cipher_Next_String_Key(TSave_Cipher& cipher);
+
+// Text enciphered with Key (Cipher_Encode_String in two steps) into Out, room for Text's size,
+// without a string of its own.
+void Cipher_Encode_String_To(const TCipher_String_Key& key, std::string_view text, char* out);
 
 // Each decoder is the operation of its encoder, applied at the same place of the keystream.
 uint8_t Cipher_Encode_Byte(TSave_Cipher& cipher, uint8_t value);

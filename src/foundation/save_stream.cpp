@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -92,8 +93,17 @@ bool Io_Read_Boolean(TSave_Reader& reader) {
 }
 
 void Io_Write_String(TSave_Writer& writer, std::string_view text) {
-    char* room = writer.Values().Write_String_Room(text.size());
-    Cipher_Encode_String_To(writer.Cipher(), text, room);
+    platform::TValue_Writer& values = writer.Values();
+    // Taking room may move the writer's bytes: text that views them is copied first.
+    const std::string_view own = values.View();
+    const std::less<const char*> before;
+    if (!text.empty() && !before(text.data(), own.data()) && before(text.data(), own.data() + own.size())) {
+        Io_Write_String(writer, std::string(text));
+        return;
+    }
+    // The key first: nothing may fail between taking the room and filling it.
+    const TCipher_String_Key key = Cipher_Next_String_Key(writer.Cipher());
+    Cipher_Encode_String_To(key, text, values.Write_String_Room(text.size()));
 }
 
 std::string Io_Read_String(TSave_Reader& reader) {

@@ -127,6 +127,7 @@ void Io_Write_Boolean(TSave_Writer& writer, bool value);
 // Tag 8 or 9, else a read failure.
 bool Io_Read_Boolean(TSave_Reader& reader);
 
+// Text may view anything, the writer's own bytes (Values().View()) included.
 void Io_Write_String(TSave_Writer& writer, std::string_view text);
 std::string Io_Read_String(TSave_Reader& reader);
 

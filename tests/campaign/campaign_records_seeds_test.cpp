@@ -1,5 +1,6 @@
-// The seeds of the campaign records' fuzz target are written by the records' own writers; each
-// must read. KESTRUNE_WRITE_GOLDEN=1 writes them anew.
+// The seeds of the campaign records' fuzz target are written by the records' own writers (the
+// options of a "1.02" file as such files held them); each must read. KESTRUNE_WRITE_GOLDEN=1
+// writes them anew.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "campaign/options/game_options.h"
 #include "foundation/program_strings.h"
 #include "foundation/save_stream.h"
+#include "options/old_options_record.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -26,11 +28,21 @@ struct Records {
     TCampaign_Events_List events;
 
     std::string File() const {
+        return File_Of(Save_Version_Current, [this](TSave_Writer& w) { options.Save(w); });
+    }
+    // A "1.02" file: its time rate stored three lower (2, read as 5).
+    std::string File_1_02() const {
+        return File_Of("1.02", [](TSave_Writer& w) { campaign_test::Write_Old_Options(w, 2, 19); });
+    }
+
+private:
+    template <typename Write_Options>
+    std::string File_Of(std::string_view version, Write_Options write_options) const {
         TSave_Writer w = TSave_Writer::In_Memory();
         Cipher_Begin_Write(w, 3);
-        Io_Write_String(w, Save_Version_Current);
+        Io_Write_String(w, version);
         captain.Save(w);
-        options.Save(w);
+        write_options(w);
         missions.Save_To_Stream(w);
         events.Save_To_Stream(w);
         return w.Bytes();
@@ -63,7 +75,8 @@ Records Filled() {
 
 TEST(Campaign_Records_Seeds, The_Fuzz_Seeds_Are_Files_Of_The_Writers) {
     const std::string saved_version = Save_File_Version;
-    const std::map<std::string, std::string> seeds = {{"defaults.dat", Records().File()}, {"filled.dat", Filled().File()}};
+    const std::map<std::string, std::string> seeds = {
+        {"defaults.dat", Records().File()}, {"filled.dat", Filled().File()}, {"version_1_02.dat", Filled().File_1_02()}};
     for (const auto& [name, bytes] : seeds) {
         const auto path = test_support::Fixture_Path("../fuzz/corpus/campaign_records/" + name);
         if (std::getenv("KESTRUNE_WRITE_GOLDEN")) {

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 #include "foundation/program_strings.h"
 #include "foundation/typed_lists.h"
@@ -68,4 +69,17 @@ TEST(SaveStream, EveryValueRoundTrips) {
         EXPECT_EQ(Io_Read_String(r), "");
         EXPECT_TRUE(r.At_End());
     }
+}
+
+// The writer's own bytes written as a string, when taking their room moves them: the string holds
+// them as they were.
+TEST(SaveStream, A_String_Of_The_Writers_Own_Bytes_Is_Written_As_They_Were) {
+    TSave_Writer w = Begun_Writer(3);
+    Io_Write_String(w, std::string(250, 'a'));  // the first room is filled: the next string moves it
+    const std::string own(w.Values().View());
+    Io_Write_String(w, w.Values().View());
+    TSave_Reader r = Reader_Of(w);
+    EXPECT_EQ(Io_Read_String(r), std::string(250, 'a'));
+    EXPECT_EQ(Io_Read_String(r), own);
+    EXPECT_TRUE(r.At_End());
 }

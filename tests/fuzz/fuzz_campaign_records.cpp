@@ -1,7 +1,7 @@
 // The captain's, the game options', the missions' and the events' records over arbitrary bytes,
 // read one after the other behind the file frame (cipher start, version text). A record that does
 // not read leaves the live object as it was; one that reads writes back and reads again to the
-// same bytes.
+// same bytes. What it writes is of the current version, whatever the input's, and is read as such.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "campaign/options/game_options.h"
 #include "foundation/program_strings.h"
 #include "foundation/save_stream.h"
+#include "foundation/save_version.h"
 
 namespace {
 
@@ -39,8 +40,11 @@ bool Read_One(TSave_Reader& reader, Record& live, bool (Record::*load)(TSave_Rea
     const std::string after = Written(live, save);
     TSave_Reader again = TSave_Reader::From_Bytes(after);
     Cipher_Begin_Read(again);
+    const std::string input_version = Save_File_Version;
+    Save_File_Version = std::string(Save_Version_Current);
     Record copy;
     (copy.*load)(again);
+    Save_File_Version = input_version;  // the input's next record
     if (Written(copy, save) != after) __builtin_trap();
     return true;
 }

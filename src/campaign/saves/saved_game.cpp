@@ -4,13 +4,11 @@
 #include <stdexcept>
 
 #include "campaign/game_objects.h"
-#include "campaign/jobs/job_board.h"
 #include "campaign/saves/campaign_file_io.h"
 #include "campaign/saves/progress_box.h"
 #include "campaign/saves/save_files.h"
 #include "campaign/saves/save_messages.h"
 #include "campaign/saves/save_paths.h"
-#include "campaign/store_stock.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "foundation/program_strings.h"
@@ -253,10 +251,6 @@ void Enter_Saved_Game(TSaved_Game& game, const std::string& folder, TProgress_Bo
     Display_Object->Load_XFile_Texture_Graphics();
     Show_Progress(progress, "Loading Bitmap Effects...", 80);
     Display_Object->Load_Bitmap_Effect_Graphics();
-    // What the last store, shipyard and job board offered belongs to the game left.
-    if (Store_Info) Store_Info->Clear();
-    if (Ship_Purchase_Info) Ship_Purchase_Info->Clear();
-    Reset_Job_Board(*Current_Campaign());
 }
 
 bool Load_Game(TProgress_Box* progress, const std::string& folder, TWDirectX* device, TMain_Window_Services* owner) {

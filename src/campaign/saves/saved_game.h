@@ -51,7 +51,9 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
                                              TSaved_Game_Reading& reading);
 
 // Makes Game the running game (the last steps of a load: sound effects 50, the system entry step,
-// the graphics passes 60 to 80, the store and shipyard forgotten). Folder: where it came from.
+// the graphics passes 60 to 80). Folder: where it came from. What the last store, shipyard and job
+// board offered belongs to the game left: the game change that asked for the load forgets them
+// (Reset_Game_Objects), so a load over a store or shipyard visit clears both.
 void Enter_Saved_Game(TSaved_Game& game, const std::string& folder, TProgress_Box* progress, TWDirectX* device,
                       TMain_Window_Services* owner, TSaved_Game_Reading& reading);
 

@@ -119,7 +119,7 @@ bool Free_Game_Objects() {
     return true;
 }
 
-// Through the singletons, which in play are the objects above: a test's own objects are reset too.
+// Through the singletons: whatever objects they point at are the ones reset.
 void Reset_Game_Objects(bool full) {
     if (Store_Info) Store_Info->Clear();
     if (Ship_Purchase_Info) Ship_Purchase_Info->Clear();

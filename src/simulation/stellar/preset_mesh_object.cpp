@@ -54,7 +54,7 @@ TPreset_Mesh_Object::~TPreset_Mesh_Object() { Light_Count = 0; }
 void TPreset_Mesh_Object::Add_Light_Point(double x, double y, double z) {
     if (Light_Count == 65535) throw platform::ERange_Error("Light point count out of range");
     ++Light_Count;
-    if (Light_X.empty()) {  // the unused entry 0, made with the first point: a pod without lights allocates nothing
+    if (Light_X.empty()) {  // entry 0 is unused; made with the first point, so an object without lights allocates none
         Light_X.push_back(0.0);
         Light_Y.push_back(0.0);
         Light_Z.push_back(0.0);

@@ -5,6 +5,7 @@
 
 #include "../player_world.h"
 #include "../record_streams.h"
+#include "old_options_record.h"
 #include "foundation/save_stream.h"
 #include "platform/stream/stream_errors.h"
 #include "support/temp_folder.h"
@@ -51,23 +52,7 @@ std::string Read_File(const std::filesystem::path& path) {
 // A record as files of Version held it: the time rate as stored and Booleans of item 15.
 std::string Old_Record(uint8_t stored_rate, int display_switches) {
     TSave_Writer w = Begin_Write();
-    Io_Write_Byte(w, 2);
-    Io_Write_Word(w, 0);
-    Io_Write_Word(w, 5);
-    Io_Write_String(w, "");
-    Io_Write_DWord(w, 243750);
-    Io_Write_DWord(w, 0);
-    for (int i = 0; i < 3; ++i) Io_Write_String(w, "x");
-    Io_Write_Word(w, 5);
-    Io_Write_DWord(w, 7);
-    Io_Write_String(w, "rank");
-    Io_Write_Byte(w, 2);
-    Io_Write_Byte(w, stored_rate);
-    Io_Write_Byte(w, 1);
-    Io_Write_String(w, "");
-    for (int k = 1; k <= display_switches; ++k) Io_Write_Boolean(w, k == 19 || k == 20);  // map switches 3, 4 on
-    for (int i = 0; i < 3; ++i) Io_Write_DWord(w, 0);
-    for (int i = 0; i < 11; ++i) Io_Write_Boolean(w, false);
+    campaign_test::Write_Old_Options(w, stored_rate, display_switches);
     return w.Bytes();
 }
 

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "engine/device/surface_components.h"
 #include "hud_unit_scene.h"
+#include "platform/sys/dialogs.h"
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship_component.h"
 #include "support/image_bytes.h"
@@ -289,6 +291,32 @@ TEST(Readouts, Pictures_Load_Once_And_Share_A_File) {
     r.D().Draw_Status_Console(false);
     EXPECT_EQ(r.At(r.SX(32), r.SY(16)), 0u);
     EXPECT_EQ(r.At(r.SX(32 + 14), r.SY(16 + 14)), Red);
+}
+
+// The target switched back and forth between two ships whose pictures are missing: each file is
+// named in one error list, the first time only.
+TEST(Readouts, A_Missing_Target_Picture_Is_Named_Once_However_Often_The_Target_Changes) {
+    Readout_Scene r;
+    platform::TRecording_Dialog_Service dialogs;
+    platform::Scoped_Dialog_Service dialogs_guard(dialogs);
+    TShip& first = r.scene.Add_Ship(520, 500);
+    TShip& second = r.scene.Add_Ship(540, 500);
+    first.Shield_Layout_Bitmap = "Gone.bmp";
+    second.Shield_Layout_Bitmap = "Lost.bmp";
+    for (TShip* target : {&first, &second, &first, &second, &first}) {
+        r.P().Set_Target(target->ID);
+        r.D().Draw_Status_Console(false);
+        r.D().Report_Missing_Pictures();
+    }
+    std::vector<std::string> named;
+    for (const auto& shown : dialogs.shown) {
+        ASSERT_TRUE(shown.error_list);
+        ASSERT_EQ(shown.lines.size(), 1u);
+        named.push_back(shown.lines[0]);
+    }
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_NE(named[0].find("Gone.bmp"), std::string::npos) << named[0];
+    EXPECT_NE(named[1].find("Lost.bmp"), std::string::npos) << named[1];
 }
 
 TEST(Readouts, Out_Of_Order_Shows_Static_Instead) {

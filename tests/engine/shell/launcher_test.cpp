@@ -165,7 +165,7 @@ TEST_F(Launcher_Test, A_Missing_Picture_Is_Named_Once_And_The_Window_Keeps_Its_S
         {"Dlg_DisplaySettings.bmp",
          [&] { return std::make_unique<TDlg_DisplaySettings>(DirectX(), [](TDlg_List&) {}); }, 700, 560},
         {"Dlg_Base.bmp", [] { return std::make_unique<TDlg_List>(); }, 480, 384},
-        {"ButtonsArrow.bmp", [] { return std::make_unique<TDlg_List>(); }, 480, 380},
+        {"ButtonsArrow.bmp", [] { return std::make_unique<TDlg_List>(); }, 480, 384},
     };
     Create();
     for (const Case& c : cases) {

@@ -120,7 +120,7 @@ TEST_F(Program_Test, Setup_Then_Play_Starts_With_The_Choice_Just_Stored) {
     EXPECT_NE(Log().find("*** DirectXAfterStart - End ***"), std::string::npos);
     // The launcher, the settings, the list, the settings again, the launcher again.
     ASSERT_GE(window.pictures_shown.size(), 5u);
-    EXPECT_EQ(window.pictures_shown[2], (std::pair<uint32_t, uint32_t>{480, 380}));
+    EXPECT_EQ(window.pictures_shown[2], (std::pair<uint32_t, uint32_t>{480, 384}));
     Expect_No_Singleton();
 }
 

@@ -57,7 +57,7 @@ Shell_Test::Shell_Test() {
     Write_Picture("Dlg_DisplaySettings.bmp", 700, 560);
     Write_Picture("ButtonsMetal.bmp", 133, 4 * 39);
     Write_Picture("ButtonsArrow.bmp", 58, 4 * 30);
-    Write_Picture("Dlg_Base.bmp", 480, 380);
+    Write_Picture("Dlg_Base.bmp", 480, 384);  // the game's picture's size
     Write_Picture("MiscBackgrounds.bmp", 256, 320, 0xC0E0FF);
 }
 

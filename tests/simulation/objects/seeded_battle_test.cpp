@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "battle/seeded_battle.h"
-#include "bench_support.h"
+#include "support/seeded_battle.h"
+#include "support/seeded_runs.h"
 
 namespace {
 

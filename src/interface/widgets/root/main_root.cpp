@@ -45,24 +45,40 @@ TDC_Main::TDC_Main(TWDirectX* directx, TFrm_Main* owner) : TDisplay_Class(direct
     Launch_Start_Menu();
 }
 
+const std::array<TDC_Main::TDialog_Entry, 22> TDC_Main::Dialog_Table = {{
+    {&TDC_Main::f_dlg_message, "Dlg Message"},
+    {&TDC_Main::f_dlg_start_menu, "Dlg Start Menu"},
+    {&TDC_Main::f_dlg_select_campaign, "Dlg Select Campaign"},
+    {&TDC_Main::f_dlg_difficulty, "Dlg Game Difficulty"},
+    {&TDC_Main::f_dlg_starting_ship, "Dlg Select Starting Ship"},
+    {&TDC_Main::f_dlg_progress, "Dlg Progress"},
+    {&TDC_Main::f_dlg_game_menu, "Dlg Game Menu"},
+    {&TDC_Main::f_dlg_load_save, "Dlg Load Save"},
+    {&TDC_Main::f_dlg_mission_status, "Dlg Mission Status"},
+    {&TDC_Main::f_dlg_galaxy_map, "Dlg Galaxy Map"},
+    {&TDC_Main::f_dlg_inventory, "Dlg Inventory"},
+    {&TDC_Main::f_dlg_system_map, "Dlg System Map"},
+    {&TDC_Main::f_dlg_ship_status, "Dlg Ship Status"},
+    {&TDC_Main::f_dlg_highscores, "Dlg Highscores"},
+    {&TDC_Main::f_dlg_game_options, "Dlg Game Options"},
+    {&TDC_Main::f_dlg_controls, "Dlg Controls"},
+    {&TDC_Main::f_dlg_dead, "Dlg Dead"},
+    {&TDC_Main::f_dlg_planet, "Dlg Planet"},
+    {&TDC_Main::f_dlg_jobs, "Dlg Jobs"},
+    {&TDC_Main::f_dlg_ship_purchase, "Dlg Ship Purchase"},
+    {&TDC_Main::f_dlg_mission_text, "Dlg Mission Text", "Dlg Planet Mission Text"},
+    {&TDC_Main::f_dlg_commodities_lists, "Dlg Commodity Lists"},
+}};
+
 // The dialogs go before the buttons (their fields are declared first, so they are freed last).
 TDC_Main::~TDC_Main() {
-    for (TDialog_Ptr* field : Dialog_Fields()) field->reset();
+    for (const TDialog_Entry& entry : Dialog_Table) (this->*entry.Field).reset();
     if (f_progress_holds_input) f_owner->Release_Input();
 }
 
-std::array<TDialog_Ptr*, 22> TDC_Main::Dialog_Fields() {
-    return {&f_dlg_message,     &f_dlg_start_menu,   &f_dlg_select_campaign, &f_dlg_difficulty,
-            &f_dlg_starting_ship, &f_dlg_progress,   &f_dlg_game_menu,       &f_dlg_load_save,
-            &f_dlg_mission_status, &f_dlg_galaxy_map, &f_dlg_inventory,      &f_dlg_system_map,
-            &f_dlg_ship_status, &f_dlg_highscores,   &f_dlg_game_options,    &f_dlg_controls,
-            &f_dlg_dead,        &f_dlg_planet,       &f_dlg_jobs,            &f_dlg_ship_purchase,
-            &f_dlg_mission_text, &f_dlg_commodities_lists};
-}
-
 bool TDC_Main::Pausing_Dialog_Open() const {
-    for (const TDialog_Ptr* field : const_cast<TDC_Main*>(this)->Dialog_Fields())
-        if (field != &f_dlg_progress && *field) return true;
+    for (const TDialog_Entry& entry : Dialog_Table)
+        if (entry.Field != &TDC_Main::f_dlg_progress && this->*entry.Field) return true;
     return false;
 }
 
@@ -164,8 +180,8 @@ void TDC_Main::Clear_Messages() {
 void TDC_Main::Reset_Play_State() {
     // The screens of the game left (a planet visit the next campaign was asked from) go with it,
     // without their closing steps, which would act on the new game.
-    for (TDialog_Ptr* field : Dialog_Fields())
-        if (field != &f_dlg_progress) field->reset();
+    for (const TDialog_Entry& entry : Dialog_Table)
+        if (entry.Field != &TDC_Main::f_dlg_progress) (this->*entry.Field).reset();
     if (TDisplay_Object* display = Widget_Display()) display->Galaxy_Map_Open = display->System_Map_Open = false;
     f_jump_pending = false;
     f_jump_map = 0;

@@ -42,40 +42,17 @@ TDialog_Ptr TDC_Main::Take_Dialog(TDialog_Ptr& field) {
     return std::move(field);
 }
 
-TDialog_Ptr* TDC_Main::Dialog_Field(const std::string& name) {
-    static const std::pair<const char*, TDialog_Ptr TDC_Main::*> fields[] = {
-        {"Dlg Message", &TDC_Main::f_dlg_message},
-        {"Dlg Start Menu", &TDC_Main::f_dlg_start_menu},
-        {"Dlg Select Campaign", &TDC_Main::f_dlg_select_campaign},
-        {"Dlg Game Difficulty", &TDC_Main::f_dlg_difficulty},
-        {"Dlg Select Starting Ship", &TDC_Main::f_dlg_starting_ship},
-        {"Dlg Progress", &TDC_Main::f_dlg_progress},
-        {"Dlg Game Menu", &TDC_Main::f_dlg_game_menu},
-        {"Dlg Load Save", &TDC_Main::f_dlg_load_save},
-        {"Dlg Mission Status", &TDC_Main::f_dlg_mission_status},
-        {"Dlg Galaxy Map", &TDC_Main::f_dlg_galaxy_map},
-        {"Dlg Inventory", &TDC_Main::f_dlg_inventory},
-        {"Dlg System Map", &TDC_Main::f_dlg_system_map},
-        {"Dlg Ship Status", &TDC_Main::f_dlg_ship_status},
-        {"Dlg Highscores", &TDC_Main::f_dlg_highscores},
-        {"Dlg Game Options", &TDC_Main::f_dlg_game_options},
-        {"Dlg Controls", &TDC_Main::f_dlg_controls},
-        {"Dlg Dead", &TDC_Main::f_dlg_dead},
-        {"Dlg Planet", &TDC_Main::f_dlg_planet},
-        {"Dlg Jobs", &TDC_Main::f_dlg_jobs},
-        {"Dlg Ship Purchase", &TDC_Main::f_dlg_ship_purchase},
-        {"Dlg Mission Text", &TDC_Main::f_dlg_mission_text},
-        {"Dlg Planet Mission Text", &TDC_Main::f_dlg_mission_text},
-        {"Dlg Commodity Lists", &TDC_Main::f_dlg_commodities_lists},
-    };
-    for (const auto& [dialog_name, field] : fields)
-        if (name == dialog_name) return &(this->*field);
+TDialog_Ptr TDC_Main::*TDC_Main::Dialog_Field(const std::string& name) {
+    for (const TDialog_Entry& entry : Dialog_Table)
+        if (name == entry.Name || (entry.Other_Name && name == entry.Other_Name)) return entry.Field;
     return nullptr;
 }
 
 TDisplay_Class* TDC_Main::Dialog(const std::string& name) const {
-    TDialog_Ptr* field = const_cast<TDC_Main*>(this)->Dialog_Field(name);
-    return field && *field && (*field)->f_name == name ? field->get() : nullptr;
+    TDialog_Ptr TDC_Main::*field = Dialog_Field(name);
+    if (!field) return nullptr;
+    const TDialog_Ptr& dialog = this->*field;
+    return dialog && dialog->f_name == name ? dialog.get() : nullptr;
 }
 
 void TDC_Main::Close_Main_Window() {
@@ -241,9 +218,9 @@ void TDC_Main::Return_To_Planet() {
 // ---- Child_Closed ----
 
 void TDC_Main::Child_Closed(const std::string& name) {
-    TDialog_Ptr* field = Dialog_Field(name);
-    if (!field || !*field) return;
-    TDialog_Ptr dialog = Take_Dialog(*field);
+    TDialog_Ptr TDC_Main::*field = Dialog_Field(name);
+    if (!field || !(this->*field)) return;
+    TDialog_Ptr dialog = Take_Dialog(this->*field);
     TDisplay_Class& d = *dialog;
 
     if (name == "Dlg Message") {
@@ -341,8 +318,8 @@ void TDC_Main::Child_Closed(const std::string& name) {
     } else if (name == "Dlg Load Save") {
         const int32_t result = Dlg_Load_Save_Get_Result(d);
         dialog.reset();
-        Release_Pause();
         if (result == 1 && !f_load_save_saves) Reset_Play_State();
+        Release_Pause();
         if (f_from_start_menu) {
             if (result == 1) {
                 Set_Pause_Override(false, false);
@@ -380,8 +357,8 @@ void TDC_Main::Child_Closed(const std::string& name) {
         if (f_game_running) Set_Main_Buttons_Visible(true);
     } else if (name == "Dlg Dead") {
         dialog.reset();
-        Release_Pause();
         Reset_Play_State();
+        Release_Pause();
         Launch_Start_Menu();
     } else if (name == "Dlg Planet") {
         const TPlanet_Choice choice = Dlg_Planet_Get_Result(d);

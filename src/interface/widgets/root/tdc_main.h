@@ -98,8 +98,15 @@ public:
     void Release_Pause() { Set_Paused(Pausing_Dialog_Open()); }
     // Every dialog but the progress box pauses the game while it is open.
     bool Pausing_Dialog_Open() const;
+    // A dialog field and the name of the dialog it holds; the mission text's field also holds the
+    // planet's mission text, under a second name.
+    struct TDialog_Entry {
+        TDialog_Ptr TDC_Main::*Field;
+        const char* Name;
+        const char* Other_Name = nullptr;
+    };
     // The 22 dialog fields, in their fixed order.
-    std::array<TDialog_Ptr*, 22> Dialog_Fields();
+    static const std::array<TDialog_Entry, 22> Dialog_Table;
     void Set_Pause_Override(bool on, bool value);
     bool Check_Warp_Point_Entry(int32_t elapsed_ms, int32_t& map, TD3DVector& position);
     // True when P lies within a jump's reach of an end of a connection of the current system: its
@@ -209,7 +216,8 @@ private:
     TDisplay_Class& Open_Dialog(TDialog_Ptr& field, TDialog_Ptr dialog, const std::string& name, bool modal = true);
     // Hides the dialog of Field and takes it out of the field; the caller frees it after reading.
     TDialog_Ptr Take_Dialog(TDialog_Ptr& field);
-    TDialog_Ptr* Dialog_Field(const std::string& name);
+    // The field of the dialog named Name; none for a name of no dialog.
+    static TDialog_Ptr TDC_Main::*Dialog_Field(const std::string& name);
     // What belongs to the game in play and is not saved goes back to how a freshly started
     // program has it: every game change (new game, next campaign, load, continue, death to the
     // title) passes here. The pause is the caller's.

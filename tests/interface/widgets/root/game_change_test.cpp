@@ -55,8 +55,11 @@ public:
         widgets_test::Reset_Standins();
         Standin_Hand() = components.Get(components.Add(TShip_Component{}));
         game_options.Difficulty = 1;
+        // A store and a shipyard visited (a load's contract: both are forgotten).
         store.Store_Definition = 3;
+        store.Visit = {"Spacedock", 2, "yard", "Corra", "Halvard Prime"};
         purchase.Offered_Ships.Add(5);
+        purchase.Visit = store.Visit;
         Job_Board_Planet = 9;
         root->f_ticked = true;
         sound.Calls.clear();
@@ -78,7 +81,8 @@ public:
         ship.captain_name = "Ada Kell";
         Close("Dlg Select Starting Ship", 1);
     }
-    void Load_Slot_Three(bool from_title) {
+    // Message_Up: a message is open when the load dialog closes; the game change closes it too.
+    void Load_Slot_Three(bool from_title, bool message_up = false) {
         if (from_title) {
             root->Launch_Start_Menu();
             Close("Dlg Start Menu", 3);
@@ -88,6 +92,7 @@ public:
         }
         // The real dialog loads the slot, then closes with 1.
         ASSERT_TRUE(Load_Game_From_Slot(3, nullptr, nullptr, &main_window)) << Shown();
+        if (message_up) root->Show_Message("Event", "still up", 1, 0, 0);
         Close("Dlg Load Save", 1);
     }
 
@@ -134,6 +139,8 @@ TEST_F(Game_Change_Test, EveryGameChangeStartsClean) {
          2, true, "Calm_Drift.wav", "Dlg Mission Text"},
         {"load from the title", [](Game_Change_Test& t) { t.Load_Slot_Three(true); }, 3, false, "Calm_Drift.wav", ""},
         {"load in play", [](Game_Change_Test& t) { t.Load_Slot_Three(false); }, 3, false, "Calm_Drift.wav", ""},
+        {"load in play with a message up", [](Game_Change_Test& t) { t.Load_Slot_Three(false, true); }, 3, false,
+         "Calm_Drift.wav", ""},
         {"resume game",
          [](Game_Change_Test& t) {
              t.root->Launch_Start_Menu();
@@ -178,12 +185,15 @@ TEST_F(Game_Change_Test, EveryGameChangeStartsClean) {
         EXPECT_EQ(game_options.Difficulty, c.difficulty);
         EXPECT_EQ(game_options.Next_Campaign, "");  // the next campaign, once started, is offered no more
         std::string open;
-        for (TDialog_Ptr* field : root->Dialog_Fields())
-            if (*field && (*field)->f_name != "Dlg Progress") open += (open.empty() ? "" : ", ") + (*field)->f_name;
+        for (const TDC_Main::TDialog_Entry& entry : TDC_Main::Dialog_Table)
+            if (const TDialog_Ptr& d = (*root).*entry.Field; d && d->f_name != "Dlg Progress")
+                open += (open.empty() ? "" : ", ") + d->f_name;
         EXPECT_EQ(open, c.dialogs);
         EXPECT_FALSE(root->f_pause_override_on && root->Game_Running());
         EXPECT_EQ(store.Store_Definition, 0);  // the store, the shipyard and the job board of the last visit
+        EXPECT_EQ(store.Visit, TStore_Visit{});
         EXPECT_EQ(purchase.Offered_Ships.Count(), 0);
+        EXPECT_EQ(purchase.Visit, TStore_Visit{});
         EXPECT_EQ(Job_Board_Planet, 0);
         if (c.music) {
             const auto played = sound.Of_Kind("Queue_Play_Music");

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the benchmarks: bitmap effects made by hand, and a digest of saved bytes for a label
-// that tells two builds' results apart.
+// What the benchmarks' seeded runs and the tests that pin them share: bitmap effects made by hand,
+// and a digest of saved bytes for a label that tells two builds' results apart.
 
 #include <cstdint>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "bench_support.h"
+#include "support/seeded_runs.h"
 #include "foundation/game_singletons.h"
 #include "foundation/save_stream.h"
 #include "foundation/services/game_options_services.h"
