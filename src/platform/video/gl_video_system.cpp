@@ -655,13 +655,15 @@ bool TGL_Video_System::Read_Back_Buffer(std::vector<uint32_t>& pixels, uint32_t&
     width = state_->width;
     height = state_->height;
     state_->Bind_Target();
-    std::vector<uint32_t> raw(size_t(width) * height);
+    // Read straight into Pixels (bottom row first), then turned top first in place: a buffer kept
+    // by the caller is reused, frame after frame, without another of the picture's size.
+    pixels.resize(size_t(width) * height);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, GLsizei(width), GLsizei(height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, raw.data());
-    pixels.resize(raw.size());
-    for (uint32_t y = 0; y < height; ++y)
-        for (uint32_t x = 0; x < width; ++x)
-            pixels[size_t(y) * width + x] = raw[size_t(height - 1 - y) * width + x] | 0xFF000000u;
+    glReadPixels(0, 0, GLsizei(width), GLsizei(height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+    for (uint32_t y = 0; y < height / 2; ++y)
+        std::swap_ranges(pixels.begin() + ptrdiff_t(size_t(y) * width), pixels.begin() + ptrdiff_t(size_t(y + 1) * width),
+                         pixels.begin() + ptrdiff_t(size_t(height - 1 - y) * width));
+    for (uint32_t& p : pixels) p |= 0xFF000000u;
     return glGetError() == GL_NO_ERROR;
 }
 
