@@ -46,7 +46,7 @@ std::unique_ptr<TShip> Make_Ship(int32_t i) {
         ship->Slot_Y.Add(static_cast<uint16_t>(20 + m));
         ship->Slot_Group_Names.push_back(m <= 4 ? "Weapons" : "Systems");
         ship->Slot_Allowed_Types.push_back(m <= 4 ? "Weapon" : "Engine Shield Armor");
-        ship->Slot_Abbreviations.push_back("M" + std::to_string(m));
+        ship->Slot_Abbreviations.push_back(std::string(1, 'M') + char('0' + m));
         ship->Slot_Box_Colors.Add(static_cast<uint8_t>(m));
         ship->Slot_Sections.Add(1);
         ship->Slot_Facings.Add(static_cast<uint8_t>(1 + m % 4));
