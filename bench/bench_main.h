@@ -1,17 +1,38 @@
 #pragma once
-// The main of every benchmark program: the heap set up as the game sets it up, then the
-// benchmarks asked for on the command line.
+// The main of every benchmark program: the benchmarks asked for on the command line. A program of
+// paired benchmarks (a thing beside its baseline, or one size beside another) runs their
+// repetitions interleaved, so a machine busy with other work slows both sides alike, and reports
+// the fastest repetition of each ("_min") beside the mean and median.
 
 #include <benchmark/benchmark.h>
 
-#include "platform/sys/heap.h"
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace bench {
 
-inline int Main(int argc, char** argv) {
-    platform::Keep_Freed_Memory();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+// One side of a pair: Repetitions runs of at least Min_Seconds each, the fastest reported.
+inline benchmark::internal::Benchmark* Paired(benchmark::internal::Benchmark* b, double min_seconds,
+                                              int repetitions = 5) {
+    return b->MinTime(min_seconds)
+        ->Repetitions(repetitions)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->DisplayAggregatesOnly();
+}
+
+enum class Order { As_Registered, Interleaved };
+
+inline int Main(int argc, char** argv, Order order = Order::As_Registered) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    const bool asked = std::any_of(args.begin(), args.end(), [](const char* a) {
+        return std::string(a).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+    });
+    if (order == Order::Interleaved && !asked) args.insert(args.begin() + 1, interleave.data());
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

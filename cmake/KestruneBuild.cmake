@@ -153,7 +153,7 @@ function(kestrune_bench name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(bench_${name} ${_src})
-  target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} kestrune_platform_sys benchmark::benchmark)
+  target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   # The headers the benchmarks share with the tests that pin their runs are in tests/support/.
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/tests)
 endfunction()

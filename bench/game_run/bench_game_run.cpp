@@ -9,9 +9,13 @@
 // Frames: frames per second over 300 frames of flight in the first system of a new game (the
 // first campaign the list offers, at full speed) and over 300 frames of the galaxy map opened
 // there, beside 300 frames of the start menu (a picture and six buttons: the window's own cost).
+// Jumps: 100 jumps between the first two systems of that game (the console's jump word), timed,
+// with the peak memory of the program ("peak_MB", the largest run so far of this process's
+// children: the jumps are the largest).
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -135,12 +139,41 @@ void BM_Frames_Galaxy_Map(benchmark::State& state) {
     Frame_Rate(state, To_Flight() + "key down X\nkey up X\nwait dialogs = Dlg Galaxy Map max 100\nframes 10\n");
 }
 
+// From flight into the second system and back, 100 jumps in all. The first arrival in the second
+// system, and the 97th jump's (an event of the campaign's clock), show a message, closed by Escape.
+std::string Jumps() {
+    std::string script = To_Flight() + "type `godmode`\nframes 2\n";
+    for (int jump = 0; jump < 100; ++jump) {
+        const int map = jump % 2 == 0 ? 2 : 1;
+        script += "type `jump" + std::to_string(map) + "`\nwait map = " + std::to_string(map) + " max 200\nframes 5\n";
+        if (jump == 0 || jump == 96) script += "wait dialogs = Dlg Message max 100\nkey down Escape\nkey up Escape\nframes 5\n";
+    }
+    return script + "print map\n" + Mark;
+}
+
+void BM_Jumps(benchmark::State& state) {
+    Program program;
+    const std::string script = To_Flight() + Mark + Jumps().substr(To_Flight().size());
+    for (auto _ : state) {
+        const std::vector<double> marks = program.Run(script);
+        if (marks.size() != 2) {
+            state.SkipWithError("the program does not run");
+            break;
+        }
+        state.SetIterationTime(marks[1] - marks[0]);
+    }
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    state.counters["peak_MB"] = double(children.ru_maxrss) * 1024 / 1e6;
+}
+
 BENCHMARK(BM_Start_To_Launcher)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Start_To_First_Game_Frame_First_Start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Start_To_First_Game_Frame_Restart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Frames_Start_Menu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Frames_Flight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Frames_Galaxy_Map)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Jumps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

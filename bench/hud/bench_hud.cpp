@@ -3,7 +3,8 @@
 // orders, a framed target and waypoint. Beside it, the baseline: the very fills, copies and texts
 // that frame drew, sent straight to the back buffer as bare textured quads, without the HUD's
 // logic. Counters per frame: heap allocations and pixels uploaded to textures (warm frames should
-// upload only the scratch surface's changed regions).
+// upload only the scratch surface's changed regions). The two run side by side, repetitions
+// interleaved: compare the fastest of each.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,8 @@
 #include "simulation/ships/ship_component.h"
 #include "simulation/stellar/planet.h"
 #include "support/image_bytes.h"
+
+#include "bench_main.h"
 
 #include "../support/allocation_count.h"
 
@@ -156,7 +159,7 @@ void BM_Draw_HUD(benchmark::State& state) {
     for (auto _ : state) hud.Frame();
     Report(state, bench_support::Allocations() - allocations, hud.Uploaded() - uploaded);
 }
-BENCHMARK(BM_Draw_HUD)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Draw_HUD)->Unit(benchmark::kMicrosecond)->Apply([](auto* b) { bench::Paired(b, 1.0); });
 
 void BM_Same_Pieces_As_Bare_Quads(benchmark::State& state) {
     Busy_HUD& hud = Scene();
@@ -180,15 +183,12 @@ void BM_Same_Pieces_As_Bare_Quads(benchmark::State& state) {
     Report(state, bench_support::Allocations() - allocations, hud.Uploaded() - uploaded);
     state.counters["pieces"] = double(hud.back.Pieces.size());
 }
-BENCHMARK(BM_Same_Pieces_As_Bare_Quads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Same_Pieces_As_Bare_Quads)->Unit(benchmark::kMicrosecond)->Apply([](auto* b) { bench::Paired(b, 1.0); });
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("KESTRUNE_HEADLESS", "1", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Main(argc, argv, bench::Order::Interleaved);
 }

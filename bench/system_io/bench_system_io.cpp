@@ -1,7 +1,8 @@
 // Saving and loading a star system of N ships, in memory and to a file: the object list's record,
 // every ship's record with its strings, slots and items, and the grid sized on load. The cost
 // should grow linearly with N. Loading goes into a list that already holds a system of the same
-// size, as a map change in a running game does.
+// size, as a map change in a running game does. The sizes run side by side (see bench_main.h):
+// compare the fastest of each.
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +46,7 @@ std::unique_ptr<TShip> Make_Ship(int32_t i) {
         ship->Slot_Y.Add(static_cast<uint16_t>(20 + m));
         ship->Slot_Group_Names.push_back(m <= 4 ? "Weapons" : "Systems");
         ship->Slot_Allowed_Types.push_back(m <= 4 ? "Weapon" : "Engine Shield Armor");
-        ship->Slot_Abbreviations.push_back("M" + std::to_string(m));
+        ship->Slot_Abbreviations.push_back(std::string(1, 'M') + char('0' + m));
         ship->Slot_Box_Colors.Add(static_cast<uint8_t>(m));
         ship->Slot_Sections.Add(1);
         ship->Slot_Facings.Add(static_cast<uint8_t>(1 + m % 4));
@@ -173,13 +174,16 @@ void BM_Load_From_File(benchmark::State& state) {
     Report(state, s);
 }
 
-#define KESTRUNE_SHIPS ->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)
-BENCHMARK(BM_Save_In_Memory) KESTRUNE_SHIPS;
-BENCHMARK(BM_Load_In_Memory) KESTRUNE_SHIPS;
-BENCHMARK(BM_Load_Into_New_List) KESTRUNE_SHIPS;
-BENCHMARK(BM_Save_To_File) KESTRUNE_SHIPS;
-BENCHMARK(BM_Load_From_File) KESTRUNE_SHIPS;
+// Each size beside the others, repetitions interleaved: the fastest of each size gives the ratios.
+void Ship_Counts(benchmark::internal::Benchmark* b) {
+    bench::Paired(b->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond), 1.5);
+}
+BENCHMARK(BM_Save_In_Memory)->Apply(Ship_Counts);
+BENCHMARK(BM_Load_In_Memory)->Apply(Ship_Counts);
+BENCHMARK(BM_Load_Into_New_List)->Apply(Ship_Counts);
+BENCHMARK(BM_Save_To_File)->Apply(Ship_Counts);
+BENCHMARK(BM_Load_From_File)->Apply(Ship_Counts);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::Main(argc, argv); }
+int main(int argc, char** argv) { return bench::Main(argc, argv, bench::Order::Interleaved); }

@@ -34,6 +34,20 @@ void Copy_Image(const platform::image::TDecoded_Image& image, TMemory_Surface& s
     surface.Changed();
 }
 
+// A surface of Width x Height showing Image, scaled (nearest) to that size: an image of that very
+// size gives its pixels to the surface.
+std::unique_ptr<TMemory_Surface> Surface_Of_Image(platform::image::TDecoded_Image& image, uint32_t width,
+                                                  uint32_t height, bool alpha) {
+    if (image.width == width && image.height == height && image.pixels.size() == size_t(width) * height) {
+        auto surface = std::make_unique<TMemory_Surface>(width, height, std::move(image.pixels), alpha);
+        surface->Changed();
+        return surface;
+    }
+    auto surface = std::make_unique<TMemory_Surface>(width, height, alpha);
+    Copy_Image(image, *surface);
+    return surface;
+}
+
 // Texture transparency: every pixel of the transparent colour gets alpha 0, every other full alpha.
 void Apply_Transparency(TMemory_Surface& surface, Td3dTextr flags) {
     const bool white = flags & d3dTRANSPARENTWHITE;
@@ -102,9 +116,9 @@ int32_t TWDirectX::CreateNewSurface(const std::string& name, Td3dTextr flags, bo
     bool alpha = false;
     if (error.empty()) {
         if (!is_texture) {
-            surface = std::make_unique<TMemory_Surface>(uint32_t(w), uint32_t(h));
             // A picture of any kind is copied (a run-length image included).
-            if (!empty) Copy_Image(loaded.image, *surface);
+            surface = empty ? std::make_unique<TMemory_Surface>(uint32_t(w), uint32_t(h))
+                            : Surface_Of_Image(loaded.image, uint32_t(w), uint32_t(h), false);
         } else {
             const auto device = GetD3DDeviceInfo();
             const TTexture_Size size = Round_Texture_Size(uint32_t(w), uint32_t(h), device && device->needs_power_of_two,
@@ -118,9 +132,10 @@ int32_t TWDirectX::CreateNewSurface(const std::string& name, Td3dTextr flags, bo
             alpha = (flags & d3dCREATEWITHALPHA) ||
                     (!empty && loaded.image.kind == platform::image::TImage_Kind::RGBA_Buffer && loaded.image.has_alpha);
             if (flags & (d3dTRANSPARENTWHITE | d3dTRANSPARENTBLACK)) alpha = true;
-            surface = std::make_unique<TMemory_Surface>(uint32_t(w), uint32_t(h), alpha);
-            if (!empty) {
-                Copy_Image(loaded.image, *surface);
+            if (empty) {
+                surface = std::make_unique<TMemory_Surface>(uint32_t(w), uint32_t(h), alpha);
+            } else {
+                surface = Surface_Of_Image(loaded.image, uint32_t(w), uint32_t(h), alpha);
                 if (loaded.image.kind == platform::image::TImage_Kind::Bitmap &&
                     (flags & (d3dTRANSPARENTWHITE | d3dTRANSPARENTBLACK)))
                     Apply_Transparency(*surface, flags);

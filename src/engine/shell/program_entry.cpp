@@ -31,7 +31,6 @@
 #include "platform/forms/sdl_message_source.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/dialogs.h"
-#include "platform/sys/heap.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/text.h"
 #include "platform/video/gl_video_system.h"
@@ -143,7 +142,6 @@ int Run_Program(TProgram_Platform& p, std::optional<uint64_t> seed) {
 }
 
 int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker, TScript_Tree_View_Maker tree_view_maker) {
-    platform::Keep_Freed_Memory();
     TCommand_Line command_line;
     std::string error;
     if (!Parse_Command_Line(std::vector<std::string>(argv + 1, argv + argc), command_line, error)) {

@@ -1,7 +1,5 @@
 #include "platform/forms/bitmap.h"
 
-#include <algorithm>
-
 #include "platform/image/decoded_image.h"
 #include "platform/sys/paths.h"
 
@@ -12,10 +10,9 @@ std::unique_ptr<platform::video::TMemory_Surface> Load_Bitmap(const std::string&
     platform::image::TImage_Result result = platform::image::Load_Image_File(platform::Resolve_Path(game_path));
     if (!result.ok)
         throw EFile_Error("Cannot read file \"" + game_path + "\": " + result.error);
-    const auto& image = result.image;
-    auto bitmap = std::make_unique<platform::video::TMemory_Surface>(image.width, image.height);
-    std::transform(image.pixels.begin(), image.pixels.end(), bitmap->Pixels(),
-                   [](uint32_t p) { return p & 0xFFFFFFu; });
+    auto& image = result.image;
+    for (uint32_t& p : image.pixels) p &= 0xFFFFFFu;
+    auto bitmap = std::make_unique<platform::video::TMemory_Surface>(image.width, image.height, std::move(image.pixels));
     bitmap->Changed();
     return bitmap;
 }

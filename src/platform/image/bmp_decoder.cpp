@@ -161,12 +161,12 @@ TImage_Result Decode_BMP(std::span<const uint8_t> bytes) {
     const uint64_t stride = (uint64_t(width) * bits + 31) / 32 * 4;
     if (data_offset > bytes.size() || (bytes.size() - data_offset) / stride < uint64_t(height))
         return TImage_Result::Fail("BMP pixel data truncated");
-    image.pixels.resize(size_t(width) * size_t(height));
+    // Filled top row first, each pixel written once (no fill before).
+    image.pixels.reserve(size_t(width) * size_t(height));
 
-    for (uint32_t r = 0; r < image.height; ++r) {
+    for (uint32_t y = 0; y < image.height; ++y) {
+        const uint32_t r = top_first ? y : image.height - 1 - y;
         const uint8_t* row = bytes.data() + data_offset + r * stride;
-        const uint32_t y = top_first ? r : image.height - 1 - r;
-        uint32_t* out = image.pixels.data() + size_t(y) * image.width;
         for (uint32_t x = 0; x < image.width; ++x) {
             uint32_t value = 0;
             switch (bits) {
@@ -184,7 +184,7 @@ TImage_Result Decode_BMP(std::span<const uint8_t> bytes) {
                     break;
                 }
             }
-            out[x] = value;
+            image.pixels.push_back(value);
         }
     }
     result.ok = true;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "platform/sys/text.h"
 
@@ -33,10 +34,10 @@ TImage_Result Load_Image_File(const std::string& path) {
     const auto size = in.tellg();
     if (size < 0 || uint64_t(size) > 256u * 1024u * 1024u) return TImage_Result::Fail("Cannot read " + path);
     in.seekg(0);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), size))
-        return TImage_Result::Fail("Cannot read " + path);
-    TImage_Result result = Decode_Image(path, bytes);
+    // Read into memory left unfilled: the read writes every byte.
+    const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.get()), size)) return TImage_Result::Fail("Cannot read " + path);
+    TImage_Result result = Decode_Image(path, std::span<const uint8_t>(bytes.get(), static_cast<size_t>(size)));
     if (!result.ok) result.error = path + ": " + result.error;
     return result;
 }

@@ -35,9 +35,9 @@ enum class Value_Tag : uint8_t {
     Long_String = 12,
 };
 
-// Appends tagged values to a byte buffer it owns. The buffer grows in place where the allocator
-// can (a large one is remapped rather than copied, so its pages are touched once); Bytes() hands
-// the bytes out as a string, copying only what was written since it was last asked.
+// Appends tagged values to a byte buffer it owns. The buffer grows by realloc, doubling, so it is
+// copied only when the C library cannot extend it where it lies; Bytes() hands the bytes out as a
+// string, copying only what was written since it was last asked.
 class TValue_Writer {
 public:
     TValue_Writer() = default;

@@ -144,6 +144,16 @@ struct TGL_Video_System::State {
     bool has_3d = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    // The context made to name the renderer before the window was up, and its hidden window: the
+    // context is kept for the window's own (one context made, not two).
+    SDL_Window* probe = nullptr;
+    SDL_GLContext probe_context = nullptr;
+    void Drop_Probe() {
+        if (probe_context) SDL_GL_DeleteContext(probe_context);
+        if (probe) SDL_DestroyWindow(probe);
+        probe_context = nullptr;
+        probe = nullptr;
+    }
     FBO_Functions fbo;
     GLuint framebuffer = 0, color_texture = 0, depth_buffer = 0;
     bool depth_attached = false;
@@ -162,6 +172,12 @@ struct TGL_Video_System::State {
     void Bind_Target() {
         if (framebuffer) fbo.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }
+    // The attributes of every window and context made: a context made for one window serves another.
+    static void Set_GL_Attributes() {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    }
     bool Make_Window(int width, int height, Uint32 flags);
     TD3DResult Make_Context();
     void Draw_To_Window(GLuint texture, bool top_first, uint32_t picture_width, uint32_t picture_height);
@@ -169,9 +185,7 @@ struct TGL_Video_System::State {
 
 // The one window, hidden in headless runs; false when it cannot be made.
 bool TGL_Video_System::State::Make_Window(int width, int height, Uint32 flags) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Set_GL_Attributes();
     flags |= SDL_WINDOW_OPENGL | (Headless() ? SDL_WINDOW_HIDDEN : 0);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     return window != nullptr;
@@ -180,7 +194,10 @@ bool TGL_Video_System::State::Make_Window(int width, int height, Uint32 flags) {
 TD3DResult TGL_Video_System::State::Make_Context() {
     if (!window) return Code_No_Window;
     if (context) return D3D_OK;
-    context = SDL_GL_CreateContext(window);
+    // The probe's context serves the window when the two agree, else a new one is made.
+    if (probe_context && SDL_GL_MakeCurrent(window, probe_context) == 0) std::swap(context, probe_context);
+    Drop_Probe();
+    if (!context) context = SDL_GL_CreateContext(window);
     if (!context) return Code_No_Context;
     SDL_GL_MakeCurrent(window, context);
     if (!fbo.Load()) {
@@ -388,6 +405,7 @@ bool TGL_Video_System::Open_Driver(size_t index) {
 
 void TGL_Video_System::Close_Driver() {
     if (!state_->video_open) return;
+    state_->Drop_Probe();
     if (state_->window) SDL_DestroyWindow(state_->window);
     state_->window = nullptr;
     if (state_->has_3d) SDL_GL_UnloadLibrary();
@@ -430,14 +448,15 @@ std::vector<TVideo_Mode_Info> TGL_Video_System::Enumerate_Modes() {
 std::vector<TD3D_Device_Info> TGL_Video_System::Enumerate_Devices() {
     if (!state_->has_3d) return {};
     if (state_->renderer.empty()) {
-        // The renderer's name needs a context: a hidden window's when none is up yet.
-        SDL_Window* probe = nullptr;
+        // The renderer's name needs a context: a hidden window's when none is up yet, kept for
+        // the window made later.
         SDL_GLContext context = state_->context;
         if (!context) {
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-            probe = SDL_CreateWindow("probe", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-            context = probe ? SDL_GL_CreateContext(probe) : nullptr;
+            state_->Drop_Probe();
+            State::Set_GL_Attributes();
+            state_->probe = SDL_CreateWindow("probe", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            state_->probe_context = state_->probe ? SDL_GL_CreateContext(state_->probe) : nullptr;
+            context = state_->probe_context;
         }
         if (context) {
             const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -445,11 +464,7 @@ std::vector<TD3D_Device_Info> TGL_Video_System::Enumerate_Devices() {
             state_->renderer = renderer ? renderer : "OpenGL";
             state_->version = version ? version : "";
         }
-        if (probe) {
-            if (context) SDL_GL_DeleteContext(context);
-            SDL_DestroyWindow(probe);
-            if (state_->context) SDL_GL_MakeCurrent(state_->window, state_->context);
-        }
+        if (!state_->probe_context) state_->Drop_Probe();
         if (state_->renderer.empty()) return {};
     }
     const std::string& r = state_->renderer;
@@ -655,13 +670,15 @@ bool TGL_Video_System::Read_Back_Buffer(std::vector<uint32_t>& pixels, uint32_t&
     width = state_->width;
     height = state_->height;
     state_->Bind_Target();
-    std::vector<uint32_t> raw(size_t(width) * height);
+    // Read straight into Pixels (bottom row first), then turned top first in place: a buffer kept
+    // by the caller is reused, frame after frame, without another of the picture's size.
+    pixels.resize(size_t(width) * height);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, GLsizei(width), GLsizei(height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, raw.data());
-    pixels.resize(raw.size());
-    for (uint32_t y = 0; y < height; ++y)
-        for (uint32_t x = 0; x < width; ++x)
-            pixels[size_t(y) * width + x] = raw[size_t(height - 1 - y) * width + x] | 0xFF000000u;
+    glReadPixels(0, 0, GLsizei(width), GLsizei(height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+    for (uint32_t y = 0; y < height / 2; ++y)
+        std::swap_ranges(pixels.begin() + ptrdiff_t(size_t(y) * width), pixels.begin() + ptrdiff_t(size_t(y + 1) * width),
+                         pixels.begin() + ptrdiff_t(size_t(height - 1 - y) * width));
+    for (uint32_t& p : pixels) p |= 0xFF000000u;
     return glGetError() == GL_NO_ERROR;
 }
 

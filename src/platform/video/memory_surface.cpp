@@ -19,6 +19,11 @@ TRect Clip_Rect(const TRect& rect, uint32_t width, uint32_t height) {
 TMemory_Surface::TMemory_Surface(uint32_t width, uint32_t height, bool has_alpha)
     : width_(width), height_(height), has_alpha_(has_alpha), pixels_(size_t(width) * height, 0) {}
 
+TMemory_Surface::TMemory_Surface(uint32_t width, uint32_t height, std::vector<uint32_t>&& pixels, bool has_alpha)
+    : width_(width), height_(height), has_alpha_(has_alpha), pixels_(std::move(pixels)) {
+    pixels_.resize(Pixel_Count());
+}
+
 TMemory_Surface::~TMemory_Surface() { Release_Textures(); }
 
 void TMemory_Surface::Release_Textures() {
@@ -50,6 +55,7 @@ TD3DResult TMemory_Surface::Fill_Rect(const TRect& rect, uint32_t pixel) {
         uint32_t* row = pixels_.data() + size_t(y) * width_;
         for (int32_t x = r.left; x < r.right; ++x) row[x] = pixel;
     }
+    drawn_ = true;
     Changed(r);
     return D3D_OK;
 }
@@ -74,6 +80,7 @@ TD3DResult TMemory_Surface::Blt(const TRect& dest, TMemory_Surface& source, cons
             to[x] = value;
         }
     }
+    drawn_ = true;
     Changed(clipped);
     return D3D_OK;
 }
@@ -102,6 +109,7 @@ void TMemory_Surface::Text_Out(int32_t x, int32_t y, std::string_view text, TFon
         }
         pen += glyph->advance;
     }
+    drawn_ = true;
     Changed({x, y, right, bottom});
 }
 
@@ -118,19 +126,23 @@ void TMemory_Surface::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint3
         if (e2 >= dy) error += dy, x1 += sx;
         if (e2 <= dx) error += dx, y1 += sy;
     }
+    drawn_ = true;
     Changed(box);
 }
 
-TRect TMemory_Surface::Stage(std::vector<uint32_t>& sent, const TRect& r, uint64_t key) const {
+uint32_t TMemory_Surface::Staged(uint32_t p, uint64_t key) const {
+    uint32_t alpha = has_alpha_ ? (p & 0xFF000000u) : 0xFF000000u;
+    if (key != No_Key && (p & 0xFFFFFF) == key) alpha = 0;
+    return (p & 0xFFFFFF) | alpha;
+}
+
+TRect TMemory_Surface::Stage(uint32_t* sent, const TRect& r, uint64_t key) const {
     TRect changed{r.right, r.bottom, r.left, r.top};
     for (int32_t y = r.top; y < r.bottom; ++y) {
         const size_t row = size_t(y) * width_;
         int32_t first = r.right, last = r.left - 1;
         for (int32_t x = r.left; x < r.right; ++x) {
-            const uint32_t p = pixels_[row + size_t(x)];
-            uint32_t alpha = has_alpha_ ? (p & 0xFF000000u) : 0xFF000000u;
-            if (key != No_Key && (p & 0xFFFFFF) == key) alpha = 0;
-            const uint32_t value = (p & 0xFFFFFF) | alpha;
+            const uint32_t value = Staged(pixels_[row + size_t(x)], key);
             uint32_t& held = sent[row + size_t(x)];
             if (held == value) continue;
             held = value;
@@ -141,6 +153,31 @@ TRect TMemory_Surface::Stage(std::vector<uint32_t>& sent, const TRect& r, uint64
         changed = {std::min(changed.left, first), std::min(changed.top, y), std::max(changed.right, last + 1), y + 1};
     }
     return changed.Empty() ? TRect{} : changed;
+}
+
+void TMemory_Surface::Stage_Whole(uint32_t* to, uint64_t key) const {
+    for (size_t i = 0, n = Pixel_Count(); i < n; ++i) to[i] = Staged(pixels_[i], key);
+}
+
+void TMemory_Surface::Upload_Whole(Keyed_Texture& entry, TTexture_Uploader& uploader, uint64_t key) {
+    const size_t n = Pixel_Count();
+    if (drawn_) {
+        // Drawn on: the copy is kept to find what the next drawing changed.
+        if (!entry.sent) entry.sent = std::make_unique_for_overwrite<uint32_t[]>(n);
+        Stage_Whole(entry.sent.get(), key);
+        uploader.Upload(entry.handle, width_, height_, entry.sent.get());
+        return;
+    }
+    entry.sent.reset();
+    const bool as_they_are =
+        std::all_of(pixels_.begin(), pixels_.end(), [&](uint32_t p) { return Staged(p, key) == p; });
+    if (as_they_are) {
+        uploader.Upload(entry.handle, width_, height_, pixels_.data());
+        return;
+    }
+    const auto staged = std::make_unique_for_overwrite<uint32_t[]>(n);
+    Stage_Whole(staged.get(), key);
+    uploader.Upload(entry.handle, width_, height_, staged.get());
 }
 
 TTexture_Handle TMemory_Surface::Texture(TTexture_Uploader& uploader) {
@@ -165,20 +202,25 @@ TTexture_Handle TMemory_Surface::Texture(TTexture_Uploader& uploader) {
     }
     entry->last_use = ++uses_;
     if (entry->dirty.Empty()) return entry->handle;
-    const TRect dirty = entry->dirty;
+    TRect r = entry->dirty;
     entry->dirty = {};
-    std::vector<uint32_t>& sent = entry->sent;
-    if (!entry->handle || sent.size() != pixels_.size()) {
-        sent.resize(pixels_.size());
-        Stage(sent, whole, key);
-        uploader.Upload(entry->handle, width_, height_, sent.data());
+    if (!entry->handle) {
+        Upload_Whole(*entry, uploader, key);
         return entry->handle;
     }
-    const TRect r = Stage(sent, dirty, key);
-    if (r.Empty()) return entry->handle;  // drawn again as it was
-    const uint32_t* first = sent.data() + size_t(r.top) * width_ + size_t(r.left);
+    if (!entry->sent) {
+        // The first change since a whole upload without a copy: the copy starts here, and what
+        // changed is all of the region marked.
+        drawn_ = true;
+        entry->sent = std::make_unique_for_overwrite<uint32_t[]>(Pixel_Count());
+        Stage_Whole(entry->sent.get(), key);
+    } else {
+        r = Stage(entry->sent.get(), r, key);
+        if (r.Empty()) return entry->handle;  // drawn again as it was
+    }
+    const uint32_t* first = entry->sent.get() + size_t(r.top) * width_ + size_t(r.left);
     if (r == whole || !uploader.Upload_Region(entry->handle, r, first, width_))
-        uploader.Upload(entry->handle, width_, height_, sent.data());
+        uploader.Upload(entry->handle, width_, height_, entry->sent.get());
     return entry->handle;
 }
 

@@ -3,9 +3,11 @@
 // version that changes with every change, and the GL texture made from it. The texture is brought
 // up to date on use by uploading only the pixels changed since, or nothing when a region drawn
 // again came out as it was; a surface blitted under two colour keys in turn keeps a texture for
-// each.
+// each. Only a surface drawn on keeps a copy of what its textures hold to see what changed: a
+// picture set once and then only read (a loaded image) is sent whole and kept once, in memory.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/video/surface.h"
@@ -35,6 +37,8 @@ public:
 class TMemory_Surface final : public TDD_Surface {
 public:
     TMemory_Surface(uint32_t width, uint32_t height, bool has_alpha = false);
+    // A surface that takes Pixels (Width x Height of them) as its own, without a copy.
+    TMemory_Surface(uint32_t width, uint32_t height, std::vector<uint32_t>&& pixels, bool has_alpha = false);
     ~TMemory_Surface() override;
     TMemory_Surface(const TMemory_Surface&) = delete;
     TMemory_Surface& operator=(const TMemory_Surface&) = delete;
@@ -78,16 +82,24 @@ private:
         uint64_t key = No_Key;
         TRect dirty;  // empty when up to date
         uint64_t last_use = 0;
-        std::vector<uint32_t> sent;  // the whole picture as the texture holds it
+        // The whole picture as the texture holds it; none until the surface is drawn on.
+        std::unique_ptr<uint32_t[]> sent;
     };
+    // The pixel as a texture under Key holds it.
+    uint32_t Staged(uint32_t pixel, uint64_t key) const;
     // Brings Rect of Sent up to the pixels under Key; returns the box of the pixels that changed.
-    TRect Stage(std::vector<uint32_t>& sent, const TRect& rect, uint64_t key) const;
+    TRect Stage(uint32_t* sent, const TRect& rect, uint64_t key) const;
+    void Stage_Whole(uint32_t* to, uint64_t key) const;
+    // Uploads the whole picture under Key: from the pixels themselves when staging changes none.
+    void Upload_Whole(Keyed_Texture& entry, TTexture_Uploader& uploader, uint64_t key);
     void Release_Textures();
+    size_t Pixel_Count() const { return size_t(width_) * height_; }
 
     uint32_t width_, height_;
     bool has_alpha_;
     bool key_in_texture_ = false;
     std::vector<uint32_t> pixels_;
+    bool drawn_ = false;  // changed by a drawing call, not only through Pixels()
     uint64_t version_ = 0;
     uint64_t uses_ = 0;
     Keyed_Texture textures_[2];

@@ -73,8 +73,9 @@ public:
     int32_t Count_Render_Entries() const;
 
     bool Save_To_Stream(TSave_Writer& stream) const;
-    // Reads a system record. Raises ESpace_Object_Load_Error, or the stream's own error, and keeps
-    // the current contents when the record cannot be loaded.
+    // Reads a system record in place of the current contents. Raises ESpace_Object_Load_Error, or
+    // the stream's own error: a bad list header keeps the current contents, a bad object record
+    // leaves the list empty (the old objects are freed before the new are made).
     bool Load_From_Stream(TSave_Reader& stream, const std::string& folder, TWDirectX* directx,
                           TMain_Window_Services* owner);
 

@@ -25,7 +25,6 @@ bool TSpace_Object_List::Save_To_Stream(TSave_Writer& stream) const {
 
 bool TSpace_Object_List::Load_From_Stream(TSave_Reader& stream, const std::string& folder, TWDirectX* directx,
                                           TMain_Window_Services* owner) {
-    // Everything is read aside first: a record that fails leaves the list as it was.
     const uint16_t count = Io_Read_Word(stream);
     const uint32_t next_id = Io_Read_DWord(stream);
     if (next_id > 65535) throw platform::ERange_Error();
@@ -38,6 +37,9 @@ bool TSpace_Object_List::Load_From_Stream(TSave_Reader& stream, const std::strin
     TWordList queue;
     Io_Read_Word_List(stream, queue);
 
+    // The objects are freed before the new ones are made, so these take the memory the old ones
+    // leave instead of fresh pages: a record that fails leaves the list empty, never half loaded.
+    Clear();
     std::vector<std::unique_ptr<TSpace_Object>> loaded;
     const platform::TValue_Reader& values = stream.Values();
     loaded.reserve(1 + std::min<size_t>(count, values.Size() - values.Position()));
@@ -70,7 +72,6 @@ bool TSpace_Object_List::Load_From_Stream(TSave_Reader& stream, const std::strin
     if (const auto twin = std::adjacent_find(loaded.begin() + 1, loaded.end(), same_id); twin != loaded.end())
         throw ESpace_Object_Load_Error("Space object ID " + std::to_string((*twin)->ID) + " used twice");
 
-    Clear();
     folder_ = folder;
     Init_Grid(owner, width, height);
     objects_.swap(loaded);

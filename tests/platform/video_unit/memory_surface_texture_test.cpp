@@ -15,6 +15,7 @@ struct Sent {
     TTexture_Handle handle;
     TRect rect;
     uint32_t first_pixel;
+    const uint32_t* from = nullptr;
 };
 
 class Region_Uploader final : public TTexture_Uploader {
@@ -26,11 +27,11 @@ public:
 
     void Upload(TTexture_Handle& handle, uint32_t w, uint32_t h, const uint32_t* pixels) override {
         if (!handle) handle = TTexture_Handle{next++};
-        uploads.push_back({handle, {0, 0, int32_t(w), int32_t(h)}, pixels[0]});
+        uploads.push_back({handle, {0, 0, int32_t(w), int32_t(h)}, pixels[0], pixels});
     }
     bool Upload_Region(TTexture_Handle handle, const TRect& rect, const uint32_t* pixels, uint32_t) override {
         if (!regions) return false;
-        uploads.push_back({handle, rect, pixels[0]});
+        uploads.push_back({handle, rect, pixels[0], pixels});
         return true;
     }
     void Release(TTexture_Handle handle) override { released.push_back(handle); }
@@ -124,4 +125,35 @@ TEST(Memory_Surface_Texture, A_Region_Drawn_Again_As_It_Was_Sends_Nothing) {
     scratch.Texture(up);
     EXPECT_EQ(up.uploads.back().rect, (TRect{10, 20, 16, 22}));
     EXPECT_EQ(up.uploads.back().first_pixel, 0xFF00FF00u);  // the mark back in place
+}
+
+TEST(Memory_Surface_Texture, A_Picture_Set_Once_Is_Sent_From_Its_Own_Pixels) {
+    // A loaded picture: its pixels handed over, opaque, then only read. No second copy is made.
+    Region_Uploader up;
+    std::vector<uint32_t> picture(32 * 16, 0xFF102030u);
+    const uint32_t* held = picture.data();
+    TMemory_Surface surface(32, 16, std::move(picture));
+    surface.Changed();
+    ASSERT_EQ(surface.Pixels(), held);
+    surface.Texture(up);
+    ASSERT_EQ(up.uploads.size(), 1u);
+    EXPECT_EQ(up.uploads[0].from, held);
+
+    // Changed later after all: the region marked goes, and from then on only what differs.
+    surface.Pixels()[5 * 32 + 6] = 0x00FFFFFFu;
+    surface.Changed({4, 5, 8, 6});
+    surface.Texture(up);
+    ASSERT_EQ(up.uploads.size(), 2u);
+    EXPECT_EQ(up.uploads[1].rect, (TRect{4, 5, 8, 6}));
+    EXPECT_EQ(up.uploads[1].first_pixel, 0xFF102030u);  // staged with full alpha
+    surface.Fill_Rect({0, 0, 32, 16}, 0x102030);
+    surface.Texture(up);
+    EXPECT_EQ(up.uploads.back().rect, (TRect{6, 5, 7, 6}));
+
+    // A pixel that staging changes (alpha under an opaque surface) is sent from a staged copy.
+    TMemory_Surface keyed(4, 4, std::vector<uint32_t>(16, 0x000000u));
+    keyed.Changed();
+    keyed.Texture(up);
+    EXPECT_NE(up.uploads.back().from, keyed.Pixels());
+    EXPECT_EQ(up.uploads.back().first_pixel, 0xFF000000u);
 }

@@ -383,23 +383,35 @@ TEST_F(Space_Object_List_Stream_Test, ALoadedStepAccumulatorIsKeptWithinAStep) {
     }
 }
 
-TEST_F(Space_Object_List_Stream_Test, ABadRecordFailsAsAWholeAndKeepsTheList) {
+TEST_F(Space_Object_List_Stream_Test, ABadHeaderKeepsTheListAndABadRecordLeavesItEmpty) {
     Add_Planet();
     list.Add(std::make_unique<Test_Ship>());
     const std::string good = Save(list);
 
     TSpace_Object_List other;
     other.Add(Make(1, 6, 0, 0));
+    TSave_Writer too_wide = TSave_Writer::In_Memory();
+    Cipher_Begin_Write(too_wide, 3);
+    Io_Write_Word(too_wide, 0);  // the list header: count, next ID, width and height
+    for (const int64_t value : {1, TOccupancy_Grid::Max_System_Size + 1, 100}) Io_Write_DWord(too_wide, value);
+    EXPECT_THROW(Load(other, too_wide.Bytes()), ESpace_Object_Load_Error);
+    EXPECT_EQ(other.Count(), 1);  // refused before anything was freed
+    EXPECT_EQ(other.Find_By_ID(1)->Get_Class_ID(), 1);
+
+    // The old objects are freed before the new are made: a failed record leaves no half list.
+    const auto fails_to_nothing = [&](const std::string& bytes, const char* what) {
+        other.Add(Make(1, 6, 0, 0));
+        EXPECT_ANY_THROW(Load(other, bytes)) << what;
+        EXPECT_EQ(other.Count(), 0) << what;
+        EXPECT_EQ(other.Find_By_ID(1), nullptr) << what;
+    };
     {
         Scoped_Space_Object_Class unknown{Space_Object_Class::Ship, nullptr};
-        EXPECT_THROW(Load(other, good), ESpace_Object_Load_Error);
+        fails_to_nothing(good, "unknown class");
     }
-    EXPECT_EQ(other.Count(), 1);
+    fails_to_nothing(good.substr(0, good.size() - 3), "truncated");
     static_cast<Test_Object*>(list.Find_By_ID(2))->Extra = -1;  // reads back as a failed record
-    EXPECT_THROW(Load(other, Save(list)), ESpace_Object_Load_Error);
-    EXPECT_THROW(Load(other, good.substr(0, good.size() - 3)), std::exception);  // truncated
-    EXPECT_EQ(other.Count(), 1);
-    EXPECT_EQ(other.Find_By_ID(1)->Get_Class_ID(), 1);
+    fails_to_nothing(Save(list), "failed record");
     EXPECT_EQ(window.Light_Moves, 0);
 }
 
