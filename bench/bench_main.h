@@ -12,13 +12,17 @@
 
 namespace bench {
 
+// Repetitions runs, the fastest reported beside the mean and median.
+inline benchmark::internal::Benchmark* Fastest_Of(benchmark::internal::Benchmark* b, int repetitions = 5) {
+    return b->Repetitions(repetitions)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->DisplayAggregatesOnly();
+}
+
 // One side of a pair: Repetitions runs of at least Min_Seconds each, the fastest reported.
 inline benchmark::internal::Benchmark* Paired(benchmark::internal::Benchmark* b, double min_seconds,
                                               int repetitions = 5) {
-    return b->MinTime(min_seconds)
-        ->Repetitions(repetitions)
-        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-        ->DisplayAggregatesOnly();
+    return Fastest_Of(b->MinTime(min_seconds), repetitions);
 }
 
 enum class Order { As_Registered, Interleaved };

@@ -12,15 +12,13 @@
 //
 // On a shared machine one run says little: each set runs several times, the runs of all sets
 // interleaved in a random order, and the fastest of each set is reported ("_min"; the per-step
-// and per-ship figures are the fastest too). Flags given on the command line override these.
+// and per-ship figures are the fastest too).
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "bench_main.h"
 #include "support/allocation_count.h"
@@ -74,10 +72,8 @@ void BM_Battle_Holding(benchmark::State& state) { Run_Battle(state, false, false
 void BM_Battle_Mapped(benchmark::State& state) { Run_Battle(state, true, true); }
 void BM_Battle_Mapped_Holding(benchmark::State& state) { Run_Battle(state, false, true); }
 
-double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
-
 void Battle_Sets(benchmark::internal::Benchmark* b) {
-    b->Arg(50)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+    bench::Fastest_Of(b->Arg(50)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond));
 }
 
 BENCHMARK(BM_Battle)->Apply(Battle_Sets);
@@ -87,12 +83,4 @@ BENCHMARK(BM_Battle_Mapped_Holding)->Apply(Battle_Sets);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    static char repetitions[] = "--benchmark_repetitions=5";
-    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    static char aggregates[] = "--benchmark_display_aggregates_only=true";
-    std::vector<char*> args{argv[0], repetitions, interleaved, aggregates};
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(args.size());
-    return bench::Main(count, args.data());
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv, bench::Order::Interleaved); }

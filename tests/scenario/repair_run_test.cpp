@@ -158,8 +158,9 @@ TEST_F(Repair_Run, A_Repair_Bought_With_Exactly_Enough_Credits_Mends_Everything_
 TEST_F(Repair_Run, A_Negative_Repair_Price_Is_Named_And_Never_Pays_The_Player) {
     ASSERT_EQ(screens.Manifest().error, "");
     ASSERT_NO_FATAL_FAILURE(Campaign(Starting_Credits));
-    Edit(fs::path(run.Game()) / "Campaigns" / "TrialRun" / "Stores.txt", "Hull Repair Cost Per Unit := 10.0",
-         "Hull Repair Cost Per Unit := -100", "Store Name := Farside Yard\n");
+    Edit_Campaign_File(fs::path(run.Game()) / "Campaigns" / "TrialRun" / "Stores.txt",
+                       "Hull Repair Cost Per Unit := 10.0", "Hull Repair Cost Per Unit := -100",
+                       "Store Name := Farside Yard\n");
     Scenario_Script s = To_The_Yard();
     Repair(s);
     s.Expect("credits <= " + std::to_string(Starting_Credits));

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/device/surface_components.h"
+#include "foundation/game_singletons.h"
+#include "foundation/missing_files.h"
 #include "hud_unit_scene.h"
 #include "platform/sys/dialogs.h"
 #include "simulation/ships/inventory_list.h"
@@ -299,6 +301,8 @@ TEST(Readouts, A_Missing_Target_Picture_Is_Named_Once_However_Often_The_Target_C
     Readout_Scene r;
     platform::TRecording_Dialog_Service dialogs;
     platform::Scoped_Dialog_Service dialogs_guard(dialogs);
+    TMissing_Files run_list;
+    Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
     TShip& first = r.scene.Add_Ship(520, 500);
     TShip& second = r.scene.Add_Ship(540, 500);
     first.Shield_Layout_Bitmap = "Gone.bmp";
@@ -306,7 +310,7 @@ TEST(Readouts, A_Missing_Target_Picture_Is_Named_Once_However_Often_The_Target_C
     for (TShip* target : {&first, &second, &first, &second, &first}) {
         r.P().Set_Target(target->ID);
         r.D().Draw_Status_Console(false);
-        r.D().Report_Missing_Pictures();
+        Report_Missing_Files();  // as the main window does after each frame
     }
     std::vector<std::string> named;
     for (const auto& shown : dialogs.shown) {
