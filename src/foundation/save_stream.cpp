@@ -1,5 +1,6 @@
 #include "foundation/save_stream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -143,6 +144,14 @@ void Io_Write_DWord(TSave_Writer& writer, int64_t value) {
 uint32_t Io_Read_DWord(TSave_Reader& reader) {
     const auto stored = static_cast<uint32_t>(reader.Values().Read_Integer());
     return Cipher_Decode_DWord(reader.Cipher(), stored);
+}
+
+int32_t Hold_Timer(int32_t ms, int64_t most) {
+    return static_cast<int32_t>(std::clamp<int64_t>(ms, 0, std::clamp<int64_t>(most, 0, INT32_MAX)));
+}
+
+int32_t Io_Read_Timer(TSave_Reader& reader, int64_t most) {
+    return Hold_Timer(static_cast<int32_t>(Io_Read_DWord(reader)), most);
 }
 
 void Io_Write_Real(TSave_Writer& writer, double value) { writer.Values().Write_Float(value); }

@@ -145,6 +145,11 @@ uint16_t Io_Read_Word(TSave_Reader& reader);
 void Io_Write_DWord(TSave_Writer& writer, int64_t value);
 uint32_t Io_Read_DWord(TSave_Reader& reader);
 
+// A timer or countdown in ms held to 0..Most (0 when Most is below 0), so that the steps counting
+// it can neither overflow nor wait for ever; Io_Read_Timer reads it as a signed DWord.
+int32_t Hold_Timer(int32_t ms, int64_t most);
+int32_t Io_Read_Timer(TSave_Reader& reader, int64_t most);
+
 // Plain, not enciphered. The read also takes an integer value; a finite value beyond the double
 // range is a read failure.
 void Io_Write_Real(TSave_Writer& writer, double value);

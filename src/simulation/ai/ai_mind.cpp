@@ -40,8 +40,8 @@ bool TAI_Mind::Load(TSave_Reader& stream) {
     Waypoint = Io_Read_Word(stream);
     Min_Distance = Io_Read_Real(stream);
     Max_Distance = Io_Read_Real(stream);
-    State_Time = static_cast<int32_t>(Io_Read_DWord(stream));
-    Random_Timer = static_cast<int32_t>(Io_Read_DWord(stream));
+    State_Time = Io_Read_Timer(stream, INT32_MAX);  // the script holds the longest
+    Random_Timer = Io_Read_Timer(stream, Random_Interval_Ms);
     Last_Destination_X = Io_Read_Real(stream);
     Last_Destination_Y = Io_Read_Real(stream);
     Last_Position_X = Io_Read_Real(stream);

@@ -42,6 +42,7 @@ public:
     double Max_Distance = 0.0;
     int32_t State_Time = 0;    // ms left in the state
     int32_t Random_Timer = 0;  // ms toward the next random destination
+    static constexpr int32_t Random_Interval_Ms = 1000;  // a new random destination after it
     double Last_Destination_X = 0.0;
     double Last_Destination_Y = 0.0;
     double Last_Position_X = 0.0;

@@ -61,7 +61,7 @@ void TAI_Mind::Update(Object_ID /*ship_id*/, int32_t elapsed, double self_x, dou
         break;
     case Mind_Behaviour::Random:
         Random_Timer = platform::Checked_Add(Random_Timer, elapsed);
-        if (Random_Timer > 1000) {
+        if (Random_Timer > Random_Interval_Ms) {
             Random_Timer = 0;
             dest_x = Random_Range(1, Map_Width);
             dest_y = Random_Range(1, Map_Height);

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int32_t Launch_Protection_Ms = 3000;
 constexpr uint16_t Carrier_Follow_Distance = 80;
 
 void Remove_Fighter_ID(TWordList& list, Object_ID id) {

@@ -13,6 +13,8 @@
 namespace {
 constexpr int32_t Cargo_On_Ms = 500;
 constexpr int32_t Cargo_Off_Ms = 1500;
+static_assert(Cargo_On_Ms <= TPreset_Mesh_Object::Longest_Blink_Phase_Ms &&
+              Cargo_Off_Ms <= TPreset_Mesh_Object::Longest_Blink_Phase_Ms);
 }  // namespace
 
 TCargo::TCargo() {

@@ -25,6 +25,7 @@ public:
     void Byte16(const uint16_t& v) { Io_Write_Byte(s_, v); }  // out of 0..255 a range error
     void Word(const uint16_t& v) { Io_Write_Word(s_, v); }
     void DWord(const int32_t& v) { Io_Write_DWord(s_, v); }
+    void Timer(const int32_t& v, int64_t /*most*/) { Io_Write_DWord(s_, v); }
     void Credits(const int32_t& v) { Io_Write_DWord(s_, v); }
     void Real(const double& v) { Io_Write_Real(s_, v); }
     void Vector(const TD3DVector& v) { Io_Write_Vector(s_, v); }
@@ -54,6 +55,8 @@ public:
     void Byte16(uint16_t& v) { v = Io_Read_Byte(s_); }
     void Word(uint16_t& v) { v = Io_Read_Word(s_); }
     void DWord(int32_t& v) { v = static_cast<int32_t>(Io_Read_DWord(s_)); }
+    // A timer or countdown of the step, held to 0..Most.
+    void Timer(int32_t& v, int64_t most) { v = Io_Read_Timer(s_, most); }
     // A price or value in credits: below 0 it would pay the player for buying.
     void Credits(int32_t& v) {
         DWord(v);

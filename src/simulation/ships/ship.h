@@ -30,6 +30,7 @@ using TBy_Facing = TOne_Based_Array<T, 4>;
 // The smoke points of a damaged ship.
 struct TDamage_Effect_Points {
     static constexpr uint16_t Max_Count = 5;
+    static constexpr int32_t Longest_Puff_Wait_Ms = 40;  // a puff every 21..40 ms
     bool Active = false;
     int32_t Timer = 0;
     uint16_t Count = 0;  // 0..5
@@ -42,6 +43,12 @@ public:
     // The cargo positions after the mounts.
     static constexpr int32_t Cargo_Positions = 108;
     static constexpr double No_Destination = -99999.0;
+    // The timers of the step, in ms: a dying ship explodes 2..4 s after its death and sets off a
+    // blast every half second; a launched fighter cannot be hit for its first 3 s.
+    static constexpr int32_t Longest_Death_Countdown_Ms = 4000;
+    static constexpr int32_t Death_Blast_Interval_Ms = 500;
+    static constexpr int32_t Regeneration_Interval_Ms = 200;
+    static constexpr int32_t Launch_Protection_Ms = 3000;
 
     TShip();
     ~TShip() override;

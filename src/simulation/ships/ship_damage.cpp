@@ -249,7 +249,7 @@ void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amoun
             Character->Add_Experience(Kill_Experience(attacker_ship));
         Leave_Carrier();
         Dying = true;
-        Death_Countdown = Random_Range(2000, 4000);
+        Death_Countdown = Random_Range(2000, Longest_Death_Countdown_Ms);
         Death_Blast_Timer = 0;
         Death_Heading = Heading;
         Spin_Z = (Random_Range(0, 20) - 10) / 10.0 * Time_Scale(Turn_Rate);

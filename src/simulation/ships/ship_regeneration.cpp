@@ -18,7 +18,6 @@
 #include "simulation/objects/time_rate.h"
 
 namespace {
-constexpr int32_t Regen_Interval_Ms = 200;
 constexpr double Regen_Share = 0.2;  // a fifth of the per-second rates
 constexpr uint8_t Regen_Effect_Type_Smoke = 6;
 constexpr float Regen_Smoke_Drift = 0.05f;
@@ -28,11 +27,11 @@ bool Regen_Is_Player_Ship(const TSpace_Object& obj) { return Player_Ship_ID != 0
 
 void TShip::Regenerate() {
     Regeneration_Timer += Time_Scale_Int(Step_Ms);
-    if (Dying || Regeneration_Timer < Regen_Interval_Ms) return;
+    if (Dying || Regeneration_Timer < Regeneration_Interval_Ms) return;
     Regeneration_Timer = 0;
     const double k = Regen_Share;
     const bool player = Regen_Is_Player_Ship(*this);
-    if (player && Character != nullptr) Character->Count_Down_Race_Hostility(Regen_Interval_Ms);
+    if (player && Character != nullptr) Character->Count_Down_Race_Hostility(Regeneration_Interval_Ms);
     if (Hull_Max > Hull) Repair_By_Points(Location_Kind::Hull, Hull_Regeneration * k);
     for (int32_t f = 1; f <= 4; ++f) {
         if (Armor_Max[f] > Armor[f]) Repair_By_Points(Location_Kind::Armor, Armor_Regeneration * k);

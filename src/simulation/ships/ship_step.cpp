@@ -28,7 +28,6 @@ constexpr int32_t Proximity_Interval_Ms = 5000;
 constexpr double Proximity_Half_Size = 100.0;
 constexpr int32_t Autofire_Interval_Ms = 100;
 constexpr int32_t Autofire_Candidates = 5;
-constexpr int32_t Death_Blast_Interval_Ms = 500;
 constexpr double Docking_Request_Distance = 25.0;
 constexpr double Hard_Object_Damage = 1000.0;
 

@@ -110,17 +110,17 @@ void Ship_Record(Ship& sh, IO& io) {
     io.Words(sh.Slot_Firing_Points);
     io.Sub(*sh.Inventory);
     io.Bool(sh.Dying);
-    io.DWord(sh.Death_Countdown);
-    io.DWord(sh.Death_Blast_Timer);
+    io.Timer(sh.Death_Countdown, TShip::Longest_Death_Countdown_Ms);
+    io.Timer(sh.Death_Blast_Timer, TShip::Death_Blast_Interval_Ms);
     for (auto* value : {&sh.Death_Heading, &sh.Spin_Z, &sh.Spin_Y, &sh.Spin_X}) io.Real(*value);
-    io.DWord(sh.Regeneration_Timer);
+    io.Timer(sh.Regeneration_Timer, TShip::Regeneration_Interval_Ms);
     io.Str(sh.Store_ID);
     io.Str(sh.Talk_Group);
     for (auto& list : sh.Reserved_Lists) io.Words(list);
     io.Word(sh.Engine_Glow_Effect);
     auto& d = sh.Damage_Effect_Points;
     io.Bool(d.Active);
-    io.DWord(d.Timer);
+    io.Timer(d.Timer, TDamage_Effect_Points::Longest_Puff_Wait_Ms);
     if (d.Count > TDamage_Effect_Points::Max_Count) throw platform::ERange_Error("Damage effect point count");
     io.Word(d.Count);
     if constexpr (IO::Reading) {
@@ -135,7 +135,7 @@ void Ship_Record(Ship& sh, IO& io) {
     }
     io.DWord(sh.Warp_Cooldown);
     io.Byte(sh.Warp_Flash);
-    io.DWord(sh.Warp_Flash_Timer);
+    io.Timer(sh.Warp_Flash_Timer, TShip::Step_Ms);
     io.Word(sh.Warp_Flash_Effect);
     io.Real(sh.Warp_Flash_Size);
     io.Sub(*sh.AI_Mind);
@@ -148,7 +148,7 @@ void Ship_Record(Ship& sh, IO& io) {
     io.Word(sh.Fighter_Component_ID);
     io.Word(sh.Fighter_Order);
     io.Word(sh.Fighter_Order_Target);
-    io.DWord(sh.Launch_Protection);
+    io.Timer(sh.Launch_Protection, TShip::Launch_Protection_Ms);
 }
 
 }  // namespace

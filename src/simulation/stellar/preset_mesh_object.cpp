@@ -209,7 +209,7 @@ void TPreset_Mesh_Object::Load_Body(TSave_Reader& stream) {
         const double z = Io_Read_Real(stream);
         Add_Light_Point(x, y, z);
     }
-    Blink_Timer = static_cast<int32_t>(Io_Read_DWord(stream));
+    Blink_Timer = Io_Read_Timer(stream, Longest_Blink_Phase_Ms);
     Light_On = Io_Read_Boolean(stream);
 }
 

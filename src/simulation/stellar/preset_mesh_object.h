@@ -54,6 +54,7 @@ public:
     double Light_Size = 0.0;
     int32_t Light_Effect_Index = 0;
     int32_t Blink_Timer = 0;  // ms in the current light phase
+    static constexpr int32_t Longest_Blink_Phase_Ms = 1500;  // of any object that blinks
     bool Light_On = false;
     int32_t Preset_Index = 0;
 

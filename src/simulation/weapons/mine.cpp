@@ -18,6 +18,10 @@
 namespace {
 constexpr int32_t Mine_Yellow = 4;
 constexpr int32_t Mine_Phase_Ms = 500;
+static_assert(Mine_Phase_Ms <= TPreset_Mesh_Object::Longest_Blink_Phase_Ms);
+// An armed mine counts no further: its timer stops within one step of the fastest time rate
+// past its delay.
+constexpr int32_t Mine_Longest_Step_Ms = 8 * TSpace_Object::Step_Ms;
 constexpr int Mine_Max_Victims = 20;
 constexpr TD3DColor Mine_Flash_Red = 0xFF0000;
 }  // namespace
@@ -161,6 +165,7 @@ bool TMine::Load_From_Stream(TSave_Reader& stream) {
     Load_Body(stream);
     Arm_Timer = static_cast<int32_t>(Io_Read_DWord(stream));
     Setup(Component_ID, Owner_ID);
+    Arm_Timer = Hold_Timer(Arm_Timer, int64_t{Arming_Delay} + Mine_Longest_Step_Ms);
     Drop_To_Plane();
     return true;
 }

@@ -73,6 +73,10 @@ public:
         const uint32_t n = Next();
         DWord_Is(field, get, int32_t(n % 2 ? n * 1000 + 7 : -int32_t(n * 1000 + 7)));
     }
+    // A timer or countdown, held to 0..Most on loading.
+    template <class Get> void Timer(const char* field, Get get, int32_t most) {
+        DWord_Is(field, get, int32_t(Next() % (int64_t{most} + 1)));
+    }
     template <class Get> void DWord_Is(const char* field, Get get, int32_t v) {
         Io_Write_DWord(w_, uint32_t(v));
         Expect(field, get, v);
@@ -289,7 +293,7 @@ void Golden_Preset_Body(R& r) {
         r.Real("light y", [i](const auto& o) { return o.Light_Y[size_t(i)]; });
         r.Real("light z", [i](const auto& o) { return o.Light_Z[size_t(i)]; });
     }
-    r.DWord(GOLDEN_FIELD(Blink_Timer));
+    r.Timer(GOLDEN_FIELD(Blink_Timer), TPreset_Mesh_Object::Longest_Blink_Phase_Ms);
     r.Bool(GOLDEN_FIELD(Light_On));
 }
 
@@ -444,20 +448,20 @@ void Golden_Ship_Record(R& r) {
         r.Byte("item location", [i](const auto& o) { return o.Inventory->Get_Location(i); });
     }
     r.Bool(GOLDEN_FIELD(Dying));
-    r.DWord(GOLDEN_FIELD(Death_Countdown));
-    r.DWord(GOLDEN_FIELD(Death_Blast_Timer));
+    r.Timer(GOLDEN_FIELD(Death_Countdown), TShip::Longest_Death_Countdown_Ms);
+    r.Timer(GOLDEN_FIELD(Death_Blast_Timer), TShip::Death_Blast_Interval_Ms);
     r.Real(GOLDEN_FIELD(Death_Heading));
     r.Real(GOLDEN_FIELD(Spin_Z));
     r.Real(GOLDEN_FIELD(Spin_Y));
     r.Real(GOLDEN_FIELD(Spin_X));
-    r.DWord(GOLDEN_FIELD(Regeneration_Timer));
+    r.Timer(GOLDEN_FIELD(Regeneration_Timer), TShip::Regeneration_Interval_Ms);
     r.Str(GOLDEN_FIELD(Store_ID));
     r.Str(GOLDEN_FIELD(Talk_Group));
     r.Words(GOLDEN_FIELD(Reserved_Lists[0]));
     r.Words(GOLDEN_FIELD(Reserved_Lists[1]));
     r.Word(GOLDEN_FIELD(Engine_Glow_Effect));  // kept: no glow effect to look up when the mesh loads
     r.Bool(GOLDEN_FIELD(Damage_Effect_Points.Active));
-    r.DWord(GOLDEN_FIELD(Damage_Effect_Points.Timer));
+    r.Timer(GOLDEN_FIELD(Damage_Effect_Points.Timer), TDamage_Effect_Points::Longest_Puff_Wait_Ms);
     r.Word_Is(GOLDEN_FIELD(Damage_Effect_Points.Count), 2);
     for (size_t i = 0; i < 2; ++i) {
         r.Vec("damage point", [i](const auto& o) { return o.Damage_Effect_Points.Positions[i]; });
@@ -465,7 +469,7 @@ void Golden_Ship_Record(R& r) {
     }
     r.DWord(GOLDEN_FIELD(Warp_Cooldown));
     r.Byte(GOLDEN_FIELD(Warp_Flash));
-    r.DWord(GOLDEN_FIELD(Warp_Flash_Timer));
+    r.Timer(GOLDEN_FIELD(Warp_Flash_Timer), TShip::Step_Ms);
     r.Word(GOLDEN_FIELD(Warp_Flash_Effect));
     r.Real(GOLDEN_FIELD(Warp_Flash_Size));
     r.Str(GOLDEN_FIELD(AI_Mind->AI_Name));
@@ -479,8 +483,8 @@ void Golden_Ship_Record(R& r) {
     r.Word(GOLDEN_FIELD(AI_Mind->Waypoint));
     r.Real(GOLDEN_FIELD(AI_Mind->Min_Distance));
     r.Real(GOLDEN_FIELD(AI_Mind->Max_Distance));
-    r.DWord(GOLDEN_FIELD(AI_Mind->State_Time));
-    r.DWord(GOLDEN_FIELD(AI_Mind->Random_Timer));
+    r.Timer(GOLDEN_FIELD(AI_Mind->State_Time), INT32_MAX);
+    r.Timer(GOLDEN_FIELD(AI_Mind->Random_Timer), TAI_Mind::Random_Interval_Ms);
     r.Real(GOLDEN_FIELD(AI_Mind->Last_Destination_X));
     r.Real(GOLDEN_FIELD(AI_Mind->Last_Destination_Y));
     r.Real(GOLDEN_FIELD(AI_Mind->Last_Position_X));
@@ -494,7 +498,7 @@ void Golden_Ship_Record(R& r) {
     r.Word(GOLDEN_FIELD(Fighter_Component_ID));
     r.Word(GOLDEN_FIELD(Fighter_Order));
     r.Word(GOLDEN_FIELD(Fighter_Order_Target));
-    r.DWord(GOLDEN_FIELD(Launch_Protection));
+    r.Timer(GOLDEN_FIELD(Launch_Protection), TShip::Launch_Protection_Ms);
 }
 
 template <class R>
@@ -819,7 +823,7 @@ TEST(Object_List_Golden, Every_Field_Of_Every_Saved_Class_Comes_Back_Where_Its_R
         r.Expect(GOLDEN_FIELD(Armed), false);
         r.Byte_Is(GOLDEN_FIELD(Light_Colour), 1);
         Golden_Preset_Body(r);
-        r.DWord(GOLDEN_FIELD(Arm_Timer));
+        r.Timer(GOLDEN_FIELD(Arm_Timer), 2000);
     }
 
     // The component table after the list: four slots, the third empty.

@@ -279,20 +279,20 @@ void Fill_Ship(TShip& s) {
     s.Spin_Z = 0.1;
     s.Spin_Y = 0.2;
     s.Spin_X = 0.3;
-    s.Regeneration_Timer = 700;
+    s.Regeneration_Timer = 120;
     s.Store_ID = "Shop";
     s.Talk_Group = "Talk";
     s.Reserved_Lists[1].Add(1);
     s.Engine_Glow_Effect = 3;
     s.Damage_Effect_Points.Active = true;
-    s.Damage_Effect_Points.Timer = 50;
+    s.Damage_Effect_Points.Timer = 30;
     s.Damage_Effect_Points.Count = 2;
     s.Damage_Effect_Points.Positions[0] = {1, 1, 1};
     s.Damage_Effect_Points.Positions[1] = {2, 2, 2};
     s.Damage_Effect_Points.Effects[1] = 6;
     s.Warp_Cooldown = 900;
     s.Warp_Flash = 2;
-    s.Warp_Flash_Timer = 300;
+    s.Warp_Flash_Timer = 10;
     s.Warp_Flash_Effect = 4;
     s.Warp_Flash_Size = 1.5;
     s.AI_Mind->AI_Name = "Hunter";
@@ -474,7 +474,7 @@ TEST(AI_Mind, Record_And_Its_Bounds) {
     mind.Waypoint = 4;
     mind.Min_Distance = 20;
     mind.State_Time = 1200;
-    mind.Random_Timer = -5;
+    mind.Random_Timer = 250;
     mind.Last_Destination_X = 7.5;
     TSave_Writer w = ship_test::Begin_Write();
     mind.Save(w);
@@ -485,7 +485,7 @@ TEST(AI_Mind, Record_And_Its_Bounds) {
     EXPECT_EQ(back.Map_Width, 1000);
     EXPECT_EQ(back.Behaviour, 9);
     EXPECT_EQ(back.Waypoint, 4);
-    EXPECT_EQ(back.Random_Timer, -5);
+    EXPECT_EQ(back.Random_Timer, 250);
     EXPECT_EQ(back.Last_Destination_X, 7.5);
 
     // A behaviour stored as a word of 256 or more does not fit.

@@ -1,0 +1,157 @@
+// Timers and countdowns read from a save: whatever 32-bit value the file holds, each loads within
+// the range the game itself can leave it in (a value in range loads as it was) and the steps that
+// count it neither overflow nor throw.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "ship_fixture.h"
+#include "simulation/ai/ai_mind.h"
+#include "simulation/weapons/mine.h"
+
+namespace {
+
+class Loaded_Timers_Test : public weapon_test::Ship_Fixture {
+protected:
+    // Ship written and read back into the world.
+    TShip& Load(const TShip& ship) { return Add(Round_Trip(ship)); }
+    TMine& Load(const TMine& mine) { return Add(Round_Trip(mine)); }
+    // The ship as it has just started dying.
+    static void Start_Dying(TShip& ship) {
+        ship.Dying = true;
+        ship.Death_Countdown = 3000;
+    }
+};
+
+TEST_F(Loaded_Timers_Test, EachSavedTimerLoadsWithinItsRangeAndStepsWithoutOverflow) {
+    constexpr uint8_t Random_Behaviour = 3;
+    const struct Row {
+        const char* field;
+        int32_t kept;  // a value the game saves, loaded as it is
+        int32_t most;  // what the largest saved value loads as
+        // Saves an object holding Saved, loads it, steps it; the loaded value.
+        std::function<int32_t(int32_t saved)> load_and_step;
+    } rows[] = {
+        {"Death_Countdown", 2000, 4000,
+         [&](int32_t saved) {
+             TShip ship;
+             Start_Dying(ship);
+             ship.Death_Countdown = saved;
+             TShip& loaded = Load(ship);
+             const Object_ID id = loaded.ID;
+             const int32_t value = loaded.Death_Countdown;
+             Step(4000 / 20 + 1);
+             EXPECT_EQ(list.Find_By_ID(id), nullptr) << "a dying ship dies within four seconds";
+             return value;
+         }},
+        {"Death_Blast_Timer", 300, 500,
+         [&](int32_t saved) {
+             TShip ship;
+             Start_Dying(ship);
+             ship.Death_Blast_Timer = saved;
+             const int32_t value = Load(ship).Death_Blast_Timer;
+             Step(3);
+             return value;
+         }},
+        {"Regeneration_Timer", 120, 200,
+         [&](int32_t saved) {
+             TShip ship;
+             ship.Regeneration_Timer = saved;
+             const int32_t value = Load(ship).Regeneration_Timer;
+             Step(3);
+             return value;
+         }},
+        {"Damage_Effect_Points.Timer", 30, 40,
+         [&](int32_t saved) {
+             TShip ship;
+             ship.Hull_Max = 1000;
+             ship.Hull = 100;  // damaged enough to smoke
+             ship.Damage_Effect_Points.Active = true;
+             ship.Damage_Effect_Points.Timer = saved;
+             const int32_t value = Load(ship).Damage_Effect_Points.Timer;
+             Step(3);
+             return value;
+         }},
+        {"Warp_Flash_Timer", 10, 20,
+         [&](int32_t saved) {
+             TShip ship;
+             ship.Warp_Flash = 2;
+             ship.Warp_Flash_Size = 1.0;
+             ship.Warp_Flash_Timer = saved;
+             const int32_t value = Load(ship).Warp_Flash_Timer;
+             Step(3);
+             return value;
+         }},
+        {"Launch_Protection", 1500, 3000,
+         [&](int32_t saved) {
+             TShip ship;
+             ship.Is_Fighter = true;
+             ship.Launch_Protection = saved;
+             TShip& loaded = Load(ship);
+             const int32_t value = loaded.Launch_Protection;
+             Step(3000 / 20 + 1);
+             EXPECT_TRUE(loaded.Can_Be_Hit()) << "the protection after launch ends within three seconds";
+             return value;
+         }},
+        {"AI_Mind.Random_Timer", 500, 1000,
+         [&](int32_t saved) {
+             TShip ship;
+             ship.AI_Mind->Behaviour = Random_Behaviour;
+             ship.AI_Mind->State_Time = 5000;
+             ship.AI_Mind->Random_Timer = saved;
+             TShip& loaded = Load(ship);
+             const int32_t value = loaded.AI_Mind->Random_Timer;
+             double x = 0, y = 0;
+             EXPECT_NO_THROW(loaded.AI_Mind->Update(loaded.ID, 300, 10, 10, 50, 50, 5, 5, x, y));
+             return value;
+         }},
+        {"AI_Mind.State_Time", 700, INT_MAX,
+         [&](int32_t saved) {
+             TShip ship;
+             ship.AI_Mind->State_Time = saved;
+             TShip& loaded = Load(ship);
+             const int32_t value = loaded.AI_Mind->State_Time;
+             double x = 0, y = 0;
+             EXPECT_NO_THROW(loaded.AI_Mind->Update(loaded.ID, 300, 10, 10, 50, 50, 5, 5, x, y));
+             return value;
+         }},
+        // A mine arms one step past its delay (2000 ms without its weapon), a step of the
+        // fastest time rate being 160 ms.
+        {"TMine.Arm_Timer", 1020, 2160,
+         [&](int32_t saved) {
+             TMine mine;
+             mine.Setup(0, 0);
+             mine.Arm_Timer = saved;
+             TMine& loaded = Load(mine);
+             const int32_t value = loaded.Arm_Timer;
+             Step(2000 / 20 + 1);
+             EXPECT_TRUE(loaded.Armed);
+             return value;
+         }},
+        {"TMine.Blink_Timer", 140, 1500,
+         [&](int32_t saved) {
+             TMine mine;
+             mine.Setup(0, 0);
+             mine.Blink_Timer = saved;
+             const int32_t value = Load(mine).Blink_Timer;
+             Step(3);
+             return value;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.field);
+        const struct {
+            int32_t saved;
+            int32_t loaded;
+        } cases[] = {{INT_MIN, 0}, {-1, 0}, {row.kept, row.kept}, {INT_MAX, row.most}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.saved);
+            EXPECT_EQ(row.load_and_step(c.saved), c.loaded);
+            list.Clear();
+        }
+    }
+}
+
+}  // namespace
