@@ -117,17 +117,19 @@ bool TSpace_Object::Check_Collision(TSpace_Object& other, TD3DVector& hit_point,
     return other.Hit_Test(Position, hit_point, 1.0, Get_Speed());
 }
 
-// A carrier and its fighters never ram one another, nor do fighters of one carrier: a fighter is
+namespace {
+
+// A carrier and its fighters fly as one wing, named by the carrier's ID; any other ship is a wing
+// of its own; 0 for what is not a ship. Ships of one wing never ram one another: a fighter is
 // launched at its carrier's centre, where it stays until something moves it.
-bool TSpace_Object::Is_Own_Wing(const TSpace_Object& other) const {
-    const auto* them = dynamic_cast<const TShip_Facts*>(&other);
-    if (them == nullptr) return false;
-    if (them->Get_Is_Fighter() && them->Get_Carrier_ID() == ID) return true;
-    const auto* self = dynamic_cast<const TShip_Facts*>(this);
-    if (self == nullptr || !self->Get_Is_Fighter()) return false;
-    return self->Get_Carrier_ID() == other.ID ||
-           (them->Get_Is_Fighter() && them->Get_Carrier_ID() == self->Get_Carrier_ID());
+Object_ID Wing_Of(const TSpace_Object& object) {
+    if (object.Get_Class_ID() != Space_Object_Class::Ship) return 0;
+    const auto* ship = dynamic_cast<const TShip_Facts*>(&object);
+    if (ship == nullptr) return 0;
+    return ship->Get_Is_Fighter() && ship->Get_Carrier_ID() != 0 ? ship->Get_Carrier_ID() : object.ID;
 }
+
+}  // namespace
 
 bool TSpace_Object::Find_Collision(Object_ID& hit_id, TD3DVector& hit_point, bool& hit_shield,
                                    bool check_shields, Object_ID exclude_id) {
@@ -135,12 +137,13 @@ bool TSpace_Object::Find_Collision(Object_ID& hit_id, TD3DVector& hit_point, boo
     TObject_ID_Array<10> candidates;
     int32_t found = 0;
     Space_Object_List->Get_Collision_Candidates(*this, found, candidates);
+    const Object_ID wing = Wing_Of(*this);
     for (int32_t i = 1; i <= found; ++i) {
         const Object_ID id = candidates[i];
         if (id == ID || id == exclude_id) continue;
         TSpace_Object* other = Space_Object_List->Find_By_ID(id);
         if (other == nullptr || !other->Can_Be_Hit()) continue;
-        if (other->Get_Class_ID() == Space_Object_Class::Ship && Is_Own_Wing(*other)) continue;
+        if (wing != 0 && Wing_Of(*other) == wing) continue;
         if (Check_Collision(*other, hit_point, hit_shield, check_shields)) {
             hit_id = id;
             return true;

@@ -84,8 +84,6 @@ public:
     // Contact of this moving object with Other: the radii first, then Other's shield facing this
     // object (ships, when Check_Shields) or Other's own hit test.
     bool Check_Collision(TSpace_Object& other, TD3DVector& hit_point, bool& hit_shield, bool check_shields);
-    // True when this object and Other are a carrier and one of its fighters, or two of its fighters.
-    bool Is_Own_Wing(const TSpace_Object& other) const;
     // The first object of the grid around this one that it touches, in candidate order.
     bool Find_Collision(Object_ID& hit_id, TD3DVector& hit_point, bool& hit_shield, bool check_shields,
                         Object_ID exclude_id);
