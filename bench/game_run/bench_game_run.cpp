@@ -112,23 +112,29 @@ void BM_Start_To_First_Game_Frame_Restart(benchmark::State& state) {
     Time_To_Mark(state, "frames 1\n" + Play + "frames 1\n" + Mark, false);
 }
 
+// Runs the script once an iteration; an iteration's time is that between its two marks. The
+// seconds of all iterations, 0 when the program did not run.
+double Between_Marks(benchmark::State& state, Program& program, const std::string& script) {
+    double seconds = 0;
+    for (auto _ : state) {
+        const std::vector<double> marks = program.Run(script);
+        if (marks.size() != 2) {
+            state.SkipWithError("the program does not run");
+            return 0;
+        }
+        state.SetIterationTime(marks[1] - marks[0]);
+        seconds += marks[1] - marks[0];
+    }
+    return seconds;
+}
+
 // Frames per second between two marks Frames apart, reported as the counter "fps"; the time of
 // an iteration is that of the frames.
 void Frame_Rate(benchmark::State& state, const std::string& lead_in) {
     Program program;
     const std::string script = lead_in + Mark + "frames " + std::to_string(Measured_Frames) + "\n" + Mark;
-    double frames = 0, seconds = 0;
-    for (auto _ : state) {
-        const std::vector<double> marks = program.Run(script);
-        if (marks.size() != 2) {
-            state.SkipWithError("the program does not run");
-            break;
-        }
-        state.SetIterationTime(marks[1] - marks[0]);
-        frames += Measured_Frames;
-        seconds += marks[1] - marks[0];
-    }
-    if (seconds > 0) state.counters["fps"] = frames / seconds;
+    const double seconds = Between_Marks(state, program, script);
+    if (seconds > 0) state.counters["fps"] = double(Measured_Frames) * double(state.iterations()) / seconds;
 }
 
 void BM_Frames_Start_Menu(benchmark::State& state) { Frame_Rate(state, To_Start_Menu()); }
@@ -154,14 +160,7 @@ std::string Jumps() {
 void BM_Jumps(benchmark::State& state) {
     Program program;
     const std::string script = To_Flight() + Mark + Jumps().substr(To_Flight().size());
-    for (auto _ : state) {
-        const std::vector<double> marks = program.Run(script);
-        if (marks.size() != 2) {
-            state.SkipWithError("the program does not run");
-            break;
-        }
-        state.SetIterationTime(marks[1] - marks[0]);
-    }
+    Between_Marks(state, program, script);
     rusage children{};
     getrusage(RUSAGE_CHILDREN, &children);
     state.counters["peak_MB"] = double(children.ru_maxrss) * 1024 / 1e6;
