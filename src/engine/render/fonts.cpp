@@ -7,6 +7,7 @@
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/text.h"
 #include "platform/video/font.h"
 #include "platform/video/font_table.h"
 
@@ -87,7 +88,7 @@ std::string_view Fitting_Start(TCanvas& canvas, std::string_view text, int32_t w
     if (Text_Width(canvas, text) <= width) return text;
     size_t kept = 0;
     for (size_t next = 0; next < text.size(); kept = next) {
-        platform::video::TFont::Next_Code_Point(text, next);
+        platform::Next_Code_Point(text, next);
         if (Text_Width(canvas, text.substr(0, next)) > width) break;
     }
     return text.substr(0, kept);

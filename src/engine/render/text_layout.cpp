@@ -91,7 +91,7 @@ int32_t Draw_Text_Wrapped(TCanvas& canvas, int32_t x, int32_t y, int32_t width, 
             int64_t kept_width = 0;
             while (kept_width + 8 < width && kept < word.size()) {
                 const size_t from = kept;
-                TFont::Next_Code_Point(word, kept);
+                platform::Next_Code_Point(word, kept);
                 kept_width += Width_Of(font, word.substr(from, kept - from));
             }
             word = word.substr(0, kept);

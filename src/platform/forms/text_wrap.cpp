@@ -1,5 +1,6 @@
 #include "platform/forms/text_wrap.h"
 
+#include "platform/sys/text.h"
 #include "platform/video/font.h"
 
 namespace platform::forms {
@@ -27,7 +28,7 @@ void Wrap_Paragraph(TFont& font, std::string_view text, int32_t width, std::vect
         while (i < text.size()) {
             if (text[i] == ' ' && i > start && text[i - 1] != ' ') word_end = i;
             size_t next = i;
-            used += Advance_Of(font, TFont::Next_Code_Point(text, next));
+            used += Advance_Of(font, platform::Next_Code_Point(text, next));
             if (used > width && i > start) {
                 fits = false;
                 break;

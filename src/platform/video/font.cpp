@@ -33,11 +33,9 @@ TFont::~TFont() {
     }
 }
 
-uint32_t TFont::Next_Code_Point(std::string_view text, size_t& i) { return platform::Next_Code_Point(text, i); }
-
 std::vector<uint32_t> TFont::Code_Points(std::string_view text) {
     std::vector<uint32_t> out;
-    for (size_t i = 0; i < text.size();) out.push_back(Next_Code_Point(text, i));
+    for (size_t i = 0; i < text.size();) out.push_back(platform::Next_Code_Point(text, i));
     return out;
 }
 
@@ -80,7 +78,7 @@ TGlyph* TFont::Glyph(uint32_t code_point) {
 int32_t TFont::Text_Width(std::string_view text) {
     int32_t width = 0;
     for (size_t i = 0; i < text.size();)
-        if (TGlyph* glyph = Glyph(Next_Code_Point(text, i))) width += glyph->advance;
+        if (TGlyph* glyph = Glyph(platform::Next_Code_Point(text, i))) width += glyph->advance;
     return width;
 }
 

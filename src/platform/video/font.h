@@ -36,8 +36,6 @@ public:
     TGlyph* Glyph(uint32_t code_point);
     // Code points of UTF-8 text (a bad byte counts as itself, Latin-1).
     static std::vector<uint32_t> Code_Points(std::string_view text);
-    // The code point starting at Text[I], and I moved past it; the same decoding without a list.
-    static uint32_t Next_Code_Point(std::string_view text, size_t& i);
 
     // Textures the GL side made for the glyphs: freed by it through this hook.
     using Release_Hook = void (*)(TTexture_Handle);

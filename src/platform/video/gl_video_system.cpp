@@ -1,3 +1,4 @@
+#include "platform/sys/text.h"
 #include "platform/video/gl_video_system.h"
 
 #include <SDL2/SDL.h>
@@ -339,7 +340,7 @@ void TGL_Back_Surface::Text_Out(int32_t x, int32_t y, std::string_view text, TFo
     std::vector<uint32_t> staging;
     int32_t pen = x;
     for (size_t i = 0; i < text.size();) {
-        TGlyph* glyph = font.Glyph(TFont::Next_Code_Point(text, i));
+        TGlyph* glyph = font.Glyph(platform::Next_Code_Point(text, i));
         if (!glyph) continue;
         if (glyph->width > 0 && glyph->height > 0) {
             if (!state_.uploader.Is_Current(glyph->texture)) {

@@ -1,3 +1,4 @@
+#include "platform/sys/text.h"
 #include "platform/video/memory_surface.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ void TMemory_Surface::Text_Out(int32_t x, int32_t y, std::string_view text, TFon
     const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
     int32_t pen = x, right = x, bottom = y;
     for (size_t i = 0; i < text.size();) {
-        const TGlyph* glyph = font.Glyph(TFont::Next_Code_Point(text, i));
+        const TGlyph* glyph = font.Glyph(platform::Next_Code_Point(text, i));
         if (!glyph) continue;
         right = std::max(right, pen + glyph->left + int32_t(glyph->width));
         bottom = std::max(bottom, y + glyph->top + int32_t(glyph->height));

@@ -64,7 +64,7 @@ bool TEmber::Load_From_Stream(TSave_Reader& stream) {
     Effect_Index = Io_Read_Word(stream);
     Life = Io_Read_Real(stream);
     Fade_Rate = Io_Read_Real(stream);
-    Delay_Ms = std::max(0, static_cast<int32_t>(Io_Read_DWord(stream)));  // a delay below 0 is none
+    Delay_Ms = Io_Read_Timer(stream, INT32_MAX);  // a delay below 0 is none
     Velocity = Io_Read_Vector(stream);
     Colour = Io_Read_D3DColor(stream);
     Apply_Effect();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/sys/text.h"
 #include "platform/video/font.h"
 
 namespace engine::shell::classic {
@@ -96,7 +97,7 @@ void Push_Button(TMemory_Surface& s, const TRect& r, platform::video::TFont* fon
     s.Text_Out(x, y, text, *font, Text);
     if (key == std::string::npos) return;
     size_t next = key;
-    platform::video::TFont::Next_Code_Point(text, next);
+    platform::Next_Code_Point(text, next);
     const int32_t from = x + font->Text_Width(std::string_view(text).substr(0, key));
     const int32_t to = x + font->Text_Width(std::string_view(text).substr(0, next));
     const int32_t under = y + font->Height() - 2;
