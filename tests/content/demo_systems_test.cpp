@@ -2,23 +2,30 @@
 // builds it: the definitions generation uses are loaded from the staged campaign, a campaign
 // stands in with the demo's races and maps, and each map is built under a seeded random source
 // with no error line, no dialog, every entry made and every entrance resolved; connections leave
-// from their warp points and the start lies far from all of them.
+// from their warp points, the start lies far from all of them, and the map's ships start clear of
+// every planet and star.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "campaign_checks.h"
+#include "content_files.h"
 #include "demo_campaign.h"
 #include "demo_world.h"
+#include "foundation/matrix_routines.h"
 #include "platform/sys/random.h"
 #include "platform/sys/text.h"
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship.h"
 #include "simulation/objects/space_object.h"
 #include "simulation/building/system_building.h"
+#include "simulation/stellar/xfile_object.h"
+#include "platform/xfile/x_file.h"
 
 namespace {
 using namespace content_test;
@@ -67,6 +74,60 @@ void Expect_Warps_At_Warp_Points(const TClass_Campaign& c, int32_t m, const TSpa
     }
 }
 
+// The farthest a frame's vertices lie from the mesh's centre in the plane ships fly in, through
+// the frame matrices.
+double Planar_Reach(const xfile::TX_Frame& frame, std::vector<TD3DVector>& points) {
+    const size_t first = points.size();
+    if (frame.Mesh) points.insert(points.end(), frame.Mesh->Vertices.begin(), frame.Mesh->Vertices.end());
+    for (const xfile::TX_Frame& child : frame.Children) Planar_Reach(child, points);
+    double reach = 0.0;
+    for (size_t i = first; i < points.size(); ++i) {
+        TD3DVector moved;
+        Matrix_Transform_Point(frame.Matrix, points[i], moved);
+        points[i] = moved;
+        reach = std::max(reach, std::hypot(double(moved.x), double(moved.y)));
+    }
+    return reach;
+}
+
+// Mesh file -> its planar reach at scale 1, each file read once.
+using Mesh_Reaches = std::map<std::string, double>;
+
+// How far a planet's or star's mesh reaches from its centre in that plane (a ring included), at
+// its largest starting scale: a projectile that comes within reach of a vertex ends on the body.
+double Body_Reach(const TXFile_Object& body, Mesh_Reaches& by_file) {
+    auto [at, fresh] = by_file.try_emplace(body.XFile_Name, 0.0);
+    if (fresh) {
+        const auto parsed = xfile::Load_X_File(Game_Dir() / "xfiles" / body.XFile_Name);
+        EXPECT_TRUE(parsed.Ok()) << body.XFile_Name << ": " << parsed.Error;
+        std::vector<TD3DVector> points;
+        if (parsed.Ok())
+            for (const xfile::TX_Frame& frame : parsed.File->Frames) at->second = std::max(at->second, Planar_Reach(frame, points));
+    }
+    return at->second * std::max({body.Starting_Scale_X, body.Starting_Scale_Y, body.Starting_Scale_Z});
+}
+
+// A map's ship starts outside the reach of every planet and star by more than its own radius:
+// one placed inside is spent on the body at its first move, and until then the body takes the
+// shots aimed at it while its beams pass.
+void Expect_Ships_Clear_Of_Bodies(const TSpace_Object_List& list, Mesh_Reaches& reaches) {
+    for (int32_t i = 1; i <= list.Count(); ++i) {
+        const auto* ship = dynamic_cast<const TShip*>(list.Get_By_Index(i));
+        if (!ship) continue;
+        for (int32_t j = 1; j <= list.Count(); ++j) {
+            const auto* body = dynamic_cast<const TXFile_Object*>(list.Get_By_Index(j));
+            const uint8_t kind = body ? body->Get_Class_ID() : 0;
+            if (kind != Space_Object_Class::Planet && kind != Space_Object_Class::Star) continue;
+            const double apart = std::hypot(double(ship->Position.x - body->Position.x),
+                                            double(ship->Position.y - body->Position.y));
+            const double reach = Body_Reach(*body, reaches);
+            EXPECT_GT(apart, reach + ship->Get_Radius()) << ship->Name << " (radius " << ship->Get_Radius() << ") starts "
+                                                        << apart << " from the centre of " << body->Name
+                                                        << ", whose mesh reaches " << reach;
+        }
+    }
+}
+
 // A demo start lies so far from every jump point that a newcomer who waits there, or goes to
 // full speed at once, stays in the first system.
 constexpr double Demo_Start_Clearance = 500.0;
@@ -91,6 +152,7 @@ void Expect_Systems_Build(Demo_Loader& loader, const std::string& folder, double
 
     Demo_World world(c);
     ASSERT_TRUE(world.Load_Definitions(loader, c)) << Describe(loader.Take_Shown("definitions"));
+    Mesh_Reaches reaches;
     for (int32_t level : {1, 12}) {
         platform::Random_Source random(20260 + uint64_t(level));
         platform::Scoped_Random seeded(random);
@@ -138,6 +200,7 @@ void Expect_Systems_Build(Demo_Loader& loader, const std::string& folder, double
             for (int32_t e = 1; e <= entrance_count; ++e)
                 EXPECT_EQ(entrances[size_t(e - 1)].Entrance_Number, e) << "entrance " << e;
             Expect_Warps_At_Warp_Points(c, m, world.list, entrances, entrance_count, start_clearance);
+            Expect_Ships_Clear_Of_Bodies(world.list, reaches);
         }
     }
 }
