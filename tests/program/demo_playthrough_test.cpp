@@ -375,6 +375,7 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Fly_To_Land("Dustfall");
     p.Land(202);
     p.Expect("credits = 5796");  // "Silks Delivered": 800
+    p.Expect("cargo count Myrrhan Silks = 0");  // taken for the delivery
     p.Go_To_Area(1, 4);          // "Teahouse Rumours"
     p.Expect("dialogs has Dlg Planet Mission Text");
     p.Dialog_Click(586, 514);
