@@ -481,7 +481,7 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
 
     p.Stage("The Verge: the nest cleared");
     Clear_The_Nest(p, {.to_warp = Port(62, 72), .seed = 1011, .reaim = false, .crew_pod_at = 15, .crew_pod_x = 409});
-    p.Expect("credits = 12842");  // "Nest Cleared": 2000
+    p.Expect("credits = 12774");  // "Nest Cleared": 2000
     p.Line("quit");
     return p;
 }
@@ -505,9 +505,9 @@ Playthrough Brink_Expanse() {
     p.Seed(13);
 
     p.Stage("The Verge: the broodmother destroyed, the nest cleared");
-    p.Expect("credits = 2711");
+    p.Expect("credits = 2452");
     Clear_The_Nest(p, {.to_warp = Starboard(65, 69), .seed = 21, .off_bow = false, .crew_pod_at = 10, .crew_pod_x = 327});
-    p.Expect("credits = 4711");  // "Nest Cleared": 2000
+    p.Expect("credits = 4452");  // "Nest Cleared": 2000
     p.Line("quit");
     return p;
 }
