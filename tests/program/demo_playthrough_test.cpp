@@ -5,10 +5,12 @@
 //   delivered to Dustfall, the rumours of the teahouse, the run through Verrin to the hidden
 //   Nadir, the Warden's cruiser destroyed and the sealed data core picked up from its wreck, the
 //   smuggled spice dropped, home through Verrin and Corra with a job taken at Dustfall, fought in
-//   Halvard and paid, the core returned to Meridian, "Campaign Completed" and the Brink Expanse
-//   started with the same captain and ship, whose one mission is then played to its end;
+//   Halvard and paid, the core returned to Meridian and the campaign's conclusion read in the
+//   Admiralty Office, "Campaign Completed" and the Brink Expanse started with the same captain
+//   and ship, whose one mission is then played to its end;
 // - the Brink Expanse from a new game of its own: the Verge's broodmother destroyed by a captain
-//   who heeded the warning about Kelvoid spit (a Scrubber Array, a Mind Ward, a Crew Pod).
+//   who heeded the warning about Kelvoid spit (a Scrubber Array, a Mind Ward, a Crew Pod), then
+//   home to Farside Hold, where the Gate Authority shows the campaign's conclusion.
 //
 // Ships are steered as a player steers them: the camera that looks at the target from behind the
 // ship (F8), a click ahead of the ship to head for the target, or to one side to pass an obstacle
@@ -292,6 +294,36 @@ void Clear_The_Nest(Playthrough& p, const Nest_Plan& plan) {
     p.Fight_Nearest(40, plan.off_bow);
 }
 
+// A campaign's conclusion in the mission text section in row Row of the planet's first column:
+// the text's first page shows the Brink gate (System_Brink.bmp), whose planet fills this pixel;
+// with no text queued the page is empty there.
+void Read_The_Conclusion(Playthrough& p, int row) {
+    p.Go_To_Area(1, row);
+    p.Expect("dialogs has Dlg Planet Mission Text");
+    p.Frames(2);
+    p.Expect("pixel 340 300 185 164 82 40");
+    p.Dialog_Click(586, 514);
+}
+
+// From the cleared nest back to Farside Hold, where landing completes the mission and the Gate
+// Authority (second section) holds the conclusion.
+void Return_To_Farside(Playthrough& p, int seed) {
+    p.Expect_Message();  // "Nest Cleared"
+    p.Mark("  nest cleared");
+    p.Close_Message();
+    p.Seed(seed);
+    p.Fly("Warp To Farside", Starboard(47, 94), "map = 1");  // round the Verge's star
+    p.Seed(seed + 1);
+    p.Fly_To_Land("Farside Hold", Starboard(14, 23));  // round Farside's star
+    p.Land(seed + 2);
+    p.Frames(2);
+    p.Expect("dialogs has Dlg Message");  // "Homecoming"
+    p.Close_Message();
+    Read_The_Conclusion(p, 2);
+    p.Take_Off();
+    p.Mark("  home at Farside Hold");
+}
+
 // Cargo cells and what they hold, as the script's "cargo N" answers it.
 using Cargo_Cells = std::vector<std::pair<int, std::string>>;
 constexpr int Cargo_Cells_Shown = 36;  // the inventory's six rows
@@ -449,7 +481,10 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Land(121);
     p.Expect("credits = 13643");  // "Core Returned": 5000
     p.Expect("cargo count Sealed Data Core = 0");
+    p.Close_Message();  // "The Core Is Home"
+    p.Frames(2);
     p.Close_Message();  // "Growing Purse"
+    Read_The_Conclusion(p, 4);  // "Admiralty Office"
     p.Take_Off();
     p.Expect_Message();
     p.Frames(2);
@@ -482,6 +517,7 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Stage("The Verge: the nest cleared");
     Clear_The_Nest(p, {.to_warp = Port(62, 72), .seed = 1011, .reaim = false, .crew_pod_at = 15, .crew_pod_x = 409});
     p.Expect("credits = 12774");  // "Nest Cleared": 2000
+    Return_To_Farside(p, 1021);
     p.Line("quit");
     return p;
 }
@@ -508,6 +544,7 @@ Playthrough Brink_Expanse() {
     p.Expect("credits = 2452");
     Clear_The_Nest(p, {.to_warp = Starboard(65, 69), .seed = 21, .off_bow = false, .crew_pod_at = 10, .crew_pod_x = 327});
     p.Expect("credits = 4452");  // "Nest Cleared": 2000
+    Return_To_Farside(p, 31);
     p.Line("quit");
     return p;
 }
