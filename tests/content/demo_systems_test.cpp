@@ -20,12 +20,12 @@
 #include "foundation/matrix_routines.h"
 #include "platform/sys/random.h"
 #include "platform/sys/text.h"
+#include "platform/xfile/x_file.h"
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship.h"
 #include "simulation/objects/space_object.h"
 #include "simulation/building/system_building.h"
 #include "simulation/stellar/xfile_object.h"
-#include "platform/xfile/x_file.h"
 
 namespace {
 using namespace content_test;
@@ -121,9 +121,9 @@ void Expect_Ships_Clear_Of_Bodies(const TSpace_Object_List& list, Mesh_Reaches& 
             const double apart = std::hypot(double(ship->Position.x - body->Position.x),
                                             double(ship->Position.y - body->Position.y));
             const double reach = Body_Reach(*body, reaches);
-            EXPECT_GT(apart, reach + ship->Get_Radius()) << ship->Name << " (radius " << ship->Get_Radius() << ") starts "
-                                                        << apart << " from the centre of " << body->Name
-                                                        << ", whose mesh reaches " << reach;
+            EXPECT_GT(apart, reach + ship->Get_Radius())
+                << ship->Name << " (radius " << ship->Get_Radius() << ") starts " << apart << " from the centre of "
+                << body->Name << ", whose mesh reaches " << reach;
         }
     }
 }
