@@ -26,8 +26,11 @@ bool Regen_Is_Player_Ship(const TSpace_Object& obj) { return Player_Ship_ID != 0
 }  // namespace
 
 void TShip::Regenerate() {
+    // A dying ship gathers no time toward a regeneration it never takes: its timer stays below
+    // the interval, as a save holds it.
+    if (Dying) return;
     Regeneration_Timer += Time_Scale_Int(Step_Ms);
-    if (Dying || Regeneration_Timer < Regeneration_Interval_Ms) return;
+    if (Regeneration_Timer < Regeneration_Interval_Ms) return;
     Regeneration_Timer = 0;
     const double k = Regen_Share;
     const bool player = Regen_Is_Player_Ship(*this);
