@@ -165,11 +165,12 @@ TEST_F(Map_Change_Test, AMissingNextMapLeavesTheShipHomeAndSlotTenAsItWas) {
 TEST_F(Map_Change_Test, ARefusedJumpKeepsTheShipUnderItsIdForItsFightersAndHunters) {
     TShip& carrier = Ship();
     const Object_ID id = Player_Ship_ID;
+    carrier.Radius = 5;
     std::vector<Object_ID> fighters;
     for (const char* name : {"Wasp 1", "Wasp 2"}) {
         auto fighter = std::make_unique<TShip>();
         fighter->Set_Position(120, 80, 0);  // launched at the carrier's centre
-        fighter->Radius = carrier.Radius = 5;
+        fighter->Radius = 5;
         fighter->Make_Fighter(id, Component(name));
         fighters.push_back(list.Add(std::move(fighter)));
         carrier.Launched_Fighters.Add(fighters.back());
