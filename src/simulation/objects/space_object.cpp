@@ -141,7 +141,7 @@ bool TSpace_Object::Find_Collision(Object_ID& hit_id, TD3DVector& hit_point, boo
     TObject_ID_Array<10> candidates;
     int32_t found = 0;
     Space_Object_List->Get_Collision_Candidates(*this, found, candidates);
-    // The own wing is looked up at the first candidate that is a ship: most searches meet none.
+    // The own wing is looked up only at the first ship the object touches: most searches touch none.
     Object_ID wing = 0;
     bool wing_known = false;
     for (int32_t i = 1; i <= found; ++i) {
@@ -149,6 +149,7 @@ bool TSpace_Object::Find_Collision(Object_ID& hit_id, TD3DVector& hit_point, boo
         if (id == ID || id == exclude_id) continue;
         TSpace_Object* other = Space_Object_List->Find_By_ID(id);
         if (other == nullptr || !other->Can_Be_Hit()) continue;
+        if (!Check_Collision(*other, hit_point, hit_shield, check_shields)) continue;
         if (other->Get_Class_ID() == Space_Object_Class::Ship) {
             if (!wing_known) {
                 wing = Wing_Of(*this);
@@ -157,10 +158,8 @@ bool TSpace_Object::Find_Collision(Object_ID& hit_id, TD3DVector& hit_point, boo
             const auto* ship = wing != 0 ? dynamic_cast<const TShip_Facts*>(other) : nullptr;
             if (ship != nullptr && Ship_Wing(*other, *ship) == wing) continue;
         }
-        if (Check_Collision(*other, hit_point, hit_shield, check_shields)) {
-            hit_id = id;
-            return true;
-        }
+        hit_id = id;
+        return true;
     }
     return false;
 }
