@@ -60,7 +60,7 @@ protected:
 
         Read_Credits("Job Min Value", j.Min_Value);
         Read_Credits("Job Max Value", j.Max_Value);
-        Read_Credits("Job Value Increase Per System Distance", j.Value_Increase_Per_Distance);
+        Read_Int("Job Value Increase Per System Distance", j.Value_Increase_Per_Distance);
         Read_Credits("Job Failure Cost", j.Failure_Cost);
         Read_Int("Job Experience Min", j.Experience_Min);
         Read_Int("Job Experience Max", j.Experience_Max);

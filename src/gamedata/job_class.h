@@ -129,7 +129,7 @@ public:
     std::vector<std::string> Description_Employers;
     int32_t Min_Value = 0;
     int32_t Max_Value = 0;
-    int32_t Value_Increase_Per_Distance = 0;
+    int32_t Value_Increase_Per_Distance = 0;  // read as it stands: no part of the payment
     int32_t Failure_Cost = 0;
     int32_t Experience_Min = 0;
     int32_t Experience_Max = 0;

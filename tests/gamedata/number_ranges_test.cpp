@@ -149,8 +149,9 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
 
         {"Job Min Value", Job_Record, Jobs(&TJob_Class::Min_Value), "2147483647", 0, 0, Int_Max, 0, true},
         {"Job Max Value", Job_Record, Jobs(&TJob_Class::Max_Value), "2147483647", 0, 0, Int_Max, 0, true},
+        // No part of a job's payment: a plain whole number, read as it stands.
         {"Job Value Increase Per System Distance", Job_Record, Jobs(&TJob_Class::Value_Increase_Per_Distance), "2147483647",
-         0, 0, Int_Max, 0, true},
+         -1, 0, Int_Max, 0, false},
         {"Job Failure Cost", Job_Record, Jobs(&TJob_Class::Failure_Cost), "2147483647", 0, 0, Int_Max, 0, true},
 
         {"Ship Buy Credit Value", Ship_Record, Ships(&TClass_Starting_Player_Ship::Buy_Value), "2147483647", 0, 0, Int_Max, 0,

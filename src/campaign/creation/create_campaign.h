@@ -27,6 +27,10 @@ class TClass_XFile;
 bool CreateCampaign_Create_Campaign(const std::string& folder_name, int32_t start_level, TProgress_Box* progress,
                                     TMain_Window_Services* owner, TWDirectX* device);
 
+// Notes on the run's list of missing files (named once a run) each of the campaign's name files
+// that is not there: the races' ship-name files and the people-name files. An empty file is there.
+void Check_Campaign_Name_Files(const TCampaign& campaign);
+
 // True when one of the first Count entries of the table has that ID (the first match gives X, Y, Z).
 bool CreateCampaign_Find_Entrance(int32_t count, const TMap_Entrance_Table& entrances, uint16_t entrance_id,
                                   double& x, double& y, double& z);

@@ -14,6 +14,7 @@
 #include "simulation/building/dynamic_generation.h"
 #include "simulation/objects/occupancy_grid.h"
 #include "simulation/objects/space_object.h"
+#include "simulation/weapons/mine.h"
 
 TMap_Contents::~TMap_Contents() {
     Scoped_Singleton<TSpace_Object_List> own(Space_Object_List, &Objects);
@@ -51,6 +52,8 @@ void Read_Map_File(const std::string& path, TWDirectX* device, TMap_Contents& in
     // No owner yet: the scene light moves only when the system is put in play.
     into.Objects.Load_From_Stream(reader, File_Name_Of(path), device, nullptr);
     into.Components.Read(reader);
+    // The mines find their weapons only now: the table comes after the objects.
+    Setup_Loaded_Mines(into.Objects);
 }
 
 void Take_Map_Contents(TMap_Contents& contents, TMain_Window_Services* owner) {

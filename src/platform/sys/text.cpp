@@ -135,6 +135,8 @@ std::optional<double> Parse_Double(std::string_view s) {
 }
 
 uint32_t Next_Code_Point(std::string_view text, size_t& i) {
+    // The least code point of a letter of 2, 3 and 4 bytes: below it the form is overlong.
+    static constexpr uint32_t Least[] = {0, 0x80, 0x800, 0x10000};
     const uint8_t c = uint8_t(text[i]);
     const int extra = c >= 0xF8 ? 0 : c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
     uint32_t code = extra == 0 ? c : c & (0x3Fu >> extra);
@@ -144,6 +146,8 @@ uint32_t Next_Code_Point(std::string_view text, size_t& i) {
         if ((next & 0xC0) != 0x80) ok = false;
         code = (code << 6) | (next & 0x3F);
     }
+    // Overlong forms, surrogates and code points past U+10FFFF are no letters.
+    if (ok && extra > 0) ok = code >= Least[extra] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
     if (!ok) {
         ++i;
         return c;

@@ -120,13 +120,17 @@ bool TSpace_Object::Check_Collision(TSpace_Object& other, TD3DVector& hit_point,
 namespace {
 
 // A carrier and its fighters fly as one wing, named by the carrier's ID; any other ship is a wing
-// of its own; 0 for what is not a ship. Ships of one wing never ram one another: a fighter is
-// launched at its carrier's centre, where it stays until something moves it.
+// of its own. Ships of one wing never ram one another: a fighter is launched at its carrier's
+// centre, where it stays until something moves it.
+Object_ID Ship_Wing(const TSpace_Object& object, const TShip_Facts& ship) {
+    return ship.Get_Is_Fighter() && ship.Get_Carrier_ID() != 0 ? ship.Get_Carrier_ID() : object.ID;
+}
+
+// 0 for what is not a ship.
 Object_ID Wing_Of(const TSpace_Object& object) {
     if (object.Get_Class_ID() != Space_Object_Class::Ship) return 0;
     const auto* ship = dynamic_cast<const TShip_Facts*>(&object);
-    if (ship == nullptr) return 0;
-    return ship->Get_Is_Fighter() && ship->Get_Carrier_ID() != 0 ? ship->Get_Carrier_ID() : object.ID;
+    return ship != nullptr ? Ship_Wing(object, *ship) : 0;
 }
 
 }  // namespace
@@ -137,17 +141,25 @@ bool TSpace_Object::Find_Collision(Object_ID& hit_id, TD3DVector& hit_point, boo
     TObject_ID_Array<10> candidates;
     int32_t found = 0;
     Space_Object_List->Get_Collision_Candidates(*this, found, candidates);
-    const Object_ID wing = Wing_Of(*this);
+    // The own wing is looked up only at the first ship the object touches: most searches touch none.
+    Object_ID wing = 0;
+    bool wing_known = false;
     for (int32_t i = 1; i <= found; ++i) {
         const Object_ID id = candidates[i];
         if (id == ID || id == exclude_id) continue;
         TSpace_Object* other = Space_Object_List->Find_By_ID(id);
         if (other == nullptr || !other->Can_Be_Hit()) continue;
-        if (wing != 0 && Wing_Of(*other) == wing) continue;
-        if (Check_Collision(*other, hit_point, hit_shield, check_shields)) {
-            hit_id = id;
-            return true;
+        if (!Check_Collision(*other, hit_point, hit_shield, check_shields)) continue;
+        if (other->Get_Class_ID() == Space_Object_Class::Ship) {
+            if (!wing_known) {
+                wing = Wing_Of(*this);
+                wing_known = true;
+            }
+            const auto* ship = wing != 0 ? dynamic_cast<const TShip_Facts*>(other) : nullptr;
+            if (ship != nullptr && Ship_Wing(*other, *ship) == wing) continue;
         }
+        hit_id = id;
+        return true;
     }
     return false;
 }

@@ -82,15 +82,24 @@ Object_ID TSpace_Object_List::Add(std::unique_ptr<TSpace_Object> obj) {
         return 0;
     }
     next_id_ = candidate;
+    Insert(std::move(obj), candidate);
+    return candidate;
+}
 
-    const auto index = std::upper_bound(ids_.begin() + 1, ids_.end(), candidate) - ids_.begin();
+bool TSpace_Object_List::Attach_By_ID(std::unique_ptr<TSpace_Object>& obj, Object_ID id) {
+    if (obj == nullptr || id < 1 || id > Max_ID || Index_Of(id) != 0) return false;
+    Insert(std::move(obj), id);
+    return true;
+}
+
+void TSpace_Object_List::Insert(std::unique_ptr<TSpace_Object> obj, Object_ID id) {
+    const auto index = std::upper_bound(ids_.begin() + 1, ids_.end(), id) - ids_.begin();
     TSpace_Object& added = **objects_.insert(objects_.begin() + index, std::move(obj));
-    added.ID = candidate;  // the order of the array relies on it
+    added.ID = id;  // the order of the array relies on it
     Refresh_IDs(static_cast<size_t>(index));
     ++modification_count_;
     lowest_changed_index_ = std::min(lowest_changed_index_, static_cast<int32_t>(index));
-    added.Set_Object_ID(candidate);
-    return candidate;
+    added.Set_Object_ID(id);
 }
 
 TSpace_Object* TSpace_Object_List::Find_By_ID(Object_ID id) const {

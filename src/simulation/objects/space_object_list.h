@@ -67,6 +67,9 @@ public:
     void Purge_Removed();
     // Takes the object out of the list without freeing it; nothing when no entry holds ID.
     std::unique_ptr<TSpace_Object> Detach_By_ID(Object_ID id);
+    // Takes a detached object back under its old ID, so that whatever names it finds it again.
+    // False, and Obj left with the caller, when ID is outside 1..Max_ID or held by an entry.
+    bool Attach_By_ID(std::unique_ptr<TSpace_Object>& obj, Object_ID id);
     // One Update for every object, those added during the walk included, none twice.
     void Update_All(int32_t elapsed_ms);
     void Update_All_World_Matrices();
@@ -121,6 +124,8 @@ public:
 
 private:
     int32_t Index_Of(Object_ID id) const;  // 1-based entry holding ID, 0 when none
+    // Puts Obj into its place in ID order under ID, which no entry holds.
+    void Insert(std::unique_ptr<TSpace_Object> obj, Object_ID id);
     // Brings ids_ and entry_of_id_ up to date for entries From.. (the entries before are unchanged).
     void Refresh_IDs(std::size_t from);
     bool Is_Queued(Object_ID id) const;

@@ -30,7 +30,7 @@ using TBy_Facing = TOne_Based_Array<T, 4>;
 // The smoke points of a damaged ship.
 struct TDamage_Effect_Points {
     static constexpr uint16_t Max_Count = 5;
-    static constexpr int32_t Longest_Puff_Wait_Ms = 40;  // a puff every 21..40 ms
+    static constexpr int32_t Longest_Puff_Wait_Ms = 40;  // bounds the wait Update_Damage_Smoke draws
     bool Active = false;
     int32_t Timer = 0;
     uint16_t Count = 0;  // 0..5

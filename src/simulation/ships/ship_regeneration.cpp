@@ -21,13 +21,20 @@ namespace {
 constexpr double Regen_Share = 0.2;  // a fifth of the per-second rates
 constexpr uint8_t Regen_Effect_Type_Smoke = 6;
 constexpr float Regen_Smoke_Drift = 0.05f;
+// A puff waits 21..40 ms, never longer than a loaded timer is held to.
+constexpr int32_t Puff_Wait_Ms = 20;
+constexpr int32_t Puff_Wait_Spread_Ms = 20;
+static_assert(Puff_Wait_Ms + Puff_Wait_Spread_Ms <= TDamage_Effect_Points::Longest_Puff_Wait_Ms);
 
 bool Regen_Is_Player_Ship(const TSpace_Object& obj) { return Player_Ship_ID != 0 && obj.ID == Player_Ship_ID; }
 }  // namespace
 
 void TShip::Regenerate() {
+    // A dying ship gathers no time toward a regeneration it never takes: its timer stays below
+    // the interval, as a save holds it.
+    if (Dying) return;
     Regeneration_Timer += Time_Scale_Int(Step_Ms);
-    if (Dying || Regeneration_Timer < Regeneration_Interval_Ms) return;
+    if (Regeneration_Timer < Regeneration_Interval_Ms) return;
     Regeneration_Timer = 0;
     const double k = Regen_Share;
     const bool player = Regen_Is_Player_Ship(*this);
@@ -66,7 +73,7 @@ void TShip::Update_Damage_Smoke() {
     TDamage_Effect_Points& smoke = Damage_Effect_Points;
     if (!smoke.Active) return;
     smoke.Timer += Time_Scale_Int(Step_Ms);
-    if (Random_Range(1, 20) + 20 <= smoke.Timer) {
+    if (Random_Range(1, Puff_Wait_Spread_Ms) + Puff_Wait_Ms <= smoke.Timer) {
         smoke.Timer = 0;
         Emit_Damage_Smoke();
     }

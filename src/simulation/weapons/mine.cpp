@@ -163,11 +163,21 @@ bool TMine::Load_From_Stream(TSave_Reader& stream) {
     Armed = Io_Read_Boolean(stream);
     Light_Colour = Io_Read_Byte(stream);
     Load_Body(stream);
-    Arm_Timer = static_cast<int32_t>(Io_Read_DWord(stream));
-    Setup(Component_ID, Owner_ID);
-    Arm_Timer = Hold_Timer(Arm_Timer, int64_t{Arming_Delay} + Mine_Longest_Step_Ms);
+    loaded_arm_timer_ = static_cast<int32_t>(Io_Read_DWord(stream));
+    Setup_Loaded();
     Drop_To_Plane();
     return true;
+}
+
+void TMine::Setup_Loaded() {
+    Setup(Component_ID, Owner_ID);
+    Arm_Timer = Hold_Timer(loaded_arm_timer_, int64_t{Arming_Delay} + Mine_Longest_Step_Ms);
+    Armed = Arm_Timer > Arming_Delay;
+}
+
+void Setup_Loaded_Mines(const TSpace_Object_List& list) {
+    for (int32_t i = 1; i <= list.Count(); ++i)
+        if (auto* mine = dynamic_cast<TMine*>(list.Get_By_Index(i))) mine->Setup_Loaded();
 }
 
 Object_ID Lay_Mine(TSpace_Object& ship, const TShip_Component& component) {

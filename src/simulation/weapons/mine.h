@@ -11,6 +11,7 @@
 #include "simulation/objects/space_object_classes.h"
 
 class TShip_Component;
+class TSpace_Object_List;
 
 class TMine : public TPreset_Mesh_Object, public TMine_Facts {
 public:
@@ -24,6 +25,11 @@ public:
     double Get_Blast_Radius() const override { return Blast_Radius; }
 
     void Setup(uint16_t component_id, Object_ID owner_id);
+    // Sets a mine just read up again from its record: Setup, the arming timer held to what the
+    // step leaves, and armed when that timer is past the delay. Loading runs it once; a map file
+    // holds the component table after its objects, so the map's reader runs it again once the
+    // table is in place.
+    void Setup_Loaded();
     void Check_Trigger();
     // Whether Obj sets the mine off within Reach, and whether it does so on its shield.
     bool Test_Blast_Hit(TSpace_Object& obj, TD3DVector& hit_point, bool check_shields, bool& shielded, double reach);
@@ -40,7 +46,12 @@ public:
 
 private:
     TShip_Component* Component() const;
+
+    int32_t loaded_arm_timer_ = 0;  // as the record held it
 };
+
+// Setup_Loaded for every mine of the list.
+void Setup_Loaded_Mines(const TSpace_Object_List& list);
 
 // The laying of a mine by Ship from its mine weapon Component: the mine takes the look of the
 // component's preset, lies at the ship's position, is added to the object list and the ship plays

@@ -814,8 +814,8 @@ TEST(Object_List_Golden, Every_Field_Of_Every_Saved_Class_Comes_Back_Where_Its_R
         Golden_Base_Record(r, 18, {true, std::nullopt});
         r.Word_Is(GOLDEN_FIELD(Component_ID), 3);
         r.Word(GOLDEN_FIELD(Owner_ID));
-        // Set up again when read: unarmed, and armed after the usual delay while its component
-        // (read after the list) is not yet known.
+        // Set up again when read: armed only once its timer is past the delay, here the usual one,
+        // as its component (read after the list) is not yet known to the list's own read.
         Io_Write_DWord(map.writer, 7000);
         r.Expect(GOLDEN_FIELD(Arming_Delay), 2000);
         r.Real(GOLDEN_FIELD(Blast_Radius));

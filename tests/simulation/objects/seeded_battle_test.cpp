@@ -19,10 +19,10 @@ TEST(Seeded_Battle, TheFleetsFlyAndFightAsBefore) {
     const Case cases[] = {
         {{50, true, false}, "bytes 9c3ecb17aad41046"},   {{200, true, false}, "bytes e718e466355d3c00"},
         {{50, false, false}, "bytes f105fe9e9c5e1901"},  {{200, false, false}, "bytes f7283feff20d5e2a"},
-        {{50, true, true}, "bytes 8906c8469dc0ad29"},    {{200, true, true}, "bytes 45755b958984b4bd"},
+        {{50, true, true}, "bytes e1f1387d59aec533"},    {{200, true, true}, "bytes 45755b958984b4bd"},
         {{50, false, true}, "bytes a0b553dad5bafa81"},   {{200, false, true}, "bytes 2dda16cdf1c052d0"},
         {{1000, true, false}, "bytes a0ac567d6b3dced8"}, {{1000, false, false}, "bytes 292676742d07596e"},
-        {{1000, true, true}, "bytes aadf1de3b613a751"},  {{1000, false, true}, "bytes c4f1dc72d73a9366"},
+        {{1000, true, true}, "bytes 7f195e87b48e3596"},  {{1000, false, true}, "bytes c4f1dc72d73a9366"},
     };
     for (const Case& c : cases) {
         bench::Seeded_Battle battle(c.setup);

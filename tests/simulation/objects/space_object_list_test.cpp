@@ -132,7 +132,7 @@ TEST_F(Space_Object_List_Test, IDsQueuedWhileThePurgeRunsWaitForTheNextPurge) {
     EXPECT_EQ(IDs(), (std::vector<Object_ID>{2}));
 }
 
-TEST_F(Space_Object_List_Test, DetachGivesTheObjectBack) {
+TEST_F(Space_Object_List_Test, DetachGivesTheObjectBackAndAttachTakesItBackUnderItsId) {
     Add_Planet();
     Add_Planet();
     std::unique_ptr<TSpace_Object> ship = list.Detach_By_ID(1);
@@ -140,6 +140,19 @@ TEST_F(Space_Object_List_Test, DetachGivesTheObjectBack) {
     EXPECT_EQ(ship->ID, 1);
     EXPECT_EQ(IDs(), (std::vector<Object_ID>{2}));
     EXPECT_EQ(list.Detach_By_ID(1), nullptr);
+
+    for (const Object_ID refused : {Object_ID{0}, Object_ID{2}, Object_ID{TSpace_Object_List::Max_ID + 1}}) {
+        EXPECT_FALSE(list.Attach_By_ID(ship, refused)) << refused;
+        ASSERT_NE(ship, nullptr) << "kept by the caller";
+    }
+    TSpace_Object* back = ship.get();
+    EXPECT_TRUE(list.Attach_By_ID(ship, 1));
+    EXPECT_EQ(ship, nullptr);
+    EXPECT_EQ(IDs(), (std::vector<Object_ID>{1, 2}));
+    EXPECT_EQ(list.Find_By_ID(1), back);
+    EXPECT_EQ(list.Next_ID(), 2) << "the next ID handed out is as before";
+
+    ship = list.Detach_By_ID(1);
     EXPECT_EQ(list.Add(std::move(ship)), 3);
 }
 

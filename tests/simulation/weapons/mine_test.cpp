@@ -298,7 +298,7 @@ TEST_F(Mine_Test, LayingCopiesThePresetDefinitionAndPlaysTheSound) {
     EXPECT_EQ(bare->Preset_Index, 0);
 }
 
-TEST_F(Mine_Test, TheRecordRoundTripsReArmsAndPutsTheMineBackOnThePlane) {
+TEST_F(Mine_Test, TheRecordRoundTripsArmedAsItsTimerSaysAndPutsTheMineBackOnThePlane) {
     const uint16_t weapon = Add_Mine_Weapon(30, 1.0);
     TMine mine;
     mine.Setup(weapon, 12);
@@ -318,7 +318,7 @@ TEST_F(Mine_Test, TheRecordRoundTripsReArmsAndPutsTheMineBackOnThePlane) {
     EXPECT_EQ(copy->Owner_ID, 12);
     EXPECT_EQ(copy->Arming_Delay, 1000);
     EXPECT_EQ(copy->Blast_Radius, 30.0);
-    EXPECT_FALSE(copy->Armed) << "loading sets it up again";
+    EXPECT_TRUE(copy->Armed) << "set up again, and armed as its timer is past the delay";
     EXPECT_EQ(copy->Arm_Timer, 1020);
     EXPECT_EQ(copy->Light_Count, 2);
     EXPECT_EQ(copy->Light_Z[2], 6.0);
@@ -332,8 +332,14 @@ TEST_F(Mine_Test, TheRecordRoundTripsReArmsAndPutsTheMineBackOnThePlane) {
     EXPECT_EQ(copy->Position.x, 10.0f);
     EXPECT_EQ(copy->Position.z, 0.0f);
 
-    // It re-arms on its first step.
-    TMine& loaded = Add(std::move(copy));
+    // Saved before arming, it arms when its timer passes the delay.
+    mine.Armed = false;
+    mine.Arm_Timer = 980;
+    auto waiting = Round_Trip(mine);
+    EXPECT_FALSE(waiting->Armed);
+    TMine& loaded = Add(std::move(waiting));
+    Step();
+    EXPECT_FALSE(loaded.Armed);
     Step();
     EXPECT_TRUE(loaded.Armed);
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "projectile_fixture.h"
 #include "simulation/effects/shield_hit.h"
@@ -114,6 +115,26 @@ TEST_F(Projectile_Test, AShieldContactFlashesOnTheShipActuallyHit) {
     ASSERT_NE(flash, nullptr);
     EXPECT_EQ(flash->Target_ID, in_the_way.ID);
     EXPECT_EQ(flash->Colour, 0xFFFF0000u);
+}
+
+// An asteroid, a planet or a star in a bolt's way ends the bolt as a ship would: a body that is not
+// a ship belongs to no wing a shot could share.
+TEST_F(Projectile_Test, ABoltEndsOnAnAsteroidAPlanetOrAStarInItsWay) {
+    const std::pair<uint8_t, uint8_t> bodies[] = {{Space_Object_Class::Asteroid, Space_Object_Type::Asteroid},
+                                                  {Space_Object_Class::Planet, Space_Object_Type::Planet},
+                                                  {Space_Object_Class::Star, Space_Object_Type::Star}};
+    for (const auto& [class_id, type] : bodies) {
+        SCOPED_TRACE(int(class_id));
+        Target_Ship& shooter = Ship_At(100, 100, 5);
+        Target_Ship& target = Ship_At(100, 300, 5);
+        Add(test_objects::Make(class_id, type, 100, 140, 10));
+        const Object_ID id = Launch<TBolt>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(Bolt_Kind, 500)).ID;
+        Step(3);
+        EXPECT_EQ(list.Find_By_ID(id), nullptr) << "the bolt flew on";
+        EXPECT_EQ(Count_Of(Space_Object_Class::Explosion), 1);
+        EXPECT_TRUE(target.Damages.empty());
+        list.Clear();
+    }
 }
 
 TEST_F(Projectile_Test, ATorpedoIsShotDownByExactlyItsHitPoints) {

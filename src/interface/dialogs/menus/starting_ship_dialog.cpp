@@ -213,8 +213,9 @@ void TDC_Dlg_Starting_Ship::Random_Name_Click(const std::string& name) {
     const bool ship = name == "Rand Button 1";
     if (!ship && name != "Rand Button 2") return;
     if (!Path_Settings) return;
-    const std::string drawn =
-        Clean_Name(Random_File_Line(ship ? Path_Settings->Get_Ship_Names_File() : Path_Settings->Get_Captain_Names_File()));
+    const std::string file = ship ? Path_Settings->Get_Ship_Names_File() : Path_Settings->Get_Captain_Names_File();
+    if (!Check_Name_File(file)) return;
+    const std::string drawn = Clean_Name(Random_File_Line(file));
     if (!drawn.empty()) (ship ? f_name_1 : f_name_2)->Set_Text(drawn);
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/game_log.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
+#include "foundation/missing_files.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/sound_services.h"
 #include "gamedata/bitmap_effects.h"
@@ -83,6 +84,8 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
     Release_Pause();
     Set_Pause_Override(false, false);
     if (const TCampaign* campaign = Current_Campaign(); ok && campaign) {
+        Check_Campaign_Name_Files(*campaign);
+        Report_Missing_Files();
         Write_Log(Campaign_Log, "Launch_Mission_Text");
         Launch_Mission_Text(campaign->Name, campaign->Intro_Text_Name);
         Queue_Map_Music();

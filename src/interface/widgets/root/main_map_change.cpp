@@ -1,7 +1,8 @@
 // TDC_Main: the jump of the player's ship to another star system. The ship and its components
 // (and the one carried by the mouse) leave the old system's tables, the old system is written to
 // its map file, the new one is read, and they come back into the new tables under new IDs. A map
-// that does not save or load stops the jump: everything goes back into the old system.
+// that does not save or load stops the jump: everything goes back into the old system under the
+// IDs it had, so its fighters, its hunters and its mines still find it.
 
 #include "campaign/campaign.h"
 #include "campaign/character/character.h"
@@ -34,9 +35,11 @@ constexpr uint32_t White = 16777215;
 struct TShip_In_Transit {
     std::unique_ptr<TSpace_Object> object;
     TShip* ship = nullptr;
+    Object_ID old_id = 0;
     TWordList old_ids;
     std::vector<TShip_Component> components;  // parallel with old_ids
     std::unique_ptr<TShip_Component> in_hand;
+    uint16_t in_hand_old_id = 0;
 };
 
 // Takes the ship out of the object list (not freed) and its components, and the one in the hand,
@@ -46,6 +49,7 @@ TShip_In_Transit Take_Out_Player_Ship(TShip& ship) {
     const Object_ID id = ship.ID;
     transit.object = Space_Object_List->Detach_By_ID(id);
     transit.ship = &ship;
+    transit.old_id = id;
     Write_Log(Map_Log, "Copy players items from maps list");
     if (ship.Inventory) {
         for (int32_t i = 1; i <= ship.Inventory->Count(); ++i) {
@@ -60,6 +64,7 @@ TShip_In_Transit Take_Out_Player_Ship(TShip& ship) {
     if (DisplayInv_Comp_In_Hand())
         if (TShip_Component* carried = DisplayInv_Take_Comp_From_Hand()) {
             transit.in_hand = std::make_unique<TShip_Component>(*carried);
+            transit.in_hand_old_id = carried->ID;
             Ship_Component_List->Remove(carried->ID);
         }
     for (uint16_t old_id : transit.old_ids) Ship_Component_List->Remove(old_id);
@@ -69,9 +74,22 @@ TShip_In_Transit Take_Out_Player_Ship(TShip& ship) {
     return transit;
 }
 
-// Puts the ship into the object list in play and its components into the table in play, the
-// inventory renumbered and the carried one back in the hand. False when the list took no ship.
+// Puts the ship back into the system it never left, and its components into their old slots,
+// the carried one back in the hand: every ID is as it was. False when the list took no ship.
 bool Put_Back_Player_Ship(TShip_In_Transit& transit) {
+    Write_Log(Map_Log, "Put back the player's ship");
+    if (!Space_Object_List->Attach_By_ID(transit.object, transit.old_id)) return false;
+    for (int32_t k = 1; k <= transit.old_ids.Count(); ++k)
+        Ship_Component_List->Add_At(transit.components[static_cast<size_t>(k - 1)], transit.old_ids[k]);
+    if (transit.in_hand)
+        DisplayInv_Add_Comp_To_Hand(
+            Ship_Component_List->Get(Ship_Component_List->Add_At(*transit.in_hand, transit.in_hand_old_id)));
+    return true;
+}
+
+// Puts the ship into the new system's object list and its components into its table, the
+// inventory renumbered and the carried one back in the hand. False when the list took no ship.
+bool Move_In_Player_Ship(TShip_In_Transit& transit) {
     Write_Log(Map_Log, "Add_Created_Space_Object");
     const Object_ID id = Space_Object_List->Add(std::move(transit.object));
     if (id == 0) return false;
@@ -159,7 +177,7 @@ void TDC_Main::Move_Player_To_New_Map(int32_t map, const TD3DVector& position) {
             Queue_Map_Music();
             if (!back) Launch_Start_Menu();
         } else {
-            Put_Back_Player_Ship(transit);
+            Move_In_Player_Ship(transit);
             const TCampaign_Map& destination = campaign.Map(map);
             ship.Release_Fighters();
             Write_Log(Map_Log, "Set_Current_Position");

@@ -173,7 +173,7 @@ TEST_F(New_Game_Test, Random_Names_Come_From_The_Name_Files_Cleaned) {
     EXPECT_EQ(dialog.f_name_2->f_text.size(), Max_Name_Length);
 }
 
-TEST_F(New_Game_Test, A_Name_File_Missing_Or_Empty_Is_Named_Once_A_Run) {
+TEST_F(New_Game_Test, A_Missing_Name_File_Is_Named_Once_A_Run_And_An_Empty_One_Never) {
     w.paths.Set_Campaign_Directory("HalvardReach");
     TMissing_Files run_list;
     Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
@@ -181,7 +181,7 @@ TEST_F(New_Game_Test, A_Name_File_Missing_Or_Empty_Is_Named_Once_A_Run) {
     struct Case {
         const char* name;
         std::optional<std::string> text;  // nullopt: no file
-    } cases[] = {{"missing", std::nullopt}, {"empty", std::string()}};
+    } cases[] = {{"empty", std::string()}, {"missing", std::nullopt}};
     for (const Case& c : cases) {
         fs::remove(w.Real("Data/ShipNames.txt"));
         if (c.text) w.folder.Write("Data/ShipNames.txt", *c.text);
@@ -193,18 +193,8 @@ TEST_F(New_Game_Test, A_Name_File_Missing_Or_Empty_Is_Named_Once_A_Run) {
         int named = 0;
         for (const auto& shown : w.dialogs.shown)
             for (const std::string& line : shown.lines) named += line.find("Data/ShipNames.txt") != std::string::npos;
-        // The empty file comes after the missing one: the same file, already named this run.
         EXPECT_EQ(named, c.text ? 0 : 1) << c.name << ": " << w.Shown();
     }
-    // A run of its own names the empty file.
-    TMissing_Files next_run;
-    Scoped_Singleton<TMissing_Files> next(Missing_Files, &next_run);
-    w.dialogs.shown.clear();
-    dialog.Random_Name_Click("Rand Button 1");
-    Report_Missing_Files();
-    ASSERT_EQ(w.dialogs.shown.size(), 1u) << w.Shown();
-    EXPECT_EQ(w.dialogs.shown[0].lines.size(), 1u);
-    EXPECT_NE(w.dialogs.shown[0].lines[0].find("Data/ShipNames.txt"), std::string::npos);
 }
 
 TEST(Clean_Name, A_Long_Name_Is_Cut_Before_The_Letter_That_Would_Cross_The_Limit) {

@@ -8,8 +8,10 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "campaign/saves/save_slots.h"
+#include "foundation/missing_files.h"
 #include "campaign_start_world.h"
 
 namespace {
@@ -31,6 +33,30 @@ TEST_F(Campaign_Start_Test, ANewGameStartsInPlayWithTheIntroduction) {
     EXPECT_FALSE(root->f_pause_override_on);
     EXPECT_TRUE(root->Is_Paused());  // the introduction's own pause
     EXPECT_TRUE(fs::exists(Real("CurrGame/campaign.dat")));
+}
+
+// The campaign's name files are checked as it starts: a missing one is named there, once a run,
+// and an empty one not at all (a name drawn from either in play is empty and names nothing).
+TEST_F(Campaign_Start_Test, AMissingNameFileIsNamedOnceAsTheCampaignStartsAndAnEmptyOneNever) {
+    fs::remove(Real("Campaigns/HalvardReach/ShipNames_Vaskar.txt"));
+    folder.Write("Campaigns/HalvardReach/PeopleNames_Last.txt", "");
+    TMissing_Files run_list;
+    Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        dialogs.shown.clear();
+        New_Game("Kite Interceptor");
+        ASSERT_TRUE(root->Game_Running()) << Shown();
+        std::vector<std::string> named;
+        for (const auto& shown : dialogs.shown)
+            for (const std::string& line : shown.lines)
+                if (line.find("name file") != std::string::npos) named.push_back(line);
+        ASSERT_EQ(named.size(), start == 1 ? 1u : 0u) << Shown();
+        if (start == 1) {
+            EXPECT_NE(named[0].find("ShipNames_Vaskar.txt"), std::string::npos) << named[0];
+        }
+        root->m_Kill_Any_Dead_Controls();
+    }
 }
 
 // The demo starts short of its warp point: no cool-down, and waiting there jumps nowhere. A start

@@ -160,6 +160,59 @@ TEST_F(Map_Change_Test, AMissingNextMapLeavesTheShipHomeAndSlotTenAsItWas) {
     Expect_Home();
 }
 
+// A refused jump leaves the system as it was: the fighters out and the ships that hunt the player
+// still know the carrier, and every component keeps its ID.
+TEST_F(Map_Change_Test, ARefusedJumpKeepsTheShipUnderItsIdForItsFightersAndHunters) {
+    TShip& carrier = Ship();
+    const Object_ID id = Player_Ship_ID;
+    carrier.Radius = 5;
+    std::vector<Object_ID> fighters;
+    for (const char* name : {"Wasp 1", "Wasp 2"}) {
+        auto fighter = std::make_unique<TShip>();
+        fighter->Set_Position(120, 80, 0);  // launched at the carrier's centre
+        fighter->Radius = 5;
+        fighter->Make_Fighter(id, Component(name));
+        fighters.push_back(list.Add(std::move(fighter)));
+        carrier.Launched_Fighters.Add(fighters.back());
+    }
+    auto hunter = std::make_unique<TShip>();
+    hunter->AI_Controlled = true;
+    hunter->AI_Target_ID = id;
+    hunter->Set_Position(400, 400, 0);
+    TShip& hunting = *hunter;
+    list.Add(std::move(hunter));
+    std::vector<uint16_t> items;
+    for (int32_t i = 1; i <= carrier.Inventory->Count(); ++i) items.push_back(carrier.Inventory->Get_Component_ID(i));
+    const uint16_t carried = Standin_Hand()->ID;
+    folder.Write("CurrGame/2.map", "not a map");
+
+    root->Move_Player_To_New_Map(2, {10, 20, 0});
+    ASSERT_EQ(live.Current_Map_Number, 1);
+    EXPECT_EQ(Player_Ship_ID, id);
+    ASSERT_EQ(list.Find_By_ID(id), &carrier);
+    EXPECT_EQ(hunting.AI_Target_ID, id);
+    for (int32_t i = 1; i <= carrier.Inventory->Count(); ++i)
+        EXPECT_EQ(carrier.Inventory->Get_Component_ID(i), items[size_t(i - 1)]);
+    EXPECT_EQ(Standin_Hand()->ID, carried);
+    list.Build_Occupancy_Grid();
+    for (const Object_ID fighter_id : fighters) {
+        auto& fighter = dynamic_cast<TShip&>(*list.Find_By_ID(fighter_id));
+        EXPECT_EQ(fighter.Carrier_ID, id);
+        Object_ID hit = 0;
+        TD3DVector point;
+        bool shield = false;
+        fighter.Launch_Protection = 0;
+        EXPECT_FALSE(fighter.Find_Collision(hit, point, shield, false, 0)) << "a fighter rams its carrier";
+    }
+    // Recovered: both fighters dock, the launch slots are free again.
+    for (const Object_ID fighter_id : fighters) {
+        carrier.Fighter_Capacity = 2;  // as a hangar would give, kept over each docking's recount
+        carrier.Dock_Fighter(fighter_id);
+    }
+    EXPECT_EQ(carrier.Launched_Fighter_Count(), 0);
+    EXPECT_EQ(Cargo_Names(), (std::vector<std::string>{"Ore", "Spice", "Relic", "Wasp 1", "Wasp 2"}));
+}
+
 TEST_F(Map_Change_Test, AnOldMapThatCannotBeWrittenStopsTheJump) {
     std::filesystem::create_directories(Real("CurrGame/1.map/in the way"));
     root->Move_Player_To_New_Map(2, {10, 20, 0});
