@@ -1,8 +1,8 @@
 // Saving and loading a star system of N ships, in memory and to a file: the object list's record,
 // every ship's record with its strings, slots and items, and the grid sized on load. The cost
-// should grow linearly with N. Loading goes into a list that already holds a system of the same
-// size, as a map change in a running game does. The sizes run side by side (see bench_main.h):
-// compare the fastest of each.
+// should grow linearly with N. The game loads every system into a new, empty list
+// (BM_Load_Into_New_List); the other loads reload one list, which holds the last round's system.
+// The sizes run side by side (see bench_main.h): compare the fastest of each.
 
 #include <benchmark/benchmark.h>
 
