@@ -46,14 +46,7 @@ protected:
         return dynamic_cast<T*>(app.Active_Form());
     }
     void Click_Launcher(int32_t button) { source.Click(148, 198 + (button - 1) * 42 + 19); }
-    void Expect_No_Singleton() {
-        for (const void* global :
-             {(const void*)Space_Object_List, (const void*)Ship_Component_List, (const void*)Enemy_Class_List,
-              (const void*)Comp_Class_List, (const void*)Class_XFile_List, (const void*)Sound_System,
-              (const void*)Machine_Options, (const void*)Path_Settings, (const void*)Debug_Settings,
-              (const void*)HUD_Settings, (const void*)Frm_Main})
-            EXPECT_EQ(global, nullptr);
-    }
+    void Expect_No_Singleton() { EXPECT_EQ(shell_test::Singletons_Left(), ""); }
 
     int turns = 0;
 };
