@@ -63,8 +63,8 @@ std::unique_ptr<TShip> Make_Ship(int32_t i) {
 struct System {
     explicit System(int32_t n) {
         Register_Space_Object_Classes();
-        bench::Add_Effect(5, "Engine Glow Standard", "Engine Glow Standard", 0, 2);
-        bench::Add_Effect(1, "Blinking Light Standard", "Yellow Blinking Light", 0, 2);
+        test_support::Add_Bitmap_Effect(5, "Engine Glow Standard", "Engine Glow Standard", 0, 4, 4, 2);
+        test_support::Add_Bitmap_Effect(1, "Blinking Light Standard", "Yellow Blinking Light", 0, 4, 4, 2);
         Save_File_Version = std::string(Save_Version_Current);
         platform::Random_Source source(42);
         platform::Scoped_Random scoped(source);
@@ -94,7 +94,7 @@ std::string File_Name() {
 
 void Report(benchmark::State& state, const System& s) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetLabel(bench::Digest_Label(s.bytes));
+    state.SetLabel(test_support::Digest_Label(s.bytes));
 }
 
 void BM_Save_In_Memory(benchmark::State& state) {
