@@ -29,7 +29,11 @@ if(NOT DEFINED KESTRUNE_GAME_DIR)
 endif()
 
 add_library(kestrune_options INTERFACE)
-target_compile_options(kestrune_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# __FILE__ relative to the source folder (the unity sources include every file by its full path):
+# the test framework's messages then read the same in any clone, and a compiler cache one clone
+# filled serves another (with CCACHE_BASEDIR, as scripts/test sets it).
+target_compile_options(kestrune_options INTERFACE -Wall -Wextra -Wno-unused-parameter
+  -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 target_include_directories(kestrune_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 if(KESTRUNE_SANITIZE)
