@@ -74,7 +74,7 @@ set(KESTRUNE_LSAN_OPTIONS "use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/ls
 # EACH_CASE, for the slow executables: every TEST and TEST_F of the sources but the DISABLED_ ones
 # is a CTest test of its own, <name>.<suite>.<case>, labelled with its name too (ctest -L '^<name>$'),
 # so that each has its own time limit and the cases spread over the cores. Such a test fails when
-# it runs no case (one in #if 0, or renamed since the build). The seconds are the slowest of four
+# it runs no case (one in #if 0, or renamed since the build). The seconds are the slowest of six
 # runs of a case, in ctest -j 2 and in scripts/test with 3 jobs, on a shared 8-core machine at load 5
 # to 18: the first number for every case, the pairs after it for a suite ("Suite") or a case
 # ("Suite.Case"). Its limit is three times that and no less than a minute; ctest starts the longest
