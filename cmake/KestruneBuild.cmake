@@ -29,7 +29,11 @@ if(NOT DEFINED KESTRUNE_GAME_DIR)
 endif()
 
 add_library(kestrune_options INTERFACE)
-target_compile_options(kestrune_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# __FILE__ relative to the source folder (the unity sources include every file by its full path):
+# the test framework's messages then read the same in any clone, and a compiler cache one clone
+# filled serves another (with CCACHE_BASEDIR, as scripts/test sets it).
+target_compile_options(kestrune_options INTERFACE -Wall -Wextra -Wno-unused-parameter
+  -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 target_include_directories(kestrune_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 if(KESTRUNE_SANITIZE)
@@ -67,11 +71,14 @@ set(KESTRUNE_LSAN_OPTIONS "use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/ls
 # kestrune_test(<name> LIBS <targets>... [LABEL unit|gl|e2e] [EACH_CASE <seconds> [<suite or case> <seconds>]...])
 # One test executable test_<name> made of every .cpp below the calling folder, run as the CTest
 # test <name> with its label.
-# EACH_CASE, for the slow executables: every TEST and TEST_F of the sources is a CTest test of its
-# own, <name>.<suite>.<case>, labelled with its name too (ctest -L '^<name>$'), so that each has its own time limit and the cases spread over the
-# cores. The seconds are a case's run alone on two idle cores: the first number for every case, the
-# pairs after it for a suite ("Suite") or a case ("Suite.Case"). A case may take three times that
-# (a busy machine) and no less than a minute; ctest starts the longest first. A further test
+# EACH_CASE, for the slow executables: every TEST and TEST_F of the sources but the DISABLED_ ones
+# is a CTest test of its own, <name>.<suite>.<case>, labelled with its name too (ctest -L '^<name>$'),
+# so that each has its own time limit and the cases spread over the cores. Such a test fails when
+# it runs no case (one in #if 0, or renamed since the build). The seconds are the slowest of six
+# runs of a case, in ctest -j 2 and in scripts/test with 3 jobs, on a shared 8-core machine at load 5
+# to 18: the first number for every case, the pairs after it for a suite ("Suite") or a case
+# ("Suite.Case"). Its limit is three times that and no less than a minute; ctest starts the longest
+# first. A further test
 # <name>.others runs whatever case the sources' scan did not find (none, as a rule).
 function(kestrune_test name)
   cmake_parse_arguments(ARG "" "LABEL" "LIBS;EACH_CASE" ${ARGN})
@@ -103,7 +110,11 @@ function(kestrune_test name)
     file(STRINGS ${_file} _lines REGEX "^[ \t]*TEST(_F)?\\(")
     foreach(_line IN LISTS _lines)
       if(_line MATCHES "^[ \t]*TEST(_F)?\\([ \t]*([A-Za-z0-9_]+)[ \t]*,[ \t]*([A-Za-z0-9_]+)")
-        list(APPEND _cases "${CMAKE_MATCH_2}.${CMAKE_MATCH_3}")
+        set(_case "${CMAKE_MATCH_2}.${CMAKE_MATCH_3}")
+        # A disabled case runs nowhere, as the test framework skips it.
+        if(NOT _case MATCHES "(^|\\.)DISABLED_")
+          list(APPEND _cases ${_case})
+        endif()
       endif()
     endforeach()
   endforeach()
@@ -131,6 +142,10 @@ function(kestrune_test name)
     add_test(NAME ${name}.${_case} COMMAND test_${name} --gtest_filter=${_filter})
     set_tests_properties(${name}.${_case} PROPERTIES LABELS "${ARG_LABEL};${name}" TIMEOUT ${_timeout}
       COST ${_seconds} ENVIRONMENT "${_environment}" ENVIRONMENT_MODIFICATION "${_leaks}")
+    if(NOT _case STREQUAL "others")
+      # A case the executable does not have (in #if 0, renamed since the build) runs nothing: a failure.
+      set_tests_properties(${name}.${_case} PROPERTIES FAIL_REGULAR_EXPRESSION "Running 0 tests from")
+    endif()
   endforeach()
 endfunction()
 

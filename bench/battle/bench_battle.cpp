@@ -37,7 +37,7 @@ void Run_Battle(benchmark::State& state, bool moving, bool mapped) {
     std::string label;
     for (auto _ : state) {
         state.PauseTiming();
-        auto battle = std::make_unique<bench::Seeded_Battle>(bench::Battle_Setup{n, moving, mapped});
+        auto battle = std::make_unique<test_support::Seeded_Battle>(test_support::Battle_Setup{n, moving, mapped});
         TSpace_Object_List& list = battle->List();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
@@ -53,7 +53,7 @@ void Run_Battle(benchmark::State& state, bool moving, bool mapped) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         objects = list.Count();
-        label = bench::Digest_Label(battle->Saved());
+        label = test_support::Digest_Label(battle->Saved());
         battle.reset();
         state.ResumeTiming();
     }

@@ -28,6 +28,7 @@
 #include "support/game_process.h"
 #include "support/script_lines.h"
 #include "support/temp_folder.h"
+#include "support/test_folders.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ std::string To_Flight() {
 // A copy of the program folder and its settings, kept across the runs of one benchmark.
 class Program {
 public:
-    Program() { test_support::Copy_Program_Folder(KESTRUNE_GAME_DIR, folder_.Path() / "game"); }
+    Program() { test_support::Copy_Program_Folder(test_support::Game_Dir(), folder_.Path() / "game"); }
 
     // Runs the script; the seconds from the start to each mark. Empty when the run failed.
     std::vector<double> Run(const std::string& script) {

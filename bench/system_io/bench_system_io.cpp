@@ -1,8 +1,8 @@
 // Saving and loading a star system of N ships, in memory and to a file: the object list's record,
 // every ship's record with its strings, slots and items, and the grid sized on load. The cost
-// should grow linearly with N. Loading goes into a list that already holds a system of the same
-// size, as a map change in a running game does. The sizes run side by side (see bench_main.h):
-// compare the fastest of each.
+// should grow linearly with N. The game loads every system into a new, empty list
+// (BM_Load_Into_New_List); the other loads reload one list, which holds the last round's system.
+// The sizes run side by side (see bench_main.h): compare the fastest of each.
 
 #include <benchmark/benchmark.h>
 
@@ -63,8 +63,8 @@ std::unique_ptr<TShip> Make_Ship(int32_t i) {
 struct System {
     explicit System(int32_t n) {
         Register_Space_Object_Classes();
-        bench::Add_Effect(5, "Engine Glow Standard", "Engine Glow Standard", 0, 2);
-        bench::Add_Effect(1, "Blinking Light Standard", "Yellow Blinking Light", 0, 2);
+        test_support::Add_Bitmap_Effect(5, "Engine Glow Standard", "Engine Glow Standard", 0, 4, 4, 2);
+        test_support::Add_Bitmap_Effect(1, "Blinking Light Standard", "Yellow Blinking Light", 0, 4, 4, 2);
         Save_File_Version = std::string(Save_Version_Current);
         platform::Random_Source source(42);
         platform::Scoped_Random scoped(source);
@@ -94,7 +94,7 @@ std::string File_Name() {
 
 void Report(benchmark::State& state, const System& s) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetLabel(bench::Digest_Label(s.bytes));
+    state.SetLabel(test_support::Digest_Label(s.bytes));
 }
 
 void BM_Save_In_Memory(benchmark::State& state) {

@@ -12,7 +12,6 @@ public:
     void Note(const std::string& path, const std::string& kind);
     // One error list naming every file noted and not yet named; nothing when there is none.
     void Report();
-    bool Pending() const { return !pending_.empty(); }
 
 private:
     struct TFile {

@@ -17,6 +17,7 @@
 #include "campaign/saves/save_slots.h"
 #include "foundation/save_stream.h"
 #include "gamedata/bitmap_effects.h"
+#include "support/test_folders.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ std::string Decoded(const std::string& path) {
 
 TEST(SavedGameRoundTrip, ADemoGameSavedLoadedAndSavedAgainHoldsTheSameValues) {
     save_test::Program_World w;
-    fs::create_directory_symlink(fs::path(KESTRUNE_CONTENT_DIR) / "Campaigns", w.Real("Campaigns"));
+    fs::create_directory_symlink(test_support::Content_Dir() / "Campaigns", w.Real("Campaigns"));
     const std::string current = w.Game_Path("CurrGame\\");
 
     // A new game, as the campaign start makes it.

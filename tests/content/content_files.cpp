@@ -9,9 +9,6 @@
 namespace content_test {
 namespace fs = std::filesystem;
 
-fs::path Game_Dir() { return KESTRUNE_GAME_DIR; }
-fs::path Content_Dir() { return KESTRUNE_CONTENT_DIR; }
-
 std::vector<uint8_t> Read_Bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "support/test_folders.h"
+
 namespace content_test {
 
-std::filesystem::path Game_Dir();     // the staged program folder
-std::filesystem::path Content_Dir();  // content/ in the source tree
+using test_support::Content_Dir;
+using test_support::Game_Dir;
 
 std::vector<uint8_t> Read_Bytes(const std::filesystem::path& path);
 std::string Read_Text(const std::filesystem::path& path);

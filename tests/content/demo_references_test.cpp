@@ -970,7 +970,7 @@ std::string Short_Job_Rows(const Loaded_Campaign& loaded, const test_support::Ar
 }
 
 TEST(Demo_References, every_name_one_file_gives_another_resolves) {
-    const auto manifest = test_support::Art_Manifest::Read(std::filesystem::path(KESTRUNE_GAME_DIR) / "Images" / "manifest.txt");
+    const auto manifest = test_support::Art_Manifest::Read(Game_Dir() / "Images" / "manifest.txt");
     ASSERT_EQ(manifest.error, "");
     Demo_Loader loader;
     for (const char* folder : Demo_Campaigns) {

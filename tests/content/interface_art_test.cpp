@@ -482,7 +482,7 @@ TEST(Interface_Art, the_manifest_reader_refuses_a_malformed_line) {
 // Every file the generator writes comes out byte for byte the same when it runs again.
 TEST(Interface_Art, the_generator_writes_the_same_bytes_every_time) {
     test_support::Temp_Folder folder;
-    const std::string command = std::string("'") + KESTRUNE_GENERATOR + "' '" + folder.Path().string() + "'";
+    const std::string command = "'" + test_support::Generator_Program().string() + "' '" + folder.Path().string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     size_t compared = 0;
     for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {

@@ -11,13 +11,14 @@
 #include "platform/video/gl_video_system.h"
 #include "support/art_manifest.h"
 #include "support/gl_driver.h"
+#include "support/test_folders.h"
 
 using namespace engine::device;
 using platform::video::TRect;
 
 namespace {
 
-const std::filesystem::path Game_Dir = KESTRUNE_GAME_DIR;
+const std::filesystem::path Game_Dir = test_support::Game_Dir();
 
 TEST(Interface_Art_On_GL, Tick_Boxes_And_Component_Pictures_Show_The_Manifest_Colours) {
     test_support::Keep_GL_Driver_Loaded();

@@ -34,6 +34,7 @@
 
 #include "support/game_run.h"
 #include "support/script_lines.h"
+#include "support/test_folders.h"
 
 namespace {
 
@@ -552,7 +553,7 @@ Playthrough Brink_Expanse() {
 // Plays the script on a copy of the staged program folder; a run that did not end cleanly fails
 // with the stage it stopped in and keeps its last picture and logs under e2e_results/Name.
 std::string Play(const Playthrough& script, const std::string& name) {
-    test_support::Game_Run run(KESTRUNE_GAME_DIR);
+    test_support::Game_Run run(test_support::Game_Dir());
     const int code = run.Run(script.Text(), "--seed 7");
     const std::string output = run.folder.Read("out.txt");
     std::cout << name << ", the stardate at each stage and flight:\n" << script.Stardates(output);

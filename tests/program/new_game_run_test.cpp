@@ -10,6 +10,7 @@
 
 #include "support/game_run.h"
 #include "support/script_lines.h"
+#include "support/test_folders.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::string Click(int x, int y) { return test_support::Script_Click(x, y) + "fra
 std::string Key(const std::string& name) { return test_support::Script_Key(name) + "frames 3\n"; }
 
 TEST(Scripted_Run, A_New_Game_From_The_Title_Screen_Into_Play_And_A_Save) {
-    Game_Run run(KESTRUNE_GAME_DIR);
+    Game_Run run(test_support::Game_Dir());
     std::string script = "frames 2\n" + Click(148, 217);  // the launcher's "Play"
     script += "frames 5\n" + Key("Escape") + "frames 60\n";  // the intro skipped, the menu faded in
     script += Click(512, 469);                             // "New Game"
@@ -54,7 +55,7 @@ std::string To_The_Starting_Ship() {
 }
 
 TEST(Scripted_Run, A_Drawn_Ship_Name_Wider_Than_Its_Box_Is_Kept_To_What_The_Box_Shows) {
-    Game_Run run(KESTRUNE_GAME_DIR);
+    Game_Run run(test_support::Game_Dir());
     // Letters of two and three bytes, far wider than the box.
     std::string name = "Zo\xC3\xAB";
     while (name.size() < 120) name += " \xE2\x82\xAC\xC3\x8Bverhard";
@@ -75,7 +76,7 @@ TEST(Scripted_Run, A_Drawn_Ship_Name_Wider_Than_Its_Box_Is_Kept_To_What_The_Box_
 }
 
 TEST(Scripted_Run, A_Missing_Ship_Name_File_Is_Named_When_Random_Is_Pressed) {
-    Game_Run run(KESTRUNE_GAME_DIR);
+    Game_Run run(test_support::Game_Dir());
     std::filesystem::remove(run.Game() + "Data/ShipNames.txt");
     // Pressing "Random" names the file, which ends a scripted run.
     EXPECT_EQ(run.Run(To_The_Starting_Ship() + Click(700, 480) + "frames 5\nquit\n", "--seed 3"), 4);

@@ -6,6 +6,7 @@
 #include "support/script_lines.h"
 #include "platform/image/decoded_image.h"
 #include "support/art_manifest.h"
+#include "support/test_folders.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using test_support::Game_Run;
 std::string Click_Launcher(int button) { return test_support::Script_Click(148, 198 + (button - 1) * 42 + 19); }
 
 TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
-    Game_Run run(KESTRUNE_GAME_DIR);
+    Game_Run run(test_support::Game_Dir());
     const int code = run.Run("frames 2\n"
                              "shot launcher.bmp\n" +
                              Click_Launcher(1) +
@@ -51,7 +52,7 @@ TEST(Scripted_Run, Play_Runs_Frames_Of_The_Game_And_Shoots_Them) {
 }
 
 TEST(Scripted_Run, Checks_Read_The_Running_Game_And_The_First_That_Fails_Ends_The_Run) {
-    Game_Run run(KESTRUNE_GAME_DIR);
+    Game_Run run(test_support::Game_Dir());
     const int code = run.Run("frames 2\n" + Click_Launcher(1) +
                              "frames 10\n"
                              "expect dialogs = Dlg Start Menu\n"
@@ -73,7 +74,7 @@ TEST(Scripted_Run, Checks_Read_The_Running_Game_And_The_First_That_Fails_Ends_Th
 }
 
 TEST(Scripted_Run, The_Credits_Count_Among_The_Dialogs_While_The_Start_Menu_Shows_Them) {
-    Game_Run run(KESTRUNE_GAME_DIR);
+    Game_Run run(test_support::Game_Dir());
     const int code = run.Run("frames 2\n" + Click_Launcher(1) +
                              "frames 10\n"
                              "key down Escape\nkey up Escape\nframes 60\n"
@@ -86,7 +87,7 @@ TEST(Scripted_Run, The_Credits_Count_Among_The_Dialogs_While_The_Start_Menu_Show
 }
 
 TEST(Scripted_Run, Quit_From_The_Launcher_Builds_No_Game) {
-    Game_Run run(KESTRUNE_GAME_DIR);
+    Game_Run run(test_support::Game_Dir());
     ASSERT_EQ(run.Run("frames 1\n" + Click_Launcher(5) + "frames 5\n"), 0) << run.Errors();
     EXPECT_NE(run.Log().find("New Execution"), std::string::npos);
     EXPECT_EQ(run.Log().find("Load Global Structs"), std::string::npos);
@@ -97,14 +98,14 @@ TEST(Scripted_Run, Quit_From_The_Launcher_Builds_No_Game) {
 }
 
 TEST(Scripted_Run, A_Missing_Launcher_Picture_Is_Named_And_Ends_The_Program) {
-    Game_Run run(KESTRUNE_GAME_DIR);
+    Game_Run run(test_support::Game_Dir());
     std::filesystem::remove(run.Game() + "Images/UI/Dlg_Startup.bmp");
     EXPECT_NE(run.Run("frames 5\n"), 0);
     EXPECT_NE(run.Errors().find("Dlg_Startup.bmp"), std::string::npos) << run.Errors();
 }
 
 TEST(Scripted_Run, A_Bad_Line_Stops_The_Run_With_Its_Number) {
-    Game_Run run(KESTRUNE_GAME_DIR);
+    Game_Run run(test_support::Game_Dir());
     EXPECT_EQ(run.Run("frames 2\n# a note\nfly 3\n"), 2);
     EXPECT_NE(run.Errors().find("line 3"), std::string::npos) << run.Errors();
     EXPECT_EQ(run.Run("frames 2\nshot /no/such/folder/x.bmp\n"), 2);

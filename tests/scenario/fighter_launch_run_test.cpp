@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_folders.h"
 #include "trial_game.h"
 
 namespace fighter_launch_run {
@@ -33,8 +34,8 @@ void Expect_Fighters_Out(Scenario_Script& s, bool first, bool second) {
 }
 
 TEST(Fighter_Launch_Run, Fighters_Launched_At_Rest_Stay_Out_On_Their_Carrier) {
-    test_support::Game_Run run(KESTRUNE_GAME_DIR);
-    const Screens screens(test_support::Art_Manifest::Read(std::filesystem::path(KESTRUNE_GAME_DIR) / "Images" /
+    test_support::Game_Run run(test_support::Game_Dir());
+    const Screens screens(test_support::Art_Manifest::Read(test_support::Game_Dir() / "Images" /
                                                            "manifest.txt"));
     ASSERT_EQ(screens.Manifest().error, "");
     const auto trial = Install_Trial_Campaign(run);

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/image/decoded_image.h"
+#include "support/test_folders.h"
 #include "trial_game.h"
 
 namespace {
@@ -75,8 +76,8 @@ double Distance(const std::string& a, const std::string& b) {
 class Game_Scenario : public ::testing::Test {
 protected:
     Game_Scenario()
-        : run(KESTRUNE_GAME_DIR),
-          screens(test_support::Art_Manifest::Read(fs::path(KESTRUNE_GAME_DIR) / "Images" / "manifest.txt")) {
+        : run(test_support::Game_Dir()),
+          screens(test_support::Art_Manifest::Read(test_support::Game_Dir() / "Images" / "manifest.txt")) {
         Install_Trial_Campaign(run);
     }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_folders.h"
 #include "trial_game.h"
 
 namespace next_campaign_offer {
@@ -21,8 +22,8 @@ constexpr int32_t Slot_X = 52, Slot_10_Y = 86 + 9 * 38, Load_OK_X = 156, Load_OK
 constexpr int32_t Message_X = Screen_Width / 2, Message_Lower_Y = 487;
 
 TEST(Next_Campaign_Offer, Survives_Cancel_And_A_Load_Of_The_Arrival_Autosave) {
-    test_support::Game_Run run(KESTRUNE_GAME_DIR);
-    const Screens screens(test_support::Art_Manifest::Read(std::filesystem::path(KESTRUNE_GAME_DIR) / "Images" /
+    test_support::Game_Run run(test_support::Game_Dir());
+    const Screens screens(test_support::Art_Manifest::Read(test_support::Game_Dir() / "Images" /
                                                            "manifest.txt"));
     ASSERT_EQ(screens.Manifest().error, "");
     const auto trial = Install_Trial_Campaign(run);

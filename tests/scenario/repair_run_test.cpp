@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/test_folders.h"
 #include "trial_game.h"
 
 namespace repair_run {
@@ -42,8 +43,8 @@ std::string Read(const fs::path& path) {
 class Repair_Run : public ::testing::Test {
 protected:
     Repair_Run()
-        : run(KESTRUNE_GAME_DIR),
-          screens(test_support::Art_Manifest::Read(fs::path(KESTRUNE_GAME_DIR) / "Images" / "manifest.txt")) {}
+        : run(test_support::Game_Dir()),
+          screens(test_support::Art_Manifest::Read(test_support::Game_Dir() / "Images" / "manifest.txt")) {}
 
     // The game folder's one campaign: the trial run's, with the hulk and the collision rules, its
     // captain starting with Credits.

@@ -23,6 +23,7 @@
 #include "support/fakes/fake_texture_list.h"
 #include "support/fakes/recording_d3d_device.h"
 #include "support/fakes/recording_sound.h"
+#include "support/seeded_runs.h"
 #include "test_objects.h"
 
 namespace weapon_test {
@@ -64,24 +65,7 @@ protected:
     // Appends an effect to the table; frames are 1..Frames with distinct rectangles.
     uint16_t Add_Effect(uint8_t type, const std::string& specific, const std::string& name, double speed, double width,
                         double height, uint16_t frames, const std::string& sound = "", double turn_rate = 0.0) {
-        if (Bitmap_Effects.empty()) Bitmap_Effects.emplace_back();
-        auto effect = std::make_unique<TBitmap_Effect>();
-        effect->Effect_Type = type;
-        effect->Specific_Type = specific;
-        effect->Effect_Name = name;
-        effect->Speed = speed;
-        effect->Turn_Rate = turn_rate;
-        effect->Width = width;
-        effect->Height = height;
-        effect->Number_Of_Frames = frames;
-        effect->Sound_Filename = sound;
-        effect->Texture_Slot = 3;
-        effect->Frames.resize(frames + 1u);
-        for (uint16_t f = 1; f <= frames; ++f) effect->Frames[f] = {0.1 * f, 0.2, 0.1 * f + 0.1, 0.4};
-        effect->Index = static_cast<uint16_t>(Bitmap_Effects.size());
-        Bitmap_Effects.push_back(std::move(effect));
-        Bitmap_Effect_Count = static_cast<uint16_t>(Bitmap_Effects.size() - 1);
-        return Bitmap_Effect_Count;
+        return test_support::Add_Bitmap_Effect(type, specific, name, speed, width, height, frames, sound, turn_rate);
     }
 
     template <typename T>

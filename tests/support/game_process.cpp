@@ -1,5 +1,7 @@
 #include "support/game_process.h"
 
+#include "support/test_folders.h"
+
 namespace test_support {
 
 namespace fs = std::filesystem;
@@ -41,7 +43,7 @@ std::string Headless_Game_Command(const fs::path& program, const fs::path& work_
     return "cd " + Quoted(dir) + " && env KESTRUNE_CONFIG_DIR=" + Quoted(dir + "/config") +
            " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null KESTRUNE_HEADLESS=1"
            " ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1" +
-           " LSAN_OPTIONS=" + Quoted(KESTRUNE_LSAN_OPTIONS) +
+           " LSAN_OPTIONS=" + Quoted(Leak_Check_Options()) +
            " LD_PRELOAD=" + Quoted(Preloaded_GL_Libraries()) + " " + Quoted(program.string()) + " --script " +
            Quoted(script) + (arguments.empty() ? "" : " " + arguments);
 }

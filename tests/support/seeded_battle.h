@@ -22,7 +22,7 @@
 #include "simulation/ships/ship_component.h"
 #include "simulation/ships/ship_component_list.h"
 
-namespace bench {
+namespace test_support {
 
 struct Battle_Setup {
     int32_t Ships = 0;
@@ -35,11 +35,11 @@ public:
     static constexpr int32_t System_Size = 10000;
 
     explicit Seeded_Battle(const Battle_Setup& setup) {
-        Add_Effect(4, "Torpedo", "Torpedo", 8, 4);
-        Add_Effect(4, "Bolt", "Bolt", 15, 4);
-        Add_Effect(3, "Weapon Explosion", "Pop", 0, 4);
-        Add_Effect(3, "Ship Explosion", "Crash", 0, 4);
-        Add_Effect(10, "Shield Hit Standard", "Shield Hit 1", 0, 4);
+        Add_Bitmap_Effect(4, "Torpedo", "Torpedo", 8, 4, 4, 4);
+        Add_Bitmap_Effect(4, "Bolt", "Bolt", 15, 4, 4, 4);
+        Add_Bitmap_Effect(3, "Weapon Explosion", "Pop", 0, 4, 4, 4);
+        Add_Bitmap_Effect(3, "Ship Explosion", "Crash", 0, 4, 4, 4);
+        Add_Bitmap_Effect(10, "Shield Hit Standard", "Shield Hit 1", 0, 4, 4, 4);
         list_.Init_Grid(nullptr, System_Size, System_Size);
         const int32_t n = setup.Ships;
         const bool moving = setup.Flying;
@@ -133,4 +133,4 @@ private:
     Scoped_Singleton<TSpace_Object_List> list_guard_{Space_Object_List, &list_};
 };
 
-}  // namespace bench
+}  // namespace test_support

@@ -1,6 +1,6 @@
 #pragma once
-// What the benchmarks' seeded runs and the tests that pin them share: bitmap effects made by hand,
-// and a digest of saved bytes for a label that tells two builds' results apart.
+// What the seeded runs of the tests and the benchmarks share: entries of the effect table made by
+// hand, and a digest of saved bytes for a label that tells two builds' results apart.
 
 #include <cstdint>
 #include <cstdio>
@@ -9,24 +9,31 @@
 
 #include "gamedata/bitmap_effects.h"
 
-namespace bench {
+namespace test_support {
 
-// An entry of the game's effect table, with frames but no pictures. Free_Bitmap_Effects empties
-// the table again.
-
-inline void Add_Effect(uint8_t type, const std::string& specific, const std::string& name, double speed,
-                       uint16_t frames) {
+// Appends an entry to the game's effect table, with frames 1..Frames of distinct rectangles but no
+// pictures, and gives its index. Free_Bitmap_Effects empties the table again.
+inline uint16_t Add_Bitmap_Effect(uint8_t type, const std::string& specific, const std::string& name, double speed,
+                                  double width, double height, uint16_t frames, const std::string& sound = "",
+                                  double turn_rate = 0.0) {
     if (Bitmap_Effects.empty()) Bitmap_Effects.emplace_back();
     auto effect = std::make_unique<TBitmap_Effect>();
     effect->Effect_Type = type;
     effect->Specific_Type = specific;
     effect->Effect_Name = name;
     effect->Speed = speed;
-    effect->Width = effect->Height = 4;
+    effect->Turn_Rate = turn_rate;
+    effect->Width = width;
+    effect->Height = height;
     effect->Number_Of_Frames = frames;
+    effect->Sound_Filename = sound;
+    effect->Texture_Slot = 3;
     effect->Frames.resize(frames + 1u);
+    for (uint16_t f = 1; f <= frames; ++f) effect->Frames[f] = {0.1 * f, 0.2, 0.1 * f + 0.1, 0.4};
+    effect->Index = static_cast<uint16_t>(Bitmap_Effects.size());
     Bitmap_Effects.push_back(std::move(effect));
     Bitmap_Effect_Count = static_cast<uint16_t>(Bitmap_Effects.size() - 1);
+    return Bitmap_Effect_Count;
 }
 
 // "bytes " and the FNV-1a digest of Bytes in hex.
@@ -38,4 +45,4 @@ inline std::string Digest_Label(const std::string& bytes) {
     return label;
 }
 
-}  // namespace bench
+}  // namespace test_support

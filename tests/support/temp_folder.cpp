@@ -7,10 +7,6 @@
 
 namespace test_support {
 
-std::filesystem::path Fixture_Path(std::string_view relative) {
-    return std::filesystem::path(KESTRUNE_FIXTURE_DIR) / relative;
-}
-
 Temp_Folder::Temp_Folder() {
     std::random_device rd;
     for (int attempt = 0; attempt < 100; ++attempt) {

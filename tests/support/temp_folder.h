@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace test_support {
+#include "support/test_folders.h"  // Fixture_Path
 
-// tests/fixtures/<relative>
-std::filesystem::path Fixture_Path(std::string_view relative);
+namespace test_support {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class Temp_Folder {

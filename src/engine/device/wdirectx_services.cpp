@@ -116,7 +116,8 @@ int32_t TWDirectX::CreateNewSurface(const std::string& name, Td3dTextr flags, bo
     bool alpha = false;
     if (error.empty()) {
         if (!is_texture) {
-            // A picture of any kind is copied (a run-length image included).
+            // A picture of any kind (a run-length image included): its pixels moved when it has the
+            // surface's size, else scaled onto it.
             surface = empty ? std::make_unique<TMemory_Surface>(uint32_t(w), uint32_t(h))
                             : Surface_Of_Image(loaded.image, uint32_t(w), uint32_t(h), false);
         } else {

@@ -1,4 +1,3 @@
-#include "platform/sys/text.h"
 #include "platform/video/gl_video_system.h"
 
 #include <SDL2/SDL.h>
@@ -11,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/sys/text.h"
 #include "platform/video/font.h"
 #include "platform/video/gl_d3d_device.h"
 #include "platform/video/gl_names.h"

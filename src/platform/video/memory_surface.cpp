@@ -1,9 +1,9 @@
-#include "platform/sys/text.h"
 #include "platform/video/memory_surface.h"
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/sys/text.h"
 #include "platform/video/font.h"
 
 namespace platform::video {

@@ -37,8 +37,8 @@ bool TSpace_Object_List::Load_From_Stream(TSave_Reader& stream, const std::strin
     TWordList queue;
     Io_Read_Word_List(stream, queue);
 
-    // The objects are freed before the new ones are made, so these take the memory the old ones
-    // leave instead of fresh pages: a record that fails leaves the list empty, never half loaded.
+    // Emptied before the records are read, so a record that fails leaves the list empty, never
+    // half loaded. Every load of the game reads into a new, empty list.
     Clear();
     std::vector<std::unique_ptr<TSpace_Object>> loaded;
     const platform::TValue_Reader& values = stream.Values();

@@ -14,6 +14,7 @@
 #include "platform/sys/safe_files.h"
 #include "simulation/objects/space_object_list.h"
 #include "simulation/ships/ship_component_list.h"
+#include "support/test_folders.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ struct Creation_Run {
                                  "RandComps.txt", "Asteroids.txt", "Nebulae.txt"})
             fs::copy_file(test_support::Fixture_Path(std::string("building/") + file),
                           w.Real(std::string("Campaigns/Trio/") + file), fs::copy_options::overwrite_existing);
-        fs::copy_file(fs::path(KESTRUNE_CONTENT_DIR) / "Campaigns/HalvardReach/BitmapEffects.txt", w.Real("Campaigns/Trio/BitmapEffects.txt"),
+        fs::copy_file(test_support::Content_Dir() / "Campaigns/HalvardReach/BitmapEffects.txt", w.Real("Campaigns/Trio/BitmapEffects.txt"),
                       fs::copy_options::overwrite_existing);
         w.folder.Write("Campaigns/Trio/CampaignData.txt", Campaign_Data(t));
         for (const char* name : {"Alpha", "Beta", "Gamma"})

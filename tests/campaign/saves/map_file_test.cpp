@@ -47,20 +47,20 @@ public:
 class Seeded_System : public save_test::Program_World {
 public:
     explicit Seeded_System(uint32_t seed) : source_(seed) {
-        bench::Add_Effect(4, "Torpedo", "Torpedo", 8, 4);
-        bench::Add_Effect(4, "Directed Torpedo", "Torpedo", 6, 4);
-        bench::Add_Effect(4, "Bolt", "Bolt", 15, 4);
-        bench::Add_Effect(4, "Beam", "Beam", 20, 4);
-        bench::Add_Effect(2, "Firing Flare Standard", "Main Firing Flare", 0, 4);
-        bench::Add_Effect(3, "Weapon Explosion", "Pop", 0, 4);
-        bench::Add_Effect(3, "Ship Explosion", "Crash", 0, 4);
-        bench::Add_Effect(3, "Mine Explosion", "Blast", 0, 4);
-        bench::Add_Effect(3, "Ring Explosion", "Ring", 0, 4);
-        bench::Add_Effect(3, "Ring Explosion Center", "Ring Explosion Center", 0, 4);
-        bench::Add_Effect(10, "Shield Hit Standard", "Shield Hit 1", 0, 4);
-        bench::Add_Effect(6, "Smoke Standard", "Smoke", 0, 4);
-        bench::Add_Effect(1, "Blinking Light Standard", "Yellow Blinking Light", 0, 1);
-        bench::Add_Effect(1, "Blinking Light Standard", "Red Blinking Light", 0, 1);
+        test_support::Add_Bitmap_Effect(4, "Torpedo", "Torpedo", 8, 4, 4, 4);
+        test_support::Add_Bitmap_Effect(4, "Directed Torpedo", "Torpedo", 6, 4, 4, 4);
+        test_support::Add_Bitmap_Effect(4, "Bolt", "Bolt", 15, 4, 4, 4);
+        test_support::Add_Bitmap_Effect(4, "Beam", "Beam", 20, 4, 4, 4);
+        test_support::Add_Bitmap_Effect(2, "Firing Flare Standard", "Main Firing Flare", 0, 4, 4, 4);
+        test_support::Add_Bitmap_Effect(3, "Weapon Explosion", "Pop", 0, 4, 4, 4);
+        test_support::Add_Bitmap_Effect(3, "Ship Explosion", "Crash", 0, 4, 4, 4);
+        test_support::Add_Bitmap_Effect(3, "Mine Explosion", "Blast", 0, 4, 4, 4);
+        test_support::Add_Bitmap_Effect(3, "Ring Explosion", "Ring", 0, 4, 4, 4);
+        test_support::Add_Bitmap_Effect(3, "Ring Explosion Center", "Ring Explosion Center", 0, 4, 4, 4);
+        test_support::Add_Bitmap_Effect(10, "Shield Hit Standard", "Shield Hit 1", 0, 4, 4, 4);
+        test_support::Add_Bitmap_Effect(6, "Smoke Standard", "Smoke", 0, 4, 4, 4);
+        test_support::Add_Bitmap_Effect(1, "Blinking Light Standard", "Yellow Blinking Light", 0, 4, 4, 1);
+        test_support::Add_Bitmap_Effect(1, "Blinking Light Standard", "Red Blinking Light", 0, 4, 4, 1);
         list.Init_Grid(&main_window, System_Size, System_Size);
         Add_Bodies();
         Add_Fleets();

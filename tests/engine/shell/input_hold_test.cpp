@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/shell/frm_main.h"
-#include "engine/shell/startup_globals.h"
-#include "foundation/game_singletons.h"
-#include "foundation/machine_options.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -15,33 +12,15 @@ using namespace engine::shell;
 using platform::forms::TMessage;
 using platform::forms::TMessage_Kind;
 
-class Input_Hold_Test : public shell_test::Shell_Test {
+class Input_Hold_Test : public shell_test::Main_Window_Fixture {
 protected:
-    Input_Hold_Test() {
-        Startup_Globals(program, 7);
-        main = std::make_unique<TFrm_Main>(app, video, window);
-        main->Root_Maker = [this](engine::device::TWDirectX&, TFrm_Main&) {
-            auto r = std::make_unique<shell_test::Recording_Root>();
-            root = r.get();
-            return r;
-        };
-        main->FormCreate();
-        Machine_Options->Save();
-        main->Start_With_Saved_Settings();
-    }
-    ~Input_Hold_Test() override {
-        main->Close();
-        main.reset();
-    }
+    Input_Hold_Test() { Start(); }
     void Post(TMessage_Kind kind, uint16_t key = 0) {
         TMessage m;
         m.kind = kind;
         m.key = key;
         source.Post(m);
     }
-
-    std::unique_ptr<TFrm_Main> main;
-    shell_test::Recording_Root* root = nullptr;
 };
 
 TEST_F(Input_Hold_Test, HeldInputWaitsForTheLastHoldAndKeepsItsOrder) {

@@ -7,11 +7,9 @@
 
 #include "engine/device/wdirectx.h"
 #include "engine/shell/frm_main.h"
-#include "engine/shell/game_objects.h"
 #include "engine/shell/launcher/dlg_display_settings.h"
 #include "engine/shell/launcher/dlg_list.h"
 #include "engine/shell/launcher/dlg_startup.h"
-#include "engine/shell/startup_globals.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
 #include "platform/forms/bitmap.h"
@@ -22,21 +20,12 @@ namespace {
 using namespace engine::shell;
 using platform::forms::TMouse_Button;
 
-// The start-up objects of the test's program folder, freed at the end.
-struct Startup_Scope {
-    explicit Startup_Scope(const std::string& program) { Startup_Globals(program, 7); }
-    ~Startup_Scope() {
-        Free_Game_Objects();
-        Shutdown_Globals();
-    }
-};
-
 class Launcher_Test : public shell_test::Shell_Test {
 protected:
     void Create() { main.FormCreate(); }
     engine::device::TWDirectX& DirectX() { return main.DirectX(); }
 
-    Startup_Scope startup{program};
+    shell_test::Startup_Scope startup{program};
     TFrm_Main main{app, video, window};
 };
 

@@ -296,14 +296,7 @@ TEST_F(Main_Window_Test, The_Close_Stops_The_Device_And_Frees_Everything) {
     Send(TMessage_Kind::Close);
     EXPECT_TRUE(app.Terminated());
     EXPECT_FALSE(main->DirectX().Active());
-    for (const void* global : {(const void*)Space_Object_List, (const void*)Ship_Component_List,
-                               (const void*)Enemy_Class_List, (const void*)Comp_Class_List,
-                               (const void*)Class_XFile_List, (const void*)Sound_System, (const void*)Machine_Options,
-                               (const void*)Path_Settings, (const void*)Debug_Settings, (const void*)HUD_Settings,
-                               (const void*)Display_Object, (const void*)Texture_List, (const void*)Campaign,
-                               (const void*)Game_Options, (const void*)Character, (const void*)Store_Info,
-                               (const void*)Ship_Purchase_Info})
-        EXPECT_EQ(global, nullptr);
+    EXPECT_EQ(shell_test::Singletons_Left(), "Frm_Main ");  // the window goes next
     main.reset();
     EXPECT_EQ(Frm_Main, nullptr);
     main = std::make_unique<TFrm_Main>(app, video, window);  // for the fixture's close

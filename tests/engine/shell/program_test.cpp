@@ -3,8 +3,10 @@
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <locale>
 #include <sstream>
+#include <vector>
 
 #include "engine/device/wdirectx.h"
 #include "engine/shell/frm_main.h"
@@ -45,17 +47,41 @@ protected:
     T* Shown() {
         return dynamic_cast<T*>(app.Active_Form());
     }
-    void Click_Launcher(int32_t button) { source.Click(148, 198 + (button - 1) * 42 + 19); }
-    void Expect_No_Singleton() {
-        for (const void* global :
-             {(const void*)Space_Object_List, (const void*)Ship_Component_List, (const void*)Enemy_Class_List,
-              (const void*)Comp_Class_List, (const void*)Class_XFile_List, (const void*)Sound_System,
-              (const void*)Machine_Options, (const void*)Path_Settings, (const void*)Debug_Settings,
-              (const void*)HUD_Settings, (const void*)Frm_Main})
-            EXPECT_EQ(global, nullptr);
+    template <typename T>
+    std::function<bool()> Showing() {
+        return [this] { return Shown<T>() != nullptr; };
     }
+    void Click_Launcher(int32_t button) { source.Click(148, 198 + (button - 1) * 42 + 19); }
+
+    // A window the click-through waits for, and what is clicked in it once no click is queued.
+    struct Click_Step {
+        std::function<bool()> shown;
+        std::function<void()> clicks;
+    };
+    // The launcher's "Setup", In_Settings in the settings window, its "Close" and the launcher's
+    // "Play"; then five frames of the game, each seen by At_Frame, and the main window's close.
+    int Setup_Then_Play(std::vector<Click_Step> in_settings, std::function<void(TFrm_Main&)> at_frame = {}) {
+        std::vector<Click_Step> steps{{Showing<TDlg_Startup>(), [this] { Click_Launcher(2); }}};
+        steps.insert(steps.end(), in_settings.begin(), in_settings.end());
+        steps.push_back({Showing<TDlg_DisplaySettings>(), [this] {
+                             source.Click(TDlg_DisplaySettings::Button_X + 60, TDlg_DisplaySettings::Row_Y(1) + 20);
+                         }});
+        steps.push_back({Showing<TDlg_Startup>(), [this] { Click_Launcher(1); }});
+        size_t next = 0;
+        return Run([&](TFrm_Main& main) {
+            if (!source.queue.empty()) return;
+            if (next < steps.size()) {
+                if (steps[next].shown()) steps[next++].clicks();
+            } else if (!app.Active_Form() && main.DirectX().Active()) {
+                if (at_frame) at_frame(main);
+                if (++frames == 5) source.Send(TMessage_Kind::Close);
+            }
+        });
+    }
+    void Expect_No_Singleton() { EXPECT_EQ(shell_test::Singletons_Left(), ""); }
 
     int turns = 0;
+    int frames = 0;  // of the game, in Setup_Then_Play
 };
 
 TEST_F(Program_Test, Quit_From_The_Launcher_Creates_No_Game_Object) {
@@ -86,33 +112,21 @@ TEST_F(Program_Test, A_Quit_From_Outside_Acts_As_Quit_In_Every_Launcher_Window) 
 TEST_F(Program_Test, Setup_Then_Play_Starts_With_The_Choice_Just_Stored) {
     int32_t mode_at_start = -1;
     bool full_screen = true;
-    int frames = 0;
-    std::string stage = "launcher";
-    const int result = Run([&](TFrm_Main& main) {
-        if (!source.queue.empty()) return;
-        if (stage == "launcher" && Shown<TDlg_Startup>()) {
-            Click_Launcher(2), stage = "settings";
-        } else if (stage == "settings" && Shown<TDlg_DisplaySettings>()) {
-            // "Change" of the video mode row.
-            source.Click(TDlg_DisplaySettings::Button_X + 60, TDlg_DisplaySettings::Row_Y(3) + 20);
-            stage = "list";
-        } else if (stage == "list" && Shown<TDlg_List>()) {
-            source.Click(40, 61 + 5);  // the first row: "Windowed"
-            source.Click(190 + 60, 328 + 20);  // OK
-            stage = "close settings";
-        } else if (stage == "close settings" && Shown<TDlg_DisplaySettings>()) {
-            source.Click(TDlg_DisplaySettings::Button_X + 60, TDlg_DisplaySettings::Row_Y(1) + 20);
-            stage = "play";
-        } else if (stage == "play" && Shown<TDlg_Startup>()) {
-            Click_Launcher(1), stage = "game";
-        } else if (stage == "game" && !app.Active_Form() && main.DirectX().Active()) {
+    const int result = Setup_Then_Play(
+        {{Showing<TDlg_DisplaySettings>(),
+          [this] {  // "Change" of the video mode row
+              source.Click(TDlg_DisplaySettings::Button_X + 60, TDlg_DisplaySettings::Row_Y(3) + 20);
+          }},
+         {Showing<TDlg_List>(),
+          [this] {
+              source.Click(40, 61 + 5);  // the first row: "Windowed"
+              source.Click(190 + 60, 328 + 20);  // OK
+          }}},
+        [&](TFrm_Main& main) {
             mode_at_start = main.DirectX().SelectedVideoMode();
             full_screen = main.DirectX().IsFullScreen();
-            if (++frames == 5) source.Send(TMessage_Kind::Close);
-        }
-    });
+        });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(stage, "game");
     EXPECT_EQ(frames, 5);
     EXPECT_EQ(mode_at_start, 0);
     EXPECT_FALSE(full_screen);
@@ -141,22 +155,7 @@ TEST_F(Program_Test, A_Missing_Launcher_Picture_Is_Reported_By_Name_And_The_Laun
 
 TEST_F(Program_Test, A_Picture_Both_Launcher_And_Game_Use_Is_Named_Once_A_Run) {
     std::filesystem::remove(program + "Images/UI/ButtonsMetalLong.bmp");
-    int frames = 0;
-    std::string stage = "launcher";
-    const int result = Run([&](TFrm_Main& main) {
-        if (!source.queue.empty()) return;
-        // The launcher, the settings and the launcher again, then the game.
-        if (stage == "launcher" && Shown<TDlg_Startup>()) {
-            Click_Launcher(2), stage = "settings";
-        } else if (stage == "settings" && Shown<TDlg_DisplaySettings>()) {
-            source.Click(TDlg_DisplaySettings::Button_X + 60, TDlg_DisplaySettings::Row_Y(1) + 20);
-            stage = "play";
-        } else if (stage == "play" && Shown<TDlg_Startup>()) {
-            Click_Launcher(1), stage = "game";
-        } else if (stage == "game" && !app.Active_Form() && main.DirectX().Active()) {
-            if (++frames == 5) source.Send(TMessage_Kind::Close);
-        }
-    });
+    const int result = Setup_Then_Play({});  // the launcher, the settings and the launcher again
     EXPECT_EQ(result, 0);
     EXPECT_EQ(frames, 5);
     int named = 0;

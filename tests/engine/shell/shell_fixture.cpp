@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/shell/game_objects.h"
 #include "engine/shell/startup_globals.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
@@ -42,6 +43,41 @@ int Recording_Root::Count(const std::string& call) const {
     return n;
 }
 
+Startup_Scope::Startup_Scope(const std::string& program) { Startup_Globals(program, 7); }
+
+Startup_Scope::~Startup_Scope() {
+    Free_Game_Objects();
+    Shutdown_Globals();
+}
+
+std::string Singletons_Left() {
+    const std::pair<const void*, const char*> singletons[] = {
+        {Display_Object, "Display_Object"},
+        {Space_Object_List, "Space_Object_List"},
+        {Ship_Component_List, "Ship_Component_List"},
+        {Path_Settings, "Path_Settings"},
+        {Texture_List, "Texture_List"},
+        {Machine_Options, "Machine_Options"},
+        {Campaign, "Campaign"},
+        {Game_Options, "Game_Options"},
+        {Character, "Character"},
+        {Debug_Settings, "Debug_Settings"},
+        {HUD_Settings, "HUD_Settings"},
+        {Enemy_Class_List, "Enemy_Class_List"},
+        {Comp_Class_List, "Comp_Class_List"},
+        {Class_XFile_List, "Class_XFile_List"},
+        {Frm_Main, "Frm_Main"},
+        {Sound_System, "Sound_System"},
+        {Store_Info, "Store_Info"},
+        {Ship_Purchase_Info, "Ship_Purchase_Info"},
+        {Missing_Files, "Missing_Files"},
+    };
+    std::string names;
+    for (const auto& [pointer, name] : singletons)
+        if (pointer) names += std::string(name) + " ";
+    return names;
+}
+
 Shell_Test::Shell_Test() {
     program = folder.Path().string() + "/game/";
     if (const char* dir = std::getenv("KESTRUNE_CONFIG_DIR")) saved_config_dir_ = dir, had_config_dir_ = true;
@@ -62,6 +98,7 @@ Shell_Test::Shell_Test() {
 }
 
 Shell_Test::~Shell_Test() {
+    EXPECT_EQ(Singletons_Left(), "") << "left set by the test";
     if (had_config_dir_) setenv("KESTRUNE_CONFIG_DIR", saved_config_dir_.c_str(), 1);
     else unsetenv("KESTRUNE_CONFIG_DIR");
     Exe_Directory = saved_exe_directory_;
@@ -98,7 +135,6 @@ std::string Shell_Test::Stored(const std::string& name) const {
 }
 
 Main_Window_Fixture::Main_Window_Fixture() {
-    Startup_Globals(program, 7);
     main = std::make_unique<engine::shell::TFrm_Main>(app, video, window);
     main->Root_Maker = [this](engine::device::TWDirectX&, engine::shell::TFrm_Main&) {
         auto r = std::make_unique<Recording_Root>();

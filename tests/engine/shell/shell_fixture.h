@@ -73,6 +73,20 @@ public:
     int overlays_drawn = 0;
 };
 
+// The start-up objects of a program folder (Startup_Globals), and the game objects a started
+// window made, freed when the scope ends, whatever way the test left the window.
+class Startup_Scope {
+public:
+    explicit Startup_Scope(const std::string& program);
+    ~Startup_Scope();
+    Startup_Scope(const Startup_Scope&) = delete;
+    Startup_Scope& operator=(const Startup_Scope&) = delete;
+};
+
+// The names of the game's singletons that are set, each followed by a space; empty when none is.
+std::string Singletons_Left();
+
+// Every test ends with none of the game's singletons left set.
 class Shell_Test : public ::testing::Test {
 protected:
     Shell_Test();
@@ -111,6 +125,7 @@ protected:
     // Starts the device with the stored display choices: the first driver and 3D device, Mode_Index.
     void Start(int32_t mode_index = 0);
 
+    Startup_Scope startup{program};
     std::unique_ptr<engine::shell::TFrm_Main> main;
     Recording_Root* root = nullptr;
     int roots_made = 0;

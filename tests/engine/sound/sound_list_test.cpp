@@ -10,6 +10,7 @@
 #include "engine/sound/sound_list_loader.h"
 #include "sound_test_support.h"
 #include "support/temp_folder.h"
+#include "support/test_folders.h"
 
 using namespace sound_test;
 using platform::audio::T3D_Mode;
@@ -309,7 +310,7 @@ TEST_F(Sound_List_Test, Records_Without_Name_File_Or_Instances_Add_Nothing) {
 }
 
 TEST_F(Sound_List_Test, The_Demo_Campaigns_Sound_Definitions_Load_Without_Faults) {
-    const std::filesystem::path campaigns = std::filesystem::path(KESTRUNE_CONTENT_DIR) / "Campaigns";
+    const std::filesystem::path campaigns = test_support::Content_Dir() / "Campaigns";
     std::error_code ec;
     if (!std::filesystem::is_directory(campaigns, ec)) GTEST_SKIP() << "no demo content";
     int files = 0;

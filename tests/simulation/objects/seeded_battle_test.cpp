@@ -13,7 +13,7 @@ namespace {
 
 TEST(Seeded_Battle, TheFleetsFlyAndFightAsBefore) {
     struct Case {
-        bench::Battle_Setup setup;
+        test_support::Battle_Setup setup;
         const char* digest;
     };
     const Case cases[] = {
@@ -25,9 +25,9 @@ TEST(Seeded_Battle, TheFleetsFlyAndFightAsBefore) {
         {{1000, true, true}, "bytes 7f195e87b48e3596"},  {{1000, false, true}, "bytes c4f1dc72d73a9366"},
     };
     for (const Case& c : cases) {
-        bench::Seeded_Battle battle(c.setup);
+        test_support::Seeded_Battle battle(c.setup);
         for (int step = 0; step < 1500; ++step) battle.Step();
-        EXPECT_EQ(bench::Digest_Label(battle.Saved()), c.digest)
+        EXPECT_EQ(test_support::Digest_Label(battle.Saved()), c.digest)
             << c.setup.Ships << (c.setup.Flying ? " flying" : " holding") << (c.setup.Mapped ? ", mapped" : "");
     }
 }

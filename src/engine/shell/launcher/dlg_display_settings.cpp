@@ -2,10 +2,10 @@
 
 #include "engine/device/wdirectx.h"
 #include "engine/render/display_object.h"
-#include "foundation/missing_files.h"
 #include "engine/shell/launcher/dlg_list.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
+#include "foundation/missing_files.h"
 #include "foundation/path_settings.h"
 
 namespace engine::shell {

@@ -1,8 +1,8 @@
 #include "engine/shell/launcher/dlg_list.h"
 
 #include "engine/render/display_object.h"
-#include "foundation/missing_files.h"
 #include "foundation/game_singletons.h"
+#include "foundation/missing_files.h"
 #include "foundation/path_settings.h"
 
 namespace engine::shell {

@@ -2,9 +2,9 @@
 
 #include "engine/device/wdirectx.h"
 #include "engine/render/display_object.h"
-#include "foundation/missing_files.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
+#include "foundation/missing_files.h"
 #include "foundation/path_settings.h"
 #include "platform/sys/dialogs.h"
 #include "platform/sys/shell_open.h"

@@ -358,8 +358,7 @@ void TDC_Main::Child_Closed(const std::string& name) {
     } else if (name == "Dlg Dead") {
         dialog.reset();
         Reset_Play_State();
-        Release_Pause();
-        Launch_Start_Menu();
+        Launch_Start_Menu();  // which pauses again
     } else if (name == "Dlg Planet") {
         const TPlanet_Choice choice = Dlg_Planet_Get_Result(d);
         dialog.reset();

@@ -11,6 +11,7 @@
 #include "interface/dialogs/menus/starting_ship_dialog.h"
 #include "foundation/game_singletons.h"
 #include "foundation/missing_files.h"
+#include "support/test_folders.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using dialogs_test::Press;
 class New_Game_Test : public ::testing::Test {
 protected:
     New_Game_Test() {
-        const fs::path content = KESTRUNE_CONTENT_DIR;
+        const fs::path content = test_support::Content_Dir();
         fs::create_directories(w.Real("Campaigns"));
         fs::copy(content / "Campaigns" / "HalvardReach", w.Real("Campaigns/HalvardReach"), fs::copy_options::recursive);
         fs::copy(content / "Campaigns" / "BrinkExpanse", w.Real("Campaigns/BrinkExpanse"), fs::copy_options::recursive);

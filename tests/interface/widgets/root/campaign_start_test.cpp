@@ -13,6 +13,7 @@
 #include "campaign/saves/save_slots.h"
 #include "foundation/missing_files.h"
 #include "campaign_start_world.h"
+#include "support/test_folders.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(Campaign_Start_Test, ContinueLoadsTheLastSavedSlotAndRefusesAnEmptyOne) {
 // The next campaign starts at its own start with the ship of the campaign left, its names kept,
 // which the ship's own record in the exported character does not hold.
 TEST_F(Campaign_Start_Test, TheNextCampaignStartsWithTheNamedShipOfTheCampaignLeft) {
-    fs::copy(fs::path(KESTRUNE_GAME_DIR) / "Campaigns/BrinkExpanse", Real("Campaigns/BrinkExpanse"),
+    fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real("Campaigns/BrinkExpanse"),
              fs::copy_options::recursive);
     New_Game("Kite Interceptor");
     ASSERT_TRUE(root->Game_Running()) << Shown();

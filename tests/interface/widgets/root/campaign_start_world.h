@@ -13,6 +13,7 @@
 #include "campaign/saves/program_world.h"
 #include "interface/widgets/root/tdc_main.h"
 #include "platform/sys/clock.h"
+#include "support/test_folders.h"
 
 namespace widgets_test {
 
@@ -21,7 +22,7 @@ public:
     Campaign_Start_World() {
         Reset_Standins();
         std::filesystem::create_directories(Real("Campaigns"));
-        std::filesystem::copy(std::filesystem::path(KESTRUNE_GAME_DIR) / "Campaigns/HalvardReach",
+        std::filesystem::copy(test_support::Game_Dir() / "Campaigns/HalvardReach",
                               Real("Campaigns/HalvardReach"), std::filesystem::copy_options::recursive);
         root = std::make_unique<TDC_Main>(nullptr, nullptr);
         Close("Dlg Start Menu", 1);  // on to the new-game steps
