@@ -7,6 +7,7 @@
 #include "campaign/file_columns.h"
 #include "campaign/record_lists.h"
 #include "foundation/save_stream.h"
+#include "foundation/utilities.h"
 #include "platform/sys/checked.h"
 
 namespace {
@@ -223,8 +224,8 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
     c.Clear_Enemy_Specific_Appearances();
     for (uint16_t n = Io_Read_Count(r); n > 0; --n) c.Specific_Appearances.emplace_back().Load_From_Stream(r);
     c.Site_Texts = Read_Site_Texts(r);
-    c.Specific_Job_ID_Counter = static_cast<int32_t>(Io_Read_DWord(r));
-    c.Job_Number_Counter = static_cast<int32_t>(Io_Read_DWord(r));
+    c.Specific_Job_ID_Counter = Hold_Counter(static_cast<int32_t>(Io_Read_DWord(r)), 0);
+    c.Job_Number_Counter = Hold_Counter(static_cast<int32_t>(Io_Read_DWord(r)), 0);
     c.Jobs_In_Progress = Read_Records<TSpecific_Job>(r);
     c.Title_Music_File = Io_Read_String(r);
     c.Death_Music_File = Io_Read_String(r);
