@@ -44,11 +44,13 @@ public:
     static constexpr int32_t Cargo_Positions = 108;
     static constexpr double No_Destination = -99999.0;
     // The timers of the step, in ms: a dying ship explodes 2..4 s after its death and sets off a
-    // blast every half second; a launched fighter cannot be hit for its first 3 s.
+    // blast every half second; a launched fighter cannot be hit for its first 3 s; a ship that has
+    // just arrived in a system cannot warp for 20 s.
     static constexpr int32_t Longest_Death_Countdown_Ms = 4000;
     static constexpr int32_t Death_Blast_Interval_Ms = 500;
     static constexpr int32_t Regeneration_Interval_Ms = 200;
     static constexpr int32_t Launch_Protection_Ms = 3000;
+    static constexpr int32_t Warp_Arrival_Cooldown_Ms = 20000;
 
     TShip();
     ~TShip() override;

@@ -133,7 +133,7 @@ void Ship_Record(Ship& sh, IO& io) {
         io.Vector(d.Positions[i]);
         io.Word(d.Effects[i]);
     }
-    io.DWord(sh.Warp_Cooldown);
+    io.Timer(sh.Warp_Cooldown, TShip::Warp_Arrival_Cooldown_Ms);
     io.Byte(sh.Warp_Flash);
     io.Timer(sh.Warp_Flash_Timer, TShip::Step_Ms);
     io.Word(sh.Warp_Flash_Effect);

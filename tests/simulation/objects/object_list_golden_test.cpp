@@ -467,7 +467,7 @@ void Golden_Ship_Record(R& r) {
         r.Vec("damage point", [i](const auto& o) { return o.Damage_Effect_Points.Positions[i]; });
         r.Word("damage point effect", [i](const auto& o) { return o.Damage_Effect_Points.Effects[i]; });
     }
-    r.DWord(GOLDEN_FIELD(Warp_Cooldown));
+    r.Timer(GOLDEN_FIELD(Warp_Cooldown), TShip::Warp_Arrival_Cooldown_Ms);
     r.Byte(GOLDEN_FIELD(Warp_Flash));
     r.Timer(GOLDEN_FIELD(Warp_Flash_Timer), TShip::Step_Ms);
     r.Word(GOLDEN_FIELD(Warp_Flash_Effect));

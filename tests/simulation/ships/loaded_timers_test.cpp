@@ -95,6 +95,13 @@ TEST_F(Loaded_Timers_Test, EachSavedTimerLoadsWithinItsRangeAndStepsWithoutOverf
              EXPECT_TRUE(loaded.Can_Be_Hit()) << "the protection after launch ends within three seconds";
              return value;
          }},
+        // Counted down by the game's tick, not the ship's step: a loaded value is all there is to see.
+        {"Warp_Cooldown", 15000, 20000,
+         [&](int32_t saved) {
+             TShip ship;
+             ship.Warp_Cooldown = saved;
+             return Load(ship).Warp_Cooldown;
+         }},
         {"AI_Mind.Random_Timer", 500, 1000,
          [&](int32_t saved) {
              TShip ship;
