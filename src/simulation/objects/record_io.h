@@ -3,6 +3,7 @@
 // record with a writer (rows of later versions included unless an older layout is asked for) or
 // with a reader (rows of later versions read only from files of that version on).
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     void Word(const uint16_t& v) { Io_Write_Word(s_, v); }
     void DWord(const int32_t& v) { Io_Write_DWord(s_, v); }
     void Timer(const int32_t& v, int64_t /*most*/) { Io_Write_DWord(s_, v); }
+    void Held(const double& v, double /*most*/) { Io_Write_Real(s_, v); }
     void Credits(const int32_t& v) { Io_Write_DWord(s_, v); }
     void Real(const double& v) { Io_Write_Real(s_, v); }
     void Vector(const TD3DVector& v) { Io_Write_Vector(s_, v); }
@@ -59,6 +61,9 @@ public:
     void DWord(int32_t& v, Site at = Site::Here()) { v = static_cast<int32_t>(Io_Read_DWord(s_, at)); }
     // A timer or countdown of the step, held to 0..Most.
     void Timer(int32_t& v, int64_t most, Site at = Site::Here()) { v = Io_Read_Timer(s_, most, at); }
+    // A speed, rate or share of the step, held to 0..Most: below 0 nothing moves, beyond Most a
+    // step would carry an object out of any system.
+    void Held(double& v, double most, Site at = Site::Here()) { v = std::clamp(Io_Read_Real(s_, at), 0.0, most); }
     // A price or value in credits: below 0 it would pay the player for buying.
     void Credits(int32_t& v, Site at = Site::Here()) {
         DWord(v, at);
