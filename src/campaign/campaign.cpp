@@ -1,6 +1,7 @@
 #include "campaign/campaign.h"
 
 #include "foundation/game_singletons.h"
+#include "foundation/utilities.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
 
@@ -89,11 +90,9 @@ void TCampaign::Add_Map_Site(int32_t map_number, Object_ID id, uint8_t class_id,
 
 // ---- jobs
 
-int32_t TCampaign::Next_Job_Number() { return Job_Number_Counter = platform::Checked_Add(Job_Number_Counter, 1); }
+int32_t TCampaign::Next_Job_Number() { return Next_Counted_Number(Job_Number_Counter, 0); }
 
-int32_t TCampaign::Next_Specific_Job_ID() {
-    return Specific_Job_ID_Counter = platform::Checked_Add(Specific_Job_ID_Counter, 1);
-}
+int32_t TCampaign::Next_Specific_Job_ID() { return Next_Counted_Number(Specific_Job_ID_Counter, 0); }
 
 void TCampaign::Remove_Job(int32_t job_id) {
     for (size_t i = Jobs_In_Progress.size(); i-- > 0;)

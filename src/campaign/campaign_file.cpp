@@ -1,13 +1,16 @@
 // The campaign file: the whole campaign record in one fixed order. Reading fills a fresh campaign
 // and moves it into place only once everything was read, so a bad file changes nothing.
 
+#include <algorithm>
 #include <array>
 
 #include "campaign/campaign.h"
 #include "campaign/file_columns.h"
 #include "campaign/record_lists.h"
 #include "foundation/save_stream.h"
+#include "foundation/utilities.h"
 #include "platform/sys/checked.h"
+#include "simulation/objects/occupancy_grid.h"
 
 namespace {
 
@@ -184,8 +187,9 @@ std::vector<TCommodity_Price> Read_Prices(TSave_Reader& r) {
 
 void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
     for (auto text : Definition_Texts) c.*text = Io_Read_String(r);
+    // The system's size and squares within the largest system, as its map file's size must be.
     for (int32_t* v : {&c.System_Width, &c.System_Height, &c.Map_Square_Size, &c.Squares_Across, &c.Squares_Down})
-        *v = static_cast<int32_t>(Io_Read_DWord(r));
+        *v = std::clamp(static_cast<int32_t>(Io_Read_DWord(r)), 0, TOccupancy_Grid::Max_System_Size);
     for (double* v : {&c.Map_Scaling_Factor, &c.Weapon_Scaling_Factor, &c.Job_Time_Scaling_Factor})
         *v = Io_Read_Real(r);
     c.Starting_Player_Race = Io_Read_String(r);
@@ -223,8 +227,8 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
     c.Clear_Enemy_Specific_Appearances();
     for (uint16_t n = Io_Read_Count(r); n > 0; --n) c.Specific_Appearances.emplace_back().Load_From_Stream(r);
     c.Site_Texts = Read_Site_Texts(r);
-    c.Specific_Job_ID_Counter = static_cast<int32_t>(Io_Read_DWord(r));
-    c.Job_Number_Counter = static_cast<int32_t>(Io_Read_DWord(r));
+    c.Specific_Job_ID_Counter = Hold_Counter(static_cast<int32_t>(Io_Read_DWord(r)), 0);
+    c.Job_Number_Counter = Hold_Counter(static_cast<int32_t>(Io_Read_DWord(r)), 0);
     c.Jobs_In_Progress = Read_Records<TSpecific_Job>(r);
     c.Title_Music_File = Io_Read_String(r);
     c.Death_Music_File = Io_Read_String(r);

@@ -21,14 +21,16 @@ void Write_Column(TSave_Writer& writer, const std::vector<Record>& records, Writ
 
 // Reads one list, each value with Read_Value; the count is bounded by the bytes left.
 template <typename Read>
-auto Read_Column(TSave_Reader& reader, Read read_value) {
+auto Read_Column(TSave_Reader& reader, Read read_value, TRead_Site where = TRead_Site::Here()) {
     std::vector<decltype(read_value())> values;
-    for (uint16_t n = Io_Read_Count(reader); n > 0; --n) values.push_back(read_value());
+    uint16_t n = Io_Read_Count(reader, where);
+    const TSave_Reader::List_Elements elements(reader);
+    for (; n > 0; --n) values.push_back(read_value());
     return values;
 }
 
-inline std::vector<std::string> Read_String_Column(TSave_Reader& reader) {
-    return Read_Column(reader, [&] { return Io_Read_String(reader); });
+inline std::vector<std::string> Read_String_Column(TSave_Reader& reader, TRead_Site where = TRead_Site::Here()) {
+    return Read_Column(reader, [&] { return Io_Read_String(reader); }, where);
 }
 
 // The lists of one table must be of one length; else the read fails naming the table.

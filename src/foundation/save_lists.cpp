@@ -26,8 +26,8 @@ bool Write_List(TSave_Writer& writer, const List& list, Write write_element) {
 // Reads the count, then that many elements into a fresh list, handed over only when complete.
 // The list is sized once for the elements the bytes left can hold (each takes one at least).
 template <typename List, typename Read>
-bool Read_List(TSave_Reader& reader, List& list, Read read_element) {
-    const uint16_t count = Io_Read_Word(reader);
+bool Read_List(TSave_Reader& reader, List& list, TRead_Site where, Read read_element) {
+    const uint16_t count = Io_Read_Word(reader, where);
     const platform::TValue_Reader& values = reader.Values();
     const size_t room = std::min<size_t>(count, values.Size() - values.Position());
     List fresh;
@@ -35,6 +35,7 @@ bool Read_List(TSave_Reader& reader, List& list, Read read_element) {
         fresh.reserve(room);
     else
         fresh.Set_Capacity(static_cast<int32_t>(std::min<size_t>(room, List::Max_Count)));
+    const TSave_Reader::List_Elements elements(reader);
     for (uint16_t i = 0; i < count; ++i) {
         if constexpr (requires { fresh.push_back(read_element()); })
             fresh.push_back(read_element());
@@ -55,8 +56,8 @@ void Copy_List(List& dest, const List& source) {
 
 }  // namespace
 
-uint16_t Io_Read_Count(TSave_Reader& reader) {
-    const uint16_t count = Io_Read_Word(reader);
+uint16_t Io_Read_Count(TSave_Reader& reader, TRead_Site where) {
+    const uint16_t count = Io_Read_Word(reader, where);
     const platform::TValue_Reader& values = reader.Values();
     if (count > values.Size() - values.Position()) throw platform::ERead_Error("Stream read error");
     return count;
@@ -65,36 +66,38 @@ uint16_t Io_Read_Count(TSave_Reader& reader) {
 bool Io_Write_String_List(TSave_Writer& writer, const std::vector<std::string>& list) {
     return Write_List(writer, list, [&](const std::string& s) { Io_Write_String(writer, s); });
 }
-bool Io_Read_String_List(TSave_Reader& reader, std::vector<std::string>& list) {
-    return Read_List(reader, list, [&] { return Io_Read_String(reader); });
+bool Io_Read_String_List(TSave_Reader& reader, std::vector<std::string>& list, TRead_Site where) {
+    return Read_List(reader, list, where, [&] { return Io_Read_String(reader); });
 }
 
 bool Io_Write_Word_List(TSave_Writer& writer, const TWordList& list) {
     return Write_List(writer, list, [&](uint16_t v) { Io_Write_Word(writer, v); });
 }
-bool Io_Read_Word_List(TSave_Reader& reader, TWordList& list) {
-    return Read_List(reader, list, [&] { return Io_Read_Word(reader); });
+bool Io_Read_Word_List(TSave_Reader& reader, TWordList& list, TRead_Site where) {
+    return Read_List(reader, list, where, [&] { return Io_Read_Word(reader, where); });
 }
 
 bool Io_Write_Byte_List(TSave_Writer& writer, const TbyteList& list) {
     return Write_List(writer, list, [&](uint8_t v) { Io_Write_Byte(writer, v); });
 }
-bool Io_Read_Byte_List(TSave_Reader& reader, TbyteList& list) {
-    return Read_List(reader, list, [&] { return Io_Read_Byte(reader); });
+bool Io_Read_Byte_List(TSave_Reader& reader, TbyteList& list, TRead_Site where) {
+    return Read_List(reader, list, where, [&] { return Io_Read_Byte(reader, where); });
 }
 
 bool Io_Write_Longint_List(TSave_Writer& writer, const TLongintList& list) {
     return Write_List(writer, list, [&](int32_t v) { Io_Write_DWord(writer, v); });
 }
-bool Io_Read_Longint_List(TSave_Reader& reader, TLongintList& list) {
-    return Read_List(reader, list, [&] { return static_cast<int32_t>(Io_Read_DWord(reader)); });
+bool Io_Read_Longint_List(TSave_Reader& reader, TLongintList& list, TRead_Site where) {
+    return Read_List(reader, list, where, [&] { return static_cast<int32_t>(Io_Read_DWord(reader, where)); });
 }
 
 bool Io_Write_DWord_List(TSave_Writer& writer, const TDWordList& list) {
     return Write_List(writer, list, [&](uint32_t v) { Io_Write_DWord(writer, platform::Range_Checked<int32_t>(v)); });
 }
-bool Io_Read_DWord_List(TSave_Reader& reader, TDWordList& list) {
-    return Read_List(reader, list, [&] { return static_cast<uint32_t>(platform::Range_Checked<int32_t>(Io_Read_DWord(reader))); });
+bool Io_Read_DWord_List(TSave_Reader& reader, TDWordList& list, TRead_Site where) {
+    return Read_List(reader, list, where, [&] {
+        return static_cast<uint32_t>(platform::Range_Checked<int32_t>(Io_Read_DWord(reader, where)));
+    });
 }
 
 void Io_Copy_String_List(std::vector<std::string>& dest, const std::vector<std::string>& source) {

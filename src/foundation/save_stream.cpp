@@ -71,7 +71,9 @@ void TSave_Writer::Values_Refused() const {
 
 TSave_Reader TSave_Reader::From_File(const std::string& file) {
     try {
-        return TSave_Reader(platform::Read_File(file));
+        TSave_Reader reader(platform::Read_File(file));
+        reader.file_ = file;
+        return reader;
     } catch (const platform::EIn_Out_Error& e) {
         throw platform::EFile_Error(e.what());
     }
@@ -80,6 +82,26 @@ TSave_Reader TSave_Reader::From_File(const std::string& file) {
 TSave_Reader TSave_Reader::From_Bytes(std::string bytes) { return TSave_Reader(std::move(bytes)); }
 
 void TSave_Reader::Values_Refused() const { throw std::logic_error("save value read before Cipher_Begin_Read"); }
+
+// ---- the read watch
+
+namespace {
+
+TSave_Read_Watch* Read_Watch = nullptr;
+
+// Tells the watch, when one is set, of a number read from At.
+void Note_Read(const TSave_Reader& reader, size_t at, TSave_Number_Kind kind, double value, TRead_Site where) {
+    if (Read_Watch) [[unlikely]]
+        Read_Watch->Number_Read({reader.File(), at, kind, value, reader.In_List(), where});
+}
+
+}  // namespace
+
+Scoped_Save_Read_Watch::Scoped_Save_Read_Watch(TSave_Read_Watch& watch) : previous_(Read_Watch) {
+    Read_Watch = &watch;
+}
+
+Scoped_Save_Read_Watch::~Scoped_Save_Read_Watch() { Read_Watch = previous_; }
 
 // ---- single values
 
@@ -118,9 +140,12 @@ void Io_Write_Byte(TSave_Writer& writer, int64_t value) {
     values.Write_Integer(Cipher_Encode_Byte(writer.Cipher(), byte));
 }
 
-uint8_t Io_Read_Byte(TSave_Reader& reader) {
+uint8_t Io_Read_Byte(TSave_Reader& reader, TRead_Site where) {
+    const size_t at = reader.Values().Position();
     const auto stored = platform::Range_Checked<uint8_t>(reader.Values().Read_Integer());
-    return Cipher_Decode_Byte(reader.Cipher(), stored);
+    const uint8_t value = Cipher_Decode_Byte(reader.Cipher(), stored);
+    Note_Read(reader, at, TSave_Number_Kind::Byte, value, where);
+    return value;
 }
 
 void Io_Write_Word(TSave_Writer& writer, int64_t value) {
@@ -129,9 +154,12 @@ void Io_Write_Word(TSave_Writer& writer, int64_t value) {
     values.Write_Integer(Cipher_Encode_Word(writer.Cipher(), word));
 }
 
-uint16_t Io_Read_Word(TSave_Reader& reader) {
+uint16_t Io_Read_Word(TSave_Reader& reader, TRead_Site where) {
+    const size_t at = reader.Values().Position();
     const auto stored = platform::Range_Checked<uint16_t>(reader.Values().Read_Integer());
-    return Cipher_Decode_Word(reader.Cipher(), stored);
+    const uint16_t value = Cipher_Decode_Word(reader.Cipher(), stored);
+    Note_Read(reader, at, TSave_Number_Kind::Word, value, where);
+    return value;
 }
 
 void Io_Write_DWord(TSave_Writer& writer, int64_t value) {
@@ -141,29 +169,38 @@ void Io_Write_DWord(TSave_Writer& writer, int64_t value) {
     values.Write_Integer(static_cast<int32_t>(Cipher_Encode_DWord(writer.Cipher(), dword)));
 }
 
-uint32_t Io_Read_DWord(TSave_Reader& reader) {
+uint32_t Io_Read_DWord(TSave_Reader& reader, TRead_Site where) {
+    const size_t at = reader.Values().Position();
     const auto stored = static_cast<uint32_t>(reader.Values().Read_Integer());
-    return Cipher_Decode_DWord(reader.Cipher(), stored);
+    const uint32_t value = Cipher_Decode_DWord(reader.Cipher(), stored);
+    Note_Read(reader, at, TSave_Number_Kind::DWord, value, where);
+    return value;
 }
 
 int32_t Hold_Timer(int32_t ms, int64_t most) {
     return static_cast<int32_t>(std::clamp<int64_t>(ms, 0, std::clamp<int64_t>(most, 0, INT32_MAX)));
 }
 
-int32_t Io_Read_Timer(TSave_Reader& reader, int64_t most) {
-    return Hold_Timer(static_cast<int32_t>(Io_Read_DWord(reader)), most);
+int32_t Io_Read_Timer(TSave_Reader& reader, int64_t most, TRead_Site where) {
+    return Hold_Timer(static_cast<int32_t>(Io_Read_DWord(reader, where)), most);
 }
 
 void Io_Write_Real(TSave_Writer& writer, double value) { writer.Values().Write_Float(value); }
 
-double Io_Read_Real(TSave_Reader& reader) { return reader.Values().Read_Float(); }
+double Io_Read_Real(TSave_Reader& reader, TRead_Site where) {
+    const size_t at = reader.Values().Position();
+    const double value = reader.Values().Read_Float();
+    Note_Read(reader, at, TSave_Number_Kind::Real, value, where);
+    // Nothing the game saves is NaN or infinite: such a value is damage, not a number to play with.
+    if (!std::isfinite(value)) throw platform::ERead_Error("Invalid floating point value");
+    return value;
+}
 
 namespace {
 
-float Read_Single(TSave_Reader& reader) {
-    const double value = Io_Read_Real(reader);
-    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-        throw platform::ERange_Error();
+float Read_Single(TSave_Reader& reader, TRead_Site where) {
+    const double value = Io_Read_Real(reader, where);
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) throw platform::ERange_Error();
     return static_cast<float>(value);
 }
 
@@ -175,11 +212,11 @@ void Io_Write_Vector(TSave_Writer& writer, const TD3DVector& value) {
     Io_Write_Real(writer, value.z);
 }
 
-TD3DVector Io_Read_Vector(TSave_Reader& reader) {
+TD3DVector Io_Read_Vector(TSave_Reader& reader, TRead_Site where) {
     TD3DVector value;
-    value.x = Read_Single(reader);
-    value.y = Read_Single(reader);
-    value.z = Read_Single(reader);
+    value.x = Read_Single(reader, where);
+    value.y = Read_Single(reader, where);
+    value.z = Read_Single(reader, where);
     return value;
 }
 
@@ -188,10 +225,10 @@ void Io_Write_Matrix(TSave_Writer& writer, const TD3DMatrix& value) {
         for (float element : row) Io_Write_Real(writer, element);
 }
 
-TD3DMatrix Io_Read_Matrix(TSave_Reader& reader) {
+TD3DMatrix Io_Read_Matrix(TSave_Reader& reader, TRead_Site where) {
     TD3DMatrix value;
     for (auto& row : value.m)
-        for (float& element : row) element = Read_Single(reader);
+        for (float& element : row) element = Read_Single(reader, where);
     return value;
 }
 
@@ -203,10 +240,10 @@ void Io_Write_Color(TSave_Writer& writer, int64_t colour) {
     Io_Write_Byte(writer, (c >> 16) & 0xFF);
 }
 
-int32_t Io_Read_Color(TSave_Reader& reader) {
-    const int32_t red = Io_Read_Byte(reader);
-    const int32_t green = Io_Read_Byte(reader);
-    const int32_t blue = Io_Read_Byte(reader);
+int32_t Io_Read_Color(TSave_Reader& reader, TRead_Site where) {
+    const int32_t red = Io_Read_Byte(reader, where);
+    const int32_t green = Io_Read_Byte(reader, where);
+    const int32_t blue = Io_Read_Byte(reader, where);
     return red + green * 256 + blue * 65536;
 }
 
@@ -216,9 +253,9 @@ void Io_Write_D3DColor(TSave_Writer& writer, TD3DColor colour) {
     Io_Write_Byte(writer, colour & 0xFF);
 }
 
-TD3DColor Io_Read_D3DColor(TSave_Reader& reader) {
-    const TD3DColor red = Io_Read_Byte(reader);
-    const TD3DColor green = Io_Read_Byte(reader);
-    const TD3DColor blue = Io_Read_Byte(reader);
+TD3DColor Io_Read_D3DColor(TSave_Reader& reader, TRead_Site where) {
+    const TD3DColor red = Io_Read_Byte(reader, where);
+    const TD3DColor green = Io_Read_Byte(reader, where);
+    const TD3DColor blue = Io_Read_Byte(reader, where);
     return red * 65536 + green * 256 + blue;
 }

@@ -23,6 +23,7 @@
 //   platform::EFile_Error   a file that cannot be opened, created or replaced;
 //   platform::ERange_Error  a value outside the range of its routine, when written or read;
 //   EList_Error             a list read past its list's capacity.
+// A real read that is not finite (NaN, an infinity) is a read failure: no saved number is.
 // All stream failures derive from platform::EStream_Error (platform/stream/stream_errors.h).
 //
 // Byte format (tags of platform/stream/value_stream.h):
@@ -34,6 +35,7 @@
 //   Real     plain, tag 5 and the double widened to an 80-bit extended
 //   Vector, matrix, colours: made of reals and bytes as said at their routines.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +51,25 @@ class TWordList;
 class TbyteList;
 class TLongintList;
 class TDWordList;
+
+// The call that reads a number, as a read watch is told it (below): each read routine takes its
+// caller's, and routines that read for their callers pass theirs on. The column where the
+// compiler gives one, else 0.
+struct TRead_Site {
+    const char* File = "";
+    uint32_t Line = 0, Column = 0;
+
+#if defined(__has_builtin) && __has_builtin(__builtin_COLUMN)
+    static constexpr TRead_Site Here(const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE(),
+                                     uint32_t column = __builtin_COLUMN()) {
+        return {file, line, column};
+    }
+#else
+    static constexpr TRead_Site Here(const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE()) {
+        return {file, line, 0};
+    }
+#endif
+};
 
 // ---- the writer and the reader
 
@@ -103,6 +124,22 @@ public:
     static TSave_Reader From_Bytes(std::string bytes);
 
     bool At_End() const { return values_.At_End(); }
+    // The file read; empty for bytes.
+    const std::string& File() const { return file_; }
+
+    // The numbers read while one lives are the elements of a list whose count was read before it
+    // (as told to a read watch, below).
+    class List_Elements {
+    public:
+        explicit List_Elements(TSave_Reader& reader) : reader_(reader) { ++reader_.list_depth_; }
+        ~List_Elements() { --reader_.list_depth_; }
+        List_Elements(const List_Elements&) = delete;
+        List_Elements& operator=(const List_Elements&) = delete;
+
+    private:
+        TSave_Reader& reader_;
+    };
+    bool In_List() const { return list_depth_ > 0; }
 
     // For the Io_ routines: the plain value reader (std::logic_error before Cipher_Begin_Read) and
     // the cipher state.
@@ -119,6 +156,44 @@ private:
 
     platform::TValue_Reader values_;
     TSave_Cipher cipher_;
+    std::string file_;
+    int32_t list_depth_ = 0;
+};
+
+// ---- watching the numbers read
+// For tests that walk the numbers of a real save: while a watch is set, every Byte, Word, DWord
+// and Real that any save reader reads (those of vectors, matrices, colours, timers, counts and
+// lists included) is told to it once read, in order. Nothing in the game sets one.
+
+enum class TSave_Number_Kind : uint8_t { Byte, Word, DWord, Real };
+
+struct TSave_Number_Read {
+    std::string_view file;  // the reader's file; empty for bytes
+    size_t position = 0;    // where the value starts in the file
+    TSave_Number_Kind kind = TSave_Number_Kind::Byte;
+    double value = 0;       // as read; a DWord as its 32 bits, unsigned
+    bool element = false;   // an element of a list or column
+    TRead_Site where;       // the call that read it
+};
+
+class TSave_Read_Watch {
+public:
+    virtual void Number_Read(const TSave_Number_Read& read) = 0;
+
+protected:
+    ~TSave_Read_Watch() = default;
+};
+
+// Sets the watch for its lifetime, then puts back the one before.
+class Scoped_Save_Read_Watch {
+public:
+    explicit Scoped_Save_Read_Watch(TSave_Read_Watch& watch);
+    ~Scoped_Save_Read_Watch();
+    Scoped_Save_Read_Watch(const Scoped_Save_Read_Watch&) = delete;
+    Scoped_Save_Read_Watch& operator=(const Scoped_Save_Read_Watch&) = delete;
+
+private:
+    TSave_Read_Watch* previous_;
 };
 
 // ---- single values
@@ -133,45 +208,45 @@ std::string Io_Read_String(TSave_Reader& reader);
 
 // 0..255, else platform::ERange_Error (when written, and when the stored integer is read).
 void Io_Write_Byte(TSave_Writer& writer, int64_t value);
-uint8_t Io_Read_Byte(TSave_Reader& reader);
+uint8_t Io_Read_Byte(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
 // 0..65535, else platform::ERange_Error (when written, and when the stored integer is read).
 void Io_Write_Word(TSave_Writer& writer, int64_t value);
-uint16_t Io_Read_Word(TSave_Reader& reader);
+uint16_t Io_Read_Word(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
 // Any 32-bit value, given signed or unsigned (-1 and 0xFFFFFFFF are the same value); outside
 // -2^31..2^32-1 a platform::ERange_Error. Read back as the 32 bits: a signed field takes
 // static_cast<int32_t> of it.
 void Io_Write_DWord(TSave_Writer& writer, int64_t value);
-uint32_t Io_Read_DWord(TSave_Reader& reader);
+uint32_t Io_Read_DWord(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
 // A timer or countdown in ms held to 0..Most (0 when Most is below 0), so that the steps counting
 // it can neither overflow nor wait for ever; Io_Read_Timer reads it as a signed DWord.
 int32_t Hold_Timer(int32_t ms, int64_t most);
-int32_t Io_Read_Timer(TSave_Reader& reader, int64_t most);
+int32_t Io_Read_Timer(TSave_Reader& reader, int64_t most, TRead_Site where = TRead_Site::Here());
 
-// Plain, not enciphered. The read also takes an integer value; a finite value beyond the double
-// range is a read failure.
+// Plain, not enciphered. The read also takes an integer value; a value beyond the double range,
+// NaN or an infinity is a read failure.
 void Io_Write_Real(TSave_Writer& writer, double value);
-double Io_Read_Real(TSave_Reader& reader);
+double Io_Read_Real(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
 // Three reals: x, y, z. A value beyond the range of a single is a platform::ERange_Error.
 void Io_Write_Vector(TSave_Writer& writer, const TD3DVector& value);
-TD3DVector Io_Read_Vector(TSave_Reader& reader);
+TD3DVector Io_Read_Vector(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
 // Sixteen reals, first row first (m[0][0], m[0][1], ... m[3][3]).
 void Io_Write_Matrix(TSave_Writer& writer, const TD3DMatrix& value);
-TD3DMatrix Io_Read_Matrix(TSave_Reader& reader);
+TD3DMatrix Io_Read_Matrix(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
 // A window-system colour (red in the low byte) as three bytes red, green, blue; the top byte is not
 // stored. A negative colour is a platform::ERange_Error. Read back as red + green x 256 + blue x 65536.
 void Io_Write_Color(TSave_Writer& writer, int64_t colour);
-int32_t Io_Read_Color(TSave_Reader& reader);
+int32_t Io_Read_Color(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
 // A Direct3D colour (0xAARRGGBB) as three bytes red, green, blue; the alpha is not stored and reads
 // back as 0.
 void Io_Write_D3DColor(TSave_Writer& writer, TD3DColor colour);
-TD3DColor Io_Read_D3DColor(TSave_Reader& reader);
+TD3DColor Io_Read_D3DColor(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
 // ---- lists
 // A list is its count as a Word (more than 65535 entries is a platform::ERange_Error when written),
@@ -179,28 +254,28 @@ TD3DColor Io_Read_D3DColor(TSave_Reader& reader);
 // when every element was read, so a failed read leaves the list as it was.
 
 bool Io_Write_String_List(TSave_Writer& writer, const std::vector<std::string>& list);
-bool Io_Read_String_List(TSave_Reader& reader, std::vector<std::string>& list);
+bool Io_Read_String_List(TSave_Reader& reader, std::vector<std::string>& list, TRead_Site where = TRead_Site::Here());
 
 // The count (a Word) of the records that follow it. Every record takes at least one byte, so a
 // count above the bytes left is a read failure ("Stream read error") before anything is made.
-uint16_t Io_Read_Count(TSave_Reader& reader);
+uint16_t Io_Read_Count(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
 // Elements with Io_Write_Word / Io_Read_Word.
 bool Io_Write_Word_List(TSave_Writer& writer, const TWordList& list);
-bool Io_Read_Word_List(TSave_Reader& reader, TWordList& list);
+bool Io_Read_Word_List(TSave_Reader& reader, TWordList& list, TRead_Site where = TRead_Site::Here());
 
 // Elements with Io_Write_Byte / Io_Read_Byte.
 bool Io_Write_Byte_List(TSave_Writer& writer, const TbyteList& list);
-bool Io_Read_Byte_List(TSave_Reader& reader, TbyteList& list);
+bool Io_Read_Byte_List(TSave_Reader& reader, TbyteList& list, TRead_Site where = TRead_Site::Here());
 
 // Elements with Io_Write_DWord / Io_Read_DWord, signed.
 bool Io_Write_Longint_List(TSave_Writer& writer, const TLongintList& list);
-bool Io_Read_Longint_List(TSave_Reader& reader, TLongintList& list);
+bool Io_Read_Longint_List(TSave_Reader& reader, TLongintList& list, TRead_Site where = TRead_Site::Here());
 
 // Elements with Io_Write_DWord / Io_Read_DWord; an element of 2^31 or more is a
 // platform::ERange_Error, when written and when read.
 bool Io_Write_DWord_List(TSave_Writer& writer, const TDWordList& list);
-bool Io_Read_DWord_List(TSave_Reader& reader, TDWordList& list);
+bool Io_Read_DWord_List(TSave_Reader& reader, TDWordList& list, TRead_Site where = TRead_Site::Here());
 
 // Dest := a copy of Source, element by element. No stream involved.
 void Io_Copy_String_List(std::vector<std::string>& dest, const std::vector<std::string>& source);

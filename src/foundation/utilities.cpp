@@ -52,6 +52,13 @@ void Remove_Last_Letter(std::string& text) {
     text.resize(last);
 }
 
+int32_t Next_Counted_Number(int32_t& counter, int32_t start) {
+    counter = counter < std::numeric_limits<int32_t>::max() ? counter + 1 : start + 1;
+    return counter;
+}
+
+int32_t Hold_Counter(int32_t counter, int32_t start) { return std::max(counter, start); }
+
 TRect Make_Rect(int32_t left, int32_t top, int32_t right, int32_t bottom) { return TRect{left, top, right, bottom}; }
 
 std::string Int_To_Str_Thousands(int32_t value) {

@@ -27,6 +27,13 @@ double Random_Real_Range(double lo, double hi);
 
 TRect Make_Rect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 
+// A counter that hands out numbers (job IDs and numbers, mission, event and group numbers) holds
+// the last one handed out, Start before the first. The next number; after the largest 32-bit
+// value the count starts again at Start + 1 rather than overflow.
+int32_t Next_Counted_Number(int32_t& counter, int32_t start);
+// A counter read from a save, held to Start .. the largest 32-bit value.
+int32_t Hold_Counter(int32_t counter, int32_t start);
+
 // Decimal text with "," between groups of three digits: -1234567 gives "-1,234,567".
 std::string Int_To_Str_Thousands(int32_t value);
 

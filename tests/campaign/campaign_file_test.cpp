@@ -307,6 +307,26 @@ TEST_F(Campaign_File_Test, EveryCutShortFileIsRefused) {
     EXPECT_EQ(campaign.Available_Jobs.size(), 2u);  // the board is not part of the file
 }
 
+// The system's size and squares as a damaged file may hold them load within the largest system
+// (the dust, stars and background grid are laid over that size): in range as they were.
+TEST_F(Campaign_File_Test, The_Systems_Size_And_Squares_Load_Within_The_Largest_System) {
+    const struct {
+        int32_t saved, loaded;
+    } cases[] = {{INT32_MIN, 0}, {-1, 0}, {1500, 1500}, {20000, 20000}, {20001, 20000}, {INT32_MAX, 20000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        TCampaign written;
+        Fill_Fixture_Campaign(written);
+        written.System_Width = written.System_Height = written.Map_Square_Size = c.saved;
+        written.Squares_Across = written.Squares_Down = c.saved;
+        TCampaign read;
+        Read_Campaign_File(read, Campaign_File_Bytes(written));
+        for (int32_t v : {read.System_Width, read.System_Height, read.Map_Square_Size, read.Squares_Across,
+                          read.Squares_Down})
+            EXPECT_EQ(v, c.loaded);
+    }
+}
+
 TEST_F(Campaign_File_Test, AListBeyondAWordMakesTheSaveFail) {
     TCampaign campaign;
     campaign.Site_Texts.resize(65536);

@@ -165,6 +165,32 @@ TEST(SaveStreamErrors, ValuesOutOfRange) {
     EXPECT_THROW(Io_Read_Vector(rb), ERange_Error);
 }
 
+TEST(SaveStreamErrors, A_Real_That_Is_Not_Finite_Is_Refused_Alone_Or_In_A_Vector_Or_Matrix) {
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN(), Inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        Read read;
+        int reals;
+    } reads[] = {
+        {"Real", [](TSave_Reader& r) { Io_Read_Real(r); }, 1},
+        {"Vector", [](TSave_Reader& r) { Io_Read_Vector(r); }, 3},
+        {"Matrix", [](TSave_Reader& r) { Io_Read_Matrix(r); }, 16},
+    };
+    for (const auto& read : reads)
+        for (double bad : {NaN, Inf, -Inf}) {
+            SCOPED_TRACE(std::string(read.name) + " of " + std::to_string(bad));
+            TSave_Writer w = Begun_Writer();
+            for (int i = 0; i < read.reals; ++i) Io_Write_Real(w, i == read.reals - 1 ? bad : 1.5);
+            TSave_Reader r = Begun_Reader(w.Bytes());
+            try {
+                read.read(r);
+                ADD_FAILURE() << "read";
+            } catch (const ERead_Error& e) {
+                EXPECT_STREQ(e.what(), "Invalid floating point value");
+            }
+        }
+}
+
 TEST(SaveStreamErrors, GarbageAfterTheStartIndexIsRefused) {
     const std::string files[] = {
         std::string("\x02\x05\x07", 3),                  // unknown tag

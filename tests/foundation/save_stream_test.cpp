@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "foundation/program_strings.h"
 #include "foundation/typed_lists.h"
@@ -82,4 +83,66 @@ TEST(SaveStream, A_String_Of_The_Writers_Own_Bytes_Is_Written_As_They_Were) {
     EXPECT_EQ(Io_Read_String(r), std::string(250, 'a'));
     EXPECT_EQ(Io_Read_String(r), own);
     EXPECT_TRUE(r.At_End());
+}
+
+// A read watch hears of every number read, in order: where its value starts, its kind, the value,
+// whether it is a list's element, and the line that asked for it (a vector's three reals, a list's
+// count and elements, all the caller's).
+TEST(SaveStream, A_Read_Watch_Hears_Every_Number_With_Its_Place_Kind_Value_And_Caller) {
+    struct Heard : TSave_Read_Watch {
+        std::vector<TSave_Number_Read> reads;
+        void Number_Read(const TSave_Number_Read& read) override { reads.push_back(read); }
+    } heard;
+    TSave_Writer w = Begun_Writer(3);
+    Io_Write_Byte(w, 7);
+    Io_Write_String(w, "not a number");
+    Io_Write_DWord(w, -2);
+    Io_Write_Vector(w, {1, 2, 3});
+    TWordList words;
+    words.Add(40000);
+    Io_Write_Word_List(w, words);
+    Io_Write_Real(w, 2.5);
+    const std::string bytes = w.Bytes();
+
+    TSave_Reader r = TSave_Reader::From_Bytes(bytes);
+    Cipher_Begin_Read(r);
+    std::vector<size_t> starts;
+    int first_line = 0, list_line = 0;
+    {
+        const Scoped_Save_Read_Watch watch(heard);
+        first_line = __LINE__ + 1;
+        starts.push_back(r.Values().Position()), Io_Read_Byte(r);
+        Io_Read_String(r);
+        starts.push_back(r.Values().Position()), Io_Read_DWord(r);
+        starts.push_back(r.Values().Position()), Io_Read_Vector(r);
+        list_line = __LINE__ + 1;
+        starts.push_back(r.Values().Position()), Io_Read_Word_List(r, words);
+    }
+    Io_Read_Real(r);
+    EXPECT_TRUE(r.At_End());
+
+    using K = TSave_Number_Kind;
+    const struct {
+        K kind;
+        double value;
+        bool element;
+        int line;
+    } expected[] = {{K::Byte, 7, false, first_line},         {K::DWord, 4294967294.0, false, first_line + 2},
+                    {K::Real, 1, false, first_line + 3},     {K::Real, 2, false, first_line + 3},
+                    {K::Real, 3, false, first_line + 3},     {K::Word, 1, false, list_line},
+                    {K::Word, 40000, true, list_line}};
+    ASSERT_EQ(heard.reads.size(), std::size(expected)) << "the real read after the watch ended is not heard";
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(heard.reads[i].kind, expected[i].kind);
+        EXPECT_EQ(heard.reads[i].value, expected[i].value);
+        EXPECT_EQ(heard.reads[i].element, expected[i].element);
+        EXPECT_EQ(static_cast<int>(heard.reads[i].where.Line), expected[i].line);
+        EXPECT_TRUE(heard.reads[i].file.empty());
+    }
+    EXPECT_EQ(heard.reads[0].position, starts[0]);
+    EXPECT_EQ(heard.reads[1].position, starts[1]);
+    EXPECT_EQ(heard.reads[2].position, starts[2]);
+    EXPECT_EQ(heard.reads[5].position, starts[3]);
+    EXPECT_GT(heard.reads[6].position, heard.reads[5].position);
 }

@@ -1,48 +1,58 @@
 // Loading a saved game over arbitrary files: one input split into game.id, the campaign file and
-// the map file, written into a folder and loaded as a game. Nothing may crash, hang or allocate
-// without bound, and a load that is refused leaves the running game as it was.
+// the map file, written into a folder and loaded as a game, with the real renderer on a display
+// without a screen. Nothing may crash, hang or allocate without bound; a load that is refused
+// leaves the running game as it was; a game that loads plays two seconds and draws its HUD, and
+// no exception reaches it.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
-#include "campaign/saves/saved_game.h"
 #include "foundation/program_strings.h"
 #include "saved_game_input.h"
-#include "support/bare_game.h"
-#include "support/running_game_state.h"
+#include "save_sweep/save_play.h"
 
 namespace {
 
-// The running game the inputs are loaded into.
-struct Game : test_support::Bare_Game {
-    Game() : Bare_Game("fuzz-saved-game") {
+constexpr int32_t Play_Ms = 2000;
+constexpr const char* System_Font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// The running game the inputs are loaded into, in a program folder of its own.
+struct Game {
+    Game() {
+        std::string pattern = "/tmp/kestrune-fuzz-saved-game-XXXXXX";
+        folder = mkdtemp(pattern.data());
         std::filesystem::create_directories(folder + "/Game");
         // The campaigns the seeds were saved in, each with its definition file: a game of a
         // campaign that is gone is refused early.
-        for (const char* campaign : {"Live", "Outer", "Empty"}) {
+        for (const char* campaign : {"Live", "Outer", "Empty", "HalvardReach"}) {
             std::filesystem::create_directories(folder + "/Campaigns/" + campaign);
             std::ofstream(folder + "/Campaigns/" + campaign + "/CampaignData.txt") << "*BEGIN*\n\n\n*END*\n";
         }
+        // The game's two faces, so that the HUD's texts are drawn (and the font table, made with
+        // them, outlives the game at exit).
+        std::filesystem::create_directories(folder + "/Fonts");
+        for (const char* face : {"/Fonts/GameSans.ttf", "/Fonts/GameDisplay.ttf"})
+            std::filesystem::copy_file(System_Font, folder + face, std::filesystem::copy_options::overwrite_existing);
+        player = std::make_unique<save_sweep::TSave_Player>(folder);
     }
-
-    // Back to a fresh game, so that every input starts alike.
-    void Reset() {
-        campaign = TCampaign();
-        options = TGame_Options();
-        captain = TCharacter();
-        captain.Set_Name("Live");
-        list.Clear();
-        components.Clear();
-        Player_Ship_ID = 0;
-        paths.Set_Campaign_Directory("Live");
+    ~Game() {
+        player.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
     }
 
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(folder + "/Game/" + name, std::ios::binary | std::ios::trunc) << bytes;
     }
+
+    std::string folder;
+    std::unique_ptr<save_sweep::TSave_Player> player;
 };
 
 }  // namespace
@@ -51,11 +61,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Game game;
     saved_game_fuzz::TInput input;
     if (!saved_game_fuzz::Unpack(std::string_view(reinterpret_cast<const char*>(data), size), input)) return 0;
-    game.Reset();
+    save_sweep::TSave_Player& player = *game.player;
+    player.Reset("Live");
     game.Write("game.id", input.Game_Id);
     game.Write(saved_game_fuzz::Campaign_File_Name, input.Campaign);
     game.Write(saved_game_fuzz::Map_File_Name, input.Map);
-    const std::string before = test_support::Running_Game_State();
-    if (!Load_Game(nullptr, Exe_Directory + "Game\\", nullptr, nullptr) && test_support::Running_Game_State() != before) __builtin_trap();
+    const std::string before = player.State();
+    if (!player.Load_Folder(Exe_Directory + "Game\\")) {
+        if (player.State() != before) __builtin_trap();
+        return 0;
+    }
+    try {
+        player.Play(Play_Ms);
+    } catch (const std::exception&) {
+        __builtin_trap();  // an exception in play would stop the game
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "campaign/events/event_log.h"
 #include "campaign/events/event_types.h"
 #include "campaign/record_lists.h"
+#include "foundation/utilities.h"
 #include "gamedata/event_class.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
@@ -62,9 +63,9 @@ void TCampaign_Events_List::Set_Event_Enabled(std::string_view name, bool flag) 
     if (const int32_t i = Find_Event(name)) events_[static_cast<size_t>(i - 1)]->Set_Enabled(flag);
 }
 
-int32_t TCampaign_Events_List::Next_Event_Number() { return event_counter_ = platform::Checked_Add(event_counter_, 1); }
+int32_t TCampaign_Events_List::Next_Event_Number() { return Next_Counted_Number(event_counter_, Counter_Start); }
 
-int32_t TCampaign_Events_List::Next_Group_ID() { return group_counter_ = platform::Checked_Add(group_counter_, 1); }
+int32_t TCampaign_Events_List::Next_Group_ID() { return Next_Counted_Number(group_counter_, Counter_Start); }
 
 // ---- firing and running
 

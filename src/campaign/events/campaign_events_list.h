@@ -101,8 +101,9 @@ private:
     std::vector<std::unique_ptr<TCampaign_Event>> events_;  // event I at I - 1
     std::deque<std::string> pending_;
     std::vector<std::string> deletion_queue_;
-    int32_t event_counter_ = 1000;
-    int32_t group_counter_ = 1000;
+    static constexpr int32_t Counter_Start = 1000;
+    int32_t event_counter_ = Counter_Start;
+    int32_t group_counter_ = Counter_Start;
     std::vector<const TCampaign_Event*> running_;  // innermost last
     int32_t firing_depth_ = 0;
 };

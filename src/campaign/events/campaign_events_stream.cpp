@@ -3,6 +3,7 @@
 #include "campaign/events/campaign_events_list.h"
 #include "campaign/record_lists.h"
 #include "foundation/save_stream.h"
+#include "foundation/utilities.h"
 
 bool TCampaign_Events_List::Save_To_Stream(TSave_Writer& writer) const {
     Write_Records(writer, events_);
@@ -18,8 +19,8 @@ bool TCampaign_Events_List::Load_From_Stream(TSave_Reader& reader) {
     std::vector<std::string> pending, deletion_queue;
     Io_Read_String_List(reader, pending);
     Io_Read_String_List(reader, deletion_queue);
-    const auto event_counter = static_cast<int32_t>(Io_Read_DWord(reader));
-    const auto group_counter = static_cast<int32_t>(Io_Read_DWord(reader));
+    const int32_t event_counter = Hold_Counter(static_cast<int32_t>(Io_Read_DWord(reader)), Counter_Start);
+    const int32_t group_counter = Hold_Counter(static_cast<int32_t>(Io_Read_DWord(reader)), Counter_Start);
     events_ = std::move(events);
     pending_.assign(std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
     deletion_queue_ = std::move(deletion_queue);

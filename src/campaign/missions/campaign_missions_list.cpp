@@ -2,6 +2,7 @@
 
 #include "campaign/record_lists.h"
 #include "foundation/save_stream.h"
+#include "foundation/utilities.h"
 #include "gamedata/mission_class.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
@@ -61,10 +62,7 @@ TMission_Status TCampaign_Missions_List::Get_Status(std::string_view name) const
     return Mission_Status_In_Progress;
 }
 
-int32_t TCampaign_Missions_List::Next_Mission_Number() {
-    counter_ = platform::Checked_Add(counter_, 1);
-    return counter_;
-}
+int32_t TCampaign_Missions_List::Next_Mission_Number() { return Next_Counted_Number(counter_, Counter_Start); }
 
 bool TCampaign_Missions_List::Save_To_Stream(TSave_Writer& writer) const {
     Write_Records(writer, missions_);
@@ -74,7 +72,7 @@ bool TCampaign_Missions_List::Save_To_Stream(TSave_Writer& writer) const {
 
 bool TCampaign_Missions_List::Load_From_Stream(TSave_Reader& reader) {
     auto missions = Read_Records<TCampaign_Mission>(reader);
-    const auto counter = static_cast<int32_t>(Io_Read_DWord(reader));
+    const int32_t counter = Hold_Counter(static_cast<int32_t>(Io_Read_DWord(reader)), Counter_Start);
     missions_ = std::move(missions);
     counter_ = counter;
     return true;

@@ -53,5 +53,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<TCampaign_Mission>> missions_;  // mission I at I - 1
-    int32_t counter_ = 1000;
+    static constexpr int32_t Counter_Start = 1000;
+    int32_t counter_ = Counter_Start;
 };

@@ -8,13 +8,11 @@
 
 namespace {
 
-// A finite value that fits a single, else the fallback.
+// A value that fits a single, else the fallback (a saved real is finite).
 float Single_Or(double value, float fallback) {
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return fallback;
+    if (std::fabs(value) > std::numeric_limits<float>::max()) return fallback;
     return static_cast<float>(value);
 }
-
-bool Finite_Vector(const TD3DVector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
@@ -43,10 +41,7 @@ bool TDisplay_Object::Load_From_Stream(TSave_Reader& reader) {
     const uint16_t mode = Io_Read_Word(reader);
     Io_Read_Boolean(reader);  // the follow flag: loading always follows
     TD3DVector waypoint = Waypoint;
-    if (Save_Version_At_Least("1.11")) {
-        waypoint = Io_Read_Vector(reader);
-        if (!Finite_Vector(waypoint)) waypoint = Zero_Vector;
-    }
+    if (Save_Version_At_Least("1.11")) waypoint = Io_Read_Vector(reader);
     Camera_Offset_Z = offset_z;
     Camera_Pan_X = pan_x;
     Camera_Pan_Y = pan_y;

@@ -3,6 +3,7 @@
 // record with a writer (rows of later versions included unless an older layout is asked for) or
 // with a reader (rows of later versions read only from files of that version on).
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     void Word(const uint16_t& v) { Io_Write_Word(s_, v); }
     void DWord(const int32_t& v) { Io_Write_DWord(s_, v); }
     void Timer(const int32_t& v, int64_t /*most*/) { Io_Write_DWord(s_, v); }
+    void Held(const double& v, double /*most*/) { Io_Write_Real(s_, v); }
     void Credits(const int32_t& v) { Io_Write_DWord(s_, v); }
     void Real(const double& v) { Io_Write_Real(s_, v); }
     void Vector(const TD3DVector& v) { Io_Write_Vector(s_, v); }
@@ -49,25 +51,30 @@ public:
     explicit Record_Reader(TSave_Reader& s) : s_(s) {}
     static constexpr bool Reading = true;
     bool Since(std::string_view version) const { return Save_Version_At_Least(version); }
+    // Each read names its row's line to a read watch (save_stream.h).
+    using Site = TRead_Site;
     void Str(std::string& v) { v = Io_Read_String(s_); }
     void Bool(bool& v) { v = Io_Read_Boolean(s_); }
-    void Byte(uint8_t& v) { v = Io_Read_Byte(s_); }
-    void Byte16(uint16_t& v) { v = Io_Read_Byte(s_); }
-    void Word(uint16_t& v) { v = Io_Read_Word(s_); }
-    void DWord(int32_t& v) { v = static_cast<int32_t>(Io_Read_DWord(s_)); }
+    void Byte(uint8_t& v, Site at = Site::Here()) { v = Io_Read_Byte(s_, at); }
+    void Byte16(uint16_t& v, Site at = Site::Here()) { v = Io_Read_Byte(s_, at); }
+    void Word(uint16_t& v, Site at = Site::Here()) { v = Io_Read_Word(s_, at); }
+    void DWord(int32_t& v, Site at = Site::Here()) { v = static_cast<int32_t>(Io_Read_DWord(s_, at)); }
     // A timer or countdown of the step, held to 0..Most.
-    void Timer(int32_t& v, int64_t most) { v = Io_Read_Timer(s_, most); }
+    void Timer(int32_t& v, int64_t most, Site at = Site::Here()) { v = Io_Read_Timer(s_, most, at); }
+    // A speed, rate or share of the step, held to 0..Most: below 0 nothing moves, beyond Most a
+    // step would carry an object out of any system.
+    void Held(double& v, double most, Site at = Site::Here()) { v = std::clamp(Io_Read_Real(s_, at), 0.0, most); }
     // A price or value in credits: below 0 it would pay the player for buying.
-    void Credits(int32_t& v) {
-        DWord(v);
+    void Credits(int32_t& v, Site at = Site::Here()) {
+        DWord(v, at);
         if (v < 0) throw platform::ERead_Error("Invalid credit value");
     }
-    void Real(double& v) { v = Io_Read_Real(s_); }
-    void Vector(TD3DVector& v) { v = Io_Read_Vector(s_); }
-    void Words(TWordList& v) { Io_Read_Word_List(s_, v); }
-    void Bytes(TbyteList& v) { Io_Read_Byte_List(s_, v); }
-    void Strs(std::vector<std::string>& v) { Io_Read_String_List(s_, v); }
-    void D3DColor(TD3DColor& v) { v = Io_Read_D3DColor(s_); }
+    void Real(double& v, Site at = Site::Here()) { v = Io_Read_Real(s_, at); }
+    void Vector(TD3DVector& v, Site at = Site::Here()) { v = Io_Read_Vector(s_, at); }
+    void Words(TWordList& v, Site at = Site::Here()) { Io_Read_Word_List(s_, v, at); }
+    void Bytes(TbyteList& v, Site at = Site::Here()) { Io_Read_Byte_List(s_, v, at); }
+    void Strs(std::vector<std::string>& v, Site at = Site::Here()) { Io_Read_String_List(s_, v, at); }
+    void D3DColor(TD3DColor& v, Site at = Site::Here()) { v = Io_Read_D3DColor(s_, at); }
     template <typename T>
     void Sub(T& v) {
         v.Load(s_);

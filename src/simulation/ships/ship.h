@@ -10,11 +10,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/typed_lists.h"
+#include "simulation/objects/occupancy_grid.h"
 #include "simulation/objects/one_based_array.h"
 #include "simulation/objects/space_object_classes.h"
 #include "simulation/stellar/xfile_object.h"
@@ -44,11 +46,17 @@ public:
     static constexpr int32_t Cargo_Positions = 108;
     static constexpr double No_Destination = -99999.0;
     // The timers of the step, in ms: a dying ship explodes 2..4 s after its death and sets off a
-    // blast every half second; a launched fighter cannot be hit for its first 3 s.
+    // blast every half second; a launched fighter cannot be hit for its first 3 s; a ship that has
+    // just arrived in a system cannot warp for 20 s.
     static constexpr int32_t Longest_Death_Countdown_Ms = 4000;
     static constexpr int32_t Death_Blast_Interval_Ms = 500;
     static constexpr int32_t Regeneration_Interval_Ms = 200;
     static constexpr int32_t Launch_Protection_Ms = 3000;
+    static constexpr int32_t Warp_Arrival_Cooldown_Ms = 20000;
+    // Speeds and accelerations are distances a step: none crosses more than the largest system;
+    // a turn rate is at most a whole turn a step.
+    static constexpr double Fastest_Speed = TOccupancy_Grid::Max_System_Size;
+    static constexpr double Fastest_Turn = 2.0 * std::numbers::pi;
 
     TShip();
     ~TShip() override;

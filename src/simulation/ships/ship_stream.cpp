@@ -37,10 +37,16 @@ void Ship_Record(Ship& sh, IO& io) {
         io.DWord(sh.Armor_Max[f]);
         io.Real(sh.Armor[f]);
     }
-    for (auto* value : {&sh.Destination_X, &sh.Destination_Y, &sh.Turn_Rate, &sh.Acceleration, &sh.Speed,
-                        &sh.Max_Speed, &sh.Wanted_Speed, &sh.Wanted_Heading, &sh.Max_Speed_Cap, &sh.Base_Acceleration,
-                        &sh.Base_Turn_Rate, &sh.Goal_Heading, &sh.Heading, &sh.Bank, &sh.Pitch})
-        io.Real(*value);
+    io.Real(sh.Destination_X);
+    io.Real(sh.Destination_Y);
+    io.Held(sh.Turn_Rate, TShip::Fastest_Turn);
+    io.Held(sh.Acceleration, TShip::Fastest_Speed);
+    for (auto* speed : {&sh.Speed, &sh.Max_Speed, &sh.Wanted_Speed}) io.Held(*speed, TShip::Fastest_Speed);
+    io.Real(sh.Wanted_Heading);
+    io.Held(sh.Max_Speed_Cap, TShip::Fastest_Speed);
+    io.Held(sh.Base_Acceleration, TShip::Fastest_Speed);
+    io.Held(sh.Base_Turn_Rate, TShip::Fastest_Turn);
+    for (auto* value : {&sh.Goal_Heading, &sh.Heading, &sh.Bank, &sh.Pitch}) io.Real(*value);
     io.Str(sh.Class_XFile_Name);
     io.Str(sh.Engine_Sound);
     for (int32_t i = 1; i <= 5; ++i) io.Word(sh.View_Distances[i]);
@@ -133,7 +139,7 @@ void Ship_Record(Ship& sh, IO& io) {
         io.Vector(d.Positions[i]);
         io.Word(d.Effects[i]);
     }
-    io.DWord(sh.Warp_Cooldown);
+    io.Timer(sh.Warp_Cooldown, TShip::Warp_Arrival_Cooldown_Ms);
     io.Byte(sh.Warp_Flash);
     io.Timer(sh.Warp_Flash_Timer, TShip::Step_Ms);
     io.Word(sh.Warp_Flash_Effect);
@@ -142,7 +148,7 @@ void Ship_Record(Ship& sh, IO& io) {
     io.Word(sh.AI_Target_ID);
     io.Word(sh.AI_Secondary_Target_ID);
     io.Bool(sh.Speed_Limited);
-    io.Real(sh.Speed_Reduction);
+    io.Held(sh.Speed_Reduction, 100.0);  // percent
     io.Bool(sh.Is_Fighter);
     io.Word(sh.Carrier_ID);
     io.Word(sh.Fighter_Component_ID);

@@ -127,6 +127,33 @@ TEST_F(Character_Record, A_Record_That_Does_Not_Read_Leaves_The_Captain_As_He_Wa
     }
 }
 
+// The captain's ratings are added to the ship's own as whole numbers: a saved rating or its
+// maximum beyond half the 32-bit range loads as that much, so that a raise and the ship's sum stay
+// within 32 bits; the regeneration rates and values in range load as they were.
+TEST_F(Character_Record, Ratings_And_Their_Maxima_Load_Within_Half_The_32_Bit_Range) {
+    constexpr double Half = 1073741823;
+    const struct {
+        double saved, loaded;
+    } cases[] = {{1e308, Half}, {-1e308, -Half}, {3e9, Half}, {Half, Half}, {-7.5, -7.5}, {250, 250}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.saved);
+        TCharacter saved;
+        Fill(saved);
+        saved.Attack_Rating = saved.Defense_Rating = saved.Negotiation = saved.Hull_Regeneration = k.saved;
+        saved.Maxima = {k.saved, k.saved, k.saved, k.saved, k.saved, k.saved, k.saved};
+        TSave_Writer w = Begin_Write();
+        saved.Save(w);
+        TSave_Reader r = Begin_Read(w);
+        TCharacter loaded;
+        ASSERT_TRUE(loaded.Load(r));
+        for (double v : {loaded.Attack_Rating, loaded.Defense_Rating, loaded.Negotiation, loaded.Maxima[0],
+                         loaded.Maxima[1], loaded.Maxima[2]})
+            EXPECT_EQ(v, k.loaded);
+        EXPECT_EQ(loaded.Hull_Regeneration, k.saved);
+        EXPECT_EQ(loaded.Maxima[3], k.saved);
+    }
+}
+
 TEST_F(Character_Record, The_Class_Fills_The_Progression_And_Keeps_Name_Level_And_Money) {
     const auto file = folder.Write("Character.txt", std::string(Class_Head) +
                                                         "Number Of Experience Levels := 2\n"

@@ -99,11 +99,7 @@ TEST_F(Camera_Record_Test, Bad_Values_Load_As_Their_Defaults) {
         {"mode 65535", with([](Record& r) { r.Mode = 65535; }), 7, 2, -30, 80, {120, 340, 0}},
         {"mode 8", with([](Record& r) { r.Mode = 8; }), 8, 2, -30, 80, {120, 340, 0}},
         {"zoom 0", with([](Record& r) { r.Zoom = 0; }), 3, 1, -30, 80, {120, 340, 0}},
-        {"NaN zoom", with([](Record& r) { r.Zoom = NaN; }), 3, 1, -30, 80, {120, 340, 0}},
-        {"NaN offset", with([](Record& r) { r.Offset_Z = NaN; }), 3, 2, -15, 80, {120, 340, 0}},
-        {"infinite pan", with([](Record& r) { r.Pan_Y = -INFINITY; }), 3, 2, -30, 100, {120, 340, 0}},
         {"pan beyond a single", with([](Record& r) { r.Pan_Y = 1e300; }), 3, 2, -30, 100, {120, 340, 0}},
-        {"NaN waypoint", with([](Record& r) { r.Waypoint.y = float(NaN); }), 3, 2, -30, 80, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -117,17 +113,36 @@ TEST_F(Camera_Record_Test, Bad_Values_Load_As_Their_Defaults) {
     }
 }
 
-TEST_F(Camera_Record_Test, A_Short_Record_Fails_And_Changes_Nothing) {
+TEST_F(Camera_Record_Test, A_Short_Record_Or_One_Not_Finite_Fails_And_Changes_Nothing) {
     TDisplay_Object& d = *f.display;
+    auto with = [](auto change) {
+        Record r;
+        change(r);
+        return Write(r);
+    };
     const std::string whole = Write(Record{});
-    d.Camera_Mode = 5;
-    d.Camera_Zoom = 3;
-    Save_File_Version = "1.15";
-    TSave_Reader reader = TSave_Reader::From_Bytes(whole.substr(0, whole.size() - 20));
-    Cipher_Begin_Read(reader);
-    EXPECT_ANY_THROW(d.Load_From_Stream(reader));
-    EXPECT_EQ(d.Camera_Mode, 5);
-    EXPECT_EQ(d.Camera_Zoom, 3);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"short", whole.substr(0, whole.size() - 20)},
+        {"NaN zoom", with([](Record& r) { r.Zoom = NaN; })},
+        {"infinite pan", with([](Record& r) { r.Pan_Y = -INFINITY; })},
+        {"NaN waypoint", with([](Record& r) { r.Waypoint.y = float(NaN); })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.Camera_Mode = 5;
+        d.Camera_Zoom = 3;
+        d.Set_Waypoint(7, 8);
+        Save_File_Version = "1.15";
+        TSave_Reader reader = TSave_Reader::From_Bytes(c.bytes);
+        Cipher_Begin_Read(reader);
+        EXPECT_ANY_THROW(d.Load_From_Stream(reader));
+        EXPECT_EQ(d.Camera_Mode, 5);
+        EXPECT_EQ(d.Camera_Zoom, 3);
+        EXPECT_EQ(d.Waypoint, (TD3DVector{7, 8, 0}));
+    }
 }
 
 TEST_F(Camera_Record_Test, A_Fresh_Or_Reset_Camera_Has_The_Defaults) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,6 +94,10 @@ public:
     }
     // Reals are whole numbers and halves, exact in singles too.
     template <class Get> void Real(const char* field, Get get) { Real_Is(field, get, Next() + 0.5); }
+    // A speed, rate or share, held to 0..Most on loading.
+    template <class Get> void Held(const char* field, Get get, double most) {
+        Real_Is(field, get, std::fmod(Next() + 0.5, most));
+    }
     template <class Get> void Real_Is(const char* field, Get get, double v) {
         Io_Write_Real(w_, v);
         Expect(field, get, v);
@@ -338,15 +343,15 @@ void Golden_Ship_Record(R& r) {
     r.Real(GOLDEN_FIELD(Armor[4]));
     r.Real(GOLDEN_FIELD(Destination_X));
     r.Real(GOLDEN_FIELD(Destination_Y));
-    r.Real(GOLDEN_FIELD(Turn_Rate));
-    r.Real(GOLDEN_FIELD(Acceleration));
-    r.Real(GOLDEN_FIELD(Speed));
-    r.Real(GOLDEN_FIELD(Max_Speed));
-    r.Real(GOLDEN_FIELD(Wanted_Speed));
+    r.Held(GOLDEN_FIELD(Turn_Rate), TShip::Fastest_Turn);
+    r.Held(GOLDEN_FIELD(Acceleration), TShip::Fastest_Speed);
+    r.Held(GOLDEN_FIELD(Speed), TShip::Fastest_Speed);
+    r.Held(GOLDEN_FIELD(Max_Speed), TShip::Fastest_Speed);
+    r.Held(GOLDEN_FIELD(Wanted_Speed), TShip::Fastest_Speed);
     r.Real(GOLDEN_FIELD(Wanted_Heading));
-    r.Real(GOLDEN_FIELD(Max_Speed_Cap));
-    r.Real(GOLDEN_FIELD(Base_Acceleration));
-    r.Real(GOLDEN_FIELD(Base_Turn_Rate));
+    r.Held(GOLDEN_FIELD(Max_Speed_Cap), TShip::Fastest_Speed);
+    r.Held(GOLDEN_FIELD(Base_Acceleration), TShip::Fastest_Speed);
+    r.Held(GOLDEN_FIELD(Base_Turn_Rate), TShip::Fastest_Turn);
     r.Real(GOLDEN_FIELD(Goal_Heading));
     r.Real(GOLDEN_FIELD(Heading));
     r.Real(GOLDEN_FIELD(Bank));
@@ -467,7 +472,7 @@ void Golden_Ship_Record(R& r) {
         r.Vec("damage point", [i](const auto& o) { return o.Damage_Effect_Points.Positions[i]; });
         r.Word("damage point effect", [i](const auto& o) { return o.Damage_Effect_Points.Effects[i]; });
     }
-    r.DWord(GOLDEN_FIELD(Warp_Cooldown));
+    r.Timer(GOLDEN_FIELD(Warp_Cooldown), TShip::Warp_Arrival_Cooldown_Ms);
     r.Byte(GOLDEN_FIELD(Warp_Flash));
     r.Timer(GOLDEN_FIELD(Warp_Flash_Timer), TShip::Step_Ms);
     r.Word(GOLDEN_FIELD(Warp_Flash_Effect));
@@ -492,7 +497,7 @@ void Golden_Ship_Record(R& r) {
     r.Word(GOLDEN_FIELD(AI_Target_ID));
     r.Word(GOLDEN_FIELD(AI_Secondary_Target_ID));
     r.Bool(GOLDEN_FIELD(Speed_Limited));
-    r.Real(GOLDEN_FIELD(Speed_Reduction));
+    r.Held(GOLDEN_FIELD(Speed_Reduction), 100);
     r.Bool(GOLDEN_FIELD(Is_Fighter));
     r.Word(GOLDEN_FIELD(Carrier_ID));
     r.Word(GOLDEN_FIELD(Fighter_Component_ID));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 
 #include "ship_fixture.h"
@@ -95,6 +96,13 @@ TEST_F(Loaded_Timers_Test, EachSavedTimerLoadsWithinItsRangeAndStepsWithoutOverf
              EXPECT_TRUE(loaded.Can_Be_Hit()) << "the protection after launch ends within three seconds";
              return value;
          }},
+        // Counted down by the game's tick, not the ship's step: a loaded value is all there is to see.
+        {"Warp_Cooldown", 15000, 20000,
+         [&](int32_t saved) {
+             TShip ship;
+             ship.Warp_Cooldown = saved;
+             return Load(ship).Warp_Cooldown;
+         }},
         {"AI_Mind.Random_Timer", 500, 1000,
          [&](int32_t saved) {
              TShip ship;
@@ -149,6 +157,48 @@ TEST_F(Loaded_Timers_Test, EachSavedTimerLoadsWithinItsRangeAndStepsWithoutOverf
         for (const auto& c : cases) {
             SCOPED_TRACE(c.saved);
             EXPECT_EQ(row.load_and_step(c.saved), c.loaded);
+            list.Clear();
+        }
+    }
+}
+
+// Speeds, accelerations and turn rates read from a save: below 0 a value loads as 0 (nothing would
+// move), beyond a step across the largest system or a whole turn as that much; a ship so loaded
+// flies on and its position stays one the game can save and load again.
+TEST_F(Loaded_Timers_Test, EachSavedSpeedLoadsWithinItsRangeAndTheShipFliesOnToAPlaceItCanSave) {
+    const struct {
+        const char* field;
+        double TShip::*value;
+        double most;
+    } rows[] = {
+        {"Speed", &TShip::Speed, TShip::Fastest_Speed},
+        {"Max_Speed", &TShip::Max_Speed, TShip::Fastest_Speed},
+        {"Wanted_Speed", &TShip::Wanted_Speed, TShip::Fastest_Speed},
+        {"Max_Speed_Cap", &TShip::Max_Speed_Cap, TShip::Fastest_Speed},
+        {"Acceleration", &TShip::Acceleration, TShip::Fastest_Speed},
+        {"Base_Acceleration", &TShip::Base_Acceleration, TShip::Fastest_Speed},
+        {"Turn_Rate", &TShip::Turn_Rate, TShip::Fastest_Turn},
+        {"Base_Turn_Rate", &TShip::Base_Turn_Rate, TShip::Fastest_Turn},
+        {"Speed_Reduction", &TShip::Speed_Reduction, 100},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.field);
+        const struct {
+            double saved, loaded;
+        } cases[] = {{-1e308, 0}, {-1, 0}, {0.25, 0.25}, {1e308, row.most}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.saved);
+            TShip ship;
+            ship.*row.value = c.saved;
+            ship.Set_Position(500, 500, 0);
+            TShip& loaded = Load(ship);
+            EXPECT_EQ(loaded.*row.value, c.loaded);
+            loaded.Speed = loaded.Max_Speed;  // under way at its loaded speed
+            Step(150);
+            double x = 0, y = 0, z = 0;
+            loaded.Get_Position(x, y, z);
+            EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));
+            EXPECT_NO_THROW(Round_Trip(loaded));
             list.Clear();
         }
     }

@@ -167,6 +167,37 @@ TEST_F(Ship_Weapons_Test, TheHitChanceIsClampedAndALevelOfZeroCountsAsOne) {
     EXPECT_EQ(ship.Hit_Chance(4999), 0);
 }
 
+// Ratings and levels as a saved ship may hold them, and a target as far off as a saved position
+// can be: the chance stays within 5..95 and nothing overflows.
+TEST_F(Ship_Weapons_Test, The_Hit_Chance_Of_Ratings_And_Distances_At_Their_Limits_Is_Held_To_5_To_95) {
+    Recording_Ship& ship = Make_Ship(100, 100);
+    Recording_Ship& target = Make_Ship(100, 160);
+    constexpr int32_t Most = INT32_MAX, Least = INT32_MIN;
+    const struct {
+        int32_t attack, reduce_attack, defense, reduce_defense;
+        float target_y;
+        int32_t chance;
+    } cases[] = {
+        {Most, Least, 10, 0, 160, 95},  {Least, Most, 10, 0, 160, 5},   {10, 0, Most, Least, 160, 5},
+        {10, 0, Least, Most, 160, 95},  {Most, 0, Most, 0, 160, 50},    {10, 0, 10, 0, 3e38f, 5},
+        {Most, Least, Least, Most, -3e38f, 95},
+    };
+    ship.Level = target.Level = 65535;
+    ship.Target_Type = Space_Object_Type::Fighter;  // the shooter's level adds to its attack
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.attack << " " << c.reduce_attack << " " << c.defense << " "
+                                        << c.reduce_defense << " at " << c.target_y);
+        ship.Attack_Rating = c.attack;
+        target.Reduce_Target_Attack = c.reduce_attack;
+        target.Defense_Rating = c.defense;
+        ship.Reduce_Target_Defense = c.reduce_defense;
+        target.Set_Position(100, c.target_y, 0);
+        int32_t chance = 0;
+        EXPECT_NO_THROW(chance = ship.Hit_Chance(target.ID));
+        EXPECT_EQ(chance, c.chance);
+    }
+}
+
 TEST_F(Ship_Weapons_Test, ABeamAtATorpedoHasNoDefenceToBeatAndMatchesItsLevel) {
     Recording_Ship& ship = Make_Ship(100, 100);
     Recording_Ship& enemy = Make_Ship(100, 400);

@@ -167,7 +167,7 @@ bool TDC_Main::Build_Campaign(const std::string& character_file, int32_t start_l
             double x = 0, y = 0, z = 0;
             ship->Get_Position(x, y, z);
             const TD3DVector at{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-            ship->Warp_Cooldown = On_Warp_Connection(at) ? Arrival_Cooldown_Ms : 0;
+            ship->Warp_Cooldown = On_Warp_Connection(at) ? TShip::Warp_Arrival_Cooldown_Ms : 0;
         }
     if (ok) progress.Set_Position(100);
     return ok;

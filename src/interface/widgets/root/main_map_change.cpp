@@ -165,7 +165,7 @@ void TDC_Main::Move_Player_To_New_Map(int32_t map, const TD3DVector& position) {
         if (!ok) {
             // The old system is still in play: the ship goes back where it was.
             const bool back = Put_Back_Player_Ship(transit);
-            ship.Warp_Cooldown = Arrival_Cooldown_Ms;
+            ship.Warp_Cooldown = TShip::Warp_Arrival_Cooldown_Ms;
             if (display) {
                 display->Set_Camera_Target(ship.ID);
                 display->Set_Camera_Follow(true);
@@ -202,7 +202,7 @@ void TDC_Main::Move_Player_To_New_Map(int32_t map, const TD3DVector& position) {
                 display->Set_Camera_Target(ship.ID);
                 display->Set_Camera_Follow(true);
             }
-            ship.Warp_Cooldown = Arrival_Cooldown_Ms;
+            ship.Warp_Cooldown = TShip::Warp_Arrival_Cooldown_Ms;
             progress.Set_Position(100);
             Write_Log(Map_Log, "Sound_Start_Music");
             Queue_Map_Music();

@@ -38,8 +38,6 @@ public:
     static constexpr int32_t Main_Button_Count = 6;
     static constexpr uint32_t Yellow = 65535;  // window colour of the HUD's reports
     static constexpr int32_t Command_Count = 48;
-    // The warp cool-down of a ship that has just arrived in a system.
-    static constexpr int32_t Arrival_Cooldown_Ms = 20000;
 
     // Creates the buttons and opens the start menu.
     TDC_Main(TWDirectX* directx, TFrm_Main* owner);
