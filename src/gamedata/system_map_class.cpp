@@ -45,9 +45,8 @@ private:
         Read_Str("Skybox Front Bitmap", map_.Skybox_Front);
         Read_Str("Skybox Back Bitmap", map_.Skybox_Back);
         uint16_t count = 0;
-        Read_Word("Number of Entrances", count);
+        Read_Bounded("Number of Entrances", count, {0, TClass_Map::Max_Entrances});
         for (int32_t i = 1; i <= count; ++i) {
-            // The 51st entrance is a range failure that ends the load.
             TClass_Map_Entrance& e = map_.Entrance(i);
             Read_Str(Numbered_Key("Entrance ", i, " Obj Name"), e.Object_Name);
             Read_Scaled(Numbered_Key("Entrance ", i, " Offset X"), e.Offset_X);

@@ -108,7 +108,7 @@ private:
     // Degrees in the file, tenths of a degree truncated toward zero in the definition.
     void Read_Arc(const std::string& key, uint16_t& arc) {
         double degrees = 0;
-        if (Read_Real(key, degrees)) arc = platform::Range_Checked_Trunc<uint16_t>(degrees * 10.0);
+        if (Read_Bounded(key, degrees, number_kinds::Arc_Degrees)) arc = static_cast<uint16_t>(degrees * 10.0);
     }
 
     TClass_XFile_List& list_;

@@ -142,12 +142,16 @@ TEST_F(SettingsFiles, HudSettingsFaults) {
     EXPECT_FALSE(Load_HUD_Settings(file));
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].text, "HUD Settings File Errors: " + file);
+    // A number out of its type's range and a text that is no number are named and leave the default.
     EXPECT_EQ(dialogs_.shown[0].lines,
-              std::vector<std::string>{"Could not find field \"Compass Y\" in record \"HUD Settings\"."});
+              (std::vector<std::string>{
+                  "Number out of range \"70000\" for Radar Map X in record \"HUD Settings\"; read as 0.",
+                  "Not a number \"abc\" for Radar Map Y in record \"HUD Settings\"; read as 0.",
+                  "Could not find field \"Compass Y\" in record \"HUD Settings\"."}));
     EXPECT_EQ(HUD_Settings->Compass_Y, 0);
     EXPECT_EQ(HUD_Settings->Compass_X, 30);
-    EXPECT_EQ(HUD_Settings->Radar_Map_X, 0);  // 70000 is out of range, silently
-    EXPECT_EQ(HUD_Settings->Radar_Map_Y, 0);  // "abc" is no number, silently
+    EXPECT_EQ(HUD_Settings->Radar_Map_X, 0);
+    EXPECT_EQ(HUD_Settings->Radar_Map_Y, 0);
     // Without a file every value is 0 and nothing is shown.
     EXPECT_TRUE(Load_HUD_Settings(folder_.Path().string() + "/none.txt"));
     EXPECT_EQ(HUD_Settings->Compass_X, 0);

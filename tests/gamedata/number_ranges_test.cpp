@@ -1,6 +1,6 @@
 // The numbers of the campaign's data files that reach credits, prices, percentages of prices,
 // sizes and counts, each read through its real loader at four values: negative, zero, its
-// largest and one past it.
+// largest and one past it. A value the field cannot hold, or a negative price, is named.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +104,7 @@ struct Field {
     // What the definition holds for -1, 0, the largest and one past it.
     double negative, zero, largest_value, past;
     bool negative_refused;  // -1 adds a line naming the field
+    bool past_refused = true;  // one past the largest too (a whole number past its type)
 };
 
 constexpr double Int_Max = 2147483647.0;
@@ -112,22 +113,22 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
     const Field fields[] = {
         // Repair prices per point: never below 0; any size, the repair's cost is capped.
         {"Hull Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Hull_Repair_Cost_Per_Unit), "2147483647", 0, 0,
-         Int_Max, Int_Max + 1, true},
+         Int_Max, Int_Max + 1, true, false},
         {"Energy Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Energy_Repair_Cost_Per_Unit), "2147483647", 0, 0,
-         Int_Max, Int_Max + 1, true},
+         Int_Max, Int_Max + 1, true, false},
         {"Crew Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Crew_Repair_Cost_Per_Unit), "2147483647", 0, 0,
-         Int_Max, Int_Max + 1, true},
+         Int_Max, Int_Max + 1, true, false},
         {"Cargo Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Cargo_Repair_Cost_Per_Unit), "2147483647", 0, 0,
-         Int_Max, Int_Max + 1, true},
-        // Price percentages are words.
+         Int_Max, Int_Max + 1, true, false},
+        // Price percentages are words: -1 is none.
         {"Buy Cost Modifier Percentage Min", Store_Record, Stores_Int(&TStore_Class::Buy_Cost_Modifier_Pct_Min), "65535", 0,
-         0, 65535, 0, false},
+         0, 65535, 0, true},
         {"Buy Cost Modifier Percentage Max", Store_Record, Stores_Int(&TStore_Class::Buy_Cost_Modifier_Pct_Max), "65535", 0,
-         0, 65535, 0, false},
+         0, 65535, 0, true},
         {"Sell Cost Modifier Percentage Min", Store_Record, Stores_Int(&TStore_Class::Sell_Cost_Modifier_Pct_Min), "65535",
-         0, 0, 65535, 0, false},
+         0, 0, 65535, 0, true},
         {"Sell Cost Modifier Percentage Max", Store_Record, Stores_Int(&TStore_Class::Sell_Cost_Modifier_Pct_Max), "65535",
-         0, 0, 65535, 0, false},
+         0, 0, 65535, 0, true},
         // Level offsets may be negative; the levels they give are held to 0..65535 where stock is rolled.
         {"Comp Min Level Ship Level Offset", Store_Record, Stores_Int(&TStore_Class::Comp_Min_Level_Ship_Level_Offset),
          "2147483647", -1, 0, Int_Max, 0, false},
@@ -138,11 +139,11 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
          true},
         {"Credit Value Inc Pct Per Level", Component_Record, Components(&TComp_Class::Credit_Inc_Pct), "2147483647", 0, 0,
          Int_Max, 0, true},
-        {"Tonnage Space Taken", Component_Record, Components(&TComp_Class::Tonnage), "65535", 0, 0, 65535, 0, false},
-        {"Tonnage Structure", Component_Record, Components(&TComp_Class::Structure), "65535", 0, 0, 65535, 0, false},
-        {"Restriction Value", Component_Record, Components(&TComp_Class::Restriction_Value), "65535", 0, 0, 65535, 0, false},
-        {"Picture Bitmap Index", Component_Record, Components(&TComp_Class::Picture_Index), "65535", 0, 0, 65535, 0, false},
-        {"Level Minimum", Component_Record, Components(&TComp_Class::Level_Minimum), "65535", 0, 0, 65535, 0, false},
+        {"Tonnage Space Taken", Component_Record, Components(&TComp_Class::Tonnage), "65535", 0, 0, 65535, 0, true},
+        {"Tonnage Structure", Component_Record, Components(&TComp_Class::Structure), "65535", 0, 0, 65535, 0, true},
+        {"Restriction Value", Component_Record, Components(&TComp_Class::Restriction_Value), "65535", 0, 0, 65535, 0, true},
+        {"Picture Bitmap Index", Component_Record, Components(&TComp_Class::Picture_Index), "65535", 0, 0, 65535, 0, true},
+        {"Level Minimum", Component_Record, Components(&TComp_Class::Level_Minimum), "65535", 0, 0, 65535, 0, true},
 
         {"Starting Credits", Character_Record, Characters(&TCharacter_Class::Starting_Credits), "2147483647", 0, 0, Int_Max,
          0, true},
@@ -171,7 +172,7 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
         } values[] = {{"-1", f.negative, f.negative_refused},
                       {"0", f.zero, false},
                       {f.largest, f.largest_value, false},
-                      {std::to_string(std::stoll(f.largest) + 1), f.past, false}};
+                      {std::to_string(std::stoll(f.largest) + 1), f.past, f.past_refused}};
         for (const auto& v : values) {
             SCOPED_TRACE(std::string(f.key) + " := " + v.text);
             platform::TRecording_Dialog_Service dialogs;
