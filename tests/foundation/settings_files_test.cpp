@@ -6,6 +6,7 @@
 
 #include "foundation/debug_settings.h"
 #include "foundation/error_reporting.h"
+#include "foundation/missing_files.h"
 #include "foundation/game_log.h"
 #include "foundation/game_singletons.h"
 #include "foundation/hud_settings.h"
@@ -168,6 +169,25 @@ TEST_F(SettingsFiles, ErrorReportingGoesThroughTheDialogService) {
     EXPECT_TRUE(dialogs_.shown[1].error_list);  // an empty list is still shown
     EXPECT_EQ(dialogs_.shown[1].text, "Site Class Data File Errors: Sites.txt");
     EXPECT_TRUE(dialogs_.shown[1].lines.empty());
+}
+
+TEST_F(SettingsFiles, AFilesListIsShownOnceARunAndEveryTimeOutsideOne) {
+    const std::vector<std::string> lines{"Not a number \"x\" for Speed in record \"A\"; read as 0."};
+    Display_Error_List(lines, "Sound List File Errors: ", "SoundEffects.txt");
+    Display_Error_List(lines, "Sound List File Errors: ", "SoundEffects.txt");
+    EXPECT_EQ(dialogs_.shown.size(), 2u);  // no run: every time
+
+    TMissing_Files run_list;
+    Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
+    dialogs_.shown.clear();
+    for (int i = 0; i < 3; ++i) Display_Error_List(lines, "Sound List File Errors: ", "SoundEffects.txt");
+    EXPECT_EQ(dialogs_.shown.size(), 1u);
+    // Other faults of the file, the same faults of another file, and a list of no file are shown.
+    Display_Error_List({"Other"}, "Sound List File Errors: ", "SoundEffects.txt");
+    Display_Error_List(lines, "Sound List File Errors: ", "Other.txt");
+    Display_Error_List(lines, "Errors creating module:", "");
+    Display_Error_List(lines, "Errors creating module:", "");
+    EXPECT_EQ(dialogs_.shown.size(), 5u);
 }
 
 TEST(ErrorReporting, ForwardersReachTheMainWindow) {
