@@ -31,7 +31,7 @@ std::string No_Decimals(double v) {
     return text;
 }
 
-std::string Whole(double v) { return platform::Int_To_Str(platform::Range_Checked_Trunc<int64_t>(v)); }
+std::string Whole(double v) { return platform::Int_To_Str(platform::Saturated_Trunc<int64_t>(v)); }
 
 }  // namespace
 

@@ -106,11 +106,12 @@ int32_t TRequirements::Required_Amount(int32_t i, uint16_t level) const {
     const int64_t m = per_level_.Get(i);
     const int64_t steps = static_cast<int64_t>(level) - 1;
     switch (modifier_types_.Get(i)) {
+        // A requirement rising past 32 bits is the most 32 bits hold: more than any ship has.
         case 1:
-            return platform::Range_Checked<int32_t>(a + m * steps);
+            return platform::Saturated<int32_t>(a + m * steps);
         case 2:
-            return platform::Range_Checked_Trunc<int32_t>((static_cast<double>(m * steps) + 100.0) / 100.0 *
-                                                          static_cast<double>(a));
+            return platform::Saturated_Trunc<int32_t>((static_cast<double>(m * steps) + 100.0) / 100.0 *
+                                                      static_cast<double>(a));
         default:
             return static_cast<int32_t>(a);
     }

@@ -229,27 +229,29 @@ int32_t TShip::Hit_Chance(Object_ID target_id) const {
     const int32_t own_level = !AI_Controlled && Character != nullptr ? Character->Level : Level;
     const double ls = std::max<int32_t>(own_level, 1);
     const double lt = target != nullptr ? std::max<int32_t>(target->Level, 1) : ls;
-    int32_t a = platform::Checked_Sub(Attack_Rating, target != nullptr ? target->Reduce_Target_Attack : 0);
-    int32_t d_rating = platform::Checked_Sub(target != nullptr ? target->Defense_Rating : 0, Reduce_Target_Defense);
+    // The ratings and offsets come from data: their sums are held to 32 bits.
+    using platform::Saturated_Add, platform::Saturated_Sub, platform::Saturated_Trunc;
+    int32_t a = Saturated_Sub(Attack_Rating, target != nullptr ? target->Reduce_Target_Attack : 0);
+    int32_t d_rating = Saturated_Sub(target != nullptr ? target->Defense_Rating : 0, Reduce_Target_Defense);
     if (Campaign != nullptr) {
         if (target != nullptr)
-            d_rating = platform::Checked_Add(d_rating, Campaign->Get_Target_Type_Defense_Offset(target->Target_Type));
-        a = platform::Checked_Add(a, Campaign->Get_Target_Type_Attack_Offset(Target_Type));
+            d_rating = Saturated_Add(d_rating, Campaign->Get_Target_Type_Defense_Offset(target->Target_Type));
+        a = Saturated_Add(a, Campaign->Get_Target_Type_Attack_Offset(Target_Type));
     }
     if (Target_Type == Space_Object_Type::Fighter || Target_Type == Space_Object_Type::Satellite)
-        a = platform::Checked_Add(a, platform::Checked_Mul<int32_t>(3, Level));
+        a = Saturated_Add(a, platform::Saturated_Mul<int32_t>(3, Level));
     const uint8_t target_type = target != nullptr ? target->Target_Type : 0;
     if (target_type == Space_Object_Type::Fighter)
-        a = platform::Checked_Add(a, platform::Range_Checked_Trunc<int32_t>(Get_Effect_Total(Attack_Rating_Versus_Fighters)));
+        a = Saturated_Add(a, Saturated_Trunc<int32_t>(Get_Effect_Total(Attack_Rating_Versus_Fighters)));
     else if (target_type == Space_Object_Type::Satellite)
-        a = platform::Checked_Add(a, platform::Range_Checked_Trunc<int32_t>(Get_Effect_Total(Attack_Rating_Versus_Satellites)));
-    d_rating = platform::Checked_Add(d_rating, platform::Checked_Sub(platform::Range_Checked_Trunc<int32_t>(d / 2.0), 30));
+        a = Saturated_Add(a, Saturated_Trunc<int32_t>(Get_Effect_Total(Attack_Rating_Versus_Satellites)));
+    d_rating = Saturated_Add(d_rating, Saturated_Sub(Saturated_Trunc<int32_t>(d / 2.0), 30));
     if (d_rating < 1) {
-        a = platform::Checked_Sub(a, d_rating);
+        a = Saturated_Sub(a, d_rating);
         d_rating = 1;
     }
     if (a < 1) {
-        d_rating = platform::Checked_Sub(d_rating, a);
+        d_rating = Saturated_Sub(d_rating, a);
         a = 1;
     }
     const double chance = (static_cast<double>(a) / (static_cast<double>(a) + d_rating) * 100.0) * (ls / (ls + lt) * 2.0);

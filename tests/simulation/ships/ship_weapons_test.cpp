@@ -167,6 +167,27 @@ TEST_F(Ship_Weapons_Test, TheHitChanceIsClampedAndALevelOfZeroCountsAsOne) {
     EXPECT_EQ(ship.Hit_Chance(4999), 0);
 }
 
+// Ratings, their reductions and the campaign's type offsets come from data: their sums are held to
+// 32 bits, and the chance stays within 5..95.
+TEST_F(Ship_Weapons_Test, RatingsAtTheEndsOf32BitsGiveAChanceWithinItsBounds) {
+    Recording_Ship& ship = Make_Ship(100, 100);
+    Recording_Ship& target = Make_Ship(100, 160);
+    const struct {
+        int32_t attack, reduce_attack, defense, reduce_defense, chance;
+    } cases[] = {
+        {INT32_MAX, INT32_MIN, 10, 0, 95},  {INT32_MIN, INT32_MAX, 10, 0, 5},
+        {10, 0, INT32_MAX, INT32_MIN, 5},   {10, 0, INT32_MIN, INT32_MAX, 95},
+        {INT32_MAX, 0, INT32_MAX, 0, 50},   {INT32_MIN, 0, INT32_MIN, 0, 50},
+    };
+    for (const auto& c : cases) {
+        ship.Attack_Rating = c.attack;
+        target.Reduce_Target_Attack = c.reduce_attack;
+        target.Defense_Rating = c.defense;
+        ship.Reduce_Target_Defense = c.reduce_defense;
+        EXPECT_EQ(ship.Hit_Chance(target.ID), c.chance) << c.attack << " " << c.reduce_attack << " " << c.defense;
+    }
+}
+
 TEST_F(Ship_Weapons_Test, ABeamAtATorpedoHasNoDefenceToBeatAndMatchesItsLevel) {
     Recording_Ship& ship = Make_Ship(100, 100);
     Recording_Ship& enemy = Make_Ship(100, 400);
