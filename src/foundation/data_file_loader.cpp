@@ -49,6 +49,7 @@ void TData_File_Loader::Load_Text(std::string text) { Run(&text); }
 
 void TData_File_Loader::Run(const std::string* text) {
     errors_.clear();
+    mended_ = 0;
     errors_left_out_ = 0;
     try {
         std::unique_ptr<TData_File_Parser> parser =
@@ -123,6 +124,7 @@ void TData_File_Loader::Number_Fault(std::string_view what, std::string_view tex
     if (Leave_Out_If_Full()) return;
     Add_Error(std::string(what) + " \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) + " in record " +
               Record_Label() + "; read as " + std::string(read) + ".");
+    ++mended_;
 }
 
 bool TData_File_Loader::Read_Number(std::string_view key, TNumber_Type type, TNumber_Bounds bounds, double& target,
@@ -130,6 +132,7 @@ bool TData_File_Loader::Read_Number(std::string_view key, TNumber_Type type, TNu
     const TNumber_Bounds range = Type_Range(type);
     bounds.Lo = std::max(bounds.Lo, range.Lo);
     bounds.Hi = std::min(bounds.Hi, range.Hi);
+    // A number the type cannot hold reads as the field's default, not as Outside.
     if (TNumber_Key_Recorder* recorder = TNumber_Key_Recorder::Current())
         recorder->Note({file_name_, record_no_, std::string(key), type, bounds});
     std::string text;
@@ -149,12 +152,14 @@ bool TData_File_Loader::Read_Number(std::string_view key, TNumber_Type type, TNu
         return true;
     }
     if (!negative.empty() && bounds.Lo == 0 && value < 0) {
-        if (!Leave_Out_If_Full())
+        if (!Leave_Out_If_Full()) {
             Add_Error("Negative " + std::string(negative) + " \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) +
                       " in record " + Record_Label() + ".");
+            ++mended_;
+        }
         value = 0;
     } else if (value < bounds.Lo || value > bounds.Hi) {
-        value = std::clamp(value, bounds.Lo, bounds.Hi);
+        value = bounds.Outside ? *bounds.Outside : std::clamp(value, bounds.Lo, bounds.Hi);
         Number_Fault("Number out of range", text, key, Number_Text(value));
     }
     target = value;
@@ -227,5 +232,5 @@ bool TData_File_Loader::Read_D3DColor(std::string_view key, uint32_t& target, bo
 bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title) {
     if (loader.Get_Errors().empty()) return true;
     Display_Error_List(loader.Get_Errors(), title, loader.File_Name());
-    return false;
+    return !loader.Failed();
 }

@@ -34,6 +34,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,10 +46,12 @@
 enum class TNumber_Type : uint8_t { Byte, Word, Integer, Real, Color };
 
 // The values a numeric field keeps as they stand: its type's range, narrowed by the bounds of its
-// kind. A colour's bounds hold for each of its three parts.
+// kind. A value outside is read as the nearest bound, or as Outside when the kind gives one (where
+// the nearest bound would not work either). A colour's bounds hold for each of its three parts.
 struct TNumber_Bounds {
     double Lo = -std::numeric_limits<double>::max();
     double Hi = std::numeric_limits<double>::max();
+    std::optional<double> Outside = std::nullopt;
 };
 
 // A numeric field a loader asked for, present or not.
@@ -96,6 +99,9 @@ public:
     // and then one line counting the rest (a hostile file cannot flood memory or the window).
     // The line of a load that ended early always comes last. Owned by the loader.
     const TError_Lines& Get_Errors() const { return errors_; }
+    // Some line names a fault that was not mended where it was read: the numbers named and read
+    // as a default or a bound (and negative prices read as 0) leave the load a success.
+    bool Failed() const { return errors_.size() > mended_; }
     static constexpr size_t Max_Error_Lines = 1000;
     // The most of a record name or value that a line quotes; a longer text is cut there and
     // ends in "..." (a name of megabytes would otherwise be copied into every line).
@@ -172,6 +178,7 @@ private:
     std::string file_name_;
     int32_t record_no_ = 0;
     TError_Lines errors_;
+    size_t mended_ = 0;  // lines of numbers read as a default or a bound
     size_t errors_left_out_ = 0;
     TRecord_Names names_;
     TRecord_Values values_;
@@ -179,5 +186,5 @@ private:
 };
 
 // The usual end of a Load_ routine: when the loader gathered faults, shows them all in the
-// error-list window under Title with the file name as subtitle, and gives false; else true.
+// error-list window under Title with the file name as subtitle; gives false when the load Failed.
 bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title);

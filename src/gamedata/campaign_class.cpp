@@ -87,12 +87,12 @@ private:
 
     void Load_Campaign() {
         for (const Text_Key& k : Text_Keys) Read_Str(k.key, c_.*k.field);
-        Read_Int("Map Size Width", c_.Map_Size_Width);
-        Read_Int("Map Size Height", c_.Map_Size_Height);
-        Read_Int("Map Square Size", c_.Map_Square_Size);
-        Read_Real("Map Scaling Factor", c_.Map_Scaling_Factor);
-        Read_Real("Weapon Scaling Factor", c_.Weapon_Scaling_Factor);
-        Read_Real("Job Time Scaling Factor", c_.Job_Time_Scaling_Factor);
+        Read_Bounded("Map Size Width", c_.Map_Size_Width, number_kinds::System_Size);
+        Read_Bounded("Map Size Height", c_.Map_Size_Height, number_kinds::System_Size);
+        Read_Bounded("Map Square Size", c_.Map_Square_Size, number_kinds::Map_Square);
+        Read_Bounded("Map Scaling Factor", c_.Map_Scaling_Factor, number_kinds::Scale_Factor);
+        Read_Bounded("Weapon Scaling Factor", c_.Weapon_Scaling_Factor, number_kinds::Scale_Factor);
+        Read_Bounded("Job Time Scaling Factor", c_.Job_Time_Scaling_Factor, number_kinds::Scale_Factor);
         Read_Str("Starting Player Race", c_.Starting_Player_Race);
 
         uint16_t count = 0;

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,23 @@ struct TData_Record_Access {
 // read as its type holds it and held to its range where play uses it.
 namespace number_kinds {
 
+// A system's width or height: the occupancy grid holds up to 20,000. One outside is read as that
+// much, where every object of a system lies inside (the ship and the minds keep within the size).
+inline constexpr TNumber_Bounds System_Size{1, 20000, 20000};
+// The side of a square of the system map.
+inline constexpr TNumber_Bounds Map_Square{1, 20000};
+// A campaign's scaling factor (map places, weapons, job times): one outside is read as 1, no
+// scaling (0 or less gathers every place at one point and makes weapons heal).
+inline constexpr TNumber_Bounds Scale_Factor{0.01, 100, 1.0};
+// A place or an offset in space: within a million units, where a float still places it.
+inline constexpr TNumber_Bounds Coordinate{-1e6, 1e6};
+// A radius, a distance or a size in space.
+inline constexpr TNumber_Bounds Extent{0, 1e6};
+// A ship's top speed, acceleration or turn rate, per step: never below none.
+inline constexpr TNumber_Bounds Ship_Motion{0, 1000};
+// An amount never below none: a ship's tonnage, hull, crew, armour, shields and energy; a weapon's
+// range, reload and beam time; a mine's arming time.
+inline constexpr TNumber_Bounds Not_Negative{0, std::numeric_limits<double>::max()};
 // An arc in degrees, kept in tenths of a degree in a word.
 inline constexpr TNumber_Bounds Arc_Degrees{0, 6553.5};
 // A chance in per cent kept in a byte.

@@ -24,8 +24,8 @@ protected:
     }
 
 private:
-    bool Read_Scaled(std::string_view key, double& target) {
-        if (!Read_Real(key, target)) return false;
+    bool Read_Scaled(std::string_view key, double& target, TNumber_Bounds kind = number_kinds::Coordinate) {
+        if (!Read_Bounded(key, target, kind)) return false;
         target *= Scale;
         return true;
     }
@@ -64,7 +64,7 @@ private:
         Read_Str("Type", o->Type);
         Read_Str("Position", o->Position_Mode);
         Read_Str("Offset Name", o->Offset_Object_Name);
-        Read_Scaled("Offset Radius", o->Offset_Radius);
+        Read_Scaled("Offset Radius", o->Offset_Radius, number_kinds::Extent);
         Read_Scaled("Starting X", o->Starting_X);
         Read_Scaled("Starting Y", o->Starting_Y);
         Read_Scaled("Starting Z", o->Starting_Z);
@@ -94,7 +94,7 @@ private:
 
     void Read_Landing(TClass_Map_Object& o) {
         Read_Str("Landing Site Name", o.Landing_Site_Name, false);
-        Read_Real("Landing Distance", o.Landing_Distance, false);
+        Read_Bounded("Landing Distance", o.Landing_Distance, number_kinds::Extent, false);
         Read_Str("Landscape Bitmap Filename", o.Landscape_Bitmap_File, false);
     }
 

@@ -21,7 +21,8 @@ protected:
 }  // namespace
 
 TEST_F(SlotLayouts, LoadsTheKeptSlotsOfEveryLayout) {
-    EXPECT_FALSE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));
+    // A number named and mended where it is read leaves the load a success.
+    EXPECT_TRUE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].lines,
               std::vector<std::string>{"Number out of range \"70000\" for Slot 3 Ypos in record \"Scout\"; read as 0."});
@@ -47,7 +48,7 @@ TEST_F(SlotLayouts, LoadsTheKeptSlotsOfEveryLayout) {
 }
 
 TEST_F(SlotLayouts, PlayerAndEnemyFilesReplaceEachOther) {
-    EXPECT_FALSE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));  // its Ypos of 70000 is named
+    ASSERT_TRUE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));  // its Ypos of 70000 is named
     ASSERT_NE(Find_Comp_Config("Hauler"), nullptr);
     EXPECT_EQ(Find_Comp_Config("Scout")->Group_Names.front(), "Nose");
     EXPECT_EQ(Find_Comp_Config("scout"), nullptr);  // names compare exactly
@@ -62,7 +63,7 @@ TEST_F(SlotLayouts, PlayerAndEnemyFilesReplaceEachOther) {
     EXPECT_EQ(raider.Section_Kinds[1], 2);  // "armour" is not "armor"
     EXPECT_EQ(Find_Comp_Config("Scout")->Section_Kinds[1], 2);
 
-    EXPECT_FALSE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));
+    ASSERT_TRUE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));
     EXPECT_EQ(Find_Comp_Config("Scout")->Group_Names.front(), "Nose");
 }
 

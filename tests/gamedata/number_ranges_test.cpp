@@ -81,10 +81,20 @@ Loader Jobs(int32_t TJob_Class::*field) {
     return Reported(Load_Job_Classes, [field] { return double(Job_Classes[1].*field); }, Free_Job_Classes);
 }
 
-Loader Ships(int32_t TClass_Starting_Player_Ship::*field) {
+template <typename T>
+Loader Ships(T TClass_Starting_Player_Ship::*field) {
     return Reported(
         Load_Starting_Player_Ships, [field] { return double(Starting_Player_Ship_Classes.Get(1)->*field); },
         Free_Starting_Player_Ships);
+}
+
+template <typename T>
+Loader Campaign(T TClass_Campaign::*field) {
+    return [field](const std::string& file, platform::TRecording_Dialog_Service& dialogs) {
+        TClass_Campaign campaign;
+        campaign.Load(file);
+        return Loaded{double(campaign.*field), Shown_Lines(dialogs)};
+    };
 }
 
 Loader Campaign_Fee() {
@@ -189,6 +199,54 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
                 if (line.find("\"" + v.text + "\" for " + f.key + " in record") != std::string::npos) ++naming;
             EXPECT_EQ(naming, v.refused ? 1 : 0) << testing::PrintToString(loaded.lines);
         }
+    }
+}
+
+// A value with which the game cannot be played (nothing lands, moves or can be hurt) is named and
+// read as one that works; the values around it are kept.
+TEST(DataFileNumbers, AValueThatMakesTheGameUnplayableIsNamedAndReadAsOneThatWorks) {
+    const struct {
+        const char* key;
+        const char* record;
+        Loader load;
+        const char* text;
+        double expected;
+        bool named;
+    } cases[] = {
+        {"Map Size Width", "", Campaign(&TClass_Campaign::Map_Size_Width), "0", 20000, true},
+        {"Map Size Height", "", Campaign(&TClass_Campaign::Map_Size_Height), "-1", 20000, true},
+        {"Map Size Width", "", Campaign(&TClass_Campaign::Map_Size_Width), "2147483647", 20000, true},
+        {"Map Size Width", "", Campaign(&TClass_Campaign::Map_Size_Width), "5000", 5000, false},
+        {"Map Square Size", "", Campaign(&TClass_Campaign::Map_Square_Size), "0", 1, true},
+        {"Map Scaling Factor", "", Campaign(&TClass_Campaign::Map_Scaling_Factor), "0", 1, true},
+        {"Map Scaling Factor", "", Campaign(&TClass_Campaign::Map_Scaling_Factor), "1e308", 1, true},
+        {"Map Scaling Factor", "", Campaign(&TClass_Campaign::Map_Scaling_Factor), "0.5", 0.5, false},
+        {"Weapon Scaling Factor", "", Campaign(&TClass_Campaign::Weapon_Scaling_Factor), "-1", 1, true},
+        {"Weapon Scaling Factor", "", Campaign(&TClass_Campaign::Weapon_Scaling_Factor), "1e308", 1, true},
+        {"Job Time Scaling Factor", "", Campaign(&TClass_Campaign::Job_Time_Scaling_Factor), "0", 1, true},
+        {"Base Maximum Speed", Ship_Record, Ships(&TClass_Starting_Player_Ship::Maximum_Speed), "-1", 0, true},
+        {"Base Maximum Speed", Ship_Record, Ships(&TClass_Starting_Player_Ship::Maximum_Speed), "1e308", 1000, true},
+        {"Base Maximum Speed", Ship_Record, Ships(&TClass_Starting_Player_Ship::Maximum_Speed), "0", 0, false},
+        {"Base Hull Tonnage", Ship_Record, Ships(&TClass_Starting_Player_Ship::Hull_Tonnage), "-1", 0, true},
+        {"Base Hull", Ship_Record, Ships(&TClass_Starting_Player_Ship::Hull), "-1", 0, true},
+    };
+    test_support::Temp_Folder folder;
+    int file_number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " := " + c.text);
+        platform::TRecording_Dialog_Service dialogs;
+        platform::Scoped_Dialog_Service installed{dialogs};
+        const std::string file =
+            folder
+                .Write("u" + std::to_string(++file_number) + ".txt",
+                       std::string("*BEGIN*\n\n\n") + c.record + c.key + " := " + c.text + "\n*END*\n")
+                .string();
+        const Loaded loaded = c.load(file, dialogs);
+        EXPECT_EQ(loaded.value, c.expected);
+        int naming = 0;
+        for (const std::string& line : loaded.lines)
+            if (line.find("\"" + std::string(c.text) + "\" for " + c.key + " in record") != std::string::npos) ++naming;
+        EXPECT_EQ(naming, c.named ? 1 : 0) << testing::PrintToString(loaded.lines);
     }
 }
 

@@ -115,10 +115,12 @@ std::vector<Campaign_File> Campaign_Files(const fs::path& folder) {
         });
     });
     add(c.Character_Stats_Filename, Table(Load_Character_Class, Free_Character_Class));
+    // These give the faults of a failed load to their caller and show the others.
     add(c.Components_Filename, [](const fs::path& path) {
         TComp_Class_List list;
-        Lines lines;
-        list.Load(path.string(), &lines, 1.0);
+        Lines given;
+        Lines lines = Shown([&] { list.Load(path.string(), &given, 1.0); });
+        lines.insert(lines.end(), given.begin(), given.end());
         return lines;
     });
     add(c.Display_Text_Filename, Table(Load_Display_Text_Classes, Free_Display_Text_Classes));
@@ -149,8 +151,9 @@ std::vector<Campaign_File> Campaign_Files(const fs::path& folder) {
     add(c.Bitmap_Effects_Filename, Table(Load_Bitmap_Effects_From_Path, Free_Bitmap_Effects));
     add(c.Master_Enemies_Filename, [](const fs::path& path) {
         TEnemy_Class_List list;
-        Lines lines;
-        list.Load(path.string(), &lines);
+        Lines given;
+        Lines lines = Shown([&] { list.Load(path.string(), &given); });
+        lines.insert(lines.end(), given.begin(), given.end());
         return lines;
     });
     add(c.Master_Enemy_Groups_Filename, Table(Load_Enemy_Groups, Free_Enemy_Groups));

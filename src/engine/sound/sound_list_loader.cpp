@@ -37,14 +37,16 @@ void Copy_Errors(const TError_Lines& from, std::vector<std::string>& to) {
 
 }  // namespace
 
-void Load_Sound_List_File(TSound_List& list, const std::string& file_name, std::vector<std::string>& errors) {
+bool Load_Sound_List_File(TSound_List& list, const std::string& file_name, std::vector<std::string>& errors) {
     TSound_List_Data_File_Loader loader(file_name, list);
     loader.Load();
     Copy_Errors(loader.Get_Errors(), errors);
+    return !loader.Failed();
 }
 
-void Load_Sound_List_Text(TSound_List& list, const std::string& text, std::vector<std::string>& errors) {
+bool Load_Sound_List_Text(TSound_List& list, const std::string& text, std::vector<std::string>& errors) {
     TSound_List_Data_File_Loader loader("", list);
     loader.Load_Text(text);
     Copy_Errors(loader.Get_Errors(), errors);
+    return !loader.Failed();
 }
