@@ -1,6 +1,8 @@
 #include "foundation/data_converters.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/sys/text.h"
@@ -14,8 +16,9 @@ int Digit_Value(char c) {
     return 99;
 }
 
-// The whole-number rule shared by every integer converter; nullopt beyond the 64-bit range.
-std::optional<int64_t> Data_Integer(std::string_view s) {
+// The whole-number rule shared by every integer converter; nullopt for no number and beyond the
+// 64-bit range (Too_Large then set).
+std::optional<int64_t> Data_Integer(std::string_view s, bool* too_large = nullptr) {
     size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
     bool negative = false;
@@ -30,14 +33,18 @@ std::optional<int64_t> Data_Integer(std::string_view s) {
     }
     if (i == s.size()) return std::nullopt;
     uint64_t magnitude = 0;
+    bool overflow = false;
     for (; i < s.size(); ++i) {
         const int d = Digit_Value(s[i]);
         if (d >= base) return std::nullopt;
-        if (magnitude > (uint64_t(INT64_MAX) + 1 - d) / base) return std::nullopt;
-        magnitude = magnitude * base + d;
+        if (magnitude > (uint64_t(INT64_MAX) + 1 - d) / base) overflow = true;
+        if (!overflow) magnitude = magnitude * base + d;
     }
-    if (negative) return magnitude > uint64_t(INT64_MAX) ? INT64_MIN : -static_cast<int64_t>(magnitude);
-    if (magnitude > uint64_t(INT64_MAX)) return std::nullopt;
+    if (!overflow && negative) return magnitude > uint64_t(INT64_MAX) ? INT64_MIN : -static_cast<int64_t>(magnitude);
+    if (overflow || magnitude > uint64_t(INT64_MAX)) {
+        if (too_large) *too_large = true;
+        return std::nullopt;
+    }
     return static_cast<int64_t>(magnitude);
 }
 
@@ -88,6 +95,48 @@ int32_t Data_Str_To_Integer(std::string_view text) {
 }
 
 int32_t Data_Str_To_Int(std::string_view text) { return Data_Str_To_Integer(text); }
+
+TNumber_Reading Read_Whole_Text(std::string_view text, int64_t lo, int64_t hi, int64_t& value) {
+    if (platform::Trim(text).empty()) return TNumber_Reading::Empty;
+    bool too_large = false;
+    const auto v = Data_Integer(text, &too_large);
+    if (!v) return too_large ? TNumber_Reading::Outside : TNumber_Reading::No_Number;
+    if (*v < lo || *v > hi) return TNumber_Reading::Outside;
+    value = *v;
+    return TNumber_Reading::Held;
+}
+
+TNumber_Reading Read_Real_Text(std::string_view text, double& value) {
+    const std::string_view trimmed = platform::Trim(text);
+    if (trimmed.empty()) return TNumber_Reading::Empty;
+    if (const auto v = platform::Parse_Double(trimmed)) {
+        if (std::isnan(*v)) return TNumber_Reading::No_Number;
+        if (std::isinf(*v)) return TNumber_Reading::Outside;
+        value = *v;
+        return TNumber_Reading::Held;
+    }
+    // A number too large for a double ("1e999") is outside; one too small for it reads as 0.
+    const std::string digits(trimmed);
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(digits.c_str(), &end);
+    if (end != digits.c_str() + digits.size() || errno != ERANGE) return TNumber_Reading::No_Number;
+    if (std::isinf(v)) return TNumber_Reading::Outside;
+    value = 0.0;
+    return TNumber_Reading::Held;
+}
+
+bool Color_Parts_Held(std::string_view text) {
+    std::string_view rest = text;
+    const std::string_view red = Split_Part(rest);
+    const std::string_view green = Split_Part(rest);
+    for (const std::string_view part : {red, green, rest}) {
+        int64_t value = 0;
+        const TNumber_Reading reading = Read_Whole_Text(part, 0, 255, value);
+        if (reading != TNumber_Reading::Held && reading != TNumber_Reading::Empty) return false;
+    }
+    return true;
+}
 
 uint32_t Data_Str_To_Color(std::string_view text) {
     const Colour_Parts c = Colour(text);

@@ -1,11 +1,45 @@
 #include "foundation/data_file_loader.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <memory>
 
+#include "foundation/data_converters.h"
 #include "foundation/error_reporting.h"
 #include "foundation/utilities.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/text.h"
+
+namespace {
+
+TNumber_Key_Recorder* current_recorder = nullptr;
+
+TNumber_Bounds Type_Range(TNumber_Type type) {
+    switch (type) {
+        case TNumber_Type::Byte: case TNumber_Type::Color: return {0, 255};
+        case TNumber_Type::Word: return {0, 65535};
+        case TNumber_Type::Integer: return {INT32_MIN, INT32_MAX};
+        case TNumber_Type::Real: break;
+    }
+    return {};
+}
+
+// A value as a line shows it: whole numbers without decimals, others in their shortest form.
+std::string Number_Text(double v) {
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) return platform::Int_To_Str(static_cast<int64_t>(v));
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("?");
+}
+
+}  // namespace
+
+TNumber_Key_Recorder::TNumber_Key_Recorder() : outer_(current_recorder) { current_recorder = this; }
+
+TNumber_Key_Recorder::~TNumber_Key_Recorder() { current_recorder = outer_; }
+
+TNumber_Key_Recorder* TNumber_Key_Recorder::Current() { return current_recorder; }
 
 TData_File_Loader::TData_File_Loader(std::string file_name) : file_name_(std::move(file_name)) {}
 
@@ -15,6 +49,7 @@ void TData_File_Loader::Load_Text(std::string text) { Run(&text); }
 
 void TData_File_Loader::Run(const std::string* text) {
     errors_.clear();
+    mended_ = 0;
     errors_left_out_ = 0;
     try {
         std::unique_ptr<TData_File_Parser> parser =
@@ -84,8 +119,118 @@ void TData_File_Loader::Unknown_Value(std::string_view value, std::string_view f
               "\".");
 }
 
+void TData_File_Loader::Number_Fault(std::string_view what, std::string_view text, std::string_view key,
+                                     std::string_view read) {
+    if (Leave_Out_If_Full()) return;
+    Add_Error(std::string(what) + " \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) + " in record " +
+              Record_Label() + "; read as " + std::string(read) + ".");
+    ++mended_;
+}
+
+bool TData_File_Loader::Read_Number(std::string_view key, TNumber_Type type, TNumber_Bounds bounds, double& target,
+                                    bool required, std::string_view negative) {
+    const TNumber_Bounds range = Type_Range(type);
+    bounds.Lo = std::max(bounds.Lo, range.Lo);
+    bounds.Hi = std::min(bounds.Hi, range.Hi);
+    // A number the type cannot hold reads as the field's default, not as Outside.
+    if (TNumber_Key_Recorder* recorder = TNumber_Key_Recorder::Current())
+        recorder->Note({file_name_, record_no_, std::string(key), type, bounds});
+    std::string text;
+    if (!Get_Field(key, text, required)) return false;
+    double value = 0.0;
+    TNumber_Reading reading = TNumber_Reading::No_Number;
+    if (type == TNumber_Type::Real) {
+        reading = Read_Real_Text(text, value);
+    } else {
+        int64_t whole = 0;
+        reading = Read_Whole_Text(text, static_cast<int64_t>(range.Lo), static_cast<int64_t>(range.Hi), whole);
+        value = static_cast<double>(whole);
+    }
+    if (reading == TNumber_Reading::Outside || reading == TNumber_Reading::No_Number) {
+        Number_Fault(reading == TNumber_Reading::Outside ? "Number out of range" : "Not a number", text, key,
+                     Number_Text(target));
+        return true;
+    }
+    if (!negative.empty() && bounds.Lo == 0 && value < 0) {
+        if (!Leave_Out_If_Full()) {
+            Add_Error("Negative " + std::string(negative) + " \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) +
+                      " in record " + Record_Label() + ".");
+            ++mended_;
+        }
+        value = 0;
+    } else if (value < bounds.Lo || value > bounds.Hi) {
+        value = bounds.Outside ? *bounds.Outside : std::clamp(value, bounds.Lo, bounds.Hi);
+        Number_Fault("Number out of range", text, key, Number_Text(value));
+    }
+    target = value;
+    return true;
+}
+
+bool TData_File_Loader::Read_Word(std::string_view key, uint16_t& target, bool required) {
+    return Read_Bounded(key, target, {}, required);
+}
+
+bool TData_File_Loader::Read_Byte(std::string_view key, uint8_t& target, bool required) {
+    double value = target;
+    const bool found = Read_Number(key, TNumber_Type::Byte, {}, value, required);
+    target = static_cast<uint8_t>(value);
+    return found;
+}
+
+bool TData_File_Loader::Read_Int(std::string_view key, int32_t& target, bool required) {
+    return Read_Bounded(key, target, {}, required);
+}
+
+bool TData_File_Loader::Read_Real(std::string_view key, double& target, bool required) {
+    return Read_Number(key, TNumber_Type::Real, {}, target, required);
+}
+
+bool TData_File_Loader::Read_Bounded(std::string_view key, int32_t& target, TNumber_Bounds bounds, bool required) {
+    double value = target;
+    const bool found = Read_Number(key, TNumber_Type::Integer, bounds, value, required);
+    target = static_cast<int32_t>(value);
+    return found;
+}
+
+bool TData_File_Loader::Read_Bounded(std::string_view key, uint16_t& target, TNumber_Bounds bounds, bool required) {
+    double value = target;
+    const bool found = Read_Number(key, TNumber_Type::Word, bounds, value, required);
+    target = static_cast<uint16_t>(value);
+    return found;
+}
+
+bool TData_File_Loader::Read_Bounded(std::string_view key, double& target, TNumber_Bounds bounds, bool required) {
+    return Read_Number(key, TNumber_Type::Real, bounds, target, required);
+}
+
+bool TData_File_Loader::Read_Colour_Text(std::string_view key, std::string& text, bool required) {
+    if (TNumber_Key_Recorder* recorder = TNumber_Key_Recorder::Current())
+        recorder->Note({file_name_, record_no_, std::string(key), TNumber_Type::Color, Type_Range(TNumber_Type::Color)});
+    if (!Get_Field(key, text, required)) return false;
+    if (!Color_Parts_Held(text)) {
+        const uint32_t c = Data_Str_To_Color(text);
+        Number_Fault("Number out of range", text, key,
+                     Number_Text(c & 0xFF) + "," + Number_Text(c >> 8 & 0xFF) + "," + Number_Text(c >> 16 & 0xFF));
+    }
+    return true;
+}
+
+bool TData_File_Loader::Read_Color(std::string_view key, uint32_t& target, bool required) {
+    std::string text;
+    if (!Read_Colour_Text(key, text, required)) return false;
+    target = Data_Str_To_Color(text);
+    return true;
+}
+
+bool TData_File_Loader::Read_D3DColor(std::string_view key, uint32_t& target, bool required) {
+    std::string text;
+    if (!Read_Colour_Text(key, text, required)) return false;
+    target = Data_Str_To_D3DColor(text);
+    return true;
+}
+
 bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title) {
     if (loader.Get_Errors().empty()) return true;
     Display_Error_List(loader.Get_Errors(), title, loader.File_Name());
-    return false;
+    return !loader.Failed();
 }

@@ -25,13 +25,62 @@
 // record: End_Load is skipped, the line "Unable to load data file: "<file>"." is added, and what the
 // earlier records stored stays stored. Missing required fields and unknown enumeration texts only
 // add a line; the record goes on with its defaults.
+//
+// Numbers are read through the typed readers (Read_Word .. Read_Real, Read_Bounded). A text that
+// is no number the field can hold adds "Not a number "<text>" ..." (NaN too) or "Number out of
+// range "<text>" for <key> in record ...; read as <value>." (past its type's range, an infinity)
+// and leaves the field's default; a number the game cannot use (outside the bounds of its kind) is
+// named the same way and read as the nearest value allowed. An empty text reads as 0, unnamed.
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "foundation/data_file_parser.h"
+
+// The type a numeric field is read as.
+enum class TNumber_Type : uint8_t { Byte, Word, Integer, Real, Color };
+
+// The values a numeric field keeps as they stand: its type's range, narrowed by the bounds of its
+// kind. A value outside is read as the nearest bound, or as Outside when the kind gives one (where
+// the nearest bound would not work either). A colour's bounds hold for each of its three parts.
+struct TNumber_Bounds {
+    double Lo = -std::numeric_limits<double>::max();
+    double Hi = std::numeric_limits<double>::max();
+    std::optional<double> Outside = std::nullopt;
+};
+
+// A numeric field a loader asked for, present or not.
+struct TNumber_Key {
+    std::string File;
+    int32_t Record = 0;
+    std::string Key;
+    TNumber_Type Type = TNumber_Type::Integer;
+    TNumber_Bounds Bounds;
+};
+
+// While one lives, every numeric field any loader asks for is noted in it (the innermost one when
+// they nest): tests enumerate the numeric keys of the data files this way.
+class TNumber_Key_Recorder {
+public:
+    TNumber_Key_Recorder();
+    ~TNumber_Key_Recorder();
+    TNumber_Key_Recorder(const TNumber_Key_Recorder&) = delete;
+    TNumber_Key_Recorder& operator=(const TNumber_Key_Recorder&) = delete;
+
+    const std::vector<TNumber_Key>& Keys() const { return keys_; }
+    // The recorder in effect, or nullptr.
+    static TNumber_Key_Recorder* Current();
+    void Note(TNumber_Key key) { keys_.push_back(std::move(key)); }
+
+private:
+    std::vector<TNumber_Key> keys_;
+    TNumber_Key_Recorder* outer_;
+};
 
 class TData_File_Loader {
 public:
@@ -50,6 +99,9 @@ public:
     // and then one line counting the rest (a hostile file cannot flood memory or the window).
     // The line of a load that ended early always comes last. Owned by the loader.
     const TError_Lines& Get_Errors() const { return errors_; }
+    // Some line names a fault that was not mended where it was read: the numbers named and read
+    // as a default or a bound (and negative prices read as 0) leave the load a success.
+    bool Failed() const { return errors_.size() > mended_; }
     static constexpr size_t Max_Error_Lines = 1000;
     // The most of a record name or value that a line quotes; a longer text is cut there and
     // ends in "..." (a name of megabytes would otherwise be copied into every line).
@@ -81,6 +133,28 @@ protected:
     // The current record's fields, for loaders that walk them all.
     const TRecord_Names& Field_Names() const { return names_; }
     const TRecord_Values& Field_Values() const { return values_; }
+    // Typed readers. Each converts the field when it is present and leaves Target as it was when it
+    // is absent (a required field then adds the missing-field line); the result says whether the
+    // field was present. A text that is no number the type can hold is named and leaves Target as
+    // it was; an empty one reads as 0.
+    bool Read_Word(std::string_view key, uint16_t& target, bool required = true);
+    bool Read_Byte(std::string_view key, uint8_t& target, bool required = true);
+    bool Read_Int(std::string_view key, int32_t& target, bool required = true);
+    bool Read_Real(std::string_view key, double& target, bool required = true);
+    // "red,green,blue" as a window-system or a Direct3D colour; a part past a byte is named and read as 0.
+    bool Read_Color(std::string_view key, uint32_t& target, bool required = true);
+    bool Read_D3DColor(std::string_view key, uint32_t& target, bool required = true);
+    // The same for a number the game can only use within Bounds (one kind of value: a size, a
+    // scale, a time): a value outside is named and read as the nearest bound.
+    bool Read_Bounded(std::string_view key, int32_t& target, TNumber_Bounds bounds, bool required = true);
+    bool Read_Bounded(std::string_view key, uint16_t& target, TNumber_Bounds bounds, bool required = true);
+    bool Read_Bounded(std::string_view key, double& target, TNumber_Bounds bounds, bool required = true);
+    // The core of the numeric readers: Target in Bounds, within the type's range. With Negative
+    // given, a value below a lower bound of 0 is named "Negative <Negative> "<text>" for <key> in
+    // record ..." instead.
+    bool Read_Number(std::string_view key, TNumber_Type type, TNumber_Bounds bounds, double& target, bool required,
+                     std::string_view negative = {});
+
     // Adds a fault line of the subclass's own.
     void Add_Error(std::string line);
     // Once the list holds Max_Error_Lines, counts one more line as left out and gives true: a
@@ -95,12 +169,16 @@ protected:
 
 private:
     void Run(const std::string* text);
+    bool Read_Colour_Text(std::string_view key, std::string& text, bool required);
+    // "<What> "<text>" for <key> in record ...; read as <read>."
+    void Number_Fault(std::string_view what, std::string_view text, std::string_view key, std::string_view read);
     // Closes the list: the count of the lines left out, if any.
     void Finish_Errors();
 
     std::string file_name_;
     int32_t record_no_ = 0;
     TError_Lines errors_;
+    size_t mended_ = 0;  // lines of numbers read as a default or a bound
     size_t errors_left_out_ = 0;
     TRecord_Names names_;
     TRecord_Values values_;
@@ -108,5 +186,5 @@ private:
 };
 
 // The usual end of a Load_ routine: when the loader gathered faults, shows them all in the
-// error-list window under Title with the file name as subtitle, and gives false; else true.
+// error-list window under Title with the file name as subtitle; gives false when the load Failed.
 bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title);

@@ -1,6 +1,7 @@
 #include "foundation/error_reporting.h"
 
 #include "foundation/game_singletons.h"
+#include "foundation/missing_files.h"
 #include "foundation/services/main_window_services.h"
 #include "platform/sys/dialogs.h"
 #include "platform/sys/paths.h"
@@ -11,7 +12,10 @@ void Show_Message_Box(const std::string& caption, const std::string& text) {
 
 void Display_Error_List(const std::vector<std::string>& lines, const std::string& title, const std::string& subtitle) {
     // The subtitle is mostly a file's path: shown with one kind of separator.
-    platform::Dialog_Service().Show_Error_List(title + platform::Shown_Path(subtitle), lines);
+    const std::string header = title + platform::Shown_Path(subtitle);
+    // A file's faults are shown once a run.
+    if (!subtitle.empty() && Missing_Files && Missing_Files->Shown_Before(header, lines)) return;
+    platform::Dialog_Service().Show_Error_List(header, lines);
 }
 
 void Show_Game_Message(const std::string& title, const std::string& text) {

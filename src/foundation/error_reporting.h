@@ -8,7 +8,8 @@
 void Show_Message_Box(const std::string& caption, const std::string& text);
 
 // The error-list window (caption "Errors") showing Title + Subtitle as its header and every line
-// below it, modal until closed. Loaders pass "<Kind> Data File Errors: " and the file name.
+// below it, modal until closed. Loaders pass "<Kind> Data File Errors: " and the file name. A list
+// with a subtitle (a file) that the run's Missing_Files saw shown before is not shown again.
 void Display_Error_List(const std::vector<std::string>& lines, const std::string& title, const std::string& subtitle);
 
 // Hand a titled text to the main window's in-game message dialog (shown at once, or queued while

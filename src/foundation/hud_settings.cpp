@@ -62,14 +62,8 @@ protected:
     }
 
 private:
-    void Word(const std::string& key, uint16_t& target) {
-        std::string value;
-        if (Get_Field(key, value, true)) target = Data_Str_To_Word(value);
-    }
-    void Int(const std::string& key, int32_t& target) {
-        std::string value;
-        if (Get_Field(key, value, true)) target = Data_Str_To_Int(value);
-    }
+    void Word(const std::string& key, uint16_t& target) { Read_Word(key, target); }
+    void Int(const std::string& key, int32_t& target) { Read_Int(key, target); }
 };
 
 }  // namespace

@@ -24,6 +24,14 @@ void TMissing_Files::Report() {
     Display_Error_List(lines, "File Errors", "");
 }
 
+bool TMissing_Files::Shown_Before(const std::string& header, const std::vector<std::string>& lines) {
+    std::vector<std::string> list{header};
+    list.insert(list.end(), lines.begin(), lines.end());
+    if (std::find(lists_shown_.begin(), lists_shown_.end(), list) != lists_shown_.end()) return true;
+    lists_shown_.push_back(std::move(list));
+    return false;
+}
+
 void Note_Missing_File(const std::string& path, const std::string& kind) {
     if (Missing_Files) {
         Missing_Files->Note(path, kind);

@@ -1,7 +1,8 @@
 #pragma once
 // The files the game could not have (missing, empty or not readable): pictures, meshes, name
 // files. The game goes on without them, screens keeping their places; each file is named to the
-// player once a run, in one error list for all the files noted since the last report.
+// player once a run, in one error list for all the files noted since the last report. The faults
+// of a data file are shown once a run too: the same list of the same file is not shown again.
 
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@ public:
     void Note(const std::string& path, const std::string& kind);
     // One error list naming every file noted and not yet named; nothing when there is none.
     void Report();
+    // False the first time this run a file's error list (its header and lines) is asked about,
+    // true after: a file read at the campaign choice and again at the ship dialog, or at a new
+    // game and again at a load, is listed once.
+    bool Shown_Before(const std::string& header, const std::vector<std::string>& lines);
 
 private:
     struct TFile {
@@ -19,6 +24,7 @@ private:
     };
     std::vector<TFile> pending_;
     std::vector<std::string> named_;
+    std::vector<std::vector<std::string>> lists_shown_;  // each the header, then the lines
 };
 
 // Notes a file on the run's list (the singleton Missing_Files), which the main window reports

@@ -27,7 +27,7 @@ int32_t Random_Range(int32_t lo, int32_t hi) {
 }
 
 double Random_Real_Range(double lo, double hi) {
-    const int32_t n = platform::Range_Checked_Trunc<int32_t>(hi - lo);
+    const int32_t n = platform::Saturated_Trunc<int32_t>(hi - lo);
     if (n <= 0) return lo;
     return lo + platform::Random(n);
 }

@@ -92,9 +92,9 @@ private:
             Read_Int(p + " Min Time", s.Min_Time);
             Read_Int(p + " Max Time", s.Max_Time);
             double d = 0;
-            if (Read_Real(p + " Min Distance", d)) s.Min_Distance = static_cast<float>(d * scale_);
+            if (Read_Bounded(p + " Min Distance", d, number_kinds::Coordinate)) s.Min_Distance = static_cast<float>(d * scale_);
             d = 0;
-            if (Read_Real(p + " Max Distance", d)) s.Max_Distance = static_cast<float>(d * scale_);
+            if (Read_Bounded(p + " Max Distance", d, number_kinds::Coordinate)) s.Max_Distance = static_cast<float>(d * scale_);
             uint16_t used = 0;
             Read_Word(p + " Number Of Used Patterns", used);
             s.Used_Patterns.resize(static_cast<size_t>(Bounded(used)));
@@ -151,14 +151,14 @@ void TAI_Script::Select_State(uint16_t ai, uint16_t& state, uint8_t& behaviour, 
     auto eligible = [distance](const TAI_State& s) { return s.Min_Distance <= distance && distance <= s.Max_Distance; };
     int32_t sum = 0;
     for (const TAI_State& s : states)
-        if (eligible(s)) sum = platform::Checked_Add(sum, s.Chance);
+        if (eligible(s)) sum = platform::Saturated_Add(sum, s.Chance);
     if (sum < 1) return;
     const int32_t roll = Random_Range(1, sum);
     int32_t running = 0;
     for (size_t j = 0; j < states.size(); ++j) {
         const TAI_State& s = states[j];
         if (!eligible(s)) continue;
-        running = platform::Checked_Add(running, s.Chance);
+        running = platform::Saturated_Add(running, s.Chance);
         uint8_t b = 0;
         if (roll <= running && Is_Behaviour(s.Name, b)) {
             state = static_cast<uint16_t>(j + 1);
@@ -188,7 +188,7 @@ void TAI_Script::Select_Pattern(uint16_t ai, uint16_t state, std::string& patter
     int32_t running = 0;
     const std::string* chosen = nullptr;
     for (const TAI_Used_Pattern& u : s->Used_Patterns) {
-        running = platform::Checked_Add(running, u.Chance);
+        running = platform::Saturated_Add(running, u.Chance);
         if (roll <= running) {
             chosen = &u.Name;
             break;

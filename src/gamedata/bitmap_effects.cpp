@@ -43,8 +43,8 @@ protected:
         Read_Str("Sound Filename", e.Sound_Filename);
         Read_Real("Speed", e.Speed);
         Read_Real("Turn Rate", e.Turn_Rate);
-        Read_Real("Width", e.Width);
-        Read_Real("Height", e.Height);
+        Read_Bounded("Width", e.Width, number_kinds::Extent);
+        Read_Bounded("Height", e.Height, number_kinds::Extent);
         if (Read_Word("Number Of Frames", e.Number_Of_Frames))
             e.Number_Of_Frames = static_cast<uint16_t>(Bounded(e.Number_Of_Frames));
         if (e.Number_Of_Frames == 0) return;

@@ -1,6 +1,5 @@
 #include "gamedata/campaign_class.h"
 
-#include "foundation/data_converters.h"
 #include "gamedata/content_loader.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
@@ -88,12 +87,12 @@ private:
 
     void Load_Campaign() {
         for (const Text_Key& k : Text_Keys) Read_Str(k.key, c_.*k.field);
-        Read_Int("Map Size Width", c_.Map_Size_Width);
-        Read_Int("Map Size Height", c_.Map_Size_Height);
-        Read_Int("Map Square Size", c_.Map_Square_Size);
-        Read_Real("Map Scaling Factor", c_.Map_Scaling_Factor);
-        Read_Real("Weapon Scaling Factor", c_.Weapon_Scaling_Factor);
-        Read_Real("Job Time Scaling Factor", c_.Job_Time_Scaling_Factor);
+        Read_Bounded("Map Size Width", c_.Map_Size_Width, number_kinds::System_Size);
+        Read_Bounded("Map Size Height", c_.Map_Size_Height, number_kinds::System_Size);
+        Read_Bounded("Map Square Size", c_.Map_Square_Size, number_kinds::Map_Square);
+        Read_Bounded("Map Scaling Factor", c_.Map_Scaling_Factor, number_kinds::Scale_Factor);
+        Read_Bounded("Weapon Scaling Factor", c_.Weapon_Scaling_Factor, number_kinds::Scale_Factor);
+        Read_Bounded("Job Time Scaling Factor", c_.Job_Time_Scaling_Factor, number_kinds::Scale_Factor);
         Read_Str("Starting Player Race", c_.Starting_Player_Race);
 
         uint16_t count = 0;
@@ -103,7 +102,9 @@ private:
             c_.Race_Ship_Names_Files.push_back(Entry(Numbered_Key("Race ", i, " Ship Names Filename")));
             c_.Race_Allies_Lists.push_back(Entry(Numbered_Key("Race ", i, " Allies List")));
             c_.Race_Random_Speech_Files.push_back(Entry(Numbered_Key("Race ", i, " Random Speech Filename")));
-            c_.Race_Random_Speech_Colors.Add(Data_Str_To_Color(Entry(Numbered_Key("Race ", i, " Random Speech Color"))));
+            uint32_t colour = 0;
+            Read_Color(Numbered_Key("Race ", i, " Random Speech Color"), colour);
+            c_.Race_Random_Speech_Colors.Add(colour);
         }
         Read_Int("Random Speech Check Time Interval (ms)", c_.Random_Speech_Check_Interval);
 
@@ -126,7 +127,7 @@ private:
             if (c_.Restricted_Site_Restrictions.back() == "Credits")
                 Read_Credits(amount_key, amount);
             else
-                amount = Data_Str_To_Int(Entry(amount_key));
+                Read_Int(amount_key, amount);
             c_.Restricted_Site_Amounts.Add(amount);
         }
 
@@ -159,9 +160,10 @@ private:
         Read_Str("Map Music Filename", map->Music_File);
         Read_Word("Map Number of Connections", map->Connection_Count);
         for (int32_t i = 1; i <= Bounded(map->Connection_Count); ++i) {
-            const uint16_t entrance = Data_Str_To_Word(Entry(Numbered_Key("Map Conn ", i, " Entrance ID")));
-            const uint16_t destination = Data_Str_To_Word(Entry(Numbered_Key("Map Conn ", i, " Destination Map Number")));
-            const uint16_t dest_entrance = Data_Str_To_Word(Entry(Numbered_Key("Map Conn ", i, " Dest Entrance ID")));
+            uint16_t entrance = 0, destination = 0, dest_entrance = 0;
+            Read_Word(Numbered_Key("Map Conn ", i, " Entrance ID"), entrance);
+            Read_Word(Numbered_Key("Map Conn ", i, " Destination Map Number"), destination);
+            Read_Word(Numbered_Key("Map Conn ", i, " Dest Entrance ID"), dest_entrance);
             std::string type = Entry(Numbered_Key("Map Conn ", i, " Connection Type"));
             if (entrance < 1 || destination < 1 || dest_entrance < 1) continue;
             map->Conn_Entrance_IDs.Add(entrance);

@@ -95,21 +95,23 @@ private:
         if (Read_Real("Weapon Damage Point Blank", c.Damage_Point_Blank)) c.Damage_Point_Blank *= Weapon_Scale;
         Read_Real("Weapon Damage Dec Per 10 Rng", c.Damage_Dec_Per_10);
         Read_Real("Weapon Damage Inc Per Level", c.Damage_Inc_Per_Level);
-        if (Read_Real("Weapon Damage Maximum Range", c.Max_Range)) c.Max_Range *= Weapon_Scale;
+        if (Read_Bounded("Weapon Damage Maximum Range", c.Max_Range, number_kinds::Not_Negative))
+            c.Max_Range *= Weapon_Scale;
         Get_Field("Weapon Damage Type", text, true);
         const auto damage = Match_Enum_Text(text, Damage_Type_Low, Damage_Type_High, Damage_Type_To_Str, Exact_Case);
         if (damage)
             c.Damage_Type = static_cast<uint8_t>(*damage);
         else
             Unknown_Value(text, "Weapon Damage Type");
-        Read_Int("Weapon Reload Rate MS", c.Reload_Ms);
+        Read_Bounded("Weapon Reload Rate MS", c.Reload_Ms, number_kinds::Not_Negative);
         Read_Str("Weapon Display Effect Name", c.Display_Effect_Name);
         Read_Str("Weapon Explosion Effect Name", c.Explosion_Effect_Name);
         Read_D3DColor("Weapon Beam Burn Color", c.Beam_Color);
-        Read_Int("Weapon Beam Duration", c.Beam_Duration);
+        Read_Bounded("Weapon Beam Duration", c.Beam_Duration, number_kinds::Not_Negative);
         Read_Bool("Weapon Autofires", c.Autofires);
         Read_Word("Weapon Tonnage Structure", c.Weapon_Structure);
-        if (c.Weapon_Type == 5) Read_Real("Weapon Mine Activation Time (s)", c.Mine_Activation_Time);
+        if (c.Weapon_Type == 5)
+            Read_Bounded("Weapon Mine Activation Time (s)", c.Mine_Activation_Time, number_kinds::Not_Negative);
     }
 
     TComp_Class_List& list_;
@@ -155,11 +157,12 @@ bool TComp_Class_List::Load(const std::string& file_name, std::vector<std::strin
     file_name_ = file_name;
     TComp_Class_Data_File_Loader loader(file_name, *this, weapon_scale);
     loader.Load();
-    if (errors)
+    // The caller gathers the faults of a failed load; numbers mended where read are shown here.
+    if (errors && loader.Failed())
         *errors = loader.Get_Errors();
     else if (!loader.Get_Errors().empty())
         Display_Error_List(loader.Get_Errors(), "Item Class Data File Errors: ", file_name);
-    return loader.Get_Errors().empty();
+    return !loader.Failed();
 }
 
 bool Ensure_Comp_Classes(const std::string& file_name, std::vector<std::string>* errors, double weapon_scale) {

@@ -80,9 +80,10 @@ public:
     // nullptr when there is none.
     TComp_Class* Find_Comp_Class(std::string_view name) const;
 
-    // Frees every class and reads the file with that weapon scale. Faults go to Errors (cleared
-    // first) when given, else to the error-list window under "Item Class Data File Errors: " + the
-    // file name; they make the result false (the classes read stay).
+    // Frees every class and reads the file with that weapon scale. The faults of a failed load go
+    // to Errors when given, else (and those of numbers mended where read, always) to the error-list
+    // window under "Item Class Data File Errors: " + the file name; a failure gives false (the
+    // classes read stay).
     bool Load(const std::string& file_name, std::vector<std::string>* errors, double weapon_scale);
     const std::string& File_Name() const { return file_name_; }
 

@@ -18,7 +18,7 @@ TComp_Level_Values Comp_Class_Level_Values(const TComp_Class& c, uint16_t min_le
     if (c.Uses_Levels) {
         v.Credit_Value = platform::Saturated_Trunc<int32_t>(
             static_cast<double>(c.Base_Credit_Value) * (static_cast<double>(steps * c.Credit_Inc_Pct) + 100.0) / 100.0);
-        v.Energy = platform::Range_Checked<int32_t>(steps * c.Energy_Inc_Per_Level + c.Energy_Consumption);
+        v.Energy = platform::Saturated<int32_t>(steps * c.Energy_Inc_Per_Level + c.Energy_Consumption);
         v.Damage_Point_Blank = static_cast<double>(steps) * c.Damage_Inc_Per_Level + c.Damage_Point_Blank;
     } else {
         v.Credit_Value = c.Base_Credit_Value;
@@ -33,8 +33,8 @@ TComp_Level_Values Comp_Class_Level_Values(const TComp_Class& c, uint16_t min_le
     for (int32_t i = 1; i <= c.Effects.Count(); ++i) {
         const TEffect_Entry& e = c.Effects.Entry(i);
         if (e.Type == Additional_Tonnage_Structure) {
-            structure += platform::Range_Checked_Trunc<int32_t>(c.Effects.Get_Amount(i, effect_level, 0));
-            structure = platform::Range_Checked<uint16_t>(structure);
+            structure += platform::Saturated_Trunc<int32_t>(c.Effects.Get_Amount(i, effect_level, 0));
+            structure = platform::Saturated<uint16_t>(structure);
         } else if (e.Type == Additional_Energy_Consumption) {
             energy += level_energy;
         } else {
@@ -42,6 +42,6 @@ TComp_Level_Values Comp_Class_Level_Values(const TComp_Class& c, uint16_t min_le
         }
     }
     v.Structure = static_cast<uint16_t>(structure);
-    v.Energy = platform::Range_Checked<int32_t>(energy);
+    v.Energy = platform::Saturated<int32_t>(energy);
     return v;
 }

@@ -42,9 +42,11 @@ protected:
             Read_Word(p + " Weapon Firing Point", firing_point);
             if (firing_point != 0) {
                 double arc = 0;
-                if (Read_Real(p + " Weapon Arc Start", arc)) arc_start = platform::Range_Checked_Trunc<uint16_t>(arc * 10.0);
+                if (Read_Bounded(p + " Weapon Arc Start", arc, number_kinds::Arc_Degrees))
+                    arc_start = static_cast<uint16_t>(arc * 10.0);
                 arc = 0;
-                if (Read_Real(p + " Weapon Arc End", arc)) arc_end = platform::Range_Checked_Trunc<uint16_t>(arc * 10.0);
+                if (Read_Bounded(p + " Weapon Arc End", arc, number_kinds::Arc_Degrees))
+                    arc_end = static_cast<uint16_t>(arc * 10.0);
             }
             if (group.empty()) continue;
             c.X_Positions.Add(x);

@@ -1,5 +1,7 @@
 #include "gamedata/content_loader.h"
 
+#include <limits>
+
 #include "foundation/data_converters.h"
 #include "platform/sys/text.h"
 
@@ -10,16 +12,6 @@ std::string Numbered_Key(std::string_view prefix, int64_t number, std::string_vi
     return key;
 }
 
-namespace {
-
-template <typename T, typename Convert>
-bool Read_Converted(bool found, const std::string& text, T& target, Convert convert) {
-    if (found) target = convert(text);
-    return found;
-}
-
-}  // namespace
-
 bool TContent_File_Loader::Read_Str(std::string_view key, std::string& target, bool required) {
     std::string text;
     if (!Get_Field(key, text, required)) return false;
@@ -27,74 +19,42 @@ bool TContent_File_Loader::Read_Str(std::string_view key, std::string& target, b
     return true;
 }
 
-bool TContent_File_Loader::Read_Word(std::string_view key, uint16_t& target, bool required) {
-    std::string text;
-    return Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Word);
-}
+namespace {
 
-bool TContent_File_Loader::Read_Byte(std::string_view key, uint8_t& target, bool required) {
-    std::string text;
-    return Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Byte);
-}
+constexpr TNumber_Bounds Not_Negative{0, std::numeric_limits<double>::max()};
 
-bool TContent_File_Loader::Read_Int(std::string_view key, int32_t& target, bool required) {
-    std::string text;
-    return Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Int);
-}
-
-template <typename T>
-void TContent_File_Loader::Refuse_Negative(T& target, std::string_view what, std::string_view text,
-                                           std::string_view key) {
-    if (!(target < 0)) return;
-    Add_Error("Negative " + std::string(what) + " \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) +
-              " in record " + Record_Label() + ".");
-    target = 0;
-}
+}  // namespace
 
 bool TContent_File_Loader::Read_Credits(std::string_view key, int32_t& target, bool required) {
-    std::string text;
-    if (!Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Int)) return false;
-    Refuse_Negative(target, "credit value", text, key);
-    return true;
+    double value = target;
+    const bool found = Read_Number(key, TNumber_Type::Integer, Not_Negative, value, required, "credit value");
+    target = static_cast<int32_t>(value);
+    return found;
 }
 
 bool TContent_File_Loader::Read_Price(std::string_view key, double& target, bool required) {
-    std::string text;
-    if (!Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Real)) return false;
-    Refuse_Negative(target, "credit value", text, key);
-    return true;
+    return Read_Number(key, TNumber_Type::Real, Not_Negative, target, required, "credit value");
 }
 
 bool TContent_File_Loader::Read_Percentage(std::string_view key, int32_t& target, bool required) {
-    std::string text;
-    if (!Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Int)) return false;
-    Refuse_Negative(target, "percentage", text, key);
-    return true;
-}
-
-bool TContent_File_Loader::Read_Real(std::string_view key, double& target, bool required) {
-    std::string text;
-    return Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Real);
+    double value = target;
+    const bool found = Read_Number(key, TNumber_Type::Integer, Not_Negative, value, required, "percentage");
+    target = static_cast<int32_t>(value);
+    return found;
 }
 
 bool TContent_File_Loader::Read_Bool(std::string_view key, bool& target, bool required) {
     std::string text;
-    return Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Bool);
-}
-
-bool TContent_File_Loader::Read_Color(std::string_view key, uint32_t& target, bool required) {
-    std::string text;
-    return Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_Color);
-}
-
-bool TContent_File_Loader::Read_D3DColor(std::string_view key, uint32_t& target, bool required) {
-    std::string text;
-    return Read_Converted(Get_Field(key, text, required), text, target, Data_Str_To_D3DColor);
+    if (!Get_Field(key, text, required)) return false;
+    target = Data_Str_To_Bool(text);
+    return true;
 }
 
 TData_Record_Access TContent_File_Loader::Record_Access() {
     return TData_Record_Access{
         [this](std::string_view name, std::string& value, bool required) { return Get_Field(name, value, required); },
+        [this](std::string_view name, uint16_t& value, bool required) { return Read_Word(name, value, required); },
+        [this](std::string_view name, double& value, bool required) { return Read_Real(name, value, required); },
         [this](std::string_view value, std::string_view field) { Unknown_Value(value, field); },
         Field_Names().Count()};
 }

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,12 @@
 #include "foundation/data_file_loader.h"
 
 // The current record of a loader as the effect-list and requirement readers see it: the field
-// reader (name, value, required) and the unmatched-value report (value, field name).
+// reader (name, value, required), the loader's typed number readers (name, target, required) and
+// the unmatched-value report (value, field name).
 struct TData_Record_Access {
     std::function<bool(std::string_view, std::string&, bool)> Get_Field;
+    std::function<bool(std::string_view, uint16_t&, bool)> Read_Word;
+    std::function<bool(std::string_view, double&, bool)> Read_Real;
     std::function<void(std::string_view, std::string_view)> Unknown_Value;
     // The number of fields the record holds: numbered entries are read up to it at most.
     int32_t Field_Count = INT32_MAX;
@@ -21,21 +25,47 @@ struct TData_Record_Access {
     int32_t Bounded(int32_t count) const { return count < Field_Count ? count : Field_Count; }
 };
 
+// The kinds of numbers bounded where they are read (TData_File_Loader::Read_Bounded): a value
+// outside its kind's bounds is named and read as the nearest one allowed. Every other number is
+// read as its type holds it and held to its range where play uses it.
+namespace number_kinds {
+
+// A system's width or height: the occupancy grid holds up to 20,000. One outside is read as that
+// much, where every object of a system lies inside (the ship and the minds keep within the size).
+inline constexpr TNumber_Bounds System_Size{1, 20000, 20000};
+// The side of a square of the system map.
+inline constexpr TNumber_Bounds Map_Square{1, 20000};
+// A campaign's scaling factor (map places, weapons, job times): one outside is read as 1, no
+// scaling (0 or less gathers every place at one point and makes weapons heal).
+inline constexpr TNumber_Bounds Scale_Factor{0.01, 100, 1.0};
+// A place or an offset in space: within a million units, where a float still places it.
+inline constexpr TNumber_Bounds Coordinate{-1e6, 1e6};
+// A radius, a distance or a size in space.
+inline constexpr TNumber_Bounds Extent{0, 1e6};
+// A ship's top speed, acceleration or turn rate, per step: never below none.
+inline constexpr TNumber_Bounds Ship_Motion{0, 1000};
+// An amount never below none: a ship's tonnage, hull, crew, armour, shields and energy; a weapon's
+// range, reload and beam time; a mine's arming time.
+inline constexpr TNumber_Bounds Not_Negative{0, std::numeric_limits<double>::max()};
+// An arc in degrees, kept in tenths of a degree in a word.
+inline constexpr TNumber_Bounds Arc_Degrees{0, 6553.5};
+// A chance in per cent kept in a byte.
+inline constexpr TNumber_Bounds Byte_Chance{0, 255};
+
+}  // namespace number_kinds
+
 // Prefix + the number in decimal + Suffix: Numbered_Key("Race ", 2, " Allies List").
 std::string Numbered_Key(std::string_view prefix, int64_t number, std::string_view suffix);
 
-// A data-file loader with typed readers. Each reader converts the field when it is present and
-// leaves Target as it was when it is absent (a required field then adds the missing-field line);
-// the result says whether the field was present.
+// A data-file loader with typed readers (the numeric ones are the loader base's). Each reader
+// converts the field when it is present and leaves Target as it was when it is absent (a required
+// field then adds the missing-field line); the result says whether the field was present.
 class TContent_File_Loader : public TData_File_Loader {
 public:
     using TData_File_Loader::TData_File_Loader;
 
 protected:
     bool Read_Str(std::string_view key, std::string& target, bool required = true);
-    bool Read_Word(std::string_view key, uint16_t& target, bool required = true);
-    bool Read_Byte(std::string_view key, uint8_t& target, bool required = true);
-    bool Read_Int(std::string_view key, int32_t& target, bool required = true);
     // A price: a negative one would pay the player for buying, so it is reported and read as 0.
     bool Read_Credits(std::string_view key, int32_t& target, bool required = true);
     // The same for a price with decimals (a price per unit).
@@ -43,10 +73,7 @@ protected:
     // A percentage added per step: a negative one is reported and read as 0, as the percentages
     // read as words are never negative.
     bool Read_Percentage(std::string_view key, int32_t& target, bool required = true);
-    bool Read_Real(std::string_view key, double& target, bool required = true);
     bool Read_Bool(std::string_view key, bool& target, bool required = true);
-    bool Read_Color(std::string_view key, uint32_t& target, bool required = true);
-    bool Read_D3DColor(std::string_view key, uint32_t& target, bool required = true);
 
     // The field reader and unmatched-value report of this loader, for TEffect_List and TRequirements.
     TData_Record_Access Record_Access();
@@ -55,9 +82,4 @@ protected:
     // count is malformed (its entries cannot all have keys), and reading it whole would cost work
     // and error lines out of all proportion to the file.
     int32_t Bounded(int32_t count) const { return count < Field_Names().Count() ? count : Field_Names().Count(); }
-
-private:
-    // Target below 0: the line "Negative <what> "<text>" for <key> in record ..." and Target 0.
-    template <typename T>
-    void Refuse_Negative(T& target, std::string_view what, std::string_view text, std::string_view key);
 };

@@ -31,7 +31,7 @@ std::string No_Decimals(double v) {
     return text;
 }
 
-std::string Whole(double v) { return platform::Int_To_Str(platform::Range_Checked_Trunc<int64_t>(v)); }
+std::string Whole(double v) { return platform::Int_To_Str(platform::Saturated_Trunc<int64_t>(v)); }
 
 }  // namespace
 
@@ -73,7 +73,9 @@ void TEffect_List::Load_From_Data_File(std::string_view prefix, const TData_Reco
     std::string text;
     std::string key(prefix);
     key += "Number of Effects";
-    const int32_t count = record.Bounded(record.Get_Field(key, text, true) ? Data_Str_To_Word(text) : 0);
+    uint16_t stated = 0;
+    record.Read_Word(key, stated, true);
+    const int32_t count = record.Bounded(stated);
     entries_.resize(count);
     for (int32_t i = 1; i <= count; ++i) {
         TEffect_Entry& e = entries_[static_cast<size_t>(i - 1)];
@@ -85,10 +87,8 @@ void TEffect_List::Load_From_Data_File(std::string_view prefix, const TData_Reco
             continue;
         }
         e.Type = static_cast<uint8_t>(*type);
-        if (record.Get_Field(Numbered_Key(std::string(prefix) + "Effect ", i, " Base Amount"), text, true))
-            e.Base_Amount = Data_Str_To_Real(text);
-        if (record.Get_Field(Numbered_Key(std::string(prefix) + "Effect ", i, " Amount Per Level"), text, true))
-            e.Amount_Per_Level = Data_Str_To_Real(text);
+        record.Read_Real(Numbered_Key(std::string(prefix) + "Effect ", i, " Base Amount"), e.Base_Amount, true);
+        record.Read_Real(Numbered_Key(std::string(prefix) + "Effect ", i, " Amount Per Level"), e.Amount_Per_Level, true);
     }
 }
 

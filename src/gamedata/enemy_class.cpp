@@ -38,11 +38,12 @@ bool TEnemy_Class_List::Load(const std::string& file_name, std::vector<std::stri
     TEnemy_Class_Data_File_Loader loader(file_name, *this);
     loader.Load();
     if (loader.Get_Errors().empty()) return true;
-    if (errors)
+    // The caller gathers the faults of a failed load; numbers mended where read are shown here.
+    if (errors && loader.Failed())
         *errors = loader.Get_Errors();
     else
         Display_Error_List(loader.Get_Errors(), "Enemy Class Data File Errors: ", file_name);
-    return false;
+    return !loader.Failed();
 }
 
 TEnemy_Class* TEnemy_Class_List::Get_By_ID(uint16_t id) const {

@@ -108,12 +108,12 @@ private:
         if (Read_Str(key, text)) list.push_back(std::move(text));
     }
 
-    // Days x the campaign's job time factor, truncated; beyond 16 bits a platform::ERange_Error.
+    // Days x the campaign's job time factor, truncated; beyond 16 bits the most a word holds.
     void Read_Days(const std::string& key, uint16_t& target) {
         uint16_t days = 0;
         if (!Read_Word(key, days)) return;
         const double factor = Campaign ? Campaign->Job_Time_Scaling_Factor : 1.0;
-        target = platform::Range_Checked_Trunc<uint16_t>(days * factor);
+        target = platform::Saturated_Trunc<uint16_t>(days * factor);
     }
 
     void Read_Ship_Variations(const std::string& q, TJob_Ship_Variations& v) {

@@ -4,7 +4,6 @@
 #include "foundation/enum_tables.h"
 #include "foundation/enum_text_match.h"
 #include "gamedata/content_loader.h"
-#include "platform/sys/checked.h"
 
 std::unique_ptr<TClass_Quadrant_Map> Quadrant_Map_Class;
 TContent_Table<TClass_Quadrant_Map_System> Quadrant_Map_Systems;
@@ -56,12 +55,13 @@ private:
         Read_Word("System ID", s.System_ID);
         if (Read_Str("System Name", s.System_Name)) Set_Record_Name(s.System_Name);
         s.System_Type = Read_Colour("System Type", Quad_Map_System_Type_To_Str);
+        // A place is held to what the offset leaves of a word.
         uint16_t place = 0;
-        Read_Word("System Xloc", place);
-        s.X = platform::Range_Checked<uint16_t>(place + x_offset);  // beyond 16 bits ends the load
+        Read_Bounded("System Xloc", place, {0, 65535.0 - x_offset});
+        s.X = static_cast<uint16_t>(place + x_offset);
         place = 0;
-        Read_Word("System Yloc", place);
-        s.Y = platform::Range_Checked<uint16_t>(place + y_offset);
+        Read_Bounded("System Yloc", place, {0, 65535.0 - y_offset});
+        s.Y = static_cast<uint16_t>(place + y_offset);
         Read_Bool("Is Visible", s.Visible);
         Read_Word("Number Of Links", s.Link_Count);
         for (int32_t i = 1; i <= Bounded(s.Link_Count); ++i) {

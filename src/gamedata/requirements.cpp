@@ -72,8 +72,9 @@ bool TRequirements::Load(TSave_Reader& stream) {
 void TRequirements::Load_From_Data_File(std::string_view prefix, const TData_Record_Access& record) {
     const std::string p(prefix);
     std::string text;
-    const int32_t count =
-        record.Bounded(record.Get_Field(p + "Number of Requirements", text, true) ? Data_Str_To_Word(text) : 0);
+    uint16_t stated = 0;
+    record.Read_Word(p + "Number of Requirements", stated, true);
+    const int32_t count = record.Bounded(stated);
     for (int32_t i = 1; i <= count; ++i) {
         const std::string type_key = Numbered_Key(p + "Req ", i, " Type");
         const std::string amount_key = Numbered_Key(p + "Req ", i, " Amount");
@@ -84,15 +85,15 @@ void TRequirements::Load_From_Data_File(std::string_view prefix, const TData_Rec
         const auto type = Match_Enum_Text(text, 1, 8, Requirement_Type_To_Str, Exact_Case);
         if (!type) record.Unknown_Value(text, type_key);
 
-        record.Get_Field(amount_key, text, true);
-        const uint16_t amount = Data_Str_To_Word(text);
+        uint16_t amount = 0;
+        record.Read_Word(amount_key, amount, true);
 
         record.Get_Field(modifier_key, text, true);
         const auto modifier = Match_Enum_Text(text, Modifier_Type_Low, Modifier_Type_High, Modifier_Type_To_Str, Exact_Case);
         if (!modifier) record.Unknown_Value(text, modifier_key);
 
-        record.Get_Field(per_level_key, text, true);
-        const uint16_t per_level = Data_Str_To_Word(text);
+        uint16_t per_level = 0;
+        record.Read_Word(per_level_key, per_level, true);
 
         if (type && modifier)
             Add(static_cast<uint8_t>(*type), amount, static_cast<uint8_t>(*modifier), per_level);
@@ -105,11 +106,12 @@ int32_t TRequirements::Required_Amount(int32_t i, uint16_t level) const {
     const int64_t m = per_level_.Get(i);
     const int64_t steps = static_cast<int64_t>(level) - 1;
     switch (modifier_types_.Get(i)) {
+        // A requirement rising past 32 bits is the most 32 bits hold: more than any ship has.
         case 1:
-            return platform::Range_Checked<int32_t>(a + m * steps);
+            return platform::Saturated<int32_t>(a + m * steps);
         case 2:
-            return platform::Range_Checked_Trunc<int32_t>((static_cast<double>(m * steps) + 100.0) / 100.0 *
-                                                          static_cast<double>(a));
+            return platform::Saturated_Trunc<int32_t>((static_cast<double>(m * steps) + 100.0) / 100.0 *
+                                                      static_cast<double>(a));
         default:
             return static_cast<int32_t>(a);
     }

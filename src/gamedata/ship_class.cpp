@@ -65,16 +65,19 @@ protected:
 
         Read_Credits("Ship Buy Credit Value", c.Buy_Value);
         Read_Int("Ship Sell Credit Value", c.Sell_Value);
-        Read_Int("Base Hull Tonnage", c.Hull_Tonnage);
-        Read_Int("Base Cargo Hold Tonnage", c.Cargo_Hold_Tonnage);
-        Read_Real("Base Maximum Speed", c.Maximum_Speed);
-        Read_Real("Base Acceleration", c.Acceleration);
-        Read_Real("Base Turn Rate", c.Turn_Rate);
-        Read_Int("Base Crew Compliment", c.Crew_Complement);
-        Read_Int("Base Hull", c.Hull);
-        for (int f = 1; f <= 4; ++f) Read_Int(Numbered_Key("Base Armor ", f, ""), c.Armor[static_cast<size_t>(f - 1)]);
-        for (int f = 1; f <= 4; ++f) Read_Int(Numbered_Key("Base Shields ", f, ""), c.Shields[static_cast<size_t>(f - 1)]);
-        Read_Int("Base Energy", c.Energy);
+        using number_kinds::Not_Negative;
+        Read_Bounded("Base Hull Tonnage", c.Hull_Tonnage, Not_Negative);
+        Read_Bounded("Base Cargo Hold Tonnage", c.Cargo_Hold_Tonnage, Not_Negative);
+        Read_Bounded("Base Maximum Speed", c.Maximum_Speed, number_kinds::Ship_Motion);
+        Read_Bounded("Base Acceleration", c.Acceleration, number_kinds::Ship_Motion);
+        Read_Bounded("Base Turn Rate", c.Turn_Rate, number_kinds::Ship_Motion);
+        Read_Bounded("Base Crew Compliment", c.Crew_Complement, Not_Negative);
+        Read_Bounded("Base Hull", c.Hull, Not_Negative);
+        for (int f = 1; f <= 4; ++f)
+            Read_Bounded(Numbered_Key("Base Armor ", f, ""), c.Armor[static_cast<size_t>(f - 1)], Not_Negative);
+        for (int f = 1; f <= 4; ++f)
+            Read_Bounded(Numbered_Key("Base Shields ", f, ""), c.Shields[static_cast<size_t>(f - 1)], Not_Negative);
+        Read_Bounded("Base Energy", c.Energy, Not_Negative);
         Read_Byte("Base Resistance Shield Piercing", c.Resist_Shield_Piercing);
         Read_Byte("Base Resistance Armor Piercing", c.Resist_Armor_Piercing);
         Read_Byte("Base Resistance Crew Toxins", c.Resist_Crew_Toxins);

@@ -46,7 +46,7 @@ bool Load_Site_Classes(const std::string& file_name, bool report_errors) {
     Free_Site_Classes();
     TSite_Class_Data_File_Loader loader(file_name);
     loader.Load();
-    if (!report_errors) return loader.Get_Errors().empty();
+    if (!report_errors) return !loader.Failed();
     return Report_Data_File_Errors(loader, "Site Class Data File Errors: ");
 }
 

@@ -41,7 +41,7 @@ protected:
     void Load_Record(int32_t record_no) override {
         auto& t = Stellar_Asteroid_Types.Store_At(record_no, std::make_unique<TStellarObjType_Asteroids>());
         Read_Type_Name(t.Name);
-        Read_Real("Field Spread", t.Field_Spread);
+        Read_Bounded("Field Spread", t.Field_Spread, number_kinds::Extent);
         Read_Word("Number Of Asteroids Present Min", t.Asteroids_Min);
         Read_Word("Number Of Asteroids Present Max", t.Asteroids_Max);
         Read_Names("Number Of Field Space Object XFiles", "Field Space Object XFile ", " Name", t.Mesh_Definition_Names);
@@ -57,12 +57,13 @@ protected:
         auto& t = Stellar_Nebulae_Types.Store_At(record_no, std::make_unique<TStellarObjType_Nebulae>());
         Read_Type_Name(t.Name);
         Read_Str("Cloud Filename", t.Cloud_File);
-        Read_Real("Cloud Size Radius Min", t.Cloud_Size_Radius_Min);
-        Read_Real("Cloud Size Radius Max", t.Cloud_Size_Radius_Max);
-        Read_Real("Cloud Orbit Radius", t.Cloud_Orbit_Radius);
-        Read_Real("Cloud Orbit Max Height Radius", t.Cloud_Orbit_Max_Height_Radius);
-        Read_Real("Cloud Orbit Speed Min", t.Cloud_Orbit_Speed_Min);
-        Read_Real("Cloud Orbit Speed Max", t.Cloud_Orbit_Speed_Max);
+        using number_kinds::Extent;
+        Read_Bounded("Cloud Size Radius Min", t.Cloud_Size_Radius_Min, Extent);
+        Read_Bounded("Cloud Size Radius Max", t.Cloud_Size_Radius_Max, Extent);
+        Read_Bounded("Cloud Orbit Radius", t.Cloud_Orbit_Radius, Extent);
+        Read_Bounded("Cloud Orbit Max Height Radius", t.Cloud_Orbit_Max_Height_Radius, Extent);
+        Read_Bounded("Cloud Orbit Speed Min", t.Cloud_Orbit_Speed_Min, number_kinds::Coordinate);
+        Read_Bounded("Cloud Orbit Speed Max", t.Cloud_Orbit_Speed_Max, number_kinds::Coordinate);
         Read_Real("Cloud Fade Rate", t.Cloud_Fade_Rate);
         Read_Word("Number Of Clouds Min", t.Clouds_Min);
         Read_Word("Number Of Clouds Max", t.Clouds_Max);

@@ -49,8 +49,8 @@ protected:
                 const std::string entry = Numbered_Key(group + " Comp Class ", k, "");
                 Read_Str(entry + " Name", class_name);
                 uint16_t word = chance;
-                if (Read_Word(entry + " Appearance Chance", word))
-                    chance = platform::Range_Checked<uint8_t>(word);  // above 255 ends the load
+                if (Read_Bounded(entry + " Appearance Chance", word, number_kinds::Byte_Chance))
+                    chance = static_cast<uint8_t>(word);
                 s.Stock_Group_Names.push_back(group_name);
                 s.Stock_Class_Names.push_back(class_name);
                 s.Stock_Appearance_Chances.Add(chance);

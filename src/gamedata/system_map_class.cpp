@@ -24,8 +24,8 @@ protected:
     }
 
 private:
-    bool Read_Scaled(std::string_view key, double& target) {
-        if (!Read_Real(key, target)) return false;
+    bool Read_Scaled(std::string_view key, double& target, TNumber_Bounds kind = number_kinds::Coordinate) {
+        if (!Read_Bounded(key, target, kind)) return false;
         target *= Scale;
         return true;
     }
@@ -45,9 +45,8 @@ private:
         Read_Str("Skybox Front Bitmap", map_.Skybox_Front);
         Read_Str("Skybox Back Bitmap", map_.Skybox_Back);
         uint16_t count = 0;
-        Read_Word("Number of Entrances", count);
+        Read_Bounded("Number of Entrances", count, {0, TClass_Map::Max_Entrances});
         for (int32_t i = 1; i <= count; ++i) {
-            // The 51st entrance is a range failure that ends the load.
             TClass_Map_Entrance& e = map_.Entrance(i);
             Read_Str(Numbered_Key("Entrance ", i, " Obj Name"), e.Object_Name);
             Read_Scaled(Numbered_Key("Entrance ", i, " Offset X"), e.Offset_X);
@@ -65,7 +64,7 @@ private:
         Read_Str("Type", o->Type);
         Read_Str("Position", o->Position_Mode);
         Read_Str("Offset Name", o->Offset_Object_Name);
-        Read_Scaled("Offset Radius", o->Offset_Radius);
+        Read_Scaled("Offset Radius", o->Offset_Radius, number_kinds::Extent);
         Read_Scaled("Starting X", o->Starting_X);
         Read_Scaled("Starting Y", o->Starting_Y);
         Read_Scaled("Starting Z", o->Starting_Z);
@@ -95,7 +94,7 @@ private:
 
     void Read_Landing(TClass_Map_Object& o) {
         Read_Str("Landing Site Name", o.Landing_Site_Name, false);
-        Read_Real("Landing Distance", o.Landing_Distance, false);
+        Read_Bounded("Landing Distance", o.Landing_Distance, number_kinds::Extent, false);
         Read_Str("Landscape Bitmap Filename", o.Landscape_Bitmap_File, false);
     }
 

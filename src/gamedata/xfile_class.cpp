@@ -47,7 +47,7 @@ protected:
         Read_Str("XFile", d->XFile);
         Read_Str("Override Texture Filename", d->Override_Texture);
         Read_Str("Transparent Texture Filename", d->Transparent_Texture, false);
-        Read_Real("Base Model Radius", d->Base_Model_Radius);
+        Read_Bounded("Base Model Radius", d->Base_Model_Radius, number_kinds::Extent);
         Read_Triple_Keys("Starting Rotate ", d->Starting_Rotate);
         Read_Triple_Keys("Starting Scale ", d->Starting_Scale);
         Read_Triple_Keys("Starting Position Offset ", d->Starting_Offset);
@@ -57,16 +57,16 @@ protected:
         Read_D3DColor("Firing Flash Color", d->Firing_Flash_Colour);
         Read_Str("Explosion Effect", d->Explosion_Effect);
         Read_D3DColor("Explosion Center Color", d->Explosion_Centre_Colour);
-        Read_Real("Explosion Radius", d->Explosion_Radius);
+        Read_Bounded("Explosion Radius", d->Explosion_Radius, number_kinds::Extent);
 
         uint16_t count = 0;
         Read_Word("Number Of Firing Points", count);
         d->Firing_Points.resize(static_cast<size_t>(Bounded(count)));
         for (int32_t n = 1; n <= d->Firing_Point_Count(); ++n) {
             TFiring_Point& p = d->Firing_Points[static_cast<size_t>(n - 1)];
-            Read_Real(Numbered_Key("Firing Point ", n, " X"), p.X);
-            Read_Real(Numbered_Key("Firing Point ", n, " Y"), p.Y);
-            Read_Real(Numbered_Key("Firing Point ", n, " Z"), p.Z);
+            Read_Bounded(Numbered_Key("Firing Point ", n, " X"), p.X, number_kinds::Coordinate);
+            Read_Bounded(Numbered_Key("Firing Point ", n, " Y"), p.Y, number_kinds::Coordinate);
+            Read_Bounded(Numbered_Key("Firing Point ", n, " Z"), p.Z, number_kinds::Coordinate);
             Read_Arc(Numbered_Key("Firing Point ", n, " Arc Start"), p.Arc_Start);
             Read_Arc(Numbered_Key("Firing Point ", n, " Arc End"), p.Arc_End);
         }
@@ -76,15 +76,15 @@ protected:
         d->Engine_Points.resize(static_cast<size_t>(Bounded(count)));
         for (int32_t n = 1; n <= d->Engine_Point_Count(); ++n) {
             TEngine_Point& p = d->Engine_Points[static_cast<size_t>(n - 1)];
-            Read_Real(Numbered_Key("Engine Point ", n, " X"), p.X);
-            Read_Real(Numbered_Key("Engine Point ", n, " Y"), p.Y);
-            Read_Real(Numbered_Key("Engine Point ", n, " Z"), p.Z);
+            Read_Bounded(Numbered_Key("Engine Point ", n, " X"), p.X, number_kinds::Coordinate);
+            Read_Bounded(Numbered_Key("Engine Point ", n, " Y"), p.Y, number_kinds::Coordinate);
+            Read_Bounded(Numbered_Key("Engine Point ", n, " Z"), p.Z, number_kinds::Coordinate);
             double v = 0;
-            if (Read_Real(Numbered_Key("Engine Point ", n, " Glow Offset X"), v)) p.Glow_Offset.x = static_cast<float>(v);
-            if (Read_Real(Numbered_Key("Engine Point ", n, " Glow Offset Y"), v)) p.Glow_Offset.y = static_cast<float>(v);
-            if (Read_Real(Numbered_Key("Engine Point ", n, " Glow Offset Z"), v)) p.Glow_Offset.z = static_cast<float>(v);
+            if (Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Offset X"), v, number_kinds::Coordinate)) p.Glow_Offset.x = static_cast<float>(v);
+            if (Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Offset Y"), v, number_kinds::Coordinate)) p.Glow_Offset.y = static_cast<float>(v);
+            if (Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Offset Z"), v, number_kinds::Coordinate)) p.Glow_Offset.z = static_cast<float>(v);
             Read_D3DColor(Numbered_Key("Engine Point ", n, " Glow Color"), p.Glow_Colour);
-            Read_Real(Numbered_Key("Engine Point ", n, " Glow Radius"), p.Glow_Radius);
+            Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Radius"), p.Glow_Radius, number_kinds::Extent);
         }
 
         count = 0;
@@ -92,23 +92,23 @@ protected:
         d->Lights.resize(static_cast<size_t>(Bounded(count)));
         for (int32_t n = 1; n <= d->Light_Count(); ++n) {
             TXFile_Triple& p = d->Lights[static_cast<size_t>(n - 1)];
-            Read_Real(Numbered_Key("Light Point ", n, " X"), p.X);
-            Read_Real(Numbered_Key("Light Point ", n, " Y"), p.Y);
-            Read_Real(Numbered_Key("Light Point ", n, " Z"), p.Z);
+            Read_Bounded(Numbered_Key("Light Point ", n, " X"), p.X, number_kinds::Coordinate);
+            Read_Bounded(Numbered_Key("Light Point ", n, " Y"), p.Y, number_kinds::Coordinate);
+            Read_Bounded(Numbered_Key("Light Point ", n, " Z"), p.Z, number_kinds::Coordinate);
         }
         list_.Add(std::move(d));
     }
 
 private:
     void Read_Triple_Keys(const std::string& prefix, TXFile_Triple& t) {
-        Read_Real(prefix + "X", t.X);
-        Read_Real(prefix + "Y", t.Y);
-        Read_Real(prefix + "Z", t.Z);
+        Read_Bounded(prefix + "X", t.X, number_kinds::Coordinate);
+        Read_Bounded(prefix + "Y", t.Y, number_kinds::Coordinate);
+        Read_Bounded(prefix + "Z", t.Z, number_kinds::Coordinate);
     }
     // Degrees in the file, tenths of a degree truncated toward zero in the definition.
     void Read_Arc(const std::string& key, uint16_t& arc) {
         double degrees = 0;
-        if (Read_Real(key, degrees)) arc = platform::Range_Checked_Trunc<uint16_t>(degrees * 10.0);
+        if (Read_Bounded(key, degrees, number_kinds::Arc_Degrees)) arc = static_cast<uint16_t>(degrees * 10.0);
     }
 
     TClass_XFile_List& list_;

@@ -6,6 +6,7 @@
 
 #include "foundation/debug_settings.h"
 #include "foundation/error_reporting.h"
+#include "foundation/missing_files.h"
 #include "foundation/game_log.h"
 #include "foundation/game_singletons.h"
 #include "foundation/hud_settings.h"
@@ -142,12 +143,16 @@ TEST_F(SettingsFiles, HudSettingsFaults) {
     EXPECT_FALSE(Load_HUD_Settings(file));
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].text, "HUD Settings File Errors: " + file);
+    // A number out of its type's range and a text that is no number are named and leave the default.
     EXPECT_EQ(dialogs_.shown[0].lines,
-              std::vector<std::string>{"Could not find field \"Compass Y\" in record \"HUD Settings\"."});
+              (std::vector<std::string>{
+                  "Number out of range \"70000\" for Radar Map X in record \"HUD Settings\"; read as 0.",
+                  "Not a number \"abc\" for Radar Map Y in record \"HUD Settings\"; read as 0.",
+                  "Could not find field \"Compass Y\" in record \"HUD Settings\"."}));
     EXPECT_EQ(HUD_Settings->Compass_Y, 0);
     EXPECT_EQ(HUD_Settings->Compass_X, 30);
-    EXPECT_EQ(HUD_Settings->Radar_Map_X, 0);  // 70000 is out of range, silently
-    EXPECT_EQ(HUD_Settings->Radar_Map_Y, 0);  // "abc" is no number, silently
+    EXPECT_EQ(HUD_Settings->Radar_Map_X, 0);
+    EXPECT_EQ(HUD_Settings->Radar_Map_Y, 0);
     // Without a file every value is 0 and nothing is shown.
     EXPECT_TRUE(Load_HUD_Settings(folder_.Path().string() + "/none.txt"));
     EXPECT_EQ(HUD_Settings->Compass_X, 0);
@@ -164,6 +169,25 @@ TEST_F(SettingsFiles, ErrorReportingGoesThroughTheDialogService) {
     EXPECT_TRUE(dialogs_.shown[1].error_list);  // an empty list is still shown
     EXPECT_EQ(dialogs_.shown[1].text, "Site Class Data File Errors: Sites.txt");
     EXPECT_TRUE(dialogs_.shown[1].lines.empty());
+}
+
+TEST_F(SettingsFiles, AFilesListIsShownOnceARunAndEveryTimeOutsideOne) {
+    const std::vector<std::string> lines{"Not a number \"x\" for Speed in record \"A\"; read as 0."};
+    Display_Error_List(lines, "Sound List File Errors: ", "SoundEffects.txt");
+    Display_Error_List(lines, "Sound List File Errors: ", "SoundEffects.txt");
+    EXPECT_EQ(dialogs_.shown.size(), 2u);  // no run: every time
+
+    TMissing_Files run_list;
+    Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
+    dialogs_.shown.clear();
+    for (int i = 0; i < 3; ++i) Display_Error_List(lines, "Sound List File Errors: ", "SoundEffects.txt");
+    EXPECT_EQ(dialogs_.shown.size(), 1u);
+    // Other faults of the file, the same faults of another file, and a list of no file are shown.
+    Display_Error_List({"Other"}, "Sound List File Errors: ", "SoundEffects.txt");
+    Display_Error_List(lines, "Sound List File Errors: ", "Other.txt");
+    Display_Error_List(lines, "Errors creating module:", "");
+    Display_Error_List(lines, "Errors creating module:", "");
+    EXPECT_EQ(dialogs_.shown.size(), 5u);
 }
 
 TEST(ErrorReporting, ForwardersReachTheMainWindow) {

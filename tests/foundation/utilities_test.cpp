@@ -68,7 +68,10 @@ TEST(Utilities, RandomRealRangeDrawsWholeSteps) {
         seen.insert(r);
     }
     EXPECT_EQ(seen, (std::set<double>{0.25, 1.25, 2.25}));
-    EXPECT_THROW(Random_Real_Range(0, 1e12), platform::ERange_Error);
+    // A span past 32 bits draws within the largest one (a span from data never stops the game).
+    const double wide = Random_Real_Range(0, 1e12);
+    EXPECT_GE(wide, 0.0);
+    EXPECT_LT(wide, 2147483647.0);
 }
 
 TEST(Utilities, MakeRect) { EXPECT_EQ(Make_Rect(1, 2, 3, 4), (TRect{1, 2, 3, 4})); }

@@ -195,8 +195,38 @@ TEST_F(CompClasses, InstanceAtALevel) {
     EXPECT_EQ(laser.Target_Flags, list_.Get(2)->Target_Flags);
 
     TComp_Class heavy = *list_.Get(1);
-    heavy.Structure = 65531;  // + 5 at level 1
-    EXPECT_THROW(Init_Component_From_Class(c, heavy, 1, 1), platform::ERange_Error);
+    heavy.Structure = 65531;  // + 5 at level 1: the most a word holds
+    Init_Component_From_Class(c, heavy, 1, 1);
+    EXPECT_EQ(c.Structure, 65535);
+}
+
+// Energy and structure grow with the level by the campaign's increases: past their range at a high
+// level they are the most (or least) the range holds, never an error when a yard is stocked or a
+// component bought.
+TEST_F(CompClasses, LevelValuesPastTheirRangeAreHeldToIt) {
+    TComp_Class big = *list_.Get(1);
+    big.Uses_Levels = true;
+    struct Case {
+        int32_t energy, energy_per_level;
+        double structure_per_level;
+        int32_t want_energy;
+        uint16_t want_structure;
+    } cases[] = {
+        {2147483647, 2147483647, 1e308, INT32_MAX, 65535},
+        {-2147483647 - 1, -2147483647 - 1, -1e308, INT32_MIN, 0},
+        {1, 65535, 65535, INT32_MAX, 65535},
+    };
+    for (const Case& k : cases) {
+        big.Energy_Consumption = k.energy;
+        big.Energy_Inc_Per_Level = k.energy_per_level;
+        big.Effects = TEffect_List();
+        big.Effects.Add({45, 0, k.structure_per_level});  // Additional Tonnage Structure
+        big.Effects.Add({46, 0, 0});  // Additional Energy Consumption: the energy once more
+        Component c;
+        Init_Component_From_Class(c, big, 65535, 65535);
+        EXPECT_EQ(c.Energy, k.want_energy) << k.energy;
+        EXPECT_EQ(c.Structure, k.want_structure) << k.energy;
+    }
 }
 
 // Level, base value and percentage come from the campaign: a value past the credit range at a high

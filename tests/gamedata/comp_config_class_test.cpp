@@ -21,8 +21,11 @@ protected:
 }  // namespace
 
 TEST_F(SlotLayouts, LoadsTheKeptSlotsOfEveryLayout) {
+    // A number named and mended where it is read leaves the load a success.
     EXPECT_TRUE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));
-    EXPECT_TRUE(dialogs_.shown.empty());
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].lines,
+              std::vector<std::string>{"Number out of range \"70000\" for Slot 3 Ypos in record \"Scout\"; read as 0."});
     ASSERT_EQ(Comp_Config_Classes.Count(), 2);
     const TComp_Config_Class& scout = Comp_Config_Classes[1];
     EXPECT_EQ(scout.Record_Index, 1);
@@ -33,7 +36,7 @@ TEST_F(SlotLayouts, LoadsTheKeptSlotsOfEveryLayout) {
     EXPECT_EQ(scout.Comp_Types_Allowed, (std::vector<std::string>{"Weapon", "Armor"}));
     EXPECT_EQ(scout.Comp_Type_Abbreviations, (std::vector<std::string>{"W", "A"}));
     EXPECT_EQ(Words(scout.X_Positions), (std::vector<uint16_t>{10, 12}));
-    EXPECT_EQ(Words(scout.Y_Positions), (std::vector<uint16_t>{20, 0}));  // 70000 is no word
+    EXPECT_EQ(Words(scout.Y_Positions), (std::vector<uint16_t>{20, 0}));  // 70000 is no word: the default kept
     EXPECT_EQ(Bytes(scout.Box_Color_Indexes), (std::vector<uint8_t>{3, 2}));
     EXPECT_EQ(Bytes(scout.Section_Kinds), (std::vector<uint8_t>{2, 1}));
     EXPECT_EQ(Bytes(scout.Side_Facings), (std::vector<uint8_t>{1, 4}));
@@ -45,7 +48,7 @@ TEST_F(SlotLayouts, LoadsTheKeptSlotsOfEveryLayout) {
 }
 
 TEST_F(SlotLayouts, PlayerAndEnemyFilesReplaceEachOther) {
-    ASSERT_TRUE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));
+    ASSERT_TRUE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));  // its Ypos of 70000 is named
     ASSERT_NE(Find_Comp_Config("Hauler"), nullptr);
     EXPECT_EQ(Find_Comp_Config("Scout")->Group_Names.front(), "Nose");
     EXPECT_EQ(Find_Comp_Config("scout"), nullptr);  // names compare exactly
@@ -85,16 +88,21 @@ TEST_F(SlotLayouts, TheSameFileIsReadOnceAndAFailureStaysAFailure) {
     EXPECT_EQ(dialogs_.shown.size(), 1u);
 }
 
-TEST_F(SlotLayouts, AnArcBeyondAWordEndsTheLoad) {
+TEST_F(SlotLayouts, AnArcBeyondAWordIsNamedAndHeldToItAndTheLoadGoesOn) {
     test_support::Temp_Folder folder;
-    const std::string file = folder.Write("arc.txt",
-                                          "*BEGIN*\n\n\nLayout Name := A\nNumber Of Slots := 0\n\n"
-                                          "Layout Name := B\nNumber Of Slots := 1\nSlot 1 Weapon Firing Point := 1\n"
-                                          "Slot 1 Weapon Arc Start := -1\n\nLayout Name := C\nNumber Of Slots := 0\n*END*\n")
-                                 .string();
+    const std::string file =
+        folder.Write("arc.txt",
+                     "*BEGIN*\n\n\nLayout Name := A\nNumber Of Slots := 0\n\n"
+                     "Layout Name := B\nNumber Of Slots := 1\nSlot 1 Group Name := G\nSlot 1 Weapon Firing Point := 1\n"
+                     "Slot 1 Weapon Arc Start := -1\nSlot 1 Weapon Arc End := 6553.6\n\n"
+                     "Layout Name := C\nNumber Of Slots := 0\n*END*\n")
+            .string();
     EXPECT_FALSE(Load_Comp_Configs(file));
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].lines.back(), "Unable to load data file: \"" + file + "\".");
-    EXPECT_EQ(Find_Comp_Config("A")->Layout_Name, "A");
-    EXPECT_EQ(Find_Comp_Config("C"), nullptr);
+    const std::vector<std::string>& lines = dialogs_.shown[0].lines;
+    EXPECT_TRUE(Has_Line(lines, "Number out of range \"-1\" for Slot 1 Weapon Arc Start in record \"B\"; read as 0."));
+    EXPECT_TRUE(Has_Line(lines, "Number out of range \"6553.6\" for Slot 1 Weapon Arc End in record \"B\"; read as 6553.5."));
+    EXPECT_EQ(Words(Find_Comp_Config("B")->Weapon_Arc_Starts), std::vector<uint16_t>{0});
+    EXPECT_EQ(Words(Find_Comp_Config("B")->Weapon_Arc_Ends), std::vector<uint16_t>{65535});
+    EXPECT_EQ(Find_Comp_Config("C")->Layout_Name, "C");
 }

@@ -90,6 +90,19 @@ TEST(EffectList, DescriptionsByType) {
     EXPECT_EQ(text, "");
 }
 
+// An amount from the campaign (or a save) of any size is described, never an error: a whole number
+// past 64 bits is the most 64 bits hold.
+TEST(EffectList, AnAmountOfAnySizeIsDescribed) {
+    for (const double base : {1e308, -1e308, 1e19}) {
+        std::string text;
+        TEffect_List::Describe_Amount(1, 65535, 0, 1e308, base, text);
+        EXPECT_FALSE(text.empty()) << base;
+    }
+    std::string text;
+    TEffect_List::Describe_Amount(10, 1, 0, 0, 1e19, text);
+    EXPECT_EQ(text, "+ 9223372036854775807 Attack Rating");
+}
+
 TEST(EffectList, ReadsNumberedKeysWithExactTypeNames) {
     std::vector<std::string> errors;
     const TEffect_List list = Load_Effects(

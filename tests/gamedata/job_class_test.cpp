@@ -127,16 +127,19 @@ TEST_F(JobClasses, TheSevenParameterKinds) {
     EXPECT_EQ(distance.Max_Amount, 300);
 }
 
-TEST_F(JobClasses, ATimeLimitBeyondSixteenBitsEndsTheLoad) {
+TEST_F(JobClasses, ATimeLimitBeyondSixteenBitsIsTheMostAWordHolds) {
     test_support::Temp_Folder folder;
     const std::string file = folder.Write("jobs.txt",
                                           "*BEGIN*\n\n\nJob Name := A\nTime Limit Days Min := 40000\n\n"
                                           "Job Name := B\nTime Limit Days Min := 32768\n\nJob Name := C\n*END*\n")
                                  .string();
-    EXPECT_FALSE(Load_Job_Classes(file));
-    // A's 40000 days scale to 80000: the load ends there; A itself was stored before its keys.
-    EXPECT_EQ(Job_Classes.Count(), 1);
-    EXPECT_EQ(dialogs_.shown.at(0).lines.back(), "Unable to load data file: \"" + file + "\".");
+    Load_Job_Classes(file);
+    // A's 40000 days scale to 80000: more than a word holds, so 65535; the load goes on.
+    ASSERT_EQ(Job_Classes.Count(), 3);
+    EXPECT_EQ(Job_Classes[1].Time_Limit_Min, 65535);
+    EXPECT_EQ(Job_Classes[2].Time_Limit_Min, 65535);
+    for (const auto& box : dialogs_.shown)
+        for (const std::string& line : box.lines) EXPECT_FALSE(line.starts_with("Unable to load")) << line;
 
     campaign_.Job_Time_Scaling_Factor = 1.5;
     const std::string fits = folder.Write("fits.txt", "*BEGIN*\n\n\nJob Name := A\nTime Limit Days Min := 43690\n"

@@ -1,6 +1,6 @@
 // The numbers of the campaign's data files that reach credits, prices, percentages of prices,
 // sizes and counts, each read through its real loader at four values: negative, zero, its
-// largest and one past it.
+// largest and one past it. A value the field cannot hold, or a negative price, is named.
 
 #include <gtest/gtest.h>
 
@@ -81,10 +81,20 @@ Loader Jobs(int32_t TJob_Class::*field) {
     return Reported(Load_Job_Classes, [field] { return double(Job_Classes[1].*field); }, Free_Job_Classes);
 }
 
-Loader Ships(int32_t TClass_Starting_Player_Ship::*field) {
+template <typename T>
+Loader Ships(T TClass_Starting_Player_Ship::*field) {
     return Reported(
         Load_Starting_Player_Ships, [field] { return double(Starting_Player_Ship_Classes.Get(1)->*field); },
         Free_Starting_Player_Ships);
+}
+
+template <typename T>
+Loader Campaign(T TClass_Campaign::*field) {
+    return [field](const std::string& file, platform::TRecording_Dialog_Service& dialogs) {
+        TClass_Campaign campaign;
+        campaign.Load(file);
+        return Loaded{double(campaign.*field), Shown_Lines(dialogs)};
+    };
 }
 
 Loader Campaign_Fee() {
@@ -104,6 +114,7 @@ struct Field {
     // What the definition holds for -1, 0, the largest and one past it.
     double negative, zero, largest_value, past;
     bool negative_refused;  // -1 adds a line naming the field
+    bool past_refused = true;  // one past the largest too (a whole number past its type)
 };
 
 constexpr double Int_Max = 2147483647.0;
@@ -112,22 +123,22 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
     const Field fields[] = {
         // Repair prices per point: never below 0; any size, the repair's cost is capped.
         {"Hull Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Hull_Repair_Cost_Per_Unit), "2147483647", 0, 0,
-         Int_Max, Int_Max + 1, true},
+         Int_Max, Int_Max + 1, true, false},
         {"Energy Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Energy_Repair_Cost_Per_Unit), "2147483647", 0, 0,
-         Int_Max, Int_Max + 1, true},
+         Int_Max, Int_Max + 1, true, false},
         {"Crew Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Crew_Repair_Cost_Per_Unit), "2147483647", 0, 0,
-         Int_Max, Int_Max + 1, true},
+         Int_Max, Int_Max + 1, true, false},
         {"Cargo Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Cargo_Repair_Cost_Per_Unit), "2147483647", 0, 0,
-         Int_Max, Int_Max + 1, true},
-        // Price percentages are words.
+         Int_Max, Int_Max + 1, true, false},
+        // Price percentages are words: -1 is none.
         {"Buy Cost Modifier Percentage Min", Store_Record, Stores_Int(&TStore_Class::Buy_Cost_Modifier_Pct_Min), "65535", 0,
-         0, 65535, 0, false},
+         0, 65535, 0, true},
         {"Buy Cost Modifier Percentage Max", Store_Record, Stores_Int(&TStore_Class::Buy_Cost_Modifier_Pct_Max), "65535", 0,
-         0, 65535, 0, false},
+         0, 65535, 0, true},
         {"Sell Cost Modifier Percentage Min", Store_Record, Stores_Int(&TStore_Class::Sell_Cost_Modifier_Pct_Min), "65535",
-         0, 0, 65535, 0, false},
+         0, 0, 65535, 0, true},
         {"Sell Cost Modifier Percentage Max", Store_Record, Stores_Int(&TStore_Class::Sell_Cost_Modifier_Pct_Max), "65535",
-         0, 0, 65535, 0, false},
+         0, 0, 65535, 0, true},
         // Level offsets may be negative; the levels they give are held to 0..65535 where stock is rolled.
         {"Comp Min Level Ship Level Offset", Store_Record, Stores_Int(&TStore_Class::Comp_Min_Level_Ship_Level_Offset),
          "2147483647", -1, 0, Int_Max, 0, false},
@@ -138,11 +149,11 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
          true},
         {"Credit Value Inc Pct Per Level", Component_Record, Components(&TComp_Class::Credit_Inc_Pct), "2147483647", 0, 0,
          Int_Max, 0, true},
-        {"Tonnage Space Taken", Component_Record, Components(&TComp_Class::Tonnage), "65535", 0, 0, 65535, 0, false},
-        {"Tonnage Structure", Component_Record, Components(&TComp_Class::Structure), "65535", 0, 0, 65535, 0, false},
-        {"Restriction Value", Component_Record, Components(&TComp_Class::Restriction_Value), "65535", 0, 0, 65535, 0, false},
-        {"Picture Bitmap Index", Component_Record, Components(&TComp_Class::Picture_Index), "65535", 0, 0, 65535, 0, false},
-        {"Level Minimum", Component_Record, Components(&TComp_Class::Level_Minimum), "65535", 0, 0, 65535, 0, false},
+        {"Tonnage Space Taken", Component_Record, Components(&TComp_Class::Tonnage), "65535", 0, 0, 65535, 0, true},
+        {"Tonnage Structure", Component_Record, Components(&TComp_Class::Structure), "65535", 0, 0, 65535, 0, true},
+        {"Restriction Value", Component_Record, Components(&TComp_Class::Restriction_Value), "65535", 0, 0, 65535, 0, true},
+        {"Picture Bitmap Index", Component_Record, Components(&TComp_Class::Picture_Index), "65535", 0, 0, 65535, 0, true},
+        {"Level Minimum", Component_Record, Components(&TComp_Class::Level_Minimum), "65535", 0, 0, 65535, 0, true},
 
         {"Starting Credits", Character_Record, Characters(&TCharacter_Class::Starting_Credits), "2147483647", 0, 0, Int_Max,
          0, true},
@@ -172,7 +183,7 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
         } values[] = {{"-1", f.negative, f.negative_refused},
                       {"0", f.zero, false},
                       {f.largest, f.largest_value, false},
-                      {std::to_string(std::stoll(f.largest) + 1), f.past, false}};
+                      {std::to_string(std::stoll(f.largest) + 1), f.past, f.past_refused}};
         for (const auto& v : values) {
             SCOPED_TRACE(std::string(f.key) + " := " + v.text);
             platform::TRecording_Dialog_Service dialogs;
@@ -189,6 +200,54 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
                 if (line.find("\"" + v.text + "\" for " + f.key + " in record") != std::string::npos) ++naming;
             EXPECT_EQ(naming, v.refused ? 1 : 0) << testing::PrintToString(loaded.lines);
         }
+    }
+}
+
+// A value with which the game cannot be played (nothing lands, moves or can be hurt) is named and
+// read as one that works; the values around it are kept.
+TEST(DataFileNumbers, AValueThatMakesTheGameUnplayableIsNamedAndReadAsOneThatWorks) {
+    const struct {
+        const char* key;
+        const char* record;
+        Loader load;
+        const char* text;
+        double expected;
+        bool named;
+    } cases[] = {
+        {"Map Size Width", "", Campaign(&TClass_Campaign::Map_Size_Width), "0", 20000, true},
+        {"Map Size Height", "", Campaign(&TClass_Campaign::Map_Size_Height), "-1", 20000, true},
+        {"Map Size Width", "", Campaign(&TClass_Campaign::Map_Size_Width), "2147483647", 20000, true},
+        {"Map Size Width", "", Campaign(&TClass_Campaign::Map_Size_Width), "5000", 5000, false},
+        {"Map Square Size", "", Campaign(&TClass_Campaign::Map_Square_Size), "0", 1, true},
+        {"Map Scaling Factor", "", Campaign(&TClass_Campaign::Map_Scaling_Factor), "0", 1, true},
+        {"Map Scaling Factor", "", Campaign(&TClass_Campaign::Map_Scaling_Factor), "1e308", 1, true},
+        {"Map Scaling Factor", "", Campaign(&TClass_Campaign::Map_Scaling_Factor), "0.5", 0.5, false},
+        {"Weapon Scaling Factor", "", Campaign(&TClass_Campaign::Weapon_Scaling_Factor), "-1", 1, true},
+        {"Weapon Scaling Factor", "", Campaign(&TClass_Campaign::Weapon_Scaling_Factor), "1e308", 1, true},
+        {"Job Time Scaling Factor", "", Campaign(&TClass_Campaign::Job_Time_Scaling_Factor), "0", 1, true},
+        {"Base Maximum Speed", Ship_Record, Ships(&TClass_Starting_Player_Ship::Maximum_Speed), "-1", 0, true},
+        {"Base Maximum Speed", Ship_Record, Ships(&TClass_Starting_Player_Ship::Maximum_Speed), "1e308", 1000, true},
+        {"Base Maximum Speed", Ship_Record, Ships(&TClass_Starting_Player_Ship::Maximum_Speed), "0", 0, false},
+        {"Base Hull Tonnage", Ship_Record, Ships(&TClass_Starting_Player_Ship::Hull_Tonnage), "-1", 0, true},
+        {"Base Hull", Ship_Record, Ships(&TClass_Starting_Player_Ship::Hull), "-1", 0, true},
+    };
+    test_support::Temp_Folder folder;
+    int file_number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " := " + c.text);
+        platform::TRecording_Dialog_Service dialogs;
+        platform::Scoped_Dialog_Service installed{dialogs};
+        const std::string file =
+            folder
+                .Write("u" + std::to_string(++file_number) + ".txt",
+                       std::string("*BEGIN*\n\n\n") + c.record + c.key + " := " + c.text + "\n*END*\n")
+                .string();
+        const Loaded loaded = c.load(file, dialogs);
+        EXPECT_EQ(loaded.value, c.expected);
+        int naming = 0;
+        for (const std::string& line : loaded.lines)
+            if (line.find("\"" + std::string(c.text) + "\" for " + c.key + " in record") != std::string::npos) ++naming;
+        EXPECT_EQ(naming, c.named ? 1 : 0) << testing::PrintToString(loaded.lines);
     }
 }
 

@@ -64,13 +64,16 @@ TEST_F(QuadrantMap, SystemsWithOffsetsLinksAndColours) {
                                        }));
 }
 
-TEST_F(QuadrantMap, APlaceBeyondSixteenBitsEndsTheLoad) {
+TEST_F(QuadrantMap, APlaceBeyondSixteenBitsIsNamedAndHeldToAWordAndTheLoadGoesOn) {
     test_support::Temp_Folder folder;
     const std::string file = folder.Write("q.txt",
                                           "*BEGIN*\n\n\nSystems Xloc Offset := 11\n\nSystem Name := Far\n"
-                                          "System Xloc := 65525\n\nSystem Name := Never\n*END*\n")
+                                          "System Xloc := 65525\n\nSystem Name := Next\n*END*\n")
                                  .string();
     EXPECT_FALSE(Load_Quadrant_Map_Class(file));
-    EXPECT_EQ(Quadrant_Map_Systems.Count(), 1);  // the failing record's entry exists
-    EXPECT_EQ(dialogs_.shown.back().lines.back(), "Unable to load data file: \"" + file + "\".");
+    ASSERT_EQ(Quadrant_Map_Systems.Count(), 2);
+    EXPECT_EQ(Quadrant_Map_Systems[1].X, 65535);  // 65524 and the offset
+    const std::vector<std::string>& lines = dialogs_.shown.back().lines;
+    EXPECT_TRUE(Has_Line(lines, "Number out of range \"65525\" for System Xloc in record \"Far\"; read as 65524."));
+    EXPECT_FALSE(lines.back().starts_with("Unable to load"));
 }

@@ -48,6 +48,24 @@ TEST(Requirements, AmountsByModifier) {
     EXPECT_EQ(r.Required_Amount(4, 3), 0);
 }
 
+// Amounts and growth come from the campaign (a save keeps any longint): a requirement rising past
+// 32 bits at a high level is the most 32 bits hold, more than any ship has, never an error when a
+// yard opens or a component is bought.
+TEST(Requirements, ARequirementRisingPast32BitsIsTheMost32BitsHold) {
+    TRequirements r;
+    r.Add(3, 65535, 1, 65535);  // Number: 65535 + 65535 x 65534
+    r.Add(3, 65535, 2, 65535);  // Percent
+    r.Add(3, INT32_MIN, 1, 65535);  // a save's longint, growing from the bottom
+    EXPECT_EQ(r.Required_Amount(1, 65535), INT32_MAX);
+    EXPECT_EQ(r.Required_Amount(2, 65535), INT32_MAX);
+    EXPECT_EQ(r.Required_Amount(3, 0), INT32_MIN);  // level 0 takes one step back
+    std::string text;
+    r.Describe(1, 65535, text);
+    EXPECT_EQ(text, "Requires Hull of 2147483647");
+    const TRequirement_Ship_Maxima ship{100, INT32_MAX, 100};
+    EXPECT_TRUE(r.Are_Met(&ship, 65535));
+}
+
 TEST(Requirements, DescriptionOfEachType) {
     const char* texts[] = {"", "Requires Level 40", "Requires Crew of 40", "Requires Hull of 40",
                            "Requires Armor of 40", "Requires Shields of 40", "Requires Maximum Energy of 40", "", ""};

@@ -54,7 +54,7 @@ TEST_F(ShipClasses, LoadsEveryFieldOfEachRecord) {
     EXPECT_EQ(a.Energy, 500);
     EXPECT_EQ(a.Resist_Shield_Piercing, 1);
     EXPECT_EQ(a.Resist_Psychic, 5);
-    EXPECT_EQ(a.Resist_Speed_Reduction, 0);  // 256 is no byte
+    EXPECT_EQ(a.Resist_Speed_Reduction, 0);  // 256 is no byte: named, the default kept
     EXPECT_DOUBLE_EQ(a.Hull_Regeneration, 0.5);
     EXPECT_DOUBLE_EQ(a.Shields_Regeneration, 1.5);
     EXPECT_DOUBLE_EQ(a.Crew_Death_Rate, 0.2);
@@ -77,10 +77,15 @@ TEST_F(ShipClasses, LoadsEveryFieldOfEachRecord) {
 
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].text, "Starting Player Ships Data File Errors: " + Gamedata_Fixture("Ships_Player.txt"));
+    const auto no_byte = [](const std::string& record) {
+        return "Number out of range \"256\" for Base Resistance Speed Reduction in record \"" + record + "\"; read as 0.";
+    };
     EXPECT_EQ(dialogs_.shown[0].lines,
-              (std::vector<std::string>{"Unknown value \"ship\" for Target Type in record \"Mule\".",
+              (std::vector<std::string>{no_byte("Arrow"), "Unknown value \"ship\" for Target Type in record \"Mule\".",
+                                        no_byte("Mule"),
                                         "Could not find field \"Config Slot 1 Location\" in record \"Mule\".",
-                                        "Could not find field \"Config Slot 2 Component Class Name\" in record \"Mule\"."}));
+                                        "Could not find field \"Config Slot 2 Component Class Name\" in record \"Mule\".",
+                                        no_byte("Fort")}));
 }
 
 TEST_F(ShipClasses, PlayerAndEnemyFilesReplaceEachOtherAndAFailureIsRemembered) {

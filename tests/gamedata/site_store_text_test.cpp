@@ -76,7 +76,7 @@ TEST_F(SiteStoreText, StoresWithStockGroups) {
                                        }));
 }
 
-TEST_F(SiteStoreText, AChanceAbove255EndsTheLoad) {
+TEST_F(SiteStoreText, AChanceAbove255IsNamedAndHeldToAByte) {
     test_support::Temp_Folder folder;
     const std::string file = folder.Write("s.txt",
                                           "*BEGIN*\n\n\nStore Name := A\nNumber of Component Groups := 1\n"
@@ -85,9 +85,11 @@ TEST_F(SiteStoreText, AChanceAbove255EndsTheLoad) {
                                           "Comp Group 1 Comp Class 1 Appearance Chance := 256\n\nStore Name := B\n*END*\n")
                                  .string();
     EXPECT_FALSE(Load_Store_Classes(file));
-    EXPECT_EQ(Store_Classes.Count(), 1);
-    EXPECT_TRUE(Store_Classes[1].Stock_Class_Names.empty());
-    EXPECT_EQ(dialogs_.shown.back().lines.back(), "Unable to load data file: \"" + file + "\".");
+    ASSERT_EQ(Store_Classes.Count(), 2);
+    ASSERT_EQ(Store_Classes[1].Stock_Appearance_Chances.Count(), 1);
+    EXPECT_EQ(Store_Classes[1].Stock_Appearance_Chances[1], 255);
+    EXPECT_TRUE(Has_Line(dialogs_.shown.back().lines, "Number out of range \"256\" for Comp Group 1 Comp Class 1 "
+                                                      "Appearance Chance in record \"A\"; read as 255."));
 }
 
 TEST_F(SiteStoreText, DisplayTextsWithPages) {

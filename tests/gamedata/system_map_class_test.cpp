@@ -81,7 +81,7 @@ TEST_F(SystemMapClass, ObjectsReadTheirTypesKeys) {
     EXPECT_EQ(map_.Get_Object(6), nullptr);
 }
 
-TEST_F(SystemMapClass, FiftyEntrancesLoadAndFiftyOneFail) {
+TEST_F(SystemMapClass, FiftyEntrancesLoadAndAFiftyFirstIsNamed) {
     test_support::Temp_Folder folder;
     TClass_Map map;
     EXPECT_FALSE(map.Load(folder.Write("50.txt", Entrances(50)).string(), 1.0));  // other keys missing
@@ -91,5 +91,6 @@ TEST_F(SystemMapClass, FiftyEntrancesLoadAndFiftyOneFail) {
     EXPECT_FALSE(map.Load(file51, 1.0));
     EXPECT_EQ(map.Entrance_Count, 50);
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].lines.back(), "Unable to load data file: \"" + file51 + "\".");
+    EXPECT_TRUE(Has_Line(dialogs_.shown[0].lines, "Number out of range \"51\" for Number of Entrances in record 1; read as 50."));
+    EXPECT_FALSE(dialogs_.shown[0].lines.back().starts_with("Unable to load"));
 }

@@ -71,7 +71,7 @@ TEST_F(XFileClasses, FindByNameTakesTheLastExactMatch) {
     EXPECT_EQ(list.Find_By_Name("Nothing"), nullptr);
 }
 
-TEST_F(XFileClasses, ArcOutsideAWordEndsTheLoad) {
+TEST_F(XFileClasses, ArcOutsideAWordIsNamedAndHeldToItAndTheLoadGoesOn) {
     test_support::Temp_Folder folder;
     const std::string file = folder.Write("x.txt",
                                           "*BEGIN*\n\n\nName := A\nNumber Of Firing Points := 1\n"
@@ -79,9 +79,11 @@ TEST_F(XFileClasses, ArcOutsideAWordEndsTheLoad) {
                                  .string();
     TClass_XFile_List list;
     EXPECT_FALSE(list.Load_From_File(file));
-    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Count(), 2);
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].lines.back(), "Unable to load data file: \"" + file + "\".");
+    const std::vector<std::string>& lines = dialogs_.shown[0].lines;
+    EXPECT_TRUE(Has_Line(lines, "Number out of range \"6553.6\" for Firing Point 1 Arc End in record 1; read as 6553.5."));
+    EXPECT_FALSE(lines.back().starts_with("Unable to load"));
 }
 
 TEST_F(XFileClasses, EnsureLoadsOncePerFileName) {

@@ -28,6 +28,8 @@ public:
     void Shot(const std::string& file);
     void Dump(const std::string& file);
     void Quit();
+    // Any other line of the scripted mode, as it stands ("print credits").
+    void Command(const std::string& line) { Line(line); }
 
     const std::string& Text() const { return text_; }
     // The step line Line (from 1) belongs to; empty before the first step.

@@ -102,11 +102,8 @@ bool TSound_Front_End::Load_Master_Sound_List(const std::string& file_name) {
     Free_Master_Sound_List();
     master_sound_list_ = std::make_unique<TSound_List>(base_, host_, listener_position_);
     std::vector<std::string> errors;
-    Load_Sound_List_File(*master_sound_list_, file_name, errors);
-    if (!errors.empty()) {
-        host_.Display_Error_List(errors, "Sound List File Errors: ", file_name);
-        result = false;
-    }
+    result = Load_Sound_List_File(*master_sound_list_, file_name, errors);
+    if (!errors.empty()) host_.Display_Error_List(errors, "Sound List File Errors: ", file_name);
     if (result) master_sound_list_->Load_Wav_Files();
     host_.Write_Log("*** Load_Master_Sound_List - End ***");
     return result;

@@ -17,12 +17,10 @@ protected:
         Get_Field("Sound Effect Name", name, true);
         if (!name.empty()) Set_Record_Name(name);
         Get_Field("Sound Effect Filename", file_name, true);
-        Get_Field("Sound Min Distance", value, true);
-        const uint16_t min_distance = Data_Str_To_Word(value);
-        Get_Field("Sound Max Distance", value, true);
-        const uint16_t max_distance = Data_Str_To_Word(value);
-        Get_Field("Effect Instances", value, true);
-        const uint16_t instances = Data_Str_To_Word(value);
+        uint16_t min_distance = 0, max_distance = 0, instances = 0;
+        Read_Word("Sound Min Distance", min_distance);
+        Read_Word("Sound Max Distance", max_distance);
+        Read_Word("Effect Instances", instances);
         Get_Field("Is 3D Sound Effect", value, true);
         const bool is_3d = Data_Str_To_Bool(value);
         if (!name.empty() && !file_name.empty() && instances != 0)
@@ -39,14 +37,16 @@ void Copy_Errors(const TError_Lines& from, std::vector<std::string>& to) {
 
 }  // namespace
 
-void Load_Sound_List_File(TSound_List& list, const std::string& file_name, std::vector<std::string>& errors) {
+bool Load_Sound_List_File(TSound_List& list, const std::string& file_name, std::vector<std::string>& errors) {
     TSound_List_Data_File_Loader loader(file_name, list);
     loader.Load();
     Copy_Errors(loader.Get_Errors(), errors);
+    return !loader.Failed();
 }
 
-void Load_Sound_List_Text(TSound_List& list, const std::string& text, std::vector<std::string>& errors) {
+bool Load_Sound_List_Text(TSound_List& list, const std::string& text, std::vector<std::string>& errors) {
     TSound_List_Data_File_Loader loader("", list);
     loader.Load_Text(text);
     Copy_Errors(loader.Get_Errors(), errors);
+    return !loader.Failed();
 }

@@ -6,7 +6,8 @@
 
 class TSound_List;
 
-// Adds every record of file_name to list; errors receives one line per fault.
-void Load_Sound_List_File(TSound_List& list, const std::string& file_name, std::vector<std::string>& errors);
+// Adds every record of file_name to list; errors receives one line per fault. False when the load
+// failed (numbers named and mended where read leave it a success).
+bool Load_Sound_List_File(TSound_List& list, const std::string& file_name, std::vector<std::string>& errors);
 // The same over text already in memory.
-void Load_Sound_List_Text(TSound_List& list, const std::string& text, std::vector<std::string>& errors);
+bool Load_Sound_List_Text(TSound_List& list, const std::string& text, std::vector<std::string>& errors);

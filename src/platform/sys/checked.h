@@ -1,6 +1,8 @@
 #pragma once
 // Checked whole-number arithmetic: overflow raises EInt_Overflow, a value that does not fit its
-// destination raises ERange_Error.
+// destination raises ERange_Error. The saturated kin hold the result to its range instead, for
+// amounts that come from data and may pass it in play (the largest value standing for "more than
+// there is"); the checked ones stay where a value out of range is a fault to refuse.
 
 #include <concepts>
 #include <limits>
@@ -57,12 +59,36 @@ constexpr To Saturated_Trunc(double v) {
     return static_cast<To>(v);
 }
 
+// V held to To's range, the whole-number kin of Saturated_Trunc.
+template <std::integral To, std::integral From>
+constexpr To Saturated(From v) {
+    if (std::cmp_less(v, std::numeric_limits<To>::min())) return std::numeric_limits<To>::min();
+    if (std::cmp_greater(v, std::numeric_limits<To>::max())) return std::numeric_limits<To>::max();
+    return static_cast<To>(v);
+}
+
 // A + B held to T's range.
 template <std::integral T>
 constexpr T Saturated_Add(T a, T b) {
     T r{};
     if (!__builtin_add_overflow(a, b, &r)) return r;
     return b < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+// A - B held to T's range.
+template <std::integral T>
+constexpr T Saturated_Sub(T a, T b) {
+    T r{};
+    if (!__builtin_sub_overflow(a, b, &r)) return r;
+    return b > 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+// A x B held to T's range.
+template <std::integral T>
+constexpr T Saturated_Mul(T a, T b) {
+    T r{};
+    if (!__builtin_mul_overflow(a, b, &r)) return r;
+    return (a < 0) != (b < 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
 // 1-based index check for arrays: raises ERange_Error outside 1..count.

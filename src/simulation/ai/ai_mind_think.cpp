@@ -89,6 +89,6 @@ void TAI_Mind::Update(Object_ID /*ship_id*/, int32_t elapsed, double self_x, dou
     }
     Last_Position_X = self_x;
     Last_Position_Y = self_y;
-    State_Time = platform::Checked_Sub(State_Time, elapsed);
+    State_Time = platform::Saturated_Sub(State_Time, elapsed);  // a state's time comes from the AI script
     if (State_Time < 0 || d < Min_Distance || d > Max_Distance) Choose_State(self_x, self_y, target_x, target_y);
 }

@@ -15,6 +15,7 @@
 #include "gamedata/enemy_class.h"
 #include "gamedata/enemy_groups.h"
 #include "gamedata/ship_class.h"
+#include "platform/sys/checked.h"
 #include "platform/sys/text.h"
 #include "simulation/building/fitting_rules.h"
 #include "simulation/ships/inventory_list.h"
@@ -138,8 +139,8 @@ void Fit_Wanted(TShip& ship, const TEnemy_Class& enemy_class, const TEnemy_Race_
                 chance = 0;
             } else {
                 chance = 100;
-                cargo_count =
-                    static_cast<int32_t>(enemy_class.Override_Cargo_Hold_Percent / 100.0 * tonnage_budget / 20.0);
+                cargo_count = platform::Saturated_Trunc<int32_t>(enemy_class.Override_Cargo_Hold_Percent / 100.0 *
+                                                                 tonnage_budget / 20.0);
             }
         }
         if (chance < Random_Range(1, 100)) continue;
@@ -150,8 +151,9 @@ void Fit_Wanted(TShip& ship, const TEnemy_Class& enemy_class, const TEnemy_Race_
         bool installed = false;
         for (int32_t c = 0; c < copies; ++c) {
             const std::string location = Find_Free_Slot_By_Group(ship, wanted.Sections[static_cast<size_t>(i - 1)], 0);
-            if (!location.empty() &&
-                Install_Component_In_Slot(ship, class_name, level_lo, level_hi, location, layout, vehicle_type,
+            // No free mount is left for the rest either (the copies of a large budget are many).
+            if (location.empty()) break;
+            if (Install_Component_In_Slot(ship, class_name, level_lo, level_hi, location, layout, vehicle_type,
                                           tonnage_left, energy))
                 installed = true;
         }

@@ -65,7 +65,7 @@ double TShip_Component::Absorb_Damage(double amount) {
 
 int32_t TShip_Component::Reload_Time() const {
     if (Is_Destroyed()) return 100000;
-    return platform::Range_Checked_Trunc<int32_t>((Damage_Percent() + 100) / 100.0 * Reload_Ms);
+    return platform::Saturated_Trunc<int32_t>((Damage_Percent() + 100) / 100.0 * Reload_Ms);
 }
 
 double TShip_Component::Energy_Per_Second() const {
@@ -76,7 +76,8 @@ double TShip_Component::Energy_Per_Second() const {
 
 int32_t TShip_Component::Damage_At_Distance(double distance) const {
     if (distance > Max_Range) return 0;
-    const int32_t d = platform::Range_Checked_Trunc<int32_t>(Damage_Point_Blank - distance / 10.0 * Damage_Dec_Per_10);
+    // Damage comes from data: beyond 32 bits it is the most 32 bits hold.
+    const int32_t d = platform::Saturated_Trunc<int32_t>(Damage_Point_Blank - distance / 10.0 * Damage_Dec_Per_10);
     if (d < 0) return 0;
     return static_cast<int32_t>(std::trunc((100 - Damage_Percent()) / 100.0 * d));
 }

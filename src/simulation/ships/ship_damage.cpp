@@ -130,7 +130,7 @@ int32_t TShip::Kill_Experience(const TShip* attacker) const {
     const double victim_level = std::max<uint16_t>(Level, 1);
     const double attacker_level = std::max<uint16_t>(attacker->Level, 1);
     const double base = victim_level * 50.0 + Hull_Max;
-    const int32_t xp = platform::Range_Checked_Trunc<int32_t>(victim_level / attacker_level * base);
+    const int32_t xp = platform::Saturated_Trunc<int32_t>(victim_level / attacker_level * base);
     if (Hit_Is_Player_Ship(*attacker) && !Attacks_Player) return 0;
     return xp;
 }

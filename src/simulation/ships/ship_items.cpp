@@ -79,7 +79,7 @@ bool TShip::Use_Item(uint16_t component_id, uint16_t slot) {
     bool used = false;
     const int32_t damage_percent = c->Damage_Percent();
     for (int32_t i = 1; i <= c->Effects.Count(); ++i) {
-        const int32_t a = platform::Range_Checked_Trunc<int32_t>(c->Effects.Get_Amount(i, c->Level, damage_percent));
+        const int32_t a = platform::Saturated_Trunc<int32_t>(c->Effects.Get_Amount(i, c->Level, damage_percent));
         switch (c->Effects.Get_Type(i)) {
         case Item_Amount::Energy: Add_Energy(a); break;
         case Item_Amount::Hull: Repair_By_Points(Location_Kind::Hull, a); break;

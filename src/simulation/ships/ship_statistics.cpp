@@ -17,13 +17,13 @@
 
 namespace {
 
+// Amounts come from the components' data: beyond 32 bits they are held to what 32 bits hold.
 int32_t Trunc32(double v) {
-    return platform::Range_Checked_Trunc<int32_t>(v);
+    return platform::Saturated_Trunc<int32_t>(v);
 }
 
-// A whole-number sum; beyond 32 bits a platform::ERange_Error.
 int32_t Sum32(int64_t a, int64_t b) {
-    return platform::Range_Checked<int32_t>(a + b);
+    return platform::Saturated<int32_t>(a + b);
 }
 
 uint8_t Percent_0_95(int64_t v) {
@@ -140,7 +140,7 @@ void TShip::Recalculate_Statistics() {
     Radar_Damaged = Has_Radar && !Has(Effect::Allow_Radar_Display, false);
     Carries_Illegal_Cargo = Inventory->Has_Illegal_Cargo();
     Lays_Mines = Has(Effect::Lays_Mines, false);
-    Fighter_Capacity = platform::Range_Checked_Trunc<uint16_t>(E(Effect::Launches_Fighters));
+    Fighter_Capacity = platform::Saturated_Trunc<uint16_t>(E(Effect::Launches_Fighters));
     Shields_From_Damage = E(Effect::Shields_From_Damage);
     Energy_From_Damage = E(Effect::Energy_From_Damage);
 

@@ -23,7 +23,7 @@ constexpr uint8_t Nebula_Cloud_Group = 3;
 int32_t Random_Sound_Timer() { return Random_Range(5000, 10000); }
 
 // A whole number of the scatter bound, truncated toward zero.
-int32_t Trunc(double value) { return platform::Range_Checked_Trunc<int32_t>(value); }
+int32_t Trunc(double value) { return platform::Saturated_Trunc<int32_t>(value); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "foundation/save_stream.h"
 #include "foundation/services/campaign_services.h"
 #include "foundation/services/sound_services.h"
+#include "platform/sys/checked.h"
 #include "simulation/effects/explosion.h"
 #include "simulation/objects/object_id_array.h"
 #include "simulation/effects/shield_hit.h"
@@ -38,7 +39,7 @@ void TMine::Setup(uint16_t component_id, Object_ID owner_id) {
     Armed = false;
     const TShip_Component* component = Component();
     if (component != nullptr) {
-        Arming_Delay = static_cast<int32_t>(component->Mine_Activation_Time * 1000.0);
+        Arming_Delay = platform::Saturated_Trunc<int32_t>(component->Mine_Activation_Time * 1000.0);
         Blast_Radius = component->Max_Range;
     } else {
         Arming_Delay = 2000;

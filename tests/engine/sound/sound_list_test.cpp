@@ -301,7 +301,10 @@ TEST_F(Sound_List_Test, Records_Without_Name_File_Or_Instances_Add_Nothing) {
                          "Sound Effect Name := C\nSound Effect Filename := c.wav\nSound Min Distance := x\n"
                          "Sound Max Distance := 70000\nEffect Instances := 4\nIs 3D Sound Effect := TRUE\n\n*END*\n",
                          errors);
-    EXPECT_TRUE(errors.empty());
+    // The distances that are no word are named and read as 0.
+    EXPECT_EQ(errors, (std::vector<std::string>{"Not a number \"x\" for Sound Min Distance in record \"C\"; read as 0.",
+                                                "Number out of range \"70000\" for Sound Max Distance in record \"C\"; "
+                                                "read as 0."}));
     ASSERT_EQ(list->Effect_Count(), 1);
     EXPECT_EQ(list->Effect(1).file_name, "c.wav");
     EXPECT_EQ(list->Effect(1).min_distance, 0);

@@ -59,3 +59,23 @@ TEST(Checked, OverflowAndRange) {
     EXPECT_THROW(Check_Index_1(0, 3), ERange_Error);
     EXPECT_THROW(Check_Index_1(4, 3u), ERange_Error);
 }
+
+TEST(Checked, SaturatedKinHoldToTheRange) {
+    constexpr int32_t Max = INT32_MAX, Min = INT32_MIN;
+    EXPECT_EQ(Saturated<int32_t>(int64_t{3000000000}), Max);
+    EXPECT_EQ(Saturated<int32_t>(int64_t{-3000000000}), Min);
+    EXPECT_EQ(Saturated<uint16_t>(-5), 0);
+    EXPECT_EQ(Saturated<uint16_t>(70000), 65535);
+    EXPECT_EQ(Saturated<uint16_t>(7), 7);
+    EXPECT_EQ(Saturated_Add<int32_t>(Max, 1), Max);
+    EXPECT_EQ(Saturated_Add<int32_t>(Min, -1), Min);
+    EXPECT_EQ(Saturated_Sub<int32_t>(Min, 20), Min);
+    EXPECT_EQ(Saturated_Sub<int32_t>(Max, -1), Max);
+    EXPECT_EQ(Saturated_Sub<int32_t>(5, 7), -2);
+    EXPECT_EQ(Saturated_Mul<int32_t>(65536, 65536), Max);
+    EXPECT_EQ(Saturated_Mul<int32_t>(-65536, 65536), Min);
+    EXPECT_EQ(Saturated_Mul<int32_t>(-3, -4), 12);
+    EXPECT_EQ(Saturated_Trunc<int32_t>(1e308), Max);
+    EXPECT_EQ(Saturated_Trunc<int32_t>(-1e308), Min);
+    EXPECT_EQ(Saturated_Trunc<int32_t>(std::numeric_limits<double>::quiet_NaN()), 0);
+}

@@ -69,6 +69,25 @@ TEST(Ship_Component, Damage_At_Distance) {
     EXPECT_EQ(w.Damage_At_Distance(0.0), 5);
 }
 
+// Damage and reload times come from the campaign (or a save's component record): past 32 bits they
+// are the most 32 bits hold, never an error where the report box, the HUD or autofire asks.
+TEST(Ship_Component, Damage_And_Reload_Past_32_Bits_Are_The_Most_32_Bits_Hold) {
+    TShip_Component w = Make_Weapon(2147483647, 8);
+    w.Max_Range = 1e308;
+    w.Damage = 10;  // 50 %: the reload is half as long again
+    EXPECT_EQ(w.Reload_Time(), INT32_MAX);
+    const struct {
+        double point_blank, per_10;
+        int32_t at_100;
+    } cases[] = {{2147483648.0, 0, 1073741823}, {1e308, 0, 1073741823}, {1e308, -1e308, 1073741823},
+                 {-1e308, 0, 0}, {0, -1e308, 1073741823}};
+    for (const auto& c : cases) {
+        w.Damage_Point_Blank = c.point_blank;
+        w.Damage_Dec_Per_10 = c.per_10;
+        EXPECT_EQ(w.Damage_At_Distance(100.0), c.at_100) << c.point_blank << " " << c.per_10;
+    }
+}
+
 TEST(Ship_Component, Reload_And_Energy_Grow_With_Damage) {
     TShip_Component w = Make_Weapon(1000, 8);
     EXPECT_EQ(w.Reload_Time(), 1000);

@@ -161,6 +161,32 @@ TEST_F(Ship_Statistics, Resistances_Are_Clamped) {
     EXPECT_EQ(ship.Resistances[2], 60);
 }
 
+// Effect amounts and base values come from the campaign (or a save's component record): sums past
+// 32 bits are the most 32 bits hold, never an error when a component is fitted or the ship made.
+TEST_F(Ship_Statistics, Amounts_Past_32_Bits_Are_The_Most_32_Bits_Hold) {
+    TShip_Component c = Make_Component("Overdrive", 10);
+    for (const uint8_t type : {Effect::Attack_Rating, Effect::Defense_Rating, Effect::Negotiation, Effect::Hull_Tonnage,
+                               Effect::Cargo_Hold_Tonnage, Effect::Energy_Maximum, Effect::Crew_Maximum,
+                               Effect::Shields_Maximum, Effect::Reduce_Target_Attack, Effect::Resist_All})
+        c.Effects.Add({type, 3e9, 0});
+    c.Effects.Add({Effect::Launches_Fighters, 70000, 0});
+    c.Effects.Add({Effect::Damage_Resistance, -1e308, 0});
+    Install(c, Mount("Other"));
+    Install(c, Mount("Other"));
+    ship.Base_Attack = 1e308;
+    ship.Base_Hull_Tonnage = INT32_MAX;
+    ship.Recalculate_Statistics();
+    EXPECT_EQ(ship.Attack_Rating, INT32_MAX);
+    EXPECT_EQ(ship.Defense_Rating, INT32_MAX);
+    EXPECT_EQ(ship.Negotiation, INT32_MAX);
+    EXPECT_EQ(ship.Hull_Tonnage, INT32_MAX);
+    EXPECT_EQ(ship.Energy_Max, INT32_MAX);
+    EXPECT_EQ(ship.Shields_Max[1], INT32_MAX);
+    EXPECT_EQ(ship.Fighter_Capacity, 65535);
+    EXPECT_EQ(ship.Damage_Resistance, 0);
+    EXPECT_EQ(ship.Resistances[1], 95);
+}
+
 TEST_F(Ship_Statistics, Captain_Bonuses_Only_For_The_Player) {
     world.Captain.Attack_Rating = 2.9;
     world.Captain.Defense_Rating = 1.5;

@@ -93,6 +93,17 @@ TEST_F(Mine_Test, ArmsOnStep126AfterTwoAndAHalfSeconds) {
     EXPECT_EQ(Steps_Until_Armed(mine), 126);
 }
 
+// The activation time comes from the campaign: a time past what milliseconds in 32 bits hold is
+// the longest wait there is, never one that arms the mine at once (it would hit its layer).
+TEST_F(Mine_Test, AnActivationTimePast32BitsOfMillisecondsIsTheLongestWait) {
+    for (const double seconds : {1e308, 2147484.0, 1e10}) {
+        TMine& mine = Mine_At(Add_Mine_Weapon(30, seconds), 100, 100);
+        EXPECT_EQ(mine.Arming_Delay, INT32_MAX) << seconds;
+        Step();
+        EXPECT_FALSE(mine.Armed) << seconds;
+    }
+}
+
 TEST_F(Mine_Test, AShieldedShipSetsItOffByProximityAndIsDamagedOnItsShield) {
     const uint16_t weapon = Add_Mine_Weapon(30, 0.0);
     weapon_test::Target_Ship& ship = Ship_At(140, 100, 15);

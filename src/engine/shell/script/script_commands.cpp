@@ -211,6 +211,15 @@ bool Run_Quit(TScript_Runner& runner, const TScript_Line&, std::string&) {
     return true;
 }
 
+// keep going: failed checks and what the dialog service shows are written out, the run goes on.
+std::string Check_Keep_Going(const TScript_Line& line) {
+    return line.words.size() == 2 && line.words[1] == "going" ? std::string() : std::string("expected \"keep going\"");
+}
+bool Run_Keep_Going(TScript_Runner& runner, const TScript_Line&, std::string&) {
+    runner.Keep_Going();
+    return true;
+}
+
 constexpr TScript_Command Commands[] = {
     {"frames", "N", Check_Frames, Run_Frames},
     {"step", "MS [until CONDITION]", Check_Step_Command, Run_Step_Command},
@@ -229,6 +238,7 @@ constexpr TScript_Command Commands[] = {
     {"target", "NAME", Check_Target_Command, Run_Target_Command},
     {"seed", "N", Check_Seed, Run_Seed},
     {"quit", "", Check_Quit, Run_Quit},
+    {"keep", "going", Check_Keep_Going, Run_Keep_Going},
 };
 
 }  // namespace

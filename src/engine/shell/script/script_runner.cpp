@@ -109,7 +109,7 @@ bool TScript_Runner::Check_Wait() {
         const std::string waited = wait.drawn ? "waited " + platform::Int_To_Str(wait.max_turns) + " frames"
                                               : "stepped " + platform::Int_To_Str(int64_t(wait.max_turns) * Turn_Ms) + " ms";
         Fail_Check(wait.line, waited + " for " + wait.what + "; saw \"" + seen + "\"");
-        return false;
+        return !finished_;
     }
     --wait_->turns_left;
     return true;
@@ -127,6 +127,11 @@ bool TScript_Runner::Read_Picture(std::vector<uint32_t>& pixels, uint32_t& width
 }
 
 void TScript_Runner::Fail_Check(int32_t line, const std::string& error) {
+    if (keep_going_) {
+        std::printf("script: line %d: %s (going on)\n", int(line), error.c_str());
+        std::fflush(stdout);
+        return;
+    }
     std::vector<uint32_t> pixels;
     uint32_t width = 0, height = 0;
     if (Read_Picture(pixels, width, height))
@@ -148,7 +153,10 @@ void TScript_Runner::Turn() {
     }
     if (context_.take_shown_dialogs) {
         const std::string shown = context_.take_shown_dialogs();
-        if (!shown.empty()) {
+        if (!shown.empty() && keep_going_) {
+            std::printf("script: shown: %s\n", shown.c_str());
+            std::fflush(stdout);
+        } else if (!shown.empty()) {
             Fail_Check(last_line, "the game showed " + shown);
             return;
         }

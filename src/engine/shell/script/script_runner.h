@@ -3,7 +3,8 @@
 // start of the loop turns of whichever window runs (a launcher window or the game), with the test
 // clock moving 20 ms a turn. Input goes through the platform's event queue as typed input does.
 // A bad line stops the run with its number; so do an exception that reaches the game, a message
-// box or error list shown through the dialog service, and a check that fails (wait, expect).
+// box or error list shown through the dialog service, and a check that fails (wait, expect), the
+// last two unless the script said "keep going".
 
 #include <cstdint>
 #include <functional>
@@ -102,8 +103,12 @@ public:
     void Wait_Until(std::function<bool(std::string& seen)> holds, int32_t max_turns, int32_t line, std::string what,
                     bool drawn = true);
     // A check failed at Line: the picture of the moment goes to "failure.bmp" in the base folder
-    // and the run ends with Exit_Check_Failed.
+    // and the run ends with Exit_Check_Failed. After Keep_Going the failure is written to the
+    // standard output instead and the script goes on.
     void Fail_Check(int32_t line, const std::string& error);
+    // From now on a failed check, and whatever the dialog service shows ("script: shown: ..."),
+    // is written to the standard output and the run goes on; an exception still ends it.
+    void Keep_Going() { keep_going_ = true; }
     // The picture on the screen: the launcher window's while one is shown, else the back buffer.
     bool Read_Picture(std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height);
     TGame_Query Query() const;
@@ -130,6 +135,7 @@ private:
     int32_t turns_left_ = 0;
     bool drawn_ = true;
     bool finished_ = false;
+    bool keep_going_ = false;
     int exit_code_ = 0;
     std::optional<TWait> wait_;
 };

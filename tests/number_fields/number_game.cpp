@@ -1,0 +1,242 @@
+#include "number_game.h"
+
+#include <set>
+#include <sstream>
+
+#include "platform/sys/text.h"
+#include "screens.h"
+#include "support/art_manifest.h"
+#include "support/temp_folder.h"
+#include "support/test_folders.h"
+#include "trial_game.h"
+
+namespace number_fields {
+
+namespace fs = std::filesystem;
+using scenario_test::Scenario_Script;
+
+namespace {
+
+// Two Wasp-free ships beside the start (the player starts at 1500, 1350): a drone to shoot at
+// and a raider that hunts the player.
+constexpr const char* Farside_Ships =
+    "Obj Name := Farside Drone\nDisplayed Name := Drone\nType := Ship\nPosition := absolute coordinates\n"
+    "Offset Name := none\nOffset Radius := 0\nStarting X := 1460\nStarting Y := 1380\nStarting Z := 0\n"
+    "Other Description := \nEnemy Class Name := Trial Drone\n\n"
+    "Obj Name := Farside Raider\nDisplayed Name := Raider\nType := Ship\nPosition := absolute coordinates\n"
+    "Offset Name := none\nOffset Radius := 0\nStarting X := 1250\nStarting Y := 1200\nStarting Z := 0\n"
+    "Other Description := \nEnemy Class Name := Vaskar Raider\n\n*END*";
+
+// Two mines into the hold, run from the console.
+constexpr const char* Mines_Event =
+    "Event Name := Number Mines\nEvent Group ID := 2\nEvent Enabled := Yes\nEvent Permanent := No\n"
+    "Event Triggered Only On Map := \nTrigger Conditionals := and\nNumber of Triggers := 1\n"
+    "Trigger 1 Type := Player Enters System\nTrigger 1 Param 1 := Nowhere\nNumber of Results := 1\n"
+    "Result 1 Type := Add Player Cargo\nResult 1 Param 1 := Thorn Mine Layer\nResult 1 Param 2 := 2\n"
+    "Result 1 Param 3 := 0\n\n*END*";
+
+// The space yard's first shelf cell, the ship's mount 2 and the close button, as the game
+// scenario finds them.
+constexpr int32_t Shelf_X = 48 + 20, Shelf_Y = 316 + 20;
+constexpr int32_t Mount_2_X = 172 + 65 + 20, Mount_2_Y = 34 + 20 + 20;
+constexpr int32_t Yard_Close_X = 833 + 66, Yard_Close_Y = 694 + 19;
+
+const scenario_test::Screens& The_Screens() {
+    static const scenario_test::Screens screens(
+        test_support::Art_Manifest::Read(test_support::Game_Dir() / "Images" / "manifest.txt"));
+    return screens;
+}
+
+}  // namespace
+
+fs::path Install_Number_Campaign(const test_support::Game_Run& run) {
+    const fs::path trial = scenario_test::Install_Trial_Campaign(run);
+    scenario_test::Edit_Campaign_File(trial / "Map_Farside.txt", "*END*", Farside_Ships);
+    scenario_test::Edit_Campaign_File(trial / "Events.txt", "*END*", Mines_Event);
+    scenario_test::Edit_Campaign_File(trial / "StartingShips.txt", "Num Starting Configuration Slots := 12",
+                                      "Num Starting Configuration Slots := 13");
+    scenario_test::Edit_Campaign_File(trial / "StartingShips.txt", "Config Slot 12 Location := Inner Hull\n",
+                                      "Config Slot 12 Location := Inner Hull\n"
+                                      "Config Slot 13 Component Class Name := Thorn Mine Layer\n"
+                                      "Config Slot 13 Location := Inner Hull\n");
+    return trial;
+}
+
+std::string Short_Game_Script() {
+    const scenario_test::Screens& screens = The_Screens();
+    Scenario_Script s;
+    s.Step("whatever is shown, the game goes on");
+    s.Command("keep going");
+    scenario_test::Start_Trial_Game(s, screens, "Tally", "Ivo Brann");
+    s.Command("print credits");
+
+    s.Step("mines into the hold; fire at the drone, lay a mine");
+    s.Key("`");
+    s.Type("triggerevent number mines");
+    s.Key("`");
+    s.Frames(2);
+    s.Command("print cargo count Thorn Mine Layer");
+    s.Target("Farside Drone");
+    for (int i = 0; i < 3; ++i) {
+        s.Key("1");  // "Fire Weapon Bank 1"
+        s.Frames(10);
+    }
+    s.Command("print target hull");
+    s.Key("M");  // "Lay Mine"
+    s.Frames(5);
+    s.Command("print cargo count Thorn Mine Layer");
+    s.Play(4000);
+    s.Command("print credits");
+
+    s.Step("land at the planet");
+    s.Target("Farside Hold");
+    s.Command("print target distance");
+    s.Key("\\");  // "Full Speed"
+    s.Command("step 40000 until control Shuttle Button = enabled");
+    s.Command("print position");
+    screens.Click_On(s, "flight", 694, 172);  // "Shuttle Over"
+    s.Frames(5);
+    s.Command("print dialogs");
+
+    s.Step("space yard: buy, fit, read the report");
+    screens.Click_On(s, "planet", 68, 382);  // "Farside Yard"
+    s.Frames(2);
+    screens.Click_On(s, "planet", 151, 518);  // "Go To Area"
+    s.Frames(5);
+    s.Click(Shelf_X, Shelf_Y);
+    s.Frames(3);
+    s.Click(Mount_2_X, Mount_2_Y);
+    s.Frames(3);
+    s.Command("move " + std::to_string(Mount_2_X) + " " + std::to_string(Mount_2_Y + 2));
+    s.Frames(5);  // the report box of the fitted weapon
+    s.Command("print mount 2");
+    s.Command("print credits");
+    s.Click(Yard_Close_X, Yard_Close_Y);
+    s.Frames(5);
+
+    s.Step("job centre: take a job");
+    screens.Click_On(s, "planet", 68, 412);
+    s.Frames(2);
+    screens.Click_On(s, "planet", 151, 518);
+    s.Frames(5);
+    screens.Click_On(s, "job board", 583, 126);
+    s.Frames(2);
+    screens.Click_On(s, "job board", 444, 514);
+    s.Frames(3);
+    screens.Click_On(s, "job board", 586, 514);
+    s.Frames(3);
+    s.Command("print jobs");
+    s.Command("print credits");
+
+    s.Step("take off, fly a little");
+    screens.Click_On(s, "planet", 582, 518);
+    s.Frames(3);
+    s.Play(3000);
+
+    s.Step("save into slot 3, load it, draw the HUD");
+    // The game menu's button at Menu_Y opens Screen, where slot 3 is picked.
+    const auto slot_3 = [&](const char* screen, int32_t menu_y) {
+        s.Key("Escape");
+        s.Frames(3);
+        screens.Click_On(s, "game menu", 133, menu_y);
+        s.Frames(3);
+        screens.Click_On(s, screen, 52, 86 + 2 * 38);
+        s.Frames(2);
+    };
+    slot_3("save", 97);
+    screens.Click_On(s, "save", 218, 86 + 2 * 38);
+    s.Type("Numbers");
+    screens.Click_On(s, "save", 156, 472);
+    s.Frames(10);
+    slot_3("load", 56);
+    screens.Click_On(s, "load", 156, 472);
+    s.Frames(20);
+    s.Command("print dialogs");
+    s.Command("print jobs");
+    s.Play(2000);
+    s.Frames(5);
+    s.Command("print credits");
+    s.Quit();
+    return s.Text();
+}
+
+Game_Outcome Play_Short_Game(test_support::Game_Run& run) {
+    Game_Outcome outcome;
+    outcome.exit_code = run.Run(Short_Game_Script(), "--seed 7");
+    outcome.errors = run.Errors();
+    outcome.exception = outcome.exit_code == 3 || run.Log().find("*** Exception ***") != std::string::npos;
+    std::istringstream out(run.folder.Read("out.txt"));
+    bool in_shown = false;
+    for (std::string line; std::getline(out, line);) {
+        if (line.starts_with("credits = ")) {
+            outcome.credits.push_back(std::stoll(line.substr(10)));
+            in_shown = false;
+        } else if (line.starts_with("script: shown: ")) {
+            in_shown = true;
+            outcome.shown.push_back(line.substr(15));
+        } else if (in_shown && line.starts_with("  ")) {
+            outcome.shown.push_back(line.substr(2));
+        } else {
+            in_shown = false;
+        }
+    }
+    return outcome;
+}
+
+std::string Judge(const Game_Outcome& outcome, const Number_Key& key, const Number_Value& value) {
+    std::string faults;
+    const auto fault = [&](const std::string& what) { faults += (faults.empty() ? "" : "; ") + what; };
+    if (outcome.exception) fault("an exception reached the game");
+    if (outcome.exit_code != 0 && outcome.exit_code != 3) fault("the program ended with " + std::to_string(outcome.exit_code));
+    if (outcome.errors.find("Sanitizer") != std::string::npos || outcome.errors.find("runtime error") != std::string::npos)
+        fault("a sanitizer reported");
+    // A line shown twice under the same title (which names the file): two files may hold the key.
+    std::set<std::pair<std::string, std::string>> seen;
+    std::string title;
+    int32_t twice = 0;
+    for (const std::string& line : outcome.shown) {
+        if (line.find("Campaign creation stopped") != std::string::npos) fault("shown: " + line);
+        if (line.starts_with("Unable to load data file")) fault("shown: " + line);
+        if (line.starts_with("an error list") || line.starts_with("a message box")) {
+            title = line;
+            continue;
+        }
+        if (!seen.insert({title, line}).second && twice++ == 0) fault("shown twice: " + line);
+    }
+    if (twice > 1) fault(std::to_string(twice) + " lines shown twice");
+    // The credits the game started with are the most there may be.
+    for (const int64_t credits : outcome.credits)
+        if (credits > outcome.credits.front()) fault("the credits rose to " + std::to_string(credits));
+    const int32_t naming = Lines_Naming(outcome.shown, key);
+    if (naming > int32_t(key.places.size()))
+        fault(std::to_string(naming) + " lines name it, for " + std::to_string(key.places.size()) + " places");
+    if (value.named && naming == 0) fault("never named");
+    return faults;
+}
+
+std::vector<Number_Key> Game_Keys() {
+    const std::vector<Number_Key> by_file = Enumerate_Number_Keys(test_support::Fixture_Path("e2e/TrialRun"));
+    std::vector<Number_Key> keys;
+    for (const Number_Key& k : by_file) {
+        Number_Key* same = nullptr;
+        for (Number_Key& known : keys)
+            if (platform::Same_Text(known.key, k.key) && known.type == k.type && known.bounds.Lo == k.bounds.Lo &&
+                known.bounds.Hi == k.bounds.Hi)
+                same = &known;
+        if (!same) {
+            keys.push_back(k);
+            continue;
+        }
+        same->places.insert(same->places.end(), k.places.begin(), k.places.end());
+    }
+    return keys;
+}
+
+void Write_Value(const fs::path& folder, const Number_Key& key, const std::string& value) {
+    std::set<std::string> files;
+    for (const Key_Place& p : key.places) files.insert(p.file);
+    for (const std::string& file : files)
+        Write_Text(folder / file, With_Field(Read_Text(folder / file), file, key.places, value));
+}
+
+}  // namespace number_fields
