@@ -68,11 +68,12 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
         options->Difficulty = static_cast<uint8_t>(f_difficulty >= 1 && f_difficulty <= 255 ? f_difficulty : 2);
     std::vector<std::string> errors;
     bool ok = false;
+    std::string step = "the campaign folder " + f_campaign_folder;
     try {
-        ok = Build_Campaign(character_file, start_level, progress, errors);
+        ok = Build_Campaign(character_file, start_level, progress, errors, step);
     } catch (const std::exception& e) {
         // Whatever went wrong, the progress box closes, input comes back and the start menu returns.
-        errors.push_back(std::string("Campaign creation stopped: ") + e.what());
+        errors.push_back("Campaign creation stopped at " + step + ": " + e.what());
     }
     if (!errors.empty()) {
         Write_Log(Campaign_Log, "Display_Error_List");
@@ -98,7 +99,7 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
 }
 
 bool TDC_Main::Build_Campaign(const std::string& character_file, int32_t start_level, TProgress_Box& progress,
-                              std::vector<std::string>& errors) {
+                              std::vector<std::string>& errors, std::string& step) {
     TDisplay_Object* display = Widget_Display();
     ::TWDirectX* device = Object_Device();
 
@@ -110,23 +111,32 @@ bool TDC_Main::Build_Campaign(const std::string& character_file, int32_t start_l
 
     if (ok) {
         Write_Log(Campaign_Log, "Load_Campaign");
+        step = current_game + "Campaign.dat";
         Show_Progress(&progress, "Loading Campaign...", 90);
         ok = Load_Campaign(current_game, "Campaign.dat", *campaign);
         if (display) display->Update_Ambient_Light();
     }
     if (ok) {
         Write_Log(Campaign_Log, "Load_All_Sound_Effects");
+        step = campaign->Sound_Effects_Filename;
         Show_Progress(&progress, "Loading Sound Effects...", 92);
         if (Sound_System) Sound_System->Load_All_Sound_Effects();
+        step = campaign->Bitmap_Effects_Filename;
         Show_Progress(&progress, "Loading Bitmap Effects Data...", 94);
         Load_Bitmap_Effects(campaign->Bitmap_Effects_Filename);
     }
     if (ok) {
         Write_Log(Campaign_Log, "Load_Map");
+        const std::string map_file = current_game + Map_File_Of(campaign->Current_Map_Number);
+        step = map_file;
         Show_Progress(&progress, "Loading Map...", 96);
-        ok = Load_Map(current_game + Map_File_Of(campaign->Current_Map_Number), true, device, f_owner, 0);
+        ok = Load_Map(map_file, true, device, f_owner, 0);
     }
     if (ok) {
+        step = !character_file.empty() ? character_file
+                                       : "the starting ship \"" + f_start_ship_class + "\" of " +
+                                             campaign->Starting_Player_Ships_Filename + " with its components of " +
+                                             campaign->Components_Filename;
         Show_Progress(&progress, "Setting Up Player Ship...", 98);
         const TCampaign_Location& start = campaign->Start_Location;
         if (!character_file.empty()) {
@@ -154,6 +164,7 @@ bool TDC_Main::Build_Campaign(const std::string& character_file, int32_t start_l
         }
     }
     if (ok && display) {
+        step = "the campaign's pictures";
         Logged("Reload_Bitmaps_For_Campaign", [&] { display->Reload_Bitmaps_For_Campaign(); });
         Logged("Remove_All_Loaded_Graphics", [&] { display->Remove_All_Loaded_Graphics(); });
         Logged("Load_Campaign_Map_Graphics", [&] { display->Load_Campaign_Map_Graphics(); });

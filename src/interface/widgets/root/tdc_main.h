@@ -230,9 +230,10 @@ private:
     void Close_Main_Window();
     void Queue_Map_Music();
     // Create_Campaign's steps from the campaign's creation to the player's ship and the graphics;
-    // false, with the reason in Errors or already shown, when one fails.
+    // false, with the reason in Errors or already shown, when one fails. Step names the file (and
+    // record) each step works on, for a failure that ends the creation.
     bool Build_Campaign(const std::string& character_file, int32_t start_level, TProgress_Box& progress,
-                        std::vector<std::string>& errors);
+                        std::vector<std::string>& errors, std::string& step);
     // Steps of the map change.
     bool Map_Change_Allowed(int32_t map) const;
     void Draw_HUD_Text();

@@ -105,22 +105,36 @@ TEST_F(Campaign_Start_Test, AFailedCreationReturnsToTheStartMenuWithItsErrors) {
 }
 
 // A fault thrown in the middle of the start (here from a progress frame) fails the start as an
-// error does: the error is listed, the progress box closes and the start menu returns.
-TEST_F(Campaign_Start_Test, AFaultThrownDuringTheStartReturnsToTheStartMenu) {
-    widgets_test::Set_Position_Hook([](int32_t percent) {
-        if (percent == 96) throw std::runtime_error("Range check error");
-    });
-    New_Game("Kite Interceptor");
-    EXPECT_FALSE(root->Game_Running());
-    EXPECT_EQ(Opened().back(), "StartMenu()");
-    bool listed = false;
-    for (const auto& shown : dialogs.shown)
-        for (const std::string& line : shown.lines)
-            listed = listed || line == "Campaign creation stopped: Range check error";
-    EXPECT_TRUE(listed) << Shown();
-    root->m_Kill_Any_Dead_Controls();
-    EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
-    EXPECT_TRUE(root->f_pause_override_on);  // the start menu's own pause
+// error does: the error is listed with the file the start was working on, the progress box closes
+// and the start menu returns.
+TEST_F(Campaign_Start_Test, AFaultThrownDuringTheStartReturnsToTheStartMenuNamingItsFile) {
+    const struct {
+        int32_t percent;
+        std::string names;
+    } cases[] = {
+        {96, "1.map"},
+        {98, "the starting ship \"Kite Interceptor\" of "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        dialogs.shown.clear();
+        widgets_test::Set_Position_Hook([&c](int32_t percent) {
+            if (percent == c.percent) throw std::runtime_error("Range check error");
+        });
+        New_Game("Kite Interceptor");
+        widgets_test::Set_Position_Hook(nullptr);
+        EXPECT_FALSE(root->Game_Running());
+        EXPECT_EQ(Opened().back(), "StartMenu()");
+        bool listed = false;
+        for (const auto& shown : dialogs.shown)
+            for (const std::string& line : shown.lines)
+                listed = listed || (line.starts_with("Campaign creation stopped at ") &&
+                                    line.find(c.names) != std::string::npos && line.ends_with(": Range check error"));
+        EXPECT_TRUE(listed) << Shown();
+        root->m_Kill_Any_Dead_Controls();
+        EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
+        EXPECT_TRUE(root->f_pause_override_on);  // the start menu's own pause
+    }
 }
 
 TEST_F(Campaign_Start_Test, ContinueLoadsTheLastSavedSlotAndRefusesAnEmptyOne) {
