@@ -2,10 +2,11 @@
 // trial in a process of its own so that a crash is a result, not the end. One line per trial on
 // the standard output, faults marked; a summary at the end; exit 1 when there was a fault.
 //
-//     save_sweep [--list] [--field TEXT] [--value X] [--jobs N]
+//     save_sweep [--list] [--field TEXT] [--kind KIND] [--value X] [--jobs N]
 //
 // --list prints the fields and stops; --field tries only the fields whose name contains TEXT;
-// --value tries each field with X alone; --jobs runs that many trials at once (default 3). Run from the build, the staged program folder
+// --kind only those of one kind (Byte, Word, DWord or Real); --value tries each field with X alone
+// (more than one: with each); --jobs runs that many trials at once (default 3). Run from the build, the staged program folder
 // in place, with SDL's offscreen driver (SDL_VIDEODRIVER=offscreen KESTRUNE_HEADLESS=1).
 
 #include <sys/wait.h>
@@ -51,12 +52,13 @@ std::string Finish(TRunning& run) {
 
 int main(int argc, char** argv) {
     bool list = false;
-    std::string only;
+    std::string only, kind;
     std::vector<double> values;
     size_t jobs = 3;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--list")) list = true;
         if (!std::strcmp(argv[i], "--field") && i + 1 < argc) only = argv[++i];
+        if (!std::strcmp(argv[i], "--kind") && i + 1 < argc) kind = argv[++i];
         if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
         if (!std::strcmp(argv[i], "--value") && i + 1 < argc) values.push_back(std::strtod(argv[++i], nullptr));
     }
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
     };
     for (const TField& field : trials.Fields()) {
         if (!only.empty() && field.Name.find(only) == std::string::npos) continue;
+        if (!kind.empty() && Kind_Name(field.Kind) != kind) continue;
         for (double value : values.empty() ? Trial_Values(field.Kind) : values) {
             if (running.size() >= jobs) {
                 collect(running.front());
