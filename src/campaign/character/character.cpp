@@ -8,6 +8,7 @@
 #include "foundation/services/campaign_services.h"
 #include "foundation/services/game_options_services.h"
 #include "foundation/services/sound_services.h"
+#include "foundation/utilities.h"
 #include "platform/sys/text.h"
 #include "simulation/ships/ship.h"
 
@@ -105,15 +106,10 @@ double TCharacter::Statistic(TCharacter_Statistic statistic) const {
     return const_cast<TCharacter*>(this)->Statistic(statistic);
 }
 
-double Statistic_Part(double value) {
-    constexpr double Most = std::numeric_limits<int32_t>::max() / 2;
-    return std::clamp(value, -Most, Most);
-}
-
 void TCharacter::Raise(TCharacter_Statistic statistic) {
     const auto k = static_cast<size_t>(statistic);
     double& value = Statistic(statistic);
-    value = Statistic_Part(std::min(value + Increments[k], Maxima[k]));
+    value = Held_Part(std::min(value + Increments[k], Maxima[k]));
     if (TShip* ship = Find_Player_Ship()) ship->Recalculate_Statistics();
 }
 

@@ -28,11 +28,6 @@ enum class TCharacter_Statistic : uint8_t {
 };
 inline constexpr int Character_Statistic_Count = 7;
 
-// A statistic, its increment per point and its maximum, held to half the 32-bit range: added to the
-// ship's own part a rating stays a 32-bit whole number, and no rate drives a shield or the energy to
-// a value beyond what a save holds.
-double Statistic_Part(double value);
-
 // The rank of rank index 0..9 ((level - 1) div 5); 9 and above "Sky Marshal".
 std::string Rank_Name(int32_t rank_index);
 // The rank name + " (Grade " + (level - 1) mod 5 + 1 + ")".

@@ -4,6 +4,7 @@
 #include "campaign/record_lists.h"
 #include "foundation/error_reporting.h"
 #include "foundation/save_stream.h"
+#include "foundation/utilities.h"
 #include "gamedata/character_class.h"
 
 namespace {
@@ -89,9 +90,9 @@ bool TCharacter::Load(TSave_Reader& reader) {
     c.New_Mission_Notice = Io_Read_Boolean(reader);
     c.Points_Per_Level = Io_Read_Word(reader);
     c.Starting_Credits = Not_Negative(reader, "starting credits");
-    for (TCharacter_Statistic s : All_Statistics) c.Statistic(s) = Statistic_Part(Io_Read_Real(reader));
-    for (double& v : c.Increments) v = Statistic_Part(Io_Read_Real(reader));
-    for (double& v : c.Maxima) v = Statistic_Part(Io_Read_Real(reader));
+    for (TCharacter_Statistic s : All_Statistics) c.Statistic(s) = Held_Part(Io_Read_Real(reader));
+    for (double& v : c.Increments) v = Held_Part(Io_Read_Real(reader));
+    for (double& v : c.Maxima) v = Held_Part(Io_Read_Real(reader));
     c.Experience_Past_Last_Level = static_cast<int32_t>(Io_Read_DWord(reader));
     Io_Read_Longint_List(reader, c.Experience_Table);
     Io_Read_String_List(reader, c.Counted_Names);
