@@ -33,6 +33,9 @@ TRect Make_Rect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 int32_t Next_Counted_Number(int32_t& counter, int32_t start);
 // A counter read from a save, held to Start .. the largest 32-bit value.
 int32_t Hold_Counter(int32_t counter, int32_t start);
+// One of two parts of a whole-number rating or a rate (a ship's own and its captain's), held to
+// half the 32-bit range: the two sum within 32 bits, and no rate drives a value beyond what a save holds.
+double Held_Part(double value);
 
 // Decimal text with "," between groups of three digits: -1234567 gives "-1,234,567".
 std::string Int_To_Str_Thousands(int32_t value);

@@ -8,6 +8,7 @@
 #include "foundation/services/campaign_services.h"
 #include "foundation/services/game_options_services.h"
 #include "foundation/services/sound_services.h"
+#include "foundation/utilities.h"
 #include "platform/sys/text.h"
 #include "simulation/ships/ship.h"
 
@@ -108,7 +109,7 @@ double TCharacter::Statistic(TCharacter_Statistic statistic) const {
 void TCharacter::Raise(TCharacter_Statistic statistic) {
     const auto k = static_cast<size_t>(statistic);
     double& value = Statistic(statistic);
-    value = std::min(value + Increments[k], Maxima[k]);
+    value = Held_Part(std::min(value + Increments[k], Maxima[k]));
     if (TShip* ship = Find_Player_Ship()) ship->Recalculate_Statistics();
 }
 

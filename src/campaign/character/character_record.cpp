@@ -1,12 +1,10 @@
 // The captain's saved record and its filling from the character class file.
 
-#include <algorithm>
-#include <limits>
-
 #include "campaign/character/character.h"
 #include "campaign/record_lists.h"
 #include "foundation/error_reporting.h"
 #include "foundation/save_stream.h"
+#include "foundation/utilities.h"
 #include "gamedata/character_class.h"
 
 namespace {
@@ -18,12 +16,6 @@ constexpr TCharacter_Statistic All_Statistics[] = {
     TCharacter_Statistic::Energy_Regeneration,
 };
 
-// The captain's part of a ship's whole-number ratings (attack, defense, negotiation): held to half
-// the 32-bit range, so that added to the ship's own part, within the same, the rating fits.
-constexpr int Rating_Count = 3;
-constexpr double Most_Rating_Part = std::numeric_limits<int32_t>::max() / 2;
-
-double Rating_Part(double value) { return std::clamp(value, -Most_Rating_Part, Most_Rating_Part); }
 
 int32_t Not_Negative(TSave_Reader& reader, std::string_view what, TRead_Site where = TRead_Site::Here()) {
     const auto value = static_cast<int32_t>(Io_Read_DWord(reader, where));
@@ -98,13 +90,9 @@ bool TCharacter::Load(TSave_Reader& reader) {
     c.New_Mission_Notice = Io_Read_Boolean(reader);
     c.Points_Per_Level = Io_Read_Word(reader);
     c.Starting_Credits = Not_Negative(reader, "starting credits");
-    for (TCharacter_Statistic s : All_Statistics) c.Statistic(s) = Io_Read_Real(reader);
-    for (double& v : c.Increments) v = Io_Read_Real(reader);
-    for (double& v : c.Maxima) v = Io_Read_Real(reader);
-    for (int k = 0; k < Rating_Count; ++k) {
-        c.Statistic(All_Statistics[k]) = Rating_Part(c.Statistic(All_Statistics[k]));
-        c.Maxima[size_t(k)] = Rating_Part(c.Maxima[size_t(k)]);
-    }
+    for (TCharacter_Statistic s : All_Statistics) c.Statistic(s) = Held_Part(Io_Read_Real(reader));
+    for (double& v : c.Increments) v = Held_Part(Io_Read_Real(reader));
+    for (double& v : c.Maxima) v = Held_Part(Io_Read_Real(reader));
     c.Experience_Past_Last_Level = static_cast<int32_t>(Io_Read_DWord(reader));
     Io_Read_Longint_List(reader, c.Experience_Table);
     Io_Read_String_List(reader, c.Counted_Names);

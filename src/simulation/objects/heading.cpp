@@ -9,7 +9,8 @@ constexpr double Heading_Two_Pi = 2.0 * std::numbers::pi;
 
 double Wrap_Heading(double h) {
     if (!std::isfinite(h)) return 0.0;
-    if (h < 0.0 || h >= Heading_Two_Pi) h -= Heading_Two_Pi * std::floor(h / Heading_Two_Pi);
+    h = std::fmod(h, Heading_Two_Pi);  // exact, for a heading of any size
+    if (h < 0.0) h += Heading_Two_Pi;
     // Rounding can land exactly on a whole turn.
     if (h >= Heading_Two_Pi || h < 0.0) h = 0.0;
     return h;

@@ -10,6 +10,8 @@
 
 #include "foundation/save_stream.h"
 #include "foundation/typed_lists.h"
+#include "foundation/utilities.h"
+#include "simulation/objects/occupancy_grid.h"
 #include "platform/stream/stream_errors.h"
 
 namespace record_io {
@@ -28,6 +30,8 @@ public:
     void DWord(const int32_t& v) { Io_Write_DWord(s_, v); }
     void Timer(const int32_t& v, int64_t /*most*/) { Io_Write_DWord(s_, v); }
     void Held(const double& v, double /*most*/) { Io_Write_Real(s_, v); }
+    void Part(const double& v) { Io_Write_Real(s_, v); }
+    void Part(const int32_t& v) { Io_Write_DWord(s_, v); }
     void Credits(const int32_t& v) { Io_Write_DWord(s_, v); }
     void Real(const double& v) { Io_Write_Real(s_, v); }
     void Vector(const TD3DVector& v) { Io_Write_Vector(s_, v); }
@@ -64,6 +68,11 @@ public:
     // A speed, rate or share of the step, held to 0..Most: below 0 nothing moves, beyond Most a
     // step would carry an object out of any system.
     void Held(double& v, double most, Site at = Site::Here()) { v = std::clamp(Io_Read_Real(s_, at), 0.0, most); }
+    // A ship's own part of a rating or rate, held to half the 32-bit range (Held_Part).
+    void Part(double& v, Site at = Site::Here()) { v = Held_Part(Io_Read_Real(s_, at)); }
+    void Part(int32_t& v, Site at = Site::Here()) {
+        v = static_cast<int32_t>(Held_Part(static_cast<int32_t>(Io_Read_DWord(s_, at))));
+    }
     // A price or value in credits: below 0 it would pay the player for buying.
     void Credits(int32_t& v, Site at = Site::Here()) {
         DWord(v, at);
@@ -83,5 +92,11 @@ public:
 private:
     TSave_Reader& s_;
 };
+
+// A distance a shot has covered, held to 0..the largest system: below 0 its fall-off would raise
+// its damage without end, beyond the system it has run out of range all the same.
+inline double Read_Distance(TSave_Reader& s, TRead_Site at = TRead_Site::Here()) {
+    return std::clamp(Io_Read_Real(s, at), 0.0, double(TOccupancy_Grid::Max_System_Size));
+}
 
 }  // namespace record_io

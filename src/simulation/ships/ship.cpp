@@ -12,18 +12,12 @@
 #include "gamedata/bitmap_effects.h"
 #include "simulation/ai/ai_mind.h"
 #include "simulation/effects/effect_types.h"
+#include "simulation/objects/heading.h"
 #include "simulation/ships/inventory_list.h"
 
 namespace {
 
 constexpr double Two_Pi = 2.0 * std::numbers::pi;
-
-// Brought into [0, 2 pi).
-double Wrap_Angle(double a) {
-    while (a < 0.0) a += Two_Pi;
-    while (a >= Two_Pi) a -= Two_Pi;
-    return a;
-}
 
 // lo..hi, wrapping past 0 when lo > hi; both ends included.
 bool In_Arc(double c, double lo, double hi) {
@@ -110,11 +104,11 @@ void TShip::Release_Engine_Sound() {
 uint8_t TShip::Get_Hit_Facing(const TD3DVector& point) const {
     double c = std::atan2((point.y - Position.y) / 10.0, (point.x - Position.x) / 10.0);
     if (c < 0.0) c += Two_Pi;
-    c = Wrap_Angle(c - std::numbers::pi / 2.0);
-    const double b1 = Wrap_Angle(Heading + 7.0 * std::numbers::pi / 4.0);
-    const double b2 = Wrap_Angle(Heading + 5.0 * std::numbers::pi / 4.0);
-    const double b3 = Wrap_Angle(Heading + 3.0 * std::numbers::pi / 4.0);
-    const double b4 = Wrap_Angle(Heading + std::numbers::pi / 4.0);
+    c = ::Wrap_Heading(c - std::numbers::pi / 2.0);
+    const double b1 = ::Wrap_Heading(Heading + 7.0 * std::numbers::pi / 4.0);
+    const double b2 = ::Wrap_Heading(Heading + 5.0 * std::numbers::pi / 4.0);
+    const double b3 = ::Wrap_Heading(Heading + 3.0 * std::numbers::pi / 4.0);
+    const double b4 = ::Wrap_Heading(Heading + std::numbers::pi / 4.0);
     uint8_t facing = 1;
     if (In_Arc(c, b4, b3)) facing = 4;
     if (In_Arc(c, b3, b2)) facing = 3;

@@ -6,6 +6,7 @@
 
 #include "foundation/game_singletons.h"
 #include "simulation/effects/effect_types.h"
+#include "simulation/objects/heading.h"
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship.h"
 #include "simulation/ships/ship_component.h"
@@ -101,9 +102,7 @@ void TShip::List_Usable_Items(TWordList& ids, TWordList& slots) const {
 
 void TShip::Get_Stern_Point(TD3DVector& point) const {
     point = Position;
-    double a = Heading - std::numbers::pi;
-    while (a < 0.0) a += 2.0 * std::numbers::pi;
-    while (a >= 2.0 * std::numbers::pi) a -= 2.0 * std::numbers::pi;
+    const double a = ::Wrap_Heading(Heading - std::numbers::pi);
     point.x = static_cast<float>(Position.x - std::sin(a) * Radius);
     point.y = static_cast<float>(Position.y + std::cos(a) * Radius);
 }

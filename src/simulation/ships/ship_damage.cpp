@@ -130,7 +130,9 @@ int32_t TShip::Kill_Experience(const TShip* attacker) const {
     const double victim_level = std::max<uint16_t>(Level, 1);
     const double attacker_level = std::max<uint16_t>(attacker->Level, 1);
     const double base = victim_level * 50.0 + Hull_Max;
-    const int32_t xp = platform::Saturated_Trunc<int32_t>(victim_level / attacker_level * base);
+    // Held to 0..the most 32 bits hold, whatever level and hull maximum a save gave the victim.
+    const int32_t xp = static_cast<int32_t>(
+        std::clamp(victim_level / attacker_level * base, 0.0, double(std::numeric_limits<int32_t>::max())));
     if (Hit_Is_Player_Ship(*attacker) && !Attacks_Player) return 0;
     return xp;
 }

@@ -76,17 +76,17 @@ void Ship_Record(Ship& sh, IO& io) {
     }
     io.Real(sh.Energy);
     io.DWord(sh.Energy_Max);
-    io.DWord(sh.Base_Crew);
-    io.DWord(sh.Base_Hull);
-    io.DWord(sh.Base_Energy);
-    for (int32_t f = 1; f <= 4; ++f) io.DWord(sh.Shield_Bonus[f]);
+    io.Part(sh.Base_Crew);
+    io.Part(sh.Base_Hull);
+    io.Part(sh.Base_Energy);
+    for (int32_t f = 1; f <= 4; ++f) io.Part(sh.Shield_Bonus[f]);
     for (auto* value : {&sh.Attack_Rating, &sh.Defense_Rating, &sh.Reduce_Target_Attack, &sh.Reduce_Target_Defense,
                         &sh.Negotiation})
         io.DWord(*value);
     for (auto* value : {&sh.Scan_Distance, &sh.Hull_Regeneration, &sh.Armor_Regeneration, &sh.Shield_Regeneration,
                         &sh.Energy_Regeneration, &sh.Crew_Regeneration, &sh.Crew_Death_Rate, &sh.Radar_Range,
                         &sh.Base_Radar_Range})
-        io.Real(*value);
+        io.Part(*value);
     for (auto* flag : {&sh.Has_System_Map, &sh.Has_Galaxy_Map, &sh.Has_Target_Readout, &sh.Has_Self_Readout,
                        &sh.Has_Radar, &sh.Lays_Mines})
         io.Bool(*flag);
@@ -100,7 +100,7 @@ void Ship_Record(Ship& sh, IO& io) {
     for (auto* value : {&sh.Shields_From_Damage, &sh.Energy_From_Damage, &sh.Base_Attack, &sh.Base_Defense,
                         &sh.Base_Hull_Regeneration, &sh.Base_Armor_Regeneration, &sh.Base_Shield_Regeneration,
                         &sh.Base_Energy_Regeneration, &sh.Base_Crew_Regeneration, &sh.Base_Crew_Death_Rate})
-        io.Real(*value);
+        io.Part(*value);
     for (int32_t k = 1; k <= 6; ++k) io.Byte(sh.Resistances[k]);
     io.Byte(sh.Damage_Resistance);
     for (int32_t k = 1; k <= 6; ++k) io.Byte(sh.Base_Resistances[k]);

@@ -16,6 +16,7 @@
 #include "simulation/weapons/bolt.h"
 #include "simulation/weapons/directed_torpedo.h"
 #include "simulation/ships/inventory_list.h"
+#include "simulation/objects/heading.h"
 #include "simulation/objects/object_id_array.h"
 #include "simulation/objects/object_type_flags.h"
 #include "simulation/ships/ship.h"
@@ -51,13 +52,6 @@ const TShip* Weapons_As_Ship(const TSpace_Object* obj) {
     return obj != nullptr && obj->Get_Class_ID() == Space_Object_Class::Ship ? static_cast<const TShip*>(obj) : nullptr;
 }
 
-// Brought into [0, 2 pi) by whole turns, added or taken one at a time.
-double Into_Turn(double a) {
-    while (a < 0.0) a += Weapons_Two_Pi;
-    while (a >= Weapons_Two_Pi) a -= Weapons_Two_Pi;
-    return a;
-}
-
 }  // namespace
 
 void TShip::Firing_Point_To_World(const TD3DVector& model, TD3DVector& world) const {
@@ -77,11 +71,11 @@ bool TShip::Is_Bearing_In_Arc(double heading, double fx, double fy, uint16_t arc
                               double ty) {
     const double a = arc_start / 10.0 * Arc_Radians_Per_Degree;
     const double b = arc_end / 10.0 * Arc_Radians_Per_Degree;
-    const double lo = Into_Turn(Weapons_Two_Pi - b + heading);
-    const double hi = Into_Turn(Weapons_Two_Pi - a + heading);
+    const double lo = ::Wrap_Heading(Weapons_Two_Pi - b + heading);
+    const double hi = ::Wrap_Heading(Weapons_Two_Pi - a + heading);
     double c = std::atan2((ty - fy) / 10.0, (tx - fx) / 10.0);
     if (c < 0.0) c += Weapons_Two_Pi;
-    c = Into_Turn(c - std::numbers::pi / 2.0);
+    c = ::Wrap_Heading(c - std::numbers::pi / 2.0);
     if (hi >= lo) return lo <= c && c <= hi;
     return c >= lo || c <= hi;
 }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr uint8_t Preset_Effect_Type_Blinking_Light = 1;
 
+constexpr double Most_Spin = 2.0 * std::numbers::pi;
+
 double Preset_Random_Spin() { return (Random_Range(1, 10) - 5) / 1000.0; }
 
 // Turns M about one axis by Angle: Pos for a positive angle, Neg with the negated angle for a
@@ -192,7 +194,9 @@ void TPreset_Mesh_Object::Save_Body(TSave_Writer& stream) const {
 }
 
 void TPreset_Mesh_Object::Load_Body(TSave_Reader& stream) {
-    for (double* v : {&Angle_Z, &Angle_Y, &Angle_X, &Spin_Z, &Spin_Y, &Spin_X}) *v = Io_Read_Real(stream);
+    for (double* v : {&Angle_Z, &Angle_Y, &Angle_X}) *v = Io_Read_Real(stream);
+    // No spin beyond a whole turn a step: the angles it adds up stay ones a save holds.
+    for (double* v : {&Spin_Z, &Spin_Y, &Spin_X}) *v = std::clamp(Io_Read_Real(stream), -Most_Spin, Most_Spin);
     World_Matrix = Io_Read_Matrix(stream);
     for (double* v : {&Start_Rotate_X, &Start_Rotate_Y, &Start_Rotate_Z, &Start_Scale_X, &Start_Scale_Y, &Start_Scale_Z})
         *v = Io_Read_Real(stream);

@@ -20,6 +20,7 @@
 #include "simulation/effects/effect_colour.h"
 #include "simulation/effects/explosion.h"
 #include "simulation/objects/object_id_array.h"
+#include "simulation/objects/record_io.h"
 #include "simulation/effects/shield_hit.h"
 #include "simulation/ships/ship.h"
 #include "simulation/ships/ship_component.h"
@@ -394,7 +395,7 @@ bool TBeam::Load_From_Stream(TSave_Reader& stream) {
     Hits = Io_Read_Boolean(stream);
     Miss_Offset = Io_Read_Vector(stream);
     Miss_Reach = Io_Read_Real(stream);
-    Fire_Distance = Io_Read_Real(stream);
+    Fire_Distance = record_io::Read_Distance(stream);
     Colour = Io_Read_D3DColor(stream);
     Shield_Stop = Io_Read_Boolean(stream);
     Hitting = Io_Read_Boolean(stream);

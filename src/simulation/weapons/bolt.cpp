@@ -5,6 +5,7 @@
 #include "foundation/services/display_services.h"
 #include "gamedata/bitmap_effects.h"
 #include "platform/math/d3d_math.h"
+#include "simulation/objects/record_io.h"
 #include "simulation/objects/time_rate.h"
 
 void TBolt::Apply_Effect() {
@@ -105,7 +106,7 @@ bool TBolt::Load_From_Stream(TSave_Reader& stream) {
     Frame = Io_Read_Word(stream);
     Anim_Counter = Io_Read_Word(stream);
     Weapon_Component_ID = Io_Read_Word(stream);
-    Distance_Travelled = Io_Read_Real(stream);
+    Distance_Travelled = record_io::Read_Distance(stream);
     Target_Is_Projectile = Io_Read_Boolean(stream);
     Apply_Effect();
     return true;

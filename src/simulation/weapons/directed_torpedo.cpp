@@ -9,6 +9,7 @@
 #include "foundation/services/display_services.h"
 #include "gamedata/bitmap_effects.h"
 #include "platform/math/d3d_math.h"
+#include "simulation/objects/record_io.h"
 #include "simulation/objects/heading.h"
 #include "simulation/objects/time_rate.h"
 
@@ -94,7 +95,7 @@ bool TDirected_Torpedo::Load_From_Stream(TSave_Reader& stream) {
     Frame = Io_Read_Word(stream);
     Anim_Counter = Io_Read_Word(stream);
     Weapon_Component_ID = Io_Read_Word(stream);
-    Distance_Travelled = Io_Read_Real(stream);
+    Distance_Travelled = record_io::Read_Distance(stream);
     Target_Is_Projectile = Io_Read_Boolean(stream);
     if (Save_Version_At_Least("1.10")) Hit_Points = Io_Read_Real(stream);
     Apply_Effect();

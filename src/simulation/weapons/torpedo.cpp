@@ -4,6 +4,7 @@
 #include "foundation/save_version.h"
 #include "gamedata/bitmap_effects.h"
 #include "platform/math/d3d_math.h"
+#include "simulation/objects/record_io.h"
 #include "simulation/objects/time_rate.h"
 
 namespace {
@@ -70,7 +71,7 @@ bool TTorpedo::Load_From_Stream(TSave_Reader& stream) {
     Frame = Io_Read_Word(stream);
     Anim_Counter = Io_Read_Word(stream);
     Weapon_Component_ID = Io_Read_Word(stream);
-    Distance_Travelled = Io_Read_Real(stream);
+    Distance_Travelled = record_io::Read_Distance(stream);
     Target_Is_Projectile = Io_Read_Boolean(stream);
     if (Save_Version_At_Least("1.10")) Hit_Points = Io_Read_Real(stream);
     Apply_Effect();

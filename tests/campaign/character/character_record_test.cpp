@@ -127,10 +127,12 @@ TEST_F(Character_Record, A_Record_That_Does_Not_Read_Leaves_The_Captain_As_He_Wa
     }
 }
 
-// The captain's ratings are added to the ship's own as whole numbers: a saved rating or its
-// maximum beyond half the 32-bit range loads as that much, so that a raise and the ship's sum stay
-// within 32 bits; the regeneration rates and values in range load as they were.
-TEST_F(Character_Record, Ratings_And_Their_Maxima_Load_Within_Half_The_32_Bit_Range) {
+// The captain's statistics are added to the ship's: the ratings as whole numbers, the regeneration
+// rates to its per-second rates. A saved statistic, its increment per point or its maximum beyond
+// half the 32-bit range loads as that much, so that the ship's sums stay within 32 bits and a rate
+// never drives a shield or the energy to a value the game cannot save; values in range load as they
+// were, and a raise by a held increment stays within the same range.
+TEST_F(Character_Record, Statistics_Increments_And_Maxima_Load_Within_Half_The_32_Bit_Range) {
     constexpr double Half = 1073741823;
     const struct {
         double saved, loaded;
@@ -139,18 +141,24 @@ TEST_F(Character_Record, Ratings_And_Their_Maxima_Load_Within_Half_The_32_Bit_Ra
         SCOPED_TRACE(k.saved);
         TCharacter saved;
         Fill(saved);
-        saved.Attack_Rating = saved.Defense_Rating = saved.Negotiation = saved.Hull_Regeneration = k.saved;
-        saved.Maxima = {k.saved, k.saved, k.saved, k.saved, k.saved, k.saved, k.saved};
+        for (size_t s = 0; s < saved.Maxima.size(); ++s) {
+            saved.Statistic(static_cast<TCharacter_Statistic>(s)) = k.saved;
+            saved.Increments[s] = saved.Maxima[s] = k.saved;
+        }
         TSave_Writer w = Begin_Write();
         saved.Save(w);
         TSave_Reader r = Begin_Read(w);
         TCharacter loaded;
         ASSERT_TRUE(loaded.Load(r));
-        for (double v : {loaded.Attack_Rating, loaded.Defense_Rating, loaded.Negotiation, loaded.Maxima[0],
-                         loaded.Maxima[1], loaded.Maxima[2]})
-            EXPECT_EQ(v, k.loaded);
-        EXPECT_EQ(loaded.Hull_Regeneration, k.saved);
-        EXPECT_EQ(loaded.Maxima[3], k.saved);
+        for (size_t s = 0; s < loaded.Maxima.size(); ++s) {
+            SCOPED_TRACE(s);
+            EXPECT_EQ(loaded.Statistic(static_cast<TCharacter_Statistic>(s)), k.loaded);
+            EXPECT_EQ(loaded.Increments[s], k.loaded);
+            EXPECT_EQ(loaded.Maxima[s], k.loaded);
+        }
+        loaded.Raise_Shields_Regeneration();
+        EXPECT_GE(loaded.Shields_Regeneration, -Half);
+        EXPECT_LE(loaded.Shields_Regeneration, Half);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -282,9 +283,9 @@ void Golden_Preset_Body(R& r) {
     r.Real(GOLDEN_FIELD(Angle_Z));
     r.Real(GOLDEN_FIELD(Angle_Y));
     r.Real(GOLDEN_FIELD(Angle_X));
-    r.Real(GOLDEN_FIELD(Spin_Z));
-    r.Real(GOLDEN_FIELD(Spin_Y));
-    r.Real(GOLDEN_FIELD(Spin_X));
+    r.Held(GOLDEN_FIELD(Spin_Z), 2.0 * std::numbers::pi);
+    r.Held(GOLDEN_FIELD(Spin_Y), 2.0 * std::numbers::pi);
+    r.Held(GOLDEN_FIELD(Spin_X), 2.0 * std::numbers::pi);
     r.Matrix(GOLDEN_FIELD(World_Matrix));
     r.Real(GOLDEN_FIELD(Start_Rotate_X));
     r.Real(GOLDEN_FIELD(Start_Rotate_Y));

@@ -205,3 +205,60 @@ TEST_F(Loaded_Timers_Test, EachSavedSpeedLoadsWithinItsRangeAndTheShipFliesOnToA
 }
 
 }  // namespace
+
+// A ship's own rates and rating parts read from a save are held to half the 32-bit range, so that
+// with its captain's part a rating stays a 32-bit whole number: a ship so loaded counts its
+// statistics again without a range error, regenerates, and is saved to a game that loads.
+TEST_F(Loaded_Timers_Test, EachSavedRateAndRatingPartLoadsWithinHalfThe32BitRange) {
+    constexpr double Half = 1073741823;
+    double TShip::*const rows[] = {
+        &TShip::Scan_Distance,         &TShip::Hull_Regeneration,      &TShip::Armor_Regeneration,
+        &TShip::Shield_Regeneration,   &TShip::Energy_Regeneration,    &TShip::Crew_Regeneration,
+        &TShip::Crew_Death_Rate,       &TShip::Radar_Range,            &TShip::Base_Radar_Range,
+        &TShip::Shields_From_Damage,   &TShip::Energy_From_Damage,     &TShip::Base_Attack,
+        &TShip::Base_Defense,          &TShip::Base_Hull_Regeneration, &TShip::Base_Armor_Regeneration,
+        &TShip::Base_Shield_Regeneration, &TShip::Base_Energy_Regeneration, &TShip::Base_Crew_Regeneration,
+        &TShip::Base_Crew_Death_Rate,
+    };
+    for (size_t r = 0; r < std::size(rows); ++r) {
+        SCOPED_TRACE(r);
+        const struct {
+            double saved, loaded;
+        } cases[] = {{-1e308, -Half}, {-2.5, -2.5}, {40, 40}, {1e308, Half}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.saved);
+            TShip ship;
+            ship.*rows[r] = c.saved;
+            ship.Shields_Max[1] = 100;
+            ship.Shields[1] = 50;
+            ship.Energy_Max = 100;
+            ship.Energy = 50;
+            TShip& loaded = Load(ship);
+            EXPECT_EQ(loaded.*rows[r], c.loaded);
+            Step(40);
+            EXPECT_NO_THROW(loaded.Recalculate_Statistics());
+            Step(40);
+            EXPECT_NO_THROW(Round_Trip(*Round_Trip(loaded)));
+            list.Clear();
+        }
+    }
+    // The whole-number parts: the base crew, hull and energy and the shield bonus of a facing.
+    int32_t* (*const parts[])(TShip&) = {
+        [](TShip& s) { return &s.Base_Crew; }, [](TShip& s) { return &s.Base_Hull; },
+        [](TShip& s) { return &s.Base_Energy; }, [](TShip& s) { return &s.Shield_Bonus[2]; }};
+    for (size_t p = 0; p < std::size(parts); ++p) {
+        SCOPED_TRACE(p);
+        const struct {
+            int32_t saved, loaded;
+        } cases[] = {{INT_MIN, -1073741823}, {-3, -3}, {250, 250}, {INT_MAX, 1073741823}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.saved);
+            TShip ship;
+            *parts[p](ship) = c.saved;
+            TShip& loaded = Load(ship);
+            EXPECT_EQ(*parts[p](loaded), c.loaded);
+            EXPECT_NO_THROW(loaded.Recalculate_Statistics());
+            list.Clear();
+        }
+    }
+}

@@ -211,6 +211,15 @@ TEST_F(Ship_Damage_Test, KillExperience) {
     EXPECT_EQ(victim.Kill_Experience(&f), 1600);
     victim.Attacks_Player = true;
     EXPECT_EQ(victim.Kill_Experience(&player), 8000) << "level 0 counts as 1";
+    // A saved level and hull maximum at their ends give 0 up to the most 32 bits hold, not a range error.
+    victim.Level = 65535;
+    for (int32_t hull : {0, std::numeric_limits<int32_t>::max()}) {
+        victim.Hull_Max = hull;
+        EXPECT_EQ(victim.Kill_Experience(&player), std::numeric_limits<int32_t>::max()) << hull;
+    }
+    victim.Level = 1;
+    victim.Hull_Max = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(victim.Kill_Experience(&player), 0);
 }
 
 TEST_F(Ship_Damage_Test, ANonHostileKillByThePlayerCreditsZero) {

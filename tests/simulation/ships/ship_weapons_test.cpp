@@ -261,3 +261,22 @@ TEST_F(Ship_Weapons_Test, TheAIFiresEachReadyInstalledWeaponOnAFifthOfItsRolls) 
 }
 
 }  // namespace
+
+// A heading of any size is brought within a turn at once, not a turn at a time: the arcs, the facing
+// hit and the stern point of a ship whose saved heading is 1e308 are found (one turn at a time, such
+// a heading never came within one and the game froze), the stern point one radius astern.
+TEST_F(Ship_Weapons_Test, A_Heading_Of_Any_Size_Gives_Arcs_Facings_And_A_Stern_Point) {
+    Recording_Ship& ship = Make_Ship(100, 100);
+    for (double heading : {1e308, -1e308, 1e12, -1e12}) {
+        SCOPED_TRACE(heading);
+        ship.Heading = heading;
+        for (const TD3DVector& at : {TD3DVector{100, 200, 0}, TD3DVector{200, 100, 0}}) {
+            const bool ahead = TShip::Is_Bearing_In_Arc(heading, 100, 100, 3300, 300, at.x, at.y);
+            const uint8_t facing = ship.Get_Hit_Facing(at);
+            EXPECT_TRUE(facing >= 1 && facing <= 4) << ahead;
+        }
+        TD3DVector stern;
+        ship.Get_Stern_Point(stern);
+        EXPECT_NEAR(Vector_Length(stern - ship.Position), ship.Radius, 1e-4);
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "projectile_fixture.h"
+#include "simulation/objects/occupancy_grid.h"
 
 namespace {
 
@@ -78,6 +79,26 @@ TEST_F(Projectile_Record_Test, TorpedoSpritesFaceTheCameraAndStretchedOnesFollow
     directx.Device.Clear_Calls();
     dt.Render();
     EXPECT_EQ(directx.Device.Count_Of(Kind::DrawIndexedPrimitive), 0u);
+}
+
+// A saved distance covered loads within 0..the largest system: below 0 the fall-off raised the
+// damage of the hit beyond what a whole number holds and ended it in a range error.
+TEST_F(Projectile_Record_Test, A_Saved_Distance_Covered_Loads_Within_The_Largest_System) {
+    Target_Ship& shooter = Ship_At(100, 100, 5);
+    Target_Ship& target = Ship_At(300, 100, 5);
+    TTorpedo& torpedo = Launch<TTorpedo>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(1, 900, 40));
+    TDirected_Torpedo& dt = Launch<TDirected_Torpedo>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(2, 900, 7));
+    TBolt& bolt = Launch<TBolt>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(4, 900));
+    const struct {
+        double saved, loaded;
+    } cases[] = {{-1e308, 0}, {-1, 0}, {70, 70}, {1e308, TOccupancy_Grid::Max_System_Size}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        torpedo.Distance_Travelled = dt.Distance_Travelled = bolt.Distance_Travelled = c.saved;
+        EXPECT_EQ(Round_Trip(torpedo)->Distance_Travelled, c.loaded);
+        EXPECT_EQ(Round_Trip(dt)->Distance_Travelled, c.loaded);
+        EXPECT_EQ(Round_Trip(bolt)->Distance_Travelled, c.loaded);
+    }
 }
 
 }  // namespace
