@@ -29,7 +29,8 @@ protected:
         for (int32_t i = 1; i <= Bounded(slots); ++i) {
             const std::string p = Numbered_Key("Slot ", i, "");
             uint16_t x = 0, y = 0, firing_point = 0, arc_start = 0, arc_end = 0;
-            uint8_t box = 0, facing = 0;
+            uint8_t box = 0;
+            uint16_t facing = 0;
             std::string group, allowed, abbreviation, section;
             Read_Word(p + " Xpos", x);
             Read_Word(p + " Ypos", y);
@@ -38,7 +39,7 @@ protected:
             Read_Str(p + " Comp Type Abbreviation", abbreviation);
             Read_Byte(p + " Comp Box Color Index", box);
             Read_Str(p + " Ship Section", section);
-            Read_Byte(p + " Ship Side Facing", facing);
+            Read_Bounded(p + " Ship Side Facing", facing, number_kinds::Side_Facing);
             Read_Word(p + " Weapon Firing Point", firing_point);
             if (firing_point != 0) {
                 double arc = 0;
@@ -56,7 +57,7 @@ protected:
             c.Comp_Type_Abbreviations.push_back(abbreviation);
             c.Box_Color_Indexes.Add(box);
             c.Section_Kinds.Add(platform::Lower_Case(section) == "armor" ? 1 : 2);
-            c.Side_Facings.Add(facing);
+            c.Side_Facings.Add(static_cast<uint8_t>(facing));
             c.Weapon_Firing_Points.Add(firing_point);
             c.Weapon_Arc_Starts.Add(arc_start);
             c.Weapon_Arc_Ends.Add(arc_end);

@@ -51,6 +51,8 @@ inline constexpr TNumber_Bounds Not_Negative{0, std::numeric_limits<double>::max
 inline constexpr TNumber_Bounds Arc_Degrees{0, 6553.5};
 // A chance in per cent kept in a byte.
 inline constexpr TNumber_Bounds Byte_Chance{0, 255};
+// The side a mount faces, 1..4, or 0 for none.
+inline constexpr TNumber_Bounds Side_Facing{0, 4};
 
 }  // namespace number_kinds
 

@@ -106,3 +106,29 @@ TEST_F(SlotLayouts, AnArcBeyondAWordIsNamedAndHeldToItAndTheLoadGoesOn) {
     EXPECT_EQ(Words(Find_Comp_Config("B")->Weapon_Arc_Ends), std::vector<uint16_t>{65535});
     EXPECT_EQ(Find_Comp_Config("C")->Layout_Name, "C");
 }
+
+// A mount faces one of four sides or none: a facing outside is named and read as the nearest allowed.
+TEST_F(SlotLayouts, ASideFacingOutsideItsRangeIsNamedAndHeld) {
+    test_support::Temp_Folder folder;
+    std::string text = "*BEGIN*\n--\n--\nLayout Name := Probe\nNumber Of Slots := 4\n";
+    const struct {
+        const char* section;
+        const char* facing;
+    } slots[] = {{"Armor", "0"}, {"Hull", "255"}, {"Hull", "0"}, {"Armor", "3"}};
+    int i = 0;
+    for (const auto& s : slots) {
+        const std::string p = "Slot " + std::to_string(++i);
+        text += p + " Xpos := 1\n" + p + " Ypos := 1\n" + p + " Group Name := G" + std::to_string(i) + "\n" + p +
+                " Comp Type Allowed := Any\n" + p + " Comp Type Abbreviation := A\n" + p +
+                " Comp Box Color Index := 1\n" + p + " Ship Section := " + s.section + "\n" + p +
+                " Ship Side Facing := " + s.facing + "\n" + p + " Weapon Firing Point := 0\n";
+    }
+    text += "*END*\n";
+    EXPECT_TRUE(Load_Comp_Configs(folder.Write("Slots.txt", text).string()))
+        << (dialogs_.shown.empty() ? std::string() : testing::PrintToString(dialogs_.shown[0].lines));
+    ASSERT_NE(Find_Comp_Config("Probe"), nullptr);
+    EXPECT_EQ(Bytes(Find_Comp_Config("Probe")->Side_Facings), (std::vector<uint8_t>{0, 4, 0, 3}));
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].lines,
+              std::vector<std::string>{"Number out of range \"255\" for Slot 2 Ship Side Facing in record \"Probe\"; read as 4."});
+}

@@ -59,7 +59,8 @@ void TShip::Sum_Mounts() {
         }
         Installed_Structure = Sum32(Installed_Structure, c->Structure);
         Installed_Tonnage = Sum32(Installed_Tonnage, c->Tonnage);
-        if (item.Location == Location_Kind::Armor) {
+        // Armour that faces no side (a layout's facing 0, or one past 4) counts with the hull.
+        if (item.Location == Location_Kind::Armor && item.Facing >= 1 && item.Facing <= 4) {
             Armor_Max[item.Facing] = Sum32(Armor_Max[item.Facing], c->Structure);
             Armor[item.Facing] += c->Remaining_Structure();
         } else {

@@ -87,6 +87,20 @@ TEST_F(Ship_Statistics, Destroyed_Shield_In_The_Armour_Section) {
     EXPECT_EQ(ship.Installed_Structure, 30);
 }
 
+// A mount in the armour that faces no side (a layout's facing 0, or 5 and more) has no side to
+// count on: its structure counts with the hull's.
+TEST_F(Ship_Statistics, Armour_That_Faces_No_Side_Counts_With_The_Hull) {
+    Install(Make_Component("Plate", 30), Mount("Armor", 1, 0));
+    Install(Make_Component("Plate", 40), Mount("Armor", 1, 5));
+    Install(Make_Component("Plate", 50), Mount("Armor", 1, 255));
+    Install(Make_Component("Plate", 20), Mount("Armor", 1, 3));
+    EXPECT_NO_THROW(ship.Recalculate_Statistics());
+    EXPECT_EQ(ship.Hull_Max, 120);
+    EXPECT_EQ(ship.Hull, 120.0);
+    EXPECT_EQ(ship.Armor_Max[3], 20);
+    EXPECT_EQ(ship.Installed_Structure, 140);
+}
+
 TEST_F(Ship_Statistics, Hull_And_Cargo_Sums) {
     const uint16_t hull = Install(Make_Component("Hull", 40, 25), Mount("Other"));
     world.Table.Get(hull)->Damage = 10.7;
