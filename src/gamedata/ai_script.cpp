@@ -80,6 +80,8 @@ private:
     void Load_AI() {
         TAI_Record& ai = script_.AIs.emplace_back();
         Read_Str("AI Name", ai.Name);
+        // Every AI record has the same keys: its faults name the AI.
+        Set_Record_Name(ai.Name.empty() ? "AI Script" : ai.Name);
         uint16_t count = 0;
         Read_Word("Number Of Possible States", count);
         ai.States.resize(static_cast<size_t>(Bounded(count)));

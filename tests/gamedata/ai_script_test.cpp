@@ -272,3 +272,20 @@ TEST(AIBehaviour, NamesOfTheNineTypes) {
     EXPECT_EQ(text, "");
     EXPECT_DOUBLE_EQ(AI_Distance_2D(0, 0, 3, -4), 5.0);
 }
+
+// Every AI record has the same keys: a fault in one names that AI, so that two alike are told apart.
+TEST_F(AIScript, AFaultInAnAIRecordNamesThatAI) {
+    test_support::Temp_Folder folder;
+    std::string text = "*BEGIN*\n\n\nNumber Of Patterns := 0\n";
+    for (const char* name : {"Brood Guard", "Picket"})
+        text += std::string("\nAI Name := ") + name +
+                "\nNumber Of Possible States := 1\nState 1 Name := Chase\nState 1 Chance := NaN\nState 1 Min Time := 0\n"
+                "State 1 Max Time := 0\nState 1 Min Distance := 0\nState 1 Max Distance := 0\n"
+                "State 1 Number Of Used Patterns := 0\n";
+    text += "*END*\n";
+    Load_AI_Script(folder.Write("AI.txt", text).string(), 1.0);
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].lines,
+              (std::vector<std::string>{"Not a number \"NaN\" for State 1 Chance in record \"Brood Guard\"; read as 0.",
+                                        "Not a number \"NaN\" for State 1 Chance in record \"Picket\"; read as 0."}));
+}
