@@ -121,9 +121,13 @@ void TData_File_Loader::Unknown_Value(std::string_view value, std::string_view f
 
 void TData_File_Loader::Number_Fault(std::string_view what, std::string_view text, std::string_view key,
                                      std::string_view read) {
+    Add_Mended(std::string(what) + " \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) + " in record " +
+               Record_Label() + "; read as " + std::string(read) + ".");
+}
+
+void TData_File_Loader::Add_Mended(std::string line) {
     if (Leave_Out_If_Full()) return;
-    Add_Error(std::string(what) + " \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) + " in record " +
-              Record_Label() + "; read as " + std::string(read) + ".");
+    errors_.push_back(std::move(line));
     ++mended_;
 }
 
@@ -152,11 +156,8 @@ bool TData_File_Loader::Read_Number(std::string_view key, TNumber_Type type, TNu
         return true;
     }
     if (!negative.empty() && bounds.Lo == 0 && value < 0) {
-        if (!Leave_Out_If_Full()) {
-            Add_Error("Negative " + std::string(negative) + " \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) +
-                      " in record " + Record_Label() + ".");
-            ++mended_;
-        }
+        Add_Mended("Negative " + std::string(negative) + " \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) +
+                   " in record " + Record_Label() + ".");
         value = 0;
     } else if (value < bounds.Lo || value > bounds.Hi) {
         value = bounds.Outside ? *bounds.Outside : std::clamp(value, bounds.Lo, bounds.Hi);

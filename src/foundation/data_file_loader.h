@@ -172,6 +172,8 @@ private:
     bool Read_Colour_Text(std::string_view key, std::string& text, bool required);
     // "<What> "<text>" for <key> in record ...; read as <read>."
     void Number_Fault(std::string_view what, std::string_view text, std::string_view key, std::string_view read);
+    // A line naming a number read as a default or a bound: it does not fail the load.
+    void Add_Mended(std::string line);
     // Closes the list: the count of the lines left out, if any.
     void Finish_Errors();
 
