@@ -2,10 +2,10 @@
 // aft armour plate of the starting ship is taken from its mount at the space yard and kept in the
 // hand in flight. The hand itself is not saved: the saved game keeps the plate in the ship's hold,
 // or, with the hold full, in a cargo pod at the ship's stern; the game in play keeps it in the
-// hand.
+// hand. The next campaign takes it along in the hold.
 //
 // The campaign is the trial run's (tests/fixtures/e2e/TrialRun); an event run from the console
-// fills the hold.
+// fills the hold, and the Verge's arrival event offers the next campaign.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,8 @@ constexpr const char* Plate_Pod = "Tessel Armor Plate";  // a pod shows its comp
 constexpr int32_t Menu_Button_X = 133, Load_Game_Y = 36 + 19, Save_Game_Y = 36 + 41 + 19;
 constexpr int32_t Slot_X = 52, Title_X = 218, Slot_OK_X = 156, Slot_OK_Y = 472;
 constexpr int32_t Saved_Slot = 4, Autosave_Slot = 10;
+// The message box's upper button: "OK" over "Cancel".
+constexpr int32_t Message_X = Screen_Width / 2, Message_Upper_Y = 487 - 43;
 
 int32_t Slot_Y(int32_t slot) { return 86 + (slot - 1) * 38; }
 
@@ -160,6 +162,32 @@ TEST_F(Hand_Save_Run, With_The_Hold_Full_The_Arrival_Autosave_Keeps_It_In_A_Pod_
     s.Shot("loaded.bmp");
     s.Quit();
     EXPECT_TRUE(Play_Scenario(run, s, "hand-save-pod"));
+}
+
+TEST_F(Hand_Save_Run, The_Next_Campaign_Takes_The_Carried_Component_In_The_Hold) {
+    ASSERT_EQ(screens.Manifest().error, "");
+    // The Verge's arrival event, switched on and made to offer the next campaign, once.
+    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt", "Event Enabled := No", "Event Enabled := Yes"));
+    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt",
+                                               "Result 1 Type := Display Text\nResult 1 Param 1 := Trial Run\n"
+                                               "Result 1 Param 2 := Nothing to see here.",
+                                               "Result 1 Type := Go To Next Campaign\nResult 1 Param 1 := TrialRun"));
+    Scenario_Script s;
+    Start_Trial_Game(s, screens, "Tern", "Ola Brisk");
+    Plate_In_Hand(s);
+    s.Step("jump to the Verge, carrying the plate: the offer, taken");
+    s.Key("\\");
+    s.Wait("map = 2", 1500);
+    s.Wait("dialogs = Dlg Message", 50);
+    s.Click(Message_X, Message_Upper_Y);  // "OK"
+    s.Wait("dialogs = Dlg Mission Text", 300);
+    s.Step("the next campaign: the plate in the hold, the hand empty");
+    s.Expect("map = 1");
+    s.Expect("hand = none");
+    s.Expect("mount " + std::to_string(Plate_Mount) + " = none");
+    s.Expect(std::string("cargo count ") + Plate_Class + " = 1");
+    s.Quit();
+    EXPECT_TRUE(Play_Scenario(run, s, "hand-next-campaign"));
 }
 
 }  // namespace
