@@ -66,9 +66,8 @@ bool TCargo::Load_From_Stream(TSave_Reader& stream) {
     return true;
 }
 
-Object_ID DisplayInv_Put_Down_In_Space(const TShip_Component& component, TSpace_Object* /*ship*/,
-                                       const TD3DVector& position, uint8_t light_colour, TWDirectX* directx,
-                                       TMain_Window_Services* owner) {
+std::unique_ptr<TCargo> Make_Cargo_Pod(const TShip_Component& component, const TD3DVector& position,
+                                       uint8_t light_colour) {
     auto pod = std::make_unique<TCargo>();
     TCampaign_Presets_Services* presets = Campaign != nullptr ? &Campaign->Presets() : nullptr;
     const int32_t preset = presets != nullptr ? presets->Find_By_Name("Cargo") : 0;
@@ -76,6 +75,13 @@ Object_ID DisplayInv_Put_Down_In_Space(const TShip_Component& component, TSpace_
     pod->Copy_Preset_Definition(preset > 0 ? presets->Get_Class(preset) : nullptr);
     pod->Set_Position(position.x, position.y, position.z);
     pod->Set_Contents(component.ID, light_colour);
+    return pod;
+}
+
+Object_ID DisplayInv_Put_Down_In_Space(const TShip_Component& component, TSpace_Object* /*ship*/,
+                                       const TD3DVector& position, uint8_t light_colour, TWDirectX* directx,
+                                       TMain_Window_Services* owner) {
+    std::unique_ptr<TCargo> pod = Make_Cargo_Pod(component, position, light_colour);
     pod->Set_DirectX(directx);
     pod->Set_Owner(owner);
     const Object_ID id = Space_Object_List != nullptr ? Space_Object_List->Add(std::move(pod)) : 0;

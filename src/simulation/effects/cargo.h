@@ -4,6 +4,7 @@
 // when it has a free cargo position. No other ship picks pods up, and pods never expire.
 
 #include <cstdint>
+#include <memory>
 
 #include "simulation/stellar/preset_mesh_object.h"
 
@@ -25,6 +26,11 @@ public:
 
     uint16_t Component_ID = 0;
 };
+
+// A pod holding Component at Position with a light of that colour (1 red, 2 blue, 3 green,
+// 4 yellow), not yet in the object list.
+std::unique_ptr<TCargo> Make_Cargo_Pod(const TShip_Component& component, const TD3DVector& position,
+                                       uint8_t light_colour);
 
 // Puts Component into space as a pod at Position with a light of that colour (1 red, 2 blue,
 // 3 green, 4 yellow) and plays "Put Down Item In Space". The caller takes the item out of its

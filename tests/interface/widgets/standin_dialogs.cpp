@@ -189,6 +189,7 @@ TShip_Component* DisplayInv_Ptr_Comp_In_Hand() { return widgets_test::Standin_Ha
 TShip_Component* DisplayInv_Take_Comp_From_Hand() { return std::exchange(widgets_test::Standin_Hand(), nullptr); }
 void DisplayInv_Add_Comp_To_Hand(TShip_Component* component) { widgets_test::Standin_Hand() = component; }
 void DisplayInv_Empty_Hand() { widgets_test::Standin_Hand() = nullptr; }
+bool Write_With_Hand_Stowed(const std::function<bool()>& write) { return write(); }
 void Forget_Game_In_Dialogs() {
     widgets_test::Standin_Hand() = nullptr;
     ++widgets_test::forgotten;

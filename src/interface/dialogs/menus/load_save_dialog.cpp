@@ -127,7 +127,7 @@ bool TDC_Dlg_Load_Save::Save_Or_Load_Slot(int32_t n) {
 
 bool TDC_Dlg_Load_Save::Save_Slot(int32_t n) {
     TProgress_Box& progress = f_opener->Open_Progress();
-    return Save_Game_To_Slot(n, Slot_Box(n).f_text, &progress);
+    return Write_With_Hand_Stowed([&] { return Save_Game_To_Slot(n, Slot_Box(n).f_text, &progress); });
 }
 
 bool TDC_Dlg_Load_Save::Load_Slot(int32_t n) {

@@ -218,7 +218,8 @@ void TDC_Main::Start_Next_Campaign(const std::string& name) {
     if (TShip* ship = Find_Player_Ship()) ship->Repair_All();
     const std::string file = folder + Export_File_Name;
     TGame_Options* options = Current_Game_Options();
-    if (!Save_Character(file)) {
+    // The export carries the ship alone: a carried component that finds no cargo position stays behind.
+    if (!Write_With_Hand_Stowed([&] { return Save_Character(file); })) {
         // The offer stays in the game menu.
         if (options) options->Next_Campaign = name;
         return;

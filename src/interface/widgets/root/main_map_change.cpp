@@ -215,7 +215,7 @@ void TDC_Main::Move_Player_To_New_Map(int32_t map, const TD3DVector& position) {
             Write_Log(Map_Log, "Event_Player_Enters_System");
             campaign.Events_List.Event_Player_Enters_System(destination.Map_Name);
             // Slot 10 holds the game as the arrival left it, what its events gave included.
-            if (!Autosave_Game(destination.Display_Name))
+            if (!Write_With_Hand_Stowed([&] { return Autosave_Game(destination.Display_Name); }))
                 Add_Message("*** The autosave failed; slot 10 keeps the game it held ***", Yellow);
         }
     }

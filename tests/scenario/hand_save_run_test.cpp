@@ -1,0 +1,194 @@
+// A component carried by the mouse through a save and a load, played through the program: the
+// aft armour plate of the starting ship is taken from its mount at the space yard and kept in the
+// hand in flight. The hand itself is not saved: the saved game keeps the plate in the ship's hold,
+// or, with the hold full, in a cargo pod at the ship's stern; the game in play keeps it in the
+// hand. The next campaign takes it along in the hold.
+//
+// The campaign is the trial run's (tests/fixtures/e2e/TrialRun); an event run from the console
+// fills the hold, and the Verge's arrival event offers the next campaign.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/test_folders.h"
+#include "trial_game.h"
+
+namespace hand_save_run {
+namespace {
+
+using namespace scenario_test;
+
+// The space yard (the whole screen): mount 18 ("Armor Aft") of the starting ship's layout, its box
+// from the corner of the mount boxes, and the close button.
+constexpr int32_t Plate_Mount = 18;
+constexpr int32_t Plate_Box_X = 172 + 265 + 20, Plate_Box_Y = 34 + 110 + 20;
+constexpr int32_t Yard_Close_X = 833 + 66, Yard_Close_Y = 694 + 19;
+constexpr const char* Plate = "Light Armor Plate level 1";
+constexpr const char* Plate_Class = "Light Armor Plate";
+constexpr const char* Plate_Pod = "Tessel Armor Plate";  // a pod shows its component's name
+
+// The game menu's buttons and the load and save dialog, from their pictures' corners.
+constexpr int32_t Menu_Button_X = 133, Load_Game_Y = 36 + 19, Save_Game_Y = 36 + 41 + 19;
+constexpr int32_t Slot_X = 52, Title_X = 218, Slot_OK_X = 156, Slot_OK_Y = 472;
+constexpr int32_t Saved_Slot = 4, Autosave_Slot = 10;
+// The message box's upper button: "OK" over "Cancel".
+constexpr int32_t Message_X = Screen_Width / 2, Message_Upper_Y = 487 - 43;
+
+int32_t Slot_Y(int32_t slot) { return 86 + (slot - 1) * 38; }
+
+constexpr const char* Fill_Hold_Event =
+    "Event Name := Fill Hold\nEvent Group ID := 2\nEvent Enabled := Yes\nEvent Permanent := No\n"
+    "Event Triggered Only On Map := \nTrigger Conditionals := and\nNumber of Triggers := 1\n"
+    "Trigger 1 Type := Player Enters System\nTrigger 1 Param 1 := Nowhere\nNumber of Results := 1\n"
+    "Result 1 Type := Add Player Cargo\nResult 1 Param 1 := Radar Suite\nResult 1 Param 2 := 108\n"
+    "Result 1 Param 3 := 0\n\n*END*";
+
+class Hand_Save_Run : public ::testing::Test {
+protected:
+    Hand_Save_Run()
+        : run(test_support::Game_Dir()),
+          screens(test_support::Art_Manifest::Read(test_support::Game_Dir() / "Images" / "manifest.txt")),
+          trial(Install_Trial_Campaign(run)) {}
+
+    // From a new game's first flight to flight beside Farside Hold with the aft armour plate in the hand.
+    void Plate_In_Hand(Scenario_Script& s) {
+        s.Step("land at the yard");
+        s.Key("I");  // "Next Target (Any)": the planet
+        s.Frames(2);
+        s.Key("\\");  // "Full Speed"
+        s.Wait("control Shuttle Button = enabled", 600);
+        screens.Click_On(s, "flight", 694, 172);  // "Shuttle Over"
+        s.Frames(5);
+        screens.Click_On(s, "planet", 68, 382);  // "Farside Yard"
+        s.Frames(2);
+        screens.Click_On(s, "planet", 151, 518);  // "Go To Area"
+        s.Frames(5);
+        screens.Check(s, "space yard");
+        s.Step("the aft armour plate into the hand, and off into flight");
+        s.Click(Plate_Box_X, Plate_Box_Y);
+        s.Frames(2);
+        s.Expect(std::string("hand = ") + Plate);
+        s.Expect("mount " + std::to_string(Plate_Mount) + " = none");
+        s.Click(Yard_Close_X, Yard_Close_Y);
+        s.Frames(5);
+        screens.Check(s, "planet");
+        screens.Click_On(s, "planet", 582, 518);  // "Take Off"
+        s.Frames(3);
+        screens.Check(s, "flight");
+        s.Expect(std::string("hand = ") + Plate);
+    }
+
+    // The game menu's "Save Game" or "Load Game", slot N, OK.
+    void Slot_From_Menu(Scenario_Script& s, bool save, int32_t slot) {
+        s.Key("Escape");
+        s.Frames(3);
+        screens.Check(s, "game menu");
+        screens.Click_On(s, "game menu", Menu_Button_X, save ? Save_Game_Y : Load_Game_Y);
+        s.Frames(3);
+        screens.Check(s, save ? "save" : "load");
+        screens.Click_On(s, save ? "save" : "load", Slot_X, Slot_Y(slot));
+        s.Frames(2);
+        if (save) {
+            screens.Click_On(s, "save", Title_X, Slot_Y(slot));
+            s.Type("Carried");
+            s.Frames(2);
+        }
+        screens.Click_On(s, save ? "save" : "load", Slot_OK_X, Slot_OK_Y);
+        s.Frames(20);
+        s.Expect("dialogs = none");
+    }
+
+    test_support::Game_Run run;
+    Screens screens;
+    std::filesystem::path trial;
+};
+
+TEST_F(Hand_Save_Run, A_Save_Keeps_The_Carried_Component_In_The_Hold) {
+    ASSERT_EQ(screens.Manifest().error, "");
+    Scenario_Script s;
+    Start_Trial_Game(s, screens, "Tern", "Ola Brisk");
+    Plate_In_Hand(s);
+    s.Step("save into slot 4 with the plate in the hand");
+    Slot_From_Menu(s, true, Saved_Slot);
+    // The game in play is as it was: the plate in the hand, not in the hold.
+    s.Expect(std::string("hand = ") + Plate);
+    s.Expect(std::string("cargo count ") + Plate_Class + " = 0");
+    s.Expect("cargo 1 = none");
+    s.Step("load slot 4: the plate lies in the hold, the hand is empty");
+    Slot_From_Menu(s, false, Saved_Slot);
+    s.Expect("hand = none");
+    s.Expect("mount " + std::to_string(Plate_Mount) + " = none");
+    s.Expect(std::string("cargo 1 = ") + Plate);
+    s.Expect(std::string("cargo count ") + Plate_Class + " = 1");
+    s.Shot("loaded.bmp");
+    s.Quit();
+    EXPECT_TRUE(Play_Scenario(run, s, "hand-save-hold"));
+}
+
+TEST_F(Hand_Save_Run, With_The_Hold_Full_The_Arrival_Autosave_Keeps_It_In_A_Pod_At_The_Stern) {
+    ASSERT_EQ(screens.Manifest().error, "");
+    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt", "*END*", Fill_Hold_Event));
+    // A hold that takes the tonnage of 108 radar suites: the ship flies at full speed.
+    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "StartingShips.txt", "Base Cargo Hold Tonnage := 60",
+                                               "Base Cargo Hold Tonnage := 10000"));
+    Scenario_Script s;
+    Start_Trial_Game(s, screens, "Tern", "Ola Brisk");
+    s.Step("fill the hold from the console");
+    s.Key("`");
+    s.Type("triggerevent fill hold");
+    s.Key("`");
+    s.Frames(2);
+    s.Expect("cargo count Radar Suite = 108");
+    Plate_In_Hand(s);
+    s.Step("jump to the Verge, carrying the plate: the arrival's autosave");
+    s.Key("\\");
+    s.Wait("map = 2", 1500);
+    s.Key("Backspace");  // "Zero Speed"
+    s.Frames(3);
+    s.Expect(std::string("hand = ") + Plate);
+    s.Target(Plate_Pod);
+    s.Expect("target = none");
+    s.Step("load slot 10: the plate floats in a pod at the ship's stern");
+    Slot_From_Menu(s, false, Autosave_Slot);
+    s.Expect("map = 2");
+    s.Expect("hand = none");
+    s.Expect(std::string("cargo count ") + Plate_Class + " = 0");
+    s.Expect("cargo count Radar Suite = 108");
+    s.Target(Plate_Pod);
+    s.Expect(std::string("target = ") + Plate_Pod);
+    s.Expect("target bearing > 170");
+    s.Expect("target distance < 40");
+    s.Shot("loaded.bmp");
+    s.Quit();
+    EXPECT_TRUE(Play_Scenario(run, s, "hand-save-pod"));
+}
+
+TEST_F(Hand_Save_Run, The_Next_Campaign_Takes_The_Carried_Component_In_The_Hold) {
+    ASSERT_EQ(screens.Manifest().error, "");
+    // The Verge's arrival event, switched on and made to offer the next campaign, once.
+    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt", "Event Enabled := No", "Event Enabled := Yes"));
+    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt",
+                                               "Result 1 Type := Display Text\nResult 1 Param 1 := Trial Run\n"
+                                               "Result 1 Param 2 := Nothing to see here.",
+                                               "Result 1 Type := Go To Next Campaign\nResult 1 Param 1 := TrialRun"));
+    Scenario_Script s;
+    Start_Trial_Game(s, screens, "Tern", "Ola Brisk");
+    Plate_In_Hand(s);
+    s.Step("jump to the Verge, carrying the plate: the offer, taken");
+    s.Key("\\");
+    s.Wait("map = 2", 1500);
+    s.Wait("dialogs = Dlg Message", 50);
+    s.Click(Message_X, Message_Upper_Y);  // "OK"
+    s.Wait("dialogs = Dlg Mission Text", 300);
+    s.Step("the next campaign: the plate in the hold, the hand empty");
+    s.Expect("map = 1");
+    s.Expect("hand = none");
+    s.Expect("mount " + std::to_string(Plate_Mount) + " = none");
+    s.Expect(std::string("cargo count ") + Plate_Class + " = 1");
+    s.Quit();
+    EXPECT_TRUE(Play_Scenario(run, s, "hand-next-campaign"));
+}
+
+}  // namespace
+}  // namespace hand_save_run
