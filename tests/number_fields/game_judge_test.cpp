@@ -31,11 +31,13 @@ int32_t Line_In(const Scenario_Script& script, const std::string& step) {
     return 0;
 }
 
-// What the short game prints when it holds: the credits and the system at the start, after the
-// load and at the end.
-std::string Printed(const std::string& after_start, const std::string& after_save, const std::string& at_end = "1") {
-    return "credits = 5000\nmap = 1\n" + after_start + "cargo count Thorn Mine Layer = 2\ncredits = 5000\n" +
-           after_save + "map = 1\ndialogs = none\njobs = 1\ncredits = 5000\nmap = " + at_end + "\n";
+// What the short game prints when it holds: the credits and the player's ship's class at the
+// start, after the load and at the end.
+std::string Printed(const std::string& after_start, const std::string& after_save,
+                    const std::string& at_end = "Harrier Gunship") {
+    return "credits = 5000\nship class = Harrier Gunship\n" + after_start +
+           "cargo count Thorn Mine Layer = 2\ncredits = 5000\n" + after_save +
+           "ship class = Harrier Gunship\ndialogs = none\njobs = 1\ncredits = 5000\nship class = " + at_end + "\n";
 }
 
 TEST(Number_Game_Judge, Each_Run_That_Went_Wrong_Is_Judged_A_Fault_Of_Its_Kind) {
@@ -48,6 +50,7 @@ TEST(Number_Game_Judge, Each_Run_That_Went_Wrong_Is_Judged_A_Fault_Of_Its_Kind) 
     const std::string unable =
         "script: shown: a message box \"Error: Unable to load map \"/k/Savegames/slot03/1.map\".\"\n";
     const std::string no_landing = "stepped 40000 ms for control Shuttle Button = enabled; saw \"disabled\"";
+    const std::string no_intro = "waited 300 frames for dialogs = Dlg Mission Text; saw \"Dlg Start Menu\"";
     struct Case {
         const char* name;
         std::string out;
@@ -62,6 +65,12 @@ TEST(Number_Game_Judge, Each_Run_That_Went_Wrong_Is_Judged_A_Fault_Of_Its_Kind) 
          {"save failed", "load failed"}},
         {"the ship never reached the planet", Printed(failed("land at the planet", no_landing), ""), {"failed check"}},
         {"no game ran at the end", Printed("", "", "none"), {"no game at the end"}},
+        // The system's number still answers 1 after this, with no player's ship.
+        {"the campaign's creation could not read its first system",
+         "script: shown: a message box \"Error: Unable to load map \"/k/CurrGame/1.map\".\"\n" +
+             failed("launcher and a new game", no_intro) +
+             "credits = 0\nship class = none\ncredits = 0\nship class = none\n",
+         {"never started", "failed check", "unable to load"}},
         {"a refused data file in the second list shown at once",
          "script: shown: an error list \"Ships Data File Errors: a\"\n  Number out of range\n"
          "an error list \"Jobs Data File Errors: b\"\n  Unable to load data file: \"b\".\n" + Printed("", ""),
@@ -86,7 +95,7 @@ TEST(Number_Game_Judge, A_Script_Whose_Game_Never_Starts_Is_A_Fault) {
     s.Frames(3);
     for (int i = 0; i < 5; ++i) {
         s.Command("print credits");
-        s.Command("print map");
+        s.Command("print ship class");
         s.Frames(2);
     }
     s.Quit();

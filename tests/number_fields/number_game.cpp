@@ -70,7 +70,7 @@ Scenario_Script Short_Game_Script() {
     s.Command("keep going");
     scenario_test::Start_Trial_Game(s, screens, "Tally", "Ivo Brann");
     s.Command("print credits");
-    s.Command("print map");
+    s.Command("print ship class");
 
     s.Step("mines into the hold; fire at the drone, lay a mine");
     s.Key("`");
@@ -157,7 +157,7 @@ Scenario_Script Short_Game_Script() {
     screens.Click_On(s, "load", 156, 472);
     s.Frames(20);
     s.Wait("dialogs = none", 100);
-    s.Command("print map");
+    s.Command("print ship class");
     s.Command("print dialogs");
     s.Command("print jobs");
 
@@ -165,7 +165,7 @@ Scenario_Script Short_Game_Script() {
     s.Play(2000);
     s.Frames(5);
     s.Command("print credits");
-    s.Command("print map");
+    s.Command("print ship class");
     s.Quit();
     return s;
 }
@@ -192,8 +192,8 @@ Game_Outcome Read_Outcome(const Scenario_Script& script, int exit_code, const st
         } else if (line.starts_with("credits = ")) {
             // "none" without a game.
             if (const auto credits = platform::Parse_Int64(line.substr(10))) outcome.credits.push_back(*credits);
-        } else if (line.starts_with("map = ")) {
-            outcome.maps.push_back(line.substr(6));
+        } else if (line.starts_with("ship class = ")) {
+            outcome.ships.push_back(line.substr(13));
         } else if (line.starts_with("script: line ") && line.ends_with(" (going on)")) {
             const int32_t number = std::atoi(line.c_str() + 13);
             const size_t from = line.find(": ", 13), to = line.size() - std::string_view(" (going on)").size();
@@ -218,16 +218,19 @@ std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_K
     if (outcome.errors.find("Sanitizer") != std::string::npos ||
         outcome.errors.find("runtime error") != std::string::npos)
         fault("sanitizer", "a sanitizer reported");
-    // Before a game and after one the credits are no sign of a game (0 at the start menu); the
-    // system's number is.
-    const auto running = [](const std::string& map) { return map != "none" && !map.empty(); };
-    if (outcome.maps.empty() || !running(outcome.maps.front())) {
+    // The credits are no sign of a game (0 at the start menu), nor the system's number (kept by a
+    // creation that failed); the player's ship is.
+    const auto running = [](const std::string& ship) { return ship != "none" && !ship.empty(); };
+    if (outcome.ships.empty() || !running(outcome.ships.front())) {
+        // What the game said of it, if anything.
         std::string said = "nothing said";
         for (const std::string& line : outcome.shown)
-            if (line.starts_with("an error list \"Errors creating")) said = line;
+            if (said.starts_with("nothing") &&
+                (line.starts_with("an error list \"Errors creating") || line.starts_with("a message box")))
+                said = line;
         fault("never started", said);
-    } else if (!running(outcome.maps.back())) {
-        fault("no game at the end", "map = " + outcome.maps.back());
+    } else if (!running(outcome.ships.back())) {
+        fault("no game at the end", "ship class = " + outcome.ships.back());
     }
     for (const Failed_Check& check : outcome.failed) {
         const char* kind = check.step == Save_Step   ? "save failed"

@@ -39,7 +39,7 @@ struct Game_Outcome {
     bool exception = false;             // one reached the game
     std::vector<std::string> shown;     // every line of every error list and message box shown
     std::vector<int64_t> credits;       // each number the script printed for them
-    std::vector<std::string> maps;      // each answer printed for the system's number ("none": no game)
+    std::vector<std::string> ships;     // each answer printed for the player's ship's class ("none": no game)
     std::vector<Failed_Check> failed;
     std::string errors;                 // the program's standard error
 };
