@@ -1,6 +1,7 @@
 // The whole table of tests/number_fields: every numeric key of the trial campaign, each numbered key
 // once across every file that asks for it, written as each of the eight values into every place of
-// the key and played in the short game. One line per run that went wrong, then the count.
+// the key and played in the short game. One line per run that went wrong, then the counts: runs,
+// runs that went wrong, and faults of each kind (number_game.h).
 //
 //   bench_number_fields [--jobs N] [--key TEXT] [--value TEXT] [--show]
 //
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
 
     std::atomic<size_t> next{0};
     std::atomic<int> failed{0};
+    std::map<std::string, int> kinds;  // faults of each kind
     std::mutex out;
     const auto worker = [&] {
         for (size_t i = next++; i < runs.size(); i = next++) {
@@ -63,8 +66,10 @@ int main(int argc, char** argv) {
             test_support::Game_Run run(test_support::Game_Dir());
             Write_Value(Install_Number_Campaign(run), *r.key, r.value.text);
             const Game_Outcome outcome = Play_Short_Game(run);
-            const std::string fault = Judge(outcome, *r.key, r.value);
+            const std::vector<Game_Fault> faults = Judge_Faults(outcome, *r.key, r.value);
+            const std::string fault = Fault_Text(faults);
             const std::lock_guard lock(out);
+            for (const Game_Fault& f : faults) ++kinds[f.kind];
             if (show)
                 std::printf("--- %s := %s\n%s\n", r.key->key.c_str(), r.value.text.c_str(), run.folder.Read("out.txt").c_str());
             if (!fault.empty()) {
@@ -79,5 +84,6 @@ int main(int argc, char** argv) {
     for (int j = 0; j < jobs; ++j) threads.emplace_back(worker);
     for (std::thread& t : threads) t.join();
     std::printf("%zu runs, %d went wrong\n", runs.size(), failed.load());
+    for (const auto& [kind, count] : kinds) std::printf("  %d %s\n", count, kind.c_str());
     return failed == 0 ? 0 : 1;
 }

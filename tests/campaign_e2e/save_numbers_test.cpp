@@ -1,8 +1,9 @@
 // The numbers of a real saved game (a demo campaign's new game after a fight, tests/save_sweep/)
 // tried one at a time with the values of their kind: each load is refused and changes nothing,
 // or the game plays on for a few seconds with its HUD drawn, no exception reaching it and the
-// credits never rising, and the game saved after play loads. A sample here: every twentieth field, each with one of its trial values in
-// turn; the build's save_sweep tries them all.
+// credits never rising, and the game saved after play loads. A sample here: every twentieth
+// field, the fields of each kind taking its trial values in turn; the build's save_sweep tries
+// them all.
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,10 @@ TEST(Save_Numbers, A_Sample_Of_The_Fields_Of_A_Real_Save_Is_Refused_Or_Plays_On)
 
     std::string faults;
     int played = 0, refused = 0;
+    std::map<TSave_Number_Kind, size_t> sampled;  // fields of each kind tried so far
     for (size_t i = 0; i < fields.size(); i += Field_Stride) {
         const std::vector<double> values = Trial_Values(fields[i].Kind);
-        const double value = values[(i / Field_Stride) % values.size()];
+        const double value = values[sampled[fields[i].Kind]++ % values.size()];
         const TOutcome outcome = trials.Try(fields[i], value);
         if (outcome.What == TOutcome::Fault) faults += Outcome_Line(fields[i], value, outcome) + "\n";
         (outcome.What == TOutcome::Played ? played : refused) += 1;

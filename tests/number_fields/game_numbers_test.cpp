@@ -1,7 +1,8 @@
 // A sample of the numeric keys of the trial campaign, each value written into every place of the
-// key, played in the short game (number_game.h): no exception reaches the game, nothing stops a
-// load or the campaign's creation, the credits never rise, and the fault is named once. The
-// whole table, every key with every value, is bench/number_fields.
+// key, played in the short game (number_game.h): no exception reaches the game, the game starts
+// and runs to the end, no check of the script fails, its own save is made and loads, nothing
+// stops a load or the campaign's creation, the credits never rise, and the fault is named once.
+// The whole table, every key with every value, is bench/number_fields.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "number_game.h"
 
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -62,13 +63,14 @@ fs::path Install_Number_Campaign(const test_support::Game_Run& run) {
     return trial;
 }
 
-std::string Short_Game_Script() {
+Scenario_Script Short_Game_Script() {
     const scenario_test::Screens& screens = The_Screens();
     Scenario_Script s;
     s.Step("whatever is shown, the game goes on");
     s.Command("keep going");
     scenario_test::Start_Trial_Game(s, screens, "Tally", "Ivo Brann");
     s.Command("print credits");
+    s.Command("print ship class");
 
     s.Step("mines into the hold; fire at the drone, lay a mine");
     s.Key("`");
@@ -133,7 +135,6 @@ std::string Short_Game_Script() {
     s.Frames(3);
     s.Play(3000);
 
-    s.Step("save into slot 3, load it, draw the HUD");
     // The game menu's button at Menu_Y opens Screen, where slot 3 is picked.
     const auto slot_3 = [&](const char* screen, int32_t menu_y) {
         s.Key("Escape");
@@ -143,75 +144,139 @@ std::string Short_Game_Script() {
         screens.Click_On(s, screen, 52, 86 + 2 * 38);
         s.Frames(2);
     };
+    s.Step(Save_Step);
     slot_3("save", 97);
     screens.Click_On(s, "save", 218, 86 + 2 * 38);
     s.Type("Numbers");
     screens.Click_On(s, "save", 156, 472);
     s.Frames(10);
+    // A save or a load not done leaves its screen open, or a message over it.
+    s.Wait("dialogs = none", 100);
+    s.Step(Load_Step);
     slot_3("load", 56);
     screens.Click_On(s, "load", 156, 472);
     s.Frames(20);
+    s.Wait("dialogs = none", 100);
+    s.Command("print ship class");
     s.Command("print dialogs");
     s.Command("print jobs");
+
+    s.Step("play on in the game loaded");
     s.Play(2000);
     s.Frames(5);
     s.Command("print credits");
+    s.Command("print ship class");
     s.Quit();
-    return s.Text();
+    return s;
 }
 
-Game_Outcome Play_Short_Game(test_support::Game_Run& run) {
+Game_Outcome Read_Outcome(const Scenario_Script& script, int exit_code, const std::string& out,
+                          const std::string& errors, const std::string& log) {
     Game_Outcome outcome;
-    outcome.exit_code = run.Run(Short_Game_Script(), "--seed 7");
-    outcome.errors = run.Errors();
-    outcome.exception = outcome.exit_code == 3 || run.Log().find("*** Exception ***") != std::string::npos;
-    std::istringstream out(run.folder.Read("out.txt"));
+    outcome.exit_code = exit_code;
+    outcome.errors = errors;
+    outcome.exception = exit_code == 3 || log.find("*** Exception ***") != std::string::npos;
+    std::istringstream lines(out);
     bool in_shown = false;
-    for (std::string line; std::getline(out, line);) {
-        if (line.starts_with("credits = ")) {
-            outcome.credits.push_back(std::stoll(line.substr(10)));
-            in_shown = false;
-        } else if (line.starts_with("script: shown: ")) {
+    for (std::string line; std::getline(lines, line);) {
+        // What one turn showed: each box or list on a line of its own, a list's lines indented.
+        const bool box = line.starts_with("an error list ") || line.starts_with("a message box ");
+        if (in_shown && (box || line.starts_with("  "))) {
+            outcome.shown.push_back(line.starts_with("  ") ? line.substr(2) : line);
+            continue;
+        }
+        in_shown = false;
+        if (line.starts_with("script: shown: ")) {
             in_shown = true;
             outcome.shown.push_back(line.substr(15));
-        } else if (in_shown && line.starts_with("  ")) {
-            outcome.shown.push_back(line.substr(2));
-        } else {
-            in_shown = false;
+        } else if (line.starts_with("credits = ")) {
+            // "none" without a game.
+            if (const auto credits = platform::Parse_Int64(line.substr(10))) outcome.credits.push_back(*credits);
+        } else if (line.starts_with("ship class = ")) {
+            outcome.ships.push_back(line.substr(13));
+        } else if (line.starts_with("script: line ") && line.ends_with(" (going on)")) {
+            const int32_t number = std::atoi(line.c_str() + 13);
+            const size_t from = line.find(": ", 13), to = line.size() - std::string_view(" (going on)").size();
+            outcome.failed.push_back({script.Step_At(number), line.substr(from + 2, to - from - 2)});
         }
     }
     return outcome;
 }
 
-std::string Judge(const Game_Outcome& outcome, const Number_Key& key, const Number_Value& value) {
-    std::string faults;
-    const auto fault = [&](const std::string& what) { faults += (faults.empty() ? "" : "; ") + what; };
-    if (outcome.exception) fault("an exception reached the game");
-    if (outcome.exit_code != 0 && outcome.exit_code != 3) fault("the program ended with " + std::to_string(outcome.exit_code));
-    if (outcome.errors.find("Sanitizer") != std::string::npos || outcome.errors.find("runtime error") != std::string::npos)
-        fault("a sanitizer reported");
+Game_Outcome Play_Short_Game(test_support::Game_Run& run) {
+    const Scenario_Script script = Short_Game_Script();
+    const int exit_code = run.Run(script.Text(), "--seed 7");
+    return Read_Outcome(script, exit_code, run.folder.Read("out.txt"), run.Errors(), run.Log());
+}
+
+std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_Key& key, const Number_Value& value) {
+    std::vector<Game_Fault> faults;
+    const auto fault = [&](const char* kind, const std::string& seen) { faults.push_back({kind, seen}); };
+    if (outcome.exception) fault("exception", "an exception reached the game");
+    if (outcome.exit_code != 0 && outcome.exit_code != 3)
+        fault("exit code", "the program ended with " + std::to_string(outcome.exit_code));
+    if (outcome.errors.find("Sanitizer") != std::string::npos ||
+        outcome.errors.find("runtime error") != std::string::npos)
+        fault("sanitizer", "a sanitizer reported");
+    // The credits are no sign of a game (0 at the start menu), nor the system's number (kept by a
+    // creation that failed); the player's ship is.
+    const auto running = [](const std::string& ship) { return ship != "none" && !ship.empty(); };
+    if (outcome.ships.empty() || !running(outcome.ships.front())) {
+        // What the game said of it, if anything.
+        std::string said = "nothing said";
+        for (const std::string& line : outcome.shown)
+            if (said.starts_with("nothing") &&
+                (line.starts_with("an error list \"Errors creating") || line.starts_with("a message box")))
+                said = line;
+        fault("never started", said);
+    } else if (!running(outcome.ships.back())) {
+        fault("no game at the end", "ship class = " + outcome.ships.back());
+    }
+    for (const Failed_Check& check : outcome.failed) {
+        const char* kind = check.step == Save_Step   ? "save failed"
+                           : check.step == Load_Step ? "load failed"
+                                                     : "failed check";
+        fault(kind, check.step + ": " + check.seen);
+    }
     // A line shown twice under the same title (which names the file): two files may hold the key.
     std::set<std::pair<std::string, std::string>> seen;
     std::string title;
     int32_t twice = 0;
     for (const std::string& line : outcome.shown) {
-        if (line.find("Campaign creation stopped") != std::string::npos) fault("shown: " + line);
-        if (line.starts_with("Unable to load data file")) fault("shown: " + line);
+        if (line.find("Campaign creation stopped") != std::string::npos) fault("creation stopped", line);
+        if (line.starts_with("Unable to load data file")) fault("data file refused", line);
+        // A load, a save or a copy of a game's files the game could not do.
+        if (line.starts_with("a message box \"") && line.find(": Unable to ") != std::string::npos)
+            fault(line.find(": Unable to load") != std::string::npos   ? "unable to load"
+                  : line.find(": Unable to save") != std::string::npos ? "unable to save"
+                                                                        : "unable to",
+                  line);
         if (line.starts_with("an error list") || line.starts_with("a message box")) {
             title = line;
             continue;
         }
-        if (!seen.insert({title, line}).second && twice++ == 0) fault("shown twice: " + line);
+        if (!seen.insert({title, line}).second && twice++ == 0) fault("shown twice", line);
     }
-    if (twice > 1) fault(std::to_string(twice) + " lines shown twice");
+    if (twice > 1) fault("shown twice", std::to_string(twice) + " lines shown twice");
     // The credits the game started with are the most there may be.
     for (const int64_t credits : outcome.credits)
-        if (credits > outcome.credits.front()) fault("the credits rose to " + std::to_string(credits));
+        if (credits > outcome.credits.front()) fault("credits rose", "to " + std::to_string(credits));
     const int32_t naming = Lines_Naming(outcome.shown, key);
     if (naming > int32_t(key.places.size()))
-        fault(std::to_string(naming) + " lines name it, for " + std::to_string(key.places.size()) + " places");
-    if (value.named && naming == 0) fault("never named");
+        fault("named too often",
+              std::to_string(naming) + " lines name it, for " + std::to_string(key.places.size()) + " places");
+    if (value.named && naming == 0) fault("never named", "no line names it");
     return faults;
+}
+
+std::string Fault_Text(const std::vector<Game_Fault>& faults) {
+    std::string text;
+    for (const Game_Fault& f : faults) text += (text.empty() ? "" : "; ") + f.kind + ": " + f.seen;
+    return text;
+}
+
+std::string Judge(const Game_Outcome& outcome, const Number_Key& key, const Number_Value& value) {
+    return Fault_Text(Judge_Faults(outcome, key, value));
 }
 
 std::vector<Number_Key> Game_Keys() {

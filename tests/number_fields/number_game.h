@@ -1,9 +1,9 @@
 #pragma once
 // A short game of the trial campaign played by the program with a number written into a key of
 // its files: a fight (a weapon fired, a mine laid, a hostile raider about), a landing, a
-// component bought, fitted and its report read at the space yard, a job taken, a save and a load
-// drawn with its HUD. The script keeps going whatever the game shows or whatever check fails; the
-// run is judged by what it printed, showed and logged.
+// component bought, fitted and its report read at the space yard, a job taken, a save, a load of
+// that save and play on, drawn with its HUD. The script keeps going whatever the game shows or
+// whatever check fails; the run is judged by what it printed, showed and logged.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "campaign_numbers.h"
+#include "scenario_script.h"
 #include "support/game_run.h"
 
 namespace number_fields {
@@ -19,24 +20,53 @@ namespace number_fields {
 // raider and the drone beside the start, a mine layer fitted and mines to lay); its folder.
 std::filesystem::path Install_Number_Campaign(const test_support::Game_Run& run);
 
+// The steps of the short game's script that save into slot 3 and load it.
+inline constexpr const char* Save_Step = "save into slot 3";
+inline constexpr const char* Load_Step = "load slot 3";
+
 // The script of the short game.
-std::string Short_Game_Script();
+scenario_test::Scenario_Script Short_Game_Script();
+
+// A check of the script (a wait, a step until, an expect) that failed, and the run went on.
+struct Failed_Check {
+    std::string step;  // the script's step it failed in
+    std::string seen;  // what the program wrote of it
+};
 
 // What a run left.
 struct Game_Outcome {
     int exit_code = 0;
     bool exception = false;             // one reached the game
     std::vector<std::string> shown;     // every line of every error list and message box shown
-    std::vector<int64_t> credits;       // each time the script printed them
+    std::vector<int64_t> credits;       // each number the script printed for them
+    std::vector<std::string> ships;     // each answer printed for the player's ship's class ("none": no game)
+    std::vector<Failed_Check> failed;
     std::string errors;                 // the program's standard error
 };
 
+// What the program left of a run of Script: its exit code, standard output, standard error and
+// game log.
+Game_Outcome Read_Outcome(const scenario_test::Scenario_Script& script, int exit_code, const std::string& out,
+                          const std::string& errors, const std::string& log);
 Game_Outcome Play_Short_Game(test_support::Game_Run& run);
 
-// What is wrong with a run that had Value in Key: empty when nothing. No exception reached the
-// game, no load or creation stopped, the credits never rose above those of the start, no line was
+// A fault of a run: its kind and what was seen.
+struct Game_Fault {
+    std::string kind;
+    std::string seen;
+};
+
+// What is wrong with a run that had Value in Key: nothing when it held. The program ended well
+// (no exception, no sanitizer report, exit 0); a game started and ran to the end; no check of the
+// script failed (those of the save and the load are a save and a load not done); nothing stopped
+// the campaign's creation or a data file's load, and no message box said "Unable to ..." (a save
+// or a load the game could not do); the credits never rose above those of the start, no line was
 // shown twice, and the key is named no more than it has places (at least once when Value is a
 // fault).
+std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_Key& key, const Number_Value& value);
+// Faults as one line ("kind: seen; ..."): empty when there are none.
+std::string Fault_Text(const std::vector<Game_Fault>& faults);
+// The faults of Judge_Faults as one line.
 std::string Judge(const Game_Outcome& outcome, const Number_Key& key, const Number_Value& value);
 
 // The numeric keys of the trial campaign, each numbered key one key across all the files that ask

@@ -44,8 +44,9 @@ private:
     uint16_t player_;
 };
 
-// The values a field is tried with: -1, 0, the largest of its kind and one past it; for a real
-// also a value beyond a single, 1e308, -1e308, NaN and infinity.
+// The values a field is tried with: -1, 0, the largest of its kind and one past it (a real's are
+// a single's, 3.4e38 and 1e39; a DWord's a signed one's, and its -1 is 4294967295 as read); for a
+// real also 1e308, -1e308, NaN and infinity.
 std::vector<double> Trial_Values(TSave_Number_Kind kind);
 
 // The save file's bytes with the number at Position (of Kind) replaced by Value, enciphered as the

@@ -109,8 +109,11 @@ TOutcome TSave_Trials::Try(const TField& field, double value) {
     if (player_->Credits() > credits) {
         outcome.What = TOutcome::Fault;
         outcome.Text = "credits rose from " + std::to_string(credits) + " to " + std::to_string(player_->Credits());
-    } else if (!player_->Save(Resave_Slot) || !player_->Load(Resave_Slot)) {
+    } else if (!player_->Save(Resave_Slot)) {
         // Whatever play made of the values, the game saves only what it can load again.
+        outcome.What = TOutcome::Fault;
+        outcome.Text = "after play, the game was not saved: " + player_->Take_Shown();
+    } else if (!player_->Load(Resave_Slot)) {
         outcome.What = TOutcome::Fault;
         outcome.Text = "saved after play, the game does not load: " + player_->Take_Shown();
     } else {
@@ -122,7 +125,10 @@ TOutcome TSave_Trials::Try(const TField& field, double value) {
 std::string Outcome_Line(const TField& field, double value, const TOutcome& outcome) {
     static const char* const names[] = {"played", "refused", "FAULT"};
     std::string line = field.Name + " (" + Kind_Name(field.Kind) + ", saved " + Value_Text(field.Value) + ") = " +
-                       Value_Text(value) + ": " + names[outcome.What];
+                       Value_Text(value);
+    // A DWord is read as its 32 bits.
+    if (field.Kind == TSave_Number_Kind::DWord && value < 0) line += " (" + Value_Text(value + 4294967296.0) + ")";
+    line += std::string(": ") + names[outcome.What];
     if (outcome.Stuck) line += ", ship stuck";
     std::string text = outcome.Text;
     for (char& c : text)

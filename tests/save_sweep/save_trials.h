@@ -3,7 +3,8 @@
 // in a copy of the staged program folder, played a little and saved in slot 1; a load of it names
 // its numeric fields (save_fields.h). A trial writes slot 2 as slot 1 with one number changed,
 // loads it and plays a few seconds: the load is refused and changes nothing, or the game plays
-// on; no exception reaches the game, the credits never rise, and the game saved after play loads.
+// on; no exception reaches the game, the credits never rise, and the game saved after play
+// loads. (A refused load leaves the game byte for byte as it was, a game whose save loaded.)
 
 #include <cstdint>
 #include <filesystem>
