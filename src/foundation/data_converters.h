@@ -32,7 +32,7 @@ uint32_t Data_Str_To_D3DColor(std::string_view text);
 
 // How a field's text reads as a number: empty, no number (NaN included), a number the field holds,
 // or one it cannot hold (past its type's range, an infinity). The loaders name all but the first
-// two; the converters above give their fallback for all but Held.
+// (an empty text reads as 0); the converters above give their fallback for all but Held.
 enum class TNumber_Reading { Empty, No_Number, Held, Outside };
 // The text as a whole number of Lo..Hi (the rule above); Value is set when Held.
 TNumber_Reading Read_Whole_Text(std::string_view text, int64_t lo, int64_t hi, int64_t& value);

@@ -56,8 +56,8 @@ TEST(DataFileColour, EachPartIsAByteOrNamedAndReadAs0) {
         std::vector<std::string> lines;
         if (c.read_as)
             for (const char* key : {"Colour", "Flash"})
-                lines.push_back("Number out of range \"" + std::string(c.text) + "\" for " + key + " in record 1; read as " +
-                                c.read_as + ".");
+                lines.push_back("Number out of range \"" + std::string(c.text) + "\" for " + key +
+                                " in record 1; read as " + c.read_as + ".");
         EXPECT_EQ(loader.Get_Errors(), lines) << c.text;
         EXPECT_FALSE(loader.Failed()) << c.text;
     }
