@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
             const std::lock_guard lock(out);
             for (const Game_Fault& f : faults) ++kinds[f.kind];
             if (show)
-                std::printf("--- %s := %s\n%s\n", r.key->key.c_str(), r.value.text.c_str(), run.folder.Read("out.txt").c_str());
+                std::printf("--- %s := %s\n%s\n", r.key->key.c_str(), r.value.text.c_str(),
+                            run.folder.Read("out.txt").c_str());
             if (!fault.empty()) {
                 ++failed;
                 std::printf("FAIL %s := %s: %s\n", r.key->key.c_str(), r.value.text.c_str(), fault.c_str());

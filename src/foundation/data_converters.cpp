@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "platform/sys/text.h"
 
@@ -97,25 +98,23 @@ int32_t Data_Str_To_Integer(std::string_view text) {
 int32_t Data_Str_To_Int(std::string_view text) { return Data_Str_To_Integer(text); }
 
 TNumber_Reading Read_Whole_Text(std::string_view text, int64_t lo, int64_t hi, int64_t& value) {
-    if (platform::Trim(text).empty()) return TNumber_Reading::Empty;
     bool too_large = false;
     const auto v = Data_Integer(text, &too_large);
-    if (!v) return too_large ? TNumber_Reading::Outside : TNumber_Reading::No_Number;
+    // The number first: a text of blanks is none.
+    if (!v) {
+        if (platform::Trim(text).empty()) return TNumber_Reading::Empty;
+        return too_large ? TNumber_Reading::Outside : TNumber_Reading::No_Number;
+    }
     if (*v < lo || *v > hi) return TNumber_Reading::Outside;
     value = *v;
     return TNumber_Reading::Held;
 }
 
-TNumber_Reading Read_Real_Text(std::string_view text, double& value) {
-    const std::string_view trimmed = platform::Trim(text);
-    if (trimmed.empty()) return TNumber_Reading::Empty;
-    if (const auto v = platform::Parse_Double(trimmed)) {
-        if (std::isnan(*v)) return TNumber_Reading::No_Number;
-        if (std::isinf(*v)) return TNumber_Reading::Outside;
-        value = *v;
-        return TNumber_Reading::Held;
-    }
-    // A number too large for a double ("1e999") is outside; one too small for it reads as 0.
+namespace {
+
+// A text that is no double: a number too large for one ("1e999") is outside, one too small for it
+// reads as 0.
+[[gnu::cold, gnu::noinline]] TNumber_Reading Read_Real_Beyond(std::string_view trimmed, double& value) {
     const std::string digits(trimmed);
     char* end = nullptr;
     errno = 0;
@@ -126,16 +125,34 @@ TNumber_Reading Read_Real_Text(std::string_view text, double& value) {
     return TNumber_Reading::Held;
 }
 
-bool Color_Parts_Held(std::string_view text) {
+}  // namespace
+
+TNumber_Reading Read_Real_Text(std::string_view text, double& value) {
+    const std::string_view trimmed = platform::Trim(text);
+    if (trimmed.empty()) return TNumber_Reading::Empty;
+    if (const auto v = platform::Parse_Double(trimmed)) {
+        if (std::isfinite(*v)) [[likely]] {
+            value = *v;
+            return TNumber_Reading::Held;
+        }
+        return std::isnan(*v) ? TNumber_Reading::No_Number : TNumber_Reading::Outside;
+    }
+    return Read_Real_Beyond(trimmed, value);
+}
+
+TColour_Parts Read_Colour_Parts(std::string_view text) {
     std::string_view rest = text;
     const std::string_view red = Split_Part(rest);
     const std::string_view green = Split_Part(rest);
-    for (const std::string_view part : {red, green, rest}) {
+    TColour_Parts c;
+    const std::pair<std::string_view, uint32_t*> parts[] = {{red, &c.Red}, {green, &c.Green}, {rest, &c.Blue}};
+    for (const auto& [part, target] : parts) {
         int64_t value = 0;
         const TNumber_Reading reading = Read_Whole_Text(part, 0, 255, value);
-        if (reading != TNumber_Reading::Held && reading != TNumber_Reading::Empty) return false;
+        if (reading == TNumber_Reading::Held) *target = static_cast<uint32_t>(value);
+        else if (reading != TNumber_Reading::Empty) c.Held = false;
     }
-    return true;
+    return c;
 }
 
 uint32_t Data_Str_To_Color(std::string_view text) {

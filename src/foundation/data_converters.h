@@ -32,11 +32,16 @@ uint32_t Data_Str_To_D3DColor(std::string_view text);
 
 // How a field's text reads as a number: empty, no number (NaN included), a number the field holds,
 // or one it cannot hold (past its type's range, an infinity). The loaders name all but the first
-// two; the converters above give their fallback for all but Held.
+// (an empty text reads as 0); the converters above give their fallback for all but Held.
 enum class TNumber_Reading { Empty, No_Number, Held, Outside };
 // The text as a whole number of Lo..Hi (the rule above); Value is set when Held.
 TNumber_Reading Read_Whole_Text(std::string_view text, int64_t lo, int64_t hi, int64_t& value);
 // The text as a finite real; Value is set when Held (a number too small for a double is 0).
 TNumber_Reading Read_Real_Text(std::string_view text, double& value);
-// Every part of a colour text is empty or a byte.
-bool Color_Parts_Held(std::string_view text);
+// A colour text read once: its three parts as Data_Str_To_Color takes them, and whether every part
+// is empty or a byte.
+struct TColour_Parts {
+    uint32_t Red = 0, Green = 0, Blue = 0;
+    bool Held = true;
+};
+TColour_Parts Read_Colour_Parts(std::string_view text);

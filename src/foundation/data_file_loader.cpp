@@ -25,6 +25,12 @@ TNumber_Bounds Type_Range(TNumber_Type type) {
     return {};
 }
 
+// Kept out of the readers' way: only tests set a recorder.
+[[gnu::cold, gnu::noinline]] void Note_Key(TNumber_Key_Recorder& recorder, const std::string& file, int32_t record,
+                                           std::string_view key, TNumber_Type type, TNumber_Bounds bounds) {
+    recorder.Note({file, record, std::string(key), type, bounds});
+}
+
 // A value as a line shows it: whole numbers without decimals, others in their shortest form.
 std::string Number_Text(double v) {
     if (v == std::trunc(v) && std::fabs(v) < 1e15) return platform::Int_To_Str(static_cast<int64_t>(v));
@@ -100,15 +106,25 @@ void TData_File_Loader::Finish_Errors() {
     errors_left_out_ = 0;
 }
 
-bool TData_File_Loader::Get_Field(std::string_view name, std::string& value, bool required) {
-    value.clear();
-    if (auto index = names_.Find(name)) {
-        value = values_.at(static_cast<size_t>(*index));
-        return true;
-    }
-    if (!required || Leave_Out_If_Full()) return false;
+const std::string* TData_File_Loader::Field_Text(std::string_view name, bool required) {
+    if (auto index = names_.Find(name)) return &values_.at(static_cast<size_t>(*index));
+    if (required) Missing_Field(name);
+    return nullptr;
+}
+
+void TData_File_Loader::Missing_Field(std::string_view name) {
+    if (Leave_Out_If_Full()) return;
     Add_Error("Could not find field \"" + Quoted_Text(name) + "\" in record " + Record_Label() + ".");
-    return false;
+}
+
+bool TData_File_Loader::Get_Field(std::string_view name, std::string& value, bool required) {
+    const std::string* text = Field_Text(name, required);
+    if (!text) {
+        value.clear();
+        return false;
+    }
+    value = *text;
+    return true;
 }
 
 void TData_File_Loader::Unknown_Value(std::string_view value, std::string_view field_name) {
@@ -131,40 +147,50 @@ void TData_File_Loader::Add_Mended(std::string line) {
     ++mended_;
 }
 
-bool TData_File_Loader::Read_Number(std::string_view key, TNumber_Type type, TNumber_Bounds bounds, double& target,
-                                    bool required, std::string_view negative) {
+bool TData_File_Loader::Read_Number(std::string_view key, TNumber_Type type, const TNumber_Bounds& bounds,
+                                    double& target, bool required, std::string_view negative) {
     const TNumber_Bounds range = Type_Range(type);
-    bounds.Lo = std::max(bounds.Lo, range.Lo);
-    bounds.Hi = std::min(bounds.Hi, range.Hi);
-    // A number the type cannot hold reads as the field's default, not as Outside.
-    if (TNumber_Key_Recorder* recorder = TNumber_Key_Recorder::Current())
-        recorder->Note({file_name_, record_no_, std::string(key), type, bounds});
-    std::string text;
-    if (!Get_Field(key, text, required)) return false;
+    const double lo = std::max(bounds.Lo, range.Lo), hi = std::min(bounds.Hi, range.Hi);
+    if (TNumber_Key_Recorder* recorder = TNumber_Key_Recorder::Current()) [[unlikely]]
+        Note_Key(*recorder, file_name_, record_no_, key, type, {lo, hi, bounds.Outside});
+    const std::string* text = Field_Text(key, required);
+    if (!text) return false;
     double value = 0.0;
     TNumber_Reading reading = TNumber_Reading::No_Number;
     if (type == TNumber_Type::Real) {
-        reading = Read_Real_Text(text, value);
+        reading = Read_Real_Text(*text, value);
     } else {
         int64_t whole = 0;
-        reading = Read_Whole_Text(text, static_cast<int64_t>(range.Lo), static_cast<int64_t>(range.Hi), whole);
+        reading = Read_Whole_Text(*text, static_cast<int64_t>(range.Lo), static_cast<int64_t>(range.Hi), whole);
         value = static_cast<double>(whole);
     }
+    const bool read = reading == TNumber_Reading::Held || reading == TNumber_Reading::Empty;
+    if (read && value >= lo && value <= hi) [[likely]] {
+        target = value;
+        return true;
+    }
+    Mend_Number(reading, *text, key, {lo, hi, bounds.Outside}, value, target, negative);
+    return true;
+}
+
+void TData_File_Loader::Mend_Number(TNumber_Reading reading, std::string_view text, std::string_view key,
+                                    const TNumber_Bounds& bounds, double value, double& target,
+                                    std::string_view negative) {
+    // A number the type cannot hold reads as the field's default, not as Outside.
     if (reading == TNumber_Reading::Outside || reading == TNumber_Reading::No_Number) {
         Number_Fault(reading == TNumber_Reading::Outside ? "Number out of range" : "Not a number", text, key,
                      Number_Text(target));
-        return true;
+        return;
     }
     if (!negative.empty() && bounds.Lo == 0 && value < 0) {
         Add_Mended("Negative " + std::string(negative) + " \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) +
                    " in record " + Record_Label() + ".");
         value = 0;
-    } else if (value < bounds.Lo || value > bounds.Hi) {
+    } else {
         value = bounds.Outside ? *bounds.Outside : std::clamp(value, bounds.Lo, bounds.Hi);
         Number_Fault("Number out of range", text, key, Number_Text(value));
     }
     target = value;
-    return true;
 }
 
 bool TData_File_Loader::Read_Word(std::string_view key, uint16_t& target, bool required) {
@@ -186,47 +212,50 @@ bool TData_File_Loader::Read_Real(std::string_view key, double& target, bool req
     return Read_Number(key, TNumber_Type::Real, {}, target, required);
 }
 
-bool TData_File_Loader::Read_Bounded(std::string_view key, int32_t& target, TNumber_Bounds bounds, bool required) {
+bool TData_File_Loader::Read_Bounded(std::string_view key, int32_t& target, const TNumber_Bounds& bounds,
+                                     bool required) {
     double value = target;
     const bool found = Read_Number(key, TNumber_Type::Integer, bounds, value, required);
     target = static_cast<int32_t>(value);
     return found;
 }
 
-bool TData_File_Loader::Read_Bounded(std::string_view key, uint16_t& target, TNumber_Bounds bounds, bool required) {
+bool TData_File_Loader::Read_Bounded(std::string_view key, uint16_t& target, const TNumber_Bounds& bounds,
+                                     bool required) {
     double value = target;
     const bool found = Read_Number(key, TNumber_Type::Word, bounds, value, required);
     target = static_cast<uint16_t>(value);
     return found;
 }
 
-bool TData_File_Loader::Read_Bounded(std::string_view key, double& target, TNumber_Bounds bounds, bool required) {
+bool TData_File_Loader::Read_Bounded(std::string_view key, double& target, const TNumber_Bounds& bounds,
+                                     bool required) {
     return Read_Number(key, TNumber_Type::Real, bounds, target, required);
 }
 
-bool TData_File_Loader::Read_Colour_Text(std::string_view key, std::string& text, bool required) {
-    if (TNumber_Key_Recorder* recorder = TNumber_Key_Recorder::Current())
-        recorder->Note({file_name_, record_no_, std::string(key), TNumber_Type::Color, Type_Range(TNumber_Type::Color)});
-    if (!Get_Field(key, text, required)) return false;
-    if (!Color_Parts_Held(text)) {
-        const uint32_t c = Data_Str_To_Color(text);
-        Number_Fault("Number out of range", text, key,
-                     Number_Text(c & 0xFF) + "," + Number_Text(c >> 8 & 0xFF) + "," + Number_Text(c >> 16 & 0xFF));
-    }
+bool TData_File_Loader::Read_Colour(std::string_view key, TColour_Parts& parts, bool required) {
+    if (TNumber_Key_Recorder* recorder = TNumber_Key_Recorder::Current()) [[unlikely]]
+        Note_Key(*recorder, file_name_, record_no_, key, TNumber_Type::Color, Type_Range(TNumber_Type::Color));
+    const std::string* text = Field_Text(key, required);
+    if (!text) return false;
+    parts = Read_Colour_Parts(*text);
+    if (!parts.Held)
+        Number_Fault("Number out of range", *text, key,
+                     Number_Text(parts.Red) + "," + Number_Text(parts.Green) + "," + Number_Text(parts.Blue));
     return true;
 }
 
 bool TData_File_Loader::Read_Color(std::string_view key, uint32_t& target, bool required) {
-    std::string text;
-    if (!Read_Colour_Text(key, text, required)) return false;
-    target = Data_Str_To_Color(text);
+    TColour_Parts c;
+    if (!Read_Colour(key, c, required)) return false;
+    target = c.Red + c.Green * 256 + c.Blue * 65536;
     return true;
 }
 
 bool TData_File_Loader::Read_D3DColor(std::string_view key, uint32_t& target, bool required) {
-    std::string text;
-    if (!Read_Colour_Text(key, text, required)) return false;
-    target = Data_Str_To_D3DColor(text);
+    TColour_Parts c;
+    if (!Read_Colour(key, c, required)) return false;
+    target = c.Red * 65536 + c.Green * 256 + c.Blue;
     return true;
 }
 

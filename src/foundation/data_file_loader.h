@@ -40,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/data_converters.h"
 #include "foundation/data_file_parser.h"
 
 // The type a numeric field is read as.
@@ -146,14 +147,14 @@ protected:
     bool Read_D3DColor(std::string_view key, uint32_t& target, bool required = true);
     // The same for a number the game can only use within Bounds (one kind of value: a size, a
     // scale, a time): a value outside is named and read as the nearest bound.
-    bool Read_Bounded(std::string_view key, int32_t& target, TNumber_Bounds bounds, bool required = true);
-    bool Read_Bounded(std::string_view key, uint16_t& target, TNumber_Bounds bounds, bool required = true);
-    bool Read_Bounded(std::string_view key, double& target, TNumber_Bounds bounds, bool required = true);
+    bool Read_Bounded(std::string_view key, int32_t& target, const TNumber_Bounds& bounds, bool required = true);
+    bool Read_Bounded(std::string_view key, uint16_t& target, const TNumber_Bounds& bounds, bool required = true);
+    bool Read_Bounded(std::string_view key, double& target, const TNumber_Bounds& bounds, bool required = true);
     // The core of the numeric readers: Target in Bounds, within the type's range. With Negative
     // given, a value below a lower bound of 0 is named "Negative <Negative> "<text>" for <key> in
     // record ..." instead.
-    bool Read_Number(std::string_view key, TNumber_Type type, TNumber_Bounds bounds, double& target, bool required,
-                     std::string_view negative = {});
+    bool Read_Number(std::string_view key, TNumber_Type type, const TNumber_Bounds& bounds, double& target,
+                     bool required, std::string_view negative = {});
 
     // Adds a fault line of the subclass's own.
     void Add_Error(std::string line);
@@ -169,7 +170,14 @@ protected:
 
 private:
     void Run(const std::string* text);
-    bool Read_Colour_Text(std::string_view key, std::string& text, bool required);
+    // The text of field Name, or nullptr (naming a required field that is missing, as Get_Field).
+    const std::string* Field_Text(std::string_view name, bool required);
+    [[gnu::cold]] void Missing_Field(std::string_view name);
+    bool Read_Colour(std::string_view key, TColour_Parts& parts, bool required);
+    // Read_Number for a text that is no number of the type, or one outside Bounds (the type's range
+    // narrowed): names it and sets Target as the rules say.
+    void Mend_Number(TNumber_Reading reading, std::string_view text, std::string_view key, const TNumber_Bounds& bounds,
+                     double value, double& target, std::string_view negative);
     // "<What> "<text>" for <key> in record ...; read as <read>."
     void Number_Fault(std::string_view what, std::string_view text, std::string_view key, std::string_view read);
     // A line naming a number read as a default or a bound: it does not fail the load.

@@ -193,16 +193,16 @@ void TData_File_Parser::Read_Field() {
     }
     const size_t assign = line_.find(":=");
     if (assign != std::string::npos) {
-        field_name_ = std::string(platform::Trim(std::string_view(line_).substr(0, assign)));
-        field_value_ = std::string(platform::Trim(std::string_view(line_).substr(assign + 2)));
+        field_name_ = platform::Trim(std::string_view(line_).substr(0, assign));
+        field_value_ = platform::Trim(std::string_view(line_).substr(assign + 2));
         if (!field_name_.empty()) return;
     } else if (line_.find("//") != std::string::npos) {
         field_name_ = "//";
-        field_value_.clear();
+        field_value_ = {};
         return;
     }
-    field_name_.clear();
-    field_value_.clear();
+    field_name_ = {};
+    field_value_ = {};
 }
 
 bool TData_File_Parser::Read_Record(TRecord_Names& names, TRecord_Values& values) {
@@ -211,11 +211,11 @@ bool TData_File_Parser::Read_Record(TRecord_Names& names, TRecord_Values& values
     while (!end_) {
         Read_Field();
         if (end_ || field_name_.empty()) break;
-        values.push_back(std::move(field_value_));
-        record_names_.push_back(std::move(field_name_));
+        values.emplace_back(field_value_);
+        record_names_.emplace_back(field_name_);
     }
-    field_name_.clear();
-    field_value_.clear();
+    field_name_ = {};
+    field_value_ = {};
     names.Assign(record_names_);
     return !names.Empty();
 }

@@ -97,14 +97,14 @@ public:
 
     // Clears both lists and fills them with the next record. True when the record has a field.
     // A record that reaches the end of the file is returned whole; End_Reached() then says that
-    // nothing follows. The fields move into the lists: Field_Name and Field_Value are then empty.
+    // nothing follows. The fields are copied into the lists: Field_Name and Field_Value are then empty.
     bool Read_Record(TRecord_Names& names, TRecord_Values& values);
 
     bool End_Reached() const { return end_; }
     const std::string& File_Name() const { return file_name_; }
-    // The field the last Read_Field found.
-    const std::string& Field_Name() const { return field_name_; }
-    const std::string& Field_Value() const { return field_value_; }
+    // The field the last Read_Field found, viewing its line (valid until the next line is read).
+    std::string_view Field_Name() const { return field_name_; }
+    std::string_view Field_Value() const { return field_value_; }
 
 private:
     void Next_Line();
@@ -114,8 +114,8 @@ private:
     bool end_ = false;
     bool at_file_end_ = false;
     std::string line_;
-    std::string field_name_;
-    std::string field_value_;
+    std::string_view field_name_;
+    std::string_view field_value_;
     std::vector<std::string> record_names_;  // the current record's names in file order
     TError_Lines* errors_ = nullptr;
 };

@@ -87,21 +87,25 @@ void TSave_Reader::Values_Refused() const { throw std::logic_error("save value r
 
 namespace {
 
-TSave_Read_Watch* Read_Watch = nullptr;
+// Reads a number with Read and tells the watch in effect of it, with the place where it starts.
+template <typename Read>
+auto Watched(TSave_Reader& reader, TSave_Number_Kind kind, TRead_Site where, Read read) {
+    const size_t at = reader.Values().Position();
+    const auto value = read();
+    Scoped_Save_Read_Watch::Current()->Number_Read(
+        {reader.File(), at, kind, static_cast<double>(value), reader.In_List(), where});
+    return value;
+}
 
-// Tells the watch, when one is set, of a number read from At.
-void Note_Read(const TSave_Reader& reader, size_t at, TSave_Number_Kind kind, double value, TRead_Site where) {
-    if (Read_Watch) [[unlikely]]
-        Read_Watch->Number_Read({reader.File(), at, kind, value, reader.In_List(), where});
+[[noreturn]] void Not_Finite() { throw platform::ERead_Error("Invalid floating point value"); }
+
+// Nothing the game saves is NaN or infinite: such a value is damage, not a number to play with.
+double Finite(double value) {
+    if (!std::isfinite(value)) [[unlikely]] Not_Finite();
+    return value;
 }
 
 }  // namespace
-
-Scoped_Save_Read_Watch::Scoped_Save_Read_Watch(TSave_Read_Watch& watch) : previous_(Read_Watch) {
-    Read_Watch = &watch;
-}
-
-Scoped_Save_Read_Watch::~Scoped_Save_Read_Watch() { Read_Watch = previous_; }
 
 // ---- single values
 
@@ -140,12 +144,13 @@ void Io_Write_Byte(TSave_Writer& writer, int64_t value) {
     values.Write_Integer(Cipher_Encode_Byte(writer.Cipher(), byte));
 }
 
-uint8_t Io_Read_Byte(TSave_Reader& reader, TRead_Site where) {
-    const size_t at = reader.Values().Position();
+uint8_t save_reads::Byte(TSave_Reader& reader) {
     const auto stored = platform::Range_Checked<uint8_t>(reader.Values().Read_Integer());
-    const uint8_t value = Cipher_Decode_Byte(reader.Cipher(), stored);
-    Note_Read(reader, at, TSave_Number_Kind::Byte, value, where);
-    return value;
+    return Cipher_Decode_Byte(reader.Cipher(), stored);
+}
+
+uint8_t save_reads::Byte_Watched(TSave_Reader& reader, TRead_Site where) {
+    return Watched(reader, TSave_Number_Kind::Byte, where, [&] { return Byte(reader); });
 }
 
 void Io_Write_Word(TSave_Writer& writer, int64_t value) {
@@ -154,12 +159,13 @@ void Io_Write_Word(TSave_Writer& writer, int64_t value) {
     values.Write_Integer(Cipher_Encode_Word(writer.Cipher(), word));
 }
 
-uint16_t Io_Read_Word(TSave_Reader& reader, TRead_Site where) {
-    const size_t at = reader.Values().Position();
+uint16_t save_reads::Word(TSave_Reader& reader) {
     const auto stored = platform::Range_Checked<uint16_t>(reader.Values().Read_Integer());
-    const uint16_t value = Cipher_Decode_Word(reader.Cipher(), stored);
-    Note_Read(reader, at, TSave_Number_Kind::Word, value, where);
-    return value;
+    return Cipher_Decode_Word(reader.Cipher(), stored);
+}
+
+uint16_t save_reads::Word_Watched(TSave_Reader& reader, TRead_Site where) {
+    return Watched(reader, TSave_Number_Kind::Word, where, [&] { return Word(reader); });
 }
 
 void Io_Write_DWord(TSave_Writer& writer, int64_t value) {
@@ -169,12 +175,13 @@ void Io_Write_DWord(TSave_Writer& writer, int64_t value) {
     values.Write_Integer(static_cast<int32_t>(Cipher_Encode_DWord(writer.Cipher(), dword)));
 }
 
-uint32_t Io_Read_DWord(TSave_Reader& reader, TRead_Site where) {
-    const size_t at = reader.Values().Position();
+uint32_t save_reads::DWord(TSave_Reader& reader) {
     const auto stored = static_cast<uint32_t>(reader.Values().Read_Integer());
-    const uint32_t value = Cipher_Decode_DWord(reader.Cipher(), stored);
-    Note_Read(reader, at, TSave_Number_Kind::DWord, value, where);
-    return value;
+    return Cipher_Decode_DWord(reader.Cipher(), stored);
+}
+
+uint32_t save_reads::DWord_Watched(TSave_Reader& reader, TRead_Site where) {
+    return Watched(reader, TSave_Number_Kind::DWord, where, [&] { return DWord(reader); });
 }
 
 int32_t Hold_Timer(int32_t ms, int64_t most) {
@@ -187,13 +194,11 @@ int32_t Io_Read_Timer(TSave_Reader& reader, int64_t most, TRead_Site where) {
 
 void Io_Write_Real(TSave_Writer& writer, double value) { writer.Values().Write_Float(value); }
 
-double Io_Read_Real(TSave_Reader& reader, TRead_Site where) {
-    const size_t at = reader.Values().Position();
-    const double value = reader.Values().Read_Float();
-    Note_Read(reader, at, TSave_Number_Kind::Real, value, where);
-    // Nothing the game saves is NaN or infinite: such a value is damage, not a number to play with.
-    if (!std::isfinite(value)) throw platform::ERead_Error("Invalid floating point value");
-    return value;
+double save_reads::Real(TSave_Reader& reader) { return Finite(reader.Values().Read_Float()); }
+
+// The watch hears a value that is not finite before the read fails.
+double save_reads::Real_Watched(TSave_Reader& reader, TRead_Site where) {
+    return Finite(Watched(reader, TSave_Number_Kind::Real, where, [&] { return reader.Values().Read_Float(); }));
 }
 
 namespace {

@@ -187,14 +187,31 @@ protected:
 // Sets the watch for its lifetime, then puts back the one before.
 class Scoped_Save_Read_Watch {
 public:
-    explicit Scoped_Save_Read_Watch(TSave_Read_Watch& watch);
-    ~Scoped_Save_Read_Watch();
+    explicit Scoped_Save_Read_Watch(TSave_Read_Watch& watch) : previous_(current_) { current_ = &watch; }
+    ~Scoped_Save_Read_Watch() { current_ = previous_; }
     Scoped_Save_Read_Watch(const Scoped_Save_Read_Watch&) = delete;
     Scoped_Save_Read_Watch& operator=(const Scoped_Save_Read_Watch&) = delete;
 
+    // The watch in effect; nullptr while none is.
+    static TSave_Read_Watch* Current() { return current_; }
+
 private:
+    static inline TSave_Read_Watch* current_ = nullptr;
     TSave_Read_Watch* previous_;
 };
+
+// The reads behind Io_Read_Byte .. Io_Read_Real: the plain one, and the one that also tells the
+// watch. Only the second takes the place read and the caller's site.
+namespace save_reads {
+uint8_t Byte(TSave_Reader& reader);
+uint8_t Byte_Watched(TSave_Reader& reader, TRead_Site where);
+uint16_t Word(TSave_Reader& reader);
+uint16_t Word_Watched(TSave_Reader& reader, TRead_Site where);
+uint32_t DWord(TSave_Reader& reader);
+uint32_t DWord_Watched(TSave_Reader& reader, TRead_Site where);
+double Real(TSave_Reader& reader);
+double Real_Watched(TSave_Reader& reader, TRead_Site where);
+}  // namespace save_reads
 
 // ---- single values
 
@@ -208,17 +225,26 @@ std::string Io_Read_String(TSave_Reader& reader);
 
 // 0..255, else platform::ERange_Error (when written, and when the stored integer is read).
 void Io_Write_Byte(TSave_Writer& writer, int64_t value);
-uint8_t Io_Read_Byte(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
+inline uint8_t Io_Read_Byte(TSave_Reader& reader, TRead_Site where = TRead_Site::Here()) {
+    if (Scoped_Save_Read_Watch::Current()) [[unlikely]] return save_reads::Byte_Watched(reader, where);
+    return save_reads::Byte(reader);
+}
 
 // 0..65535, else platform::ERange_Error (when written, and when the stored integer is read).
 void Io_Write_Word(TSave_Writer& writer, int64_t value);
-uint16_t Io_Read_Word(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
+inline uint16_t Io_Read_Word(TSave_Reader& reader, TRead_Site where = TRead_Site::Here()) {
+    if (Scoped_Save_Read_Watch::Current()) [[unlikely]] return save_reads::Word_Watched(reader, where);
+    return save_reads::Word(reader);
+}
 
 // Any 32-bit value, given signed or unsigned (-1 and 0xFFFFFFFF are the same value); outside
 // -2^31..2^32-1 a platform::ERange_Error. Read back as the 32 bits: a signed field takes
 // static_cast<int32_t> of it.
 void Io_Write_DWord(TSave_Writer& writer, int64_t value);
-uint32_t Io_Read_DWord(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
+inline uint32_t Io_Read_DWord(TSave_Reader& reader, TRead_Site where = TRead_Site::Here()) {
+    if (Scoped_Save_Read_Watch::Current()) [[unlikely]] return save_reads::DWord_Watched(reader, where);
+    return save_reads::DWord(reader);
+}
 
 // A timer or countdown in ms held to 0..Most (0 when Most is below 0), so that the steps counting
 // it can neither overflow nor wait for ever; Io_Read_Timer reads it as a signed DWord.
@@ -228,7 +254,10 @@ int32_t Io_Read_Timer(TSave_Reader& reader, int64_t most, TRead_Site where = TRe
 // Plain, not enciphered. The read also takes an integer value; a value beyond the double range,
 // NaN or an infinity is a read failure.
 void Io_Write_Real(TSave_Writer& writer, double value);
-double Io_Read_Real(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
+inline double Io_Read_Real(TSave_Reader& reader, TRead_Site where = TRead_Site::Here()) {
+    if (Scoped_Save_Read_Watch::Current()) [[unlikely]] return save_reads::Real_Watched(reader, where);
+    return save_reads::Real(reader);
+}
 
 // Three reals: x, y, z. A value beyond the range of a single is a platform::ERange_Error.
 void Io_Write_Vector(TSave_Writer& writer, const TD3DVector& value);

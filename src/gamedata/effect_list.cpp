@@ -88,7 +88,8 @@ void TEffect_List::Load_From_Data_File(std::string_view prefix, const TData_Reco
         }
         e.Type = static_cast<uint8_t>(*type);
         record.Read_Real(Numbered_Key(std::string(prefix) + "Effect ", i, " Base Amount"), e.Base_Amount, true);
-        record.Read_Real(Numbered_Key(std::string(prefix) + "Effect ", i, " Amount Per Level"), e.Amount_Per_Level, true);
+        record.Read_Real(Numbered_Key(std::string(prefix) + "Effect ", i, " Amount Per Level"), e.Amount_Per_Level,
+                         true);
     }
 }
 

@@ -80,9 +80,12 @@ protected:
             Read_Bounded(Numbered_Key("Engine Point ", n, " Y"), p.Y, number_kinds::Coordinate);
             Read_Bounded(Numbered_Key("Engine Point ", n, " Z"), p.Z, number_kinds::Coordinate);
             double v = 0;
-            if (Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Offset X"), v, number_kinds::Coordinate)) p.Glow_Offset.x = static_cast<float>(v);
-            if (Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Offset Y"), v, number_kinds::Coordinate)) p.Glow_Offset.y = static_cast<float>(v);
-            if (Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Offset Z"), v, number_kinds::Coordinate)) p.Glow_Offset.z = static_cast<float>(v);
+            if (Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Offset X"), v, number_kinds::Coordinate))
+                p.Glow_Offset.x = static_cast<float>(v);
+            if (Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Offset Y"), v, number_kinds::Coordinate))
+                p.Glow_Offset.y = static_cast<float>(v);
+            if (Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Offset Z"), v, number_kinds::Coordinate))
+                p.Glow_Offset.z = static_cast<float>(v);
             Read_D3DColor(Numbered_Key("Engine Point ", n, " Glow Color"), p.Glow_Colour);
             Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Radius"), p.Glow_Radius, number_kinds::Extent);
         }

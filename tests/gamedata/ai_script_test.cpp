@@ -279,8 +279,8 @@ TEST_F(AIScript, AFaultInAnAIRecordNamesThatAI) {
     std::string text = "*BEGIN*\n\n\nNumber Of Patterns := 0\n";
     for (const char* name : {"Brood Guard", "Picket"})
         text += std::string("\nAI Name := ") + name +
-                "\nNumber Of Possible States := 1\nState 1 Name := Chase\nState 1 Chance := NaN\nState 1 Min Time := 0\n"
-                "State 1 Max Time := 0\nState 1 Min Distance := 0\nState 1 Max Distance := 0\n"
+                "\nNumber Of Possible States := 1\nState 1 Name := Chase\nState 1 Chance := NaN\n"
+                "State 1 Min Time := 0\nState 1 Max Time := 0\nState 1 Min Distance := 0\nState 1 Max Distance := 0\n"
                 "State 1 Number Of Used Patterns := 0\n";
     text += "*END*\n";
     Load_AI_Script(folder.Write("AI.txt", text).string(), 1.0);

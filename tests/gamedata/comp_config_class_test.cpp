@@ -25,7 +25,8 @@ TEST_F(SlotLayouts, LoadsTheKeptSlotsOfEveryLayout) {
     EXPECT_TRUE(Load_Comp_Configs(Gamedata_Fixture("Slots_Player.txt")));
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].lines,
-              std::vector<std::string>{"Number out of range \"70000\" for Slot 3 Ypos in record \"Scout\"; read as 0."});
+              std::vector<std::string>{"Number out of range \"70000\" for Slot 3 Ypos in record \"Scout\"; "
+                                       "read as 0."});
     ASSERT_EQ(Comp_Config_Classes.Count(), 2);
     const TComp_Config_Class& scout = Comp_Config_Classes[1];
     EXPECT_EQ(scout.Record_Index, 1);
@@ -101,7 +102,8 @@ TEST_F(SlotLayouts, AnArcBeyondAWordIsNamedAndHeldToItAndTheLoadGoesOn) {
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     const std::vector<std::string>& lines = dialogs_.shown[0].lines;
     EXPECT_TRUE(Has_Line(lines, "Number out of range \"-1\" for Slot 1 Weapon Arc Start in record \"B\"; read as 0."));
-    EXPECT_TRUE(Has_Line(lines, "Number out of range \"6553.6\" for Slot 1 Weapon Arc End in record \"B\"; read as 6553.5."));
+    EXPECT_TRUE(
+        Has_Line(lines, "Number out of range \"6553.6\" for Slot 1 Weapon Arc End in record \"B\"; read as 6553.5."));
     EXPECT_EQ(Words(Find_Comp_Config("B")->Weapon_Arc_Starts), std::vector<uint16_t>{0});
     EXPECT_EQ(Words(Find_Comp_Config("B")->Weapon_Arc_Ends), std::vector<uint16_t>{65535});
     EXPECT_EQ(Find_Comp_Config("C")->Layout_Name, "C");
@@ -130,5 +132,6 @@ TEST_F(SlotLayouts, ASideFacingOutsideItsRangeIsNamedAndHeld) {
     EXPECT_EQ(Bytes(Find_Comp_Config("Probe")->Side_Facings), (std::vector<uint8_t>{0, 4, 0, 3}));
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].lines,
-              std::vector<std::string>{"Number out of range \"255\" for Slot 2 Ship Side Facing in record \"Probe\"; read as 4."});
+              std::vector<std::string>{
+                  "Number out of range \"255\" for Slot 2 Ship Side Facing in record \"Probe\"; read as 4."});
 }

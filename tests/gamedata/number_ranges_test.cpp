@@ -151,8 +151,10 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
          Int_Max, 0, true},
         {"Tonnage Space Taken", Component_Record, Components(&TComp_Class::Tonnage), "65535", 0, 0, 65535, 0, true},
         {"Tonnage Structure", Component_Record, Components(&TComp_Class::Structure), "65535", 0, 0, 65535, 0, true},
-        {"Restriction Value", Component_Record, Components(&TComp_Class::Restriction_Value), "65535", 0, 0, 65535, 0, true},
-        {"Picture Bitmap Index", Component_Record, Components(&TComp_Class::Picture_Index), "65535", 0, 0, 65535, 0, true},
+        {"Restriction Value", Component_Record, Components(&TComp_Class::Restriction_Value), "65535", 0, 0, 65535, 0,
+         true},
+        {"Picture Bitmap Index", Component_Record, Components(&TComp_Class::Picture_Index), "65535", 0, 0, 65535, 0,
+         true},
         {"Level Minimum", Component_Record, Components(&TComp_Class::Level_Minimum), "65535", 0, 0, 65535, 0, true},
 
         {"Starting Credits", Character_Record, Characters(&TCharacter_Class::Starting_Credits), "2147483647", 0, 0, Int_Max,

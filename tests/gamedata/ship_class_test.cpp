@@ -78,13 +78,15 @@ TEST_F(ShipClasses, LoadsEveryFieldOfEachRecord) {
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].text, "Starting Player Ships Data File Errors: " + Gamedata_Fixture("Ships_Player.txt"));
     const auto no_byte = [](const std::string& record) {
-        return "Number out of range \"256\" for Base Resistance Speed Reduction in record \"" + record + "\"; read as 0.";
+        return "Number out of range \"256\" for Base Resistance Speed Reduction in record \"" + record +
+               "\"; read as 0.";
     };
     EXPECT_EQ(dialogs_.shown[0].lines,
               (std::vector<std::string>{no_byte("Arrow"), "Unknown value \"ship\" for Target Type in record \"Mule\".",
                                         no_byte("Mule"),
                                         "Could not find field \"Config Slot 1 Location\" in record \"Mule\".",
-                                        "Could not find field \"Config Slot 2 Component Class Name\" in record \"Mule\".",
+                                        "Could not find field \"Config Slot 2 Component Class Name\" in record "
+                                        "\"Mule\".",
                                         no_byte("Fort")}));
 }
 

@@ -91,6 +91,7 @@ TEST_F(SystemMapClass, FiftyEntrancesLoadAndAFiftyFirstIsNamed) {
     EXPECT_FALSE(map.Load(file51, 1.0));
     EXPECT_EQ(map.Entrance_Count, 50);
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_TRUE(Has_Line(dialogs_.shown[0].lines, "Number out of range \"51\" for Number of Entrances in record 1; read as 50."));
+    EXPECT_TRUE(Has_Line(dialogs_.shown[0].lines,
+                         "Number out of range \"51\" for Number of Entrances in record 1; read as 50."));
     EXPECT_FALSE(dialogs_.shown[0].lines.back().starts_with("Unable to load"));
 }

@@ -82,7 +82,8 @@ TEST_F(XFileClasses, ArcOutsideAWordIsNamedAndHeldToItAndTheLoadGoesOn) {
     EXPECT_EQ(list.Count(), 2);
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     const std::vector<std::string>& lines = dialogs_.shown[0].lines;
-    EXPECT_TRUE(Has_Line(lines, "Number out of range \"6553.6\" for Firing Point 1 Arc End in record 1; read as 6553.5."));
+    EXPECT_TRUE(
+        Has_Line(lines, "Number out of range \"6553.6\" for Firing Point 1 Arc End in record 1; read as 6553.5."));
     EXPECT_FALSE(lines.back().starts_with("Unable to load"));
 }
 

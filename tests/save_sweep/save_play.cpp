@@ -108,7 +108,8 @@ void TSave_Player::Skirmish() {
     player->Get_Position(x, y, z);
     std::vector<TShip*> others;
     for (int32_t i = 1; i <= world_->list.Count(); ++i)
-        if (auto* ship = dynamic_cast<TShip*>(world_->list.Get_By_Index(i)); ship && ship != player && !ship->Invulnerable)
+        if (auto* ship = dynamic_cast<TShip*>(world_->list.Get_By_Index(i));
+            ship && ship != player && !ship->Invulnerable)
             others.push_back(ship);
     if (others.empty()) return;
     // The first dies beside the player's ship: explosions, its ring and its cargo in pods.

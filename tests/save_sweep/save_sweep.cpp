@@ -7,8 +7,9 @@
 // --list prints the fields and stops; --field tries only the fields whose name contains TEXT;
 // --kind only those of one kind (Byte, Word, DWord or Real); --skip passes over the first N fields
 // chosen; --value tries each field with X alone (more than one: with each); --jobs runs that many
-// trials at once (default 3). A trial that runs past Trial_Seconds has frozen the game: a fault. Run from the build, the staged program folder
-// in place, with SDL's offscreen driver (SDL_VIDEODRIVER=offscreen KESTRUNE_HEADLESS=1).
+// trials at once (default 3). A trial that runs past Trial_Seconds has frozen the game: a fault.
+// Run from the build, the staged program folder in place, with SDL's offscreen driver
+// (SDL_VIDEODRIVER=offscreen KESTRUNE_HEADLESS=1).
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -113,9 +113,7 @@ void TValue_Writer::Write_Boolean(bool value) {
 
 // ---- reader
 
-void TValue_Reader::Need(size_t byte_count) const {
-    if (byte_count > bytes_.size() - position_) throw ERead_Error("Stream read error");
-}
+void TValue_Reader::Past_End() { throw ERead_Error("Stream read error"); }
 
 uint64_t TValue_Reader::Get(int byte_count) {
     Need(static_cast<size_t>(byte_count));
@@ -135,11 +133,12 @@ Value_Tag TValue_Reader::Next_Value() const {
 
 namespace {
 
-// Count little-endian bytes at P.
-uint32_t Little_Endian(const char* p, int count) {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(p[i]);
-    return value;
+// Count (2 or 4) little-endian bytes at P.
+template <int Count>
+uint32_t Little_Endian(const char* p) {
+    const auto byte = [p](int i) { return uint32_t{static_cast<uint8_t>(p[i])}; };
+    if constexpr (Count == 2) return byte(0) | byte(1) << 8;
+    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
 }
 
 }  // namespace
@@ -158,8 +157,8 @@ int32_t TValue_Reader::Read_Integer() {
     position_ += 1 + static_cast<size_t>(size);
     switch (size) {
         case 1: return static_cast<int8_t>(p[0]);
-        case 2: return static_cast<int16_t>(Little_Endian(p, 2));
-        default: return static_cast<int32_t>(Little_Endian(p, 4));
+        case 2: return static_cast<int16_t>(Little_Endian<2>(p));
+        default: return static_cast<int32_t>(Little_Endian<4>(p));
     }
 }
 

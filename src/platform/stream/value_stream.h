@@ -100,7 +100,10 @@ public:
 private:
     uint8_t Read_Tag();
     uint64_t Get(int byte_count);
-    void Need(size_t byte_count) const;
+    void Need(size_t byte_count) const {
+        if (byte_count > bytes_.size() - position_) Past_End();
+    }
+    [[noreturn]] static void Past_End();
 
     std::string bytes_;
     size_t position_ = 0;

@@ -232,7 +232,8 @@ int32_t TShip::Hit_Chance(Object_ID target_id) const {
         if (target != nullptr) d_rating += Campaign->Get_Target_Type_Defense_Offset(target->Target_Type);
         a += Campaign->Get_Target_Type_Attack_Offset(Target_Type);
     }
-    if (Target_Type == Space_Object_Type::Fighter || Target_Type == Space_Object_Type::Satellite) a += 3 * int64_t{Level};
+    if (Target_Type == Space_Object_Type::Fighter || Target_Type == Space_Object_Type::Satellite)
+        a += 3 * int64_t{Level};
     const uint8_t target_type = target != nullptr ? target->Target_Type : 0;
     if (target_type == Space_Object_Type::Fighter)
         a += whole(Get_Effect_Total(Attack_Rating_Versus_Fighters));
@@ -247,7 +248,7 @@ int32_t TShip::Hit_Chance(Object_ID target_id) const {
         d_rating -= a;
         a = 1;
     }
-    const double chance =
-        (static_cast<double>(a) / (static_cast<double>(a) + static_cast<double>(d_rating)) * 100.0) * (ls / (ls + lt) * 2.0);
+    const double chance = (static_cast<double>(a) / (static_cast<double>(a) + static_cast<double>(d_rating)) * 100.0) *
+                          (ls / (ls + lt) * 2.0);
     return std::clamp(platform::Saturated_Trunc<int32_t>(chance), 5, 95);
 }

@@ -126,8 +126,8 @@ struct Creation_Run {
                                  "RandComps.txt", "Asteroids.txt", "Nebulae.txt"})
             fs::copy_file(test_support::Fixture_Path(std::string("building/") + file),
                           w.Real(std::string("Campaigns/Trio/") + file), fs::copy_options::overwrite_existing);
-        fs::copy_file(test_support::Content_Dir() / "Campaigns/HalvardReach/BitmapEffects.txt", w.Real("Campaigns/Trio/BitmapEffects.txt"),
-                      fs::copy_options::overwrite_existing);
+        fs::copy_file(test_support::Content_Dir() / "Campaigns/HalvardReach/BitmapEffects.txt",
+                      w.Real("Campaigns/Trio/BitmapEffects.txt"), fs::copy_options::overwrite_existing);
         w.folder.Write("Campaigns/Trio/CampaignData.txt", Campaign_Data(t));
         for (const char* name : {"Alpha", "Beta", "Gamma"})
             w.folder.Write(std::string("Campaigns/Trio/Map_") + name + ".txt", System_Map(name));

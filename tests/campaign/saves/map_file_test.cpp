@@ -197,8 +197,8 @@ private:
         std::vector<Fighting_Ship*> sides[2];
         for (int i = 0; i < 12; ++i) {
             const int side = i % 2;
-            sides[side].push_back(
-                &Add_Ship(side == 0 ? Random_Range(1100, 1300) : Random_Range(1700, 1900), Random_Range(1000, 2000), 1 + side));
+            sides[side].push_back(&Add_Ship(side == 0 ? Random_Range(1100, 1300) : Random_Range(1700, 1900),
+                                            Random_Range(1000, 2000), 1 + side));
         }
         for (int side = 0; side < 2; ++side)
             for (Fighting_Ship* ship : sides[side])

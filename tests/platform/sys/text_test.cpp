@@ -54,7 +54,9 @@ TEST(Text, LettersAreReadWholeAndMalformedBytesOneAtATime) {
         std::vector<Letter> letters;
     };
     const Case cases[] = {
-        {"letters of 1 to 4 bytes", "a\xC3\xAB\xE2\x82\xAC\xF0\x9D\x84\x9E", {{'a', 1}, {0xEB, 2}, {0x20AC, 3}, {0x1D11E, 4}}},
+        {"letters of 1 to 4 bytes",
+         "a\xC3\xAB\xE2\x82\xAC\xF0\x9D\x84\x9E",
+         {{'a', 1}, {0xEB, 2}, {0x20AC, 3}, {0x1D11E, 4}}},
         {"the largest of each length", "\x7F\xDF\xBF\xEF\xBF\xBF\xF4\x8F\xBF\xBF",
          {{0x7F, 1}, {0x7FF, 2}, {0xFFFF, 3}, {0x10FFFF, 4}}},
         {"a lone continuation byte", "\xAB" "a", {{0xAB, 1}, {'a', 1}}},

@@ -33,7 +33,8 @@ TEST_F(Projectile_Record_Test, AFlyingTorpedoKeepsItsFramePathAndHitPoints) {
 TEST_F(Projectile_Record_Test, DirectedTorpedoAndBoltRecordsRoundTrip) {
     Target_Ship& shooter = Ship_At(100, 100, 5);
     Target_Ship& target = Ship_At(300, 100, 5);
-    TDirected_Torpedo& dt = Launch<TDirected_Torpedo>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(2, 900, 7));
+    TDirected_Torpedo& dt =
+        Launch<TDirected_Torpedo>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(2, 900, 7));
     TBolt& bolt = Launch<TBolt>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(4, 900));
     Step(3);
     auto dt_copy = Round_Trip(dt);
@@ -87,7 +88,8 @@ TEST_F(Projectile_Record_Test, A_Saved_Distance_Covered_Loads_Within_The_Largest
     Target_Ship& shooter = Ship_At(100, 100, 5);
     Target_Ship& target = Ship_At(300, 100, 5);
     TTorpedo& torpedo = Launch<TTorpedo>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(1, 900, 40));
-    TDirected_Torpedo& dt = Launch<TDirected_Torpedo>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(2, 900, 7));
+    TDirected_Torpedo& dt =
+        Launch<TDirected_Torpedo>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(2, 900, 7));
     TBolt& bolt = Launch<TBolt>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(4, 900));
     const struct {
         double saved, loaded;

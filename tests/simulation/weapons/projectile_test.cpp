@@ -128,7 +128,8 @@ TEST_F(Projectile_Test, ABoltEndsOnAnAsteroidAPlanetOrAStarInItsWay) {
         Target_Ship& shooter = Ship_At(100, 100, 5);
         Target_Ship& target = Ship_At(100, 300, 5);
         Add(test_objects::Make(class_id, type, 100, 140, 10));
-        const Object_ID id = Launch<TBolt>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(Bolt_Kind, 500)).ID;
+        const Object_ID id =
+            Launch<TBolt>(TD3DVector{100, 110, 0}, shooter.ID, target.ID, Add_Weapon(Bolt_Kind, 500)).ID;
         Step(3);
         EXPECT_EQ(list.Find_By_ID(id), nullptr) << "the bolt flew on";
         EXPECT_EQ(Count_Of(Space_Object_Class::Explosion), 1);
