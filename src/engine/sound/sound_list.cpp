@@ -113,6 +113,17 @@ bool TSound_List::Load_Wav_Files() {
             host_.Write_Log("  SoundBase_LoadSound");
             effect.buffers_3d[1] = nullptr;
             base_.SoundBase_LoadSound(platform::Resolve_Path(path), effect.buffers[1]);
+            // Every instance gets a buffer: requests take the instances in turn, and one without a
+            // buffer would drop every other click of a two-instance effect.
+            for (size_t i = 2; i <= effect.instance_count && effect.buffers[1]; ++i) {
+                host_.Write_Log("  SoundBase_Duplicate_Buffers");
+                TSound_3D_Buffer* none = nullptr;
+                if (!base_.SoundBase_Duplicate_Buffers(effect.buffers[1].get(), effect.buffers[i], none)) {
+                    host_.Write_Log("  SoundBase_LoadSound");
+                    base_.SoundBase_LoadSound(platform::Resolve_Path(path), effect.buffers[i]);
+                }
+                effect.buffers_3d[i] = nullptr;
+            }
             continue;
         }
         for (size_t i = 1; i <= effect.instance_count; ++i) {

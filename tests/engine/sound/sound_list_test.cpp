@@ -130,7 +130,7 @@ TEST_F(Sound_List_Test, Waves_Load_Into_One_Buffer_And_Its_Duplicates) {
     list->Add_Sound_Effect("Gone", "missing.wav", 1, 0, 0, false);
     list->Load_Wav_Files();
 
-    ASSERT_EQ(device->buffers.size(), 4u);
+    ASSERT_EQ(device->buffers.size(), 5u);
     EXPECT_EQ(device->buffers[0]->Desc().dwFlags, 0x20012u);
     EXPECT_EQ(device->buffers[0]->Desc().dwBufferBytes, 64u);
     EXPECT_EQ(device->buffers[3]->Desc().dwFlags, 0xC2u);
@@ -139,7 +139,7 @@ TEST_F(Sound_List_Test, Waves_Load_Into_One_Buffer_And_Its_Duplicates) {
         EXPECT_EQ(Buffer(1, i)->mode, T3D_Mode::Disable);
     }
     EXPECT_NE(Buffer(2, 1), nullptr);
-    EXPECT_EQ(Buffer(2, 2), nullptr);
+    EXPECT_NE(Buffer(2, 2), nullptr);
     EXPECT_TRUE(list->Effect(3).names.empty());
     EXPECT_EQ(list->Find_Sound("Gone"), 0);
     EXPECT_NE(std::find(host.log.begin(), host.log.end(), "File Not Found: " + host.sounds_folder + "missing.wav"),
@@ -203,14 +203,22 @@ TEST_F(Sound_List_Test, A_Position_Update_Reaches_Only_A_Sound_Still_Playing) {
     EXPECT_TRUE(list->Requests().empty());
 }
 
-TEST_F(Sound_List_Test, A_Plain_Effect_Of_Two_Instances_Sounds_On_Every_Other_Request) {
+TEST_F(Sound_List_Test, A_Plain_Effect_Sounds_On_Every_Request_Whatever_Its_Instances) {
     Write_Wave("click.wav");
     list->Add_Sound_Effect("Click", "click.wav", 2, 0, 0, false);
     list->Load_Wav_Files();
     Calls().clear();
     for (int i = 0; i < 4; ++i) list->Play_Sound("Click", -5000);
     list->Play_All_Queued_Sounds();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"1 play", "1 play"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"1 play", "2 play", "1 play", "2 play"}));
+    EXPECT_EQ(list->Effect(1).buffers_3d[2], nullptr);
+
+    // A refused duplicate loads the file again for that instance.
+    device->refuse_duplicates = true;
+    list->Add_Sound_Effect("Beep", "click2.wav", 3, 0, 0, false);
+    Write_Wave("click2.wav");
+    list->Load_Wav_Files();
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(Buffer(2, i), nullptr) << i;
 }
 
 TEST_F(Sound_List_Test, A_Moving_Loop_Keeps_Looping_And_A_Released_Loop_Stops) {
