@@ -8,6 +8,9 @@
 //   Halvard and paid, the core returned to Meridian and the campaign's conclusion read in the
 //   Admiralty Office, "Campaign Completed" and the Brink Expanse started with the same captain
 //   and ship, whose one mission is then played to its end;
+// - Halvard Reach again with two scoutings and a freight run to Brink taken at Meridian, the
+//   freight's crates (the third job's cargo) kept through the silks' delivery at Dustfall and
+//   delivered at Brinkhold, where a courier is shadowed for its Gate Board;
 // - the Brink Expanse from a new game of its own: the Verge's broodmother destroyed by a captain
 //   who heeded the warning about Kelvoid spit (a Scrubber Array, a Mind Ward, a Crew Pod), then
 //   home to Farside Hold, where the Gate Authority shows the campaign's conclusion.
@@ -343,19 +346,32 @@ Cargo_Cells Cells_Holding(const std::string& output, const std::string& class_na
     return cells;
 }
 
-// From the Warden's wreck in Nadir to Brink, where Brinkhold's Gate Board offers the job of
-// shadowing the Amber Courier, which lies off Brinkhold: taken, flown and paid.
+// From the Warden's wreck in Nadir to Brink, where the freight taken at Meridian is delivered and
+// Brinkhold's Gate Board offers the job of shadowing the Amber Courier, which lies off Brinkhold:
+// taken, flown and paid.
 void Shadow_The_Courier(Playthrough& p) {
-    p.Stage("Brink: a courier shadowed for a client of Brinkhold's Gate Board");
+    p.Stage("Brink: the freight delivered, a courier shadowed for a client of Brinkhold's Gate Board");
     p.Seed(703);
     p.Fly("Warp To Brink", Starboard(42, 60), "map = 8");  // round Nadir's star
     p.Seed(801);
+    p.Expect_Message();  // "Arrived In System": "Scout Brink" paid
+    p.Close_Message();
+    p.Expect("jobs = 1");
+    p.Expect("credits = 6589");  // its 438
     p.Fly_To_Land("Brinkhold");
     p.Land(802);
-    p.Expect("credits = 5796");
+    p.Expect("credits = 7396");  // the freight's 807
+    p.Expect("jobs = 0");
+    p.Expect("cargo count Machine Parts = 0");
+    p.Expect("dialogs has Dlg Message");  // "Cargo Delivered"
+    p.Close_Message();
+    p.Frames(2);
+    p.Expect("dialogs has Dlg Message");  // "Commendation": three jobs done
+    p.Close_Message();
+    p.Frames(2);
+    p.Expect("dialogs = Dlg Planet");
     p.Go_To_Area(1, 3);  // "Gate Board"
     p.Expect("dialogs has Dlg Jobs");
-    p.Expect("jobs = 0");
     p.Accept_Jobs({1});  // "Shadow The Courier": within range of the Amber Courier
     p.Expect("jobs = 1");
     p.Click(Screen_Middle_X, Message_Lower_Y);
@@ -367,13 +383,14 @@ void Shadow_The_Courier(Playthrough& p) {
     p.Mark("  courier scanned");
     p.Expect("dialogs = Dlg Message");  // "Target Scanned"
     p.Close_Message();
-    p.Expect("credits = 6726");  // the job's 930
+    p.Expect("credits = 8326");  // the job's 930
     p.Line("quit");
 }
 
-// How far a run of Halvard Reach goes: home to Corra, where it prints the hold (a probe); from
-// the Warden's wreck to Brink, where it shadows the Amber Courier for Brinkhold's Gate Board; or
-// home to "Campaign Completed" and on through the Brink Expanse.
+// How far a run of Halvard Reach goes: home to Corra, where it prints the hold (a probe); with
+// three jobs of Meridian's board aboard, from the Warden's wreck to Brink, where the freight is
+// paid and it shadows the Amber Courier for Brinkhold's Gate Board; or home to "Campaign
+// Completed" and on through the Brink Expanse.
 enum class Halvard_Run { Probe, Courier, Whole };
 
 // Halvard Reach from a new game. The wrecks of Nadir leave pods where the fights' chances put them,
@@ -389,7 +406,7 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Close_Message();
     p.Key("=", 1);  // "Time Rate" 2X
     p.Fly_To_Land("Meridian");
-    p.Land(105);
+    p.Land(101);
     p.Expect("cargo 1 = Energy Core level 1");  // the Admiralty's gift, given as the ship lands
     p.Go_To_Area(1, 2, 1);                      // "Meridian Spacedock"
     p.Click(Category_X, Category_Y + 3 * Category_Row);  // "Goods"
@@ -398,17 +415,37 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Click(Cargo_X(3), Cargo_Y(3));
     p.Expect("cargo 3 = Myrrhan Silks level 1");
     p.Click(Dock_Close_X, Dock_Close_Y, 5);
+    if (run == Halvard_Run::Courier) {
+        p.Go_To_Area(1, 3);  // "Union Job Board"
+        p.Expect("dialogs has Dlg Jobs");
+        p.Accept_Jobs({4, 6});  // "Scout Corra" and "Scout Brink": jobs 1 and 2
+        p.Expect("jobs = 2");
+        p.Accept_Jobs({1});  // "Freight run to Brink": job 3, three crates of parts loaded here
+        p.Expect("jobs = 3");
+        p.Expect("dialogs has Dlg Message");  // "Cargo Loaded"
+        p.Close_Message();
+        p.Expect("cargo count Machine Parts = 3");
+        p.Dialog_Click(586, 514);
+    }
     p.Take_Off();
     p.Seed(103);
 
     p.Stage("Corra: the silks delivered at Dustfall, the rumours of the Warden heard");
     p.Fly("Warp To Corra", Starboard(65, 74), "map = 2");  // round Meridian and the belt's rocks
     p.Seed(201);
-    p.Expect("credits = 4996");  // the silks' price paid, the early visit to Corra rewarded
+    const bool freight = run == Halvard_Run::Courier;
+    if (freight) {
+        p.Expect_Message();  // "Arrived In System": "Scout Corra" paid
+        p.Close_Message();
+        p.Expect("jobs = 2");
+    }
+    // The silks' price paid, the early visit to Corra rewarded (and the scouting's 355).
+    p.Expect(freight ? "credits = 5351" : "credits = 4996");
     p.Fly_To_Land("Dustfall");
     p.Land(202);
-    p.Expect("credits = 5796");  // "Silks Delivered": 800
+    p.Expect(freight ? "credits = 6151" : "credits = 5796");  // "Silks Delivered": 800
     p.Expect("cargo count Myrrhan Silks = 0");  // taken for the delivery
+    if (freight) p.Expect("cargo count Machine Parts = 3");  // the third job's crates kept
     p.Go_To_Area(1, 4);          // "Teahouse Rumours"
     p.Expect("dialogs has Dlg Planet Mission Text");
     p.Dialog_Click(586, 514);
@@ -586,7 +623,7 @@ TEST(Demo_Playthrough, Halvard_Reach_Is_Won_And_Leads_To_The_Brink_Expanse_Which
     Play(Halvard_Reach_To_The_Brink(Halvard_Run::Whole, spice), "halvard-reach");
 }
 
-TEST(Demo_Playthrough, Shadow_The_Courier_Is_Taken_At_Brinkhold_And_Completed_Off_It) {
+TEST(Demo_Playthrough, A_Third_Jobs_Freight_Outlasts_The_Silks_And_Is_Paid_At_Brinkhold_Where_A_Courier_Is_Shadowed) {
     Play(Halvard_Reach_To_The_Brink(Halvard_Run::Courier), "halvard-reach-courier");
 }
 
