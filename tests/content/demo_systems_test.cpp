@@ -3,11 +3,13 @@
 // stands in with the demo's races and maps, and each map is built under a seeded random source
 // with no error line, no dialog, every entry made and every entrance resolved; connections leave
 // from their warp points, the start lies far from all of them, and the map's ships start clear of
-// every planet and star.
+// every planet and star. The event IDs the campaign gives its own cargo and ships lie beyond every
+// job number a long game can draw.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <string>
@@ -17,7 +19,9 @@
 #include "content_files.h"
 #include "demo_campaign.h"
 #include "demo_world.h"
+#include "foundation/enum_tables.h"
 #include "foundation/matrix_routines.h"
+#include "gamedata/event_class.h"
 #include "platform/sys/random.h"
 #include "platform/sys/text.h"
 #include "platform/xfile/x_file.h"
@@ -137,6 +141,84 @@ TEST(Demo_Systems, every_system_builds_from_its_definition) {
     for (const char* folder : Demo_Campaigns) {
         SCOPED_TRACE(folder);
         Expect_Systems_Build(loader, folder, Demo_Start_Clearance);
+    }
+}
+
+// A job draws a job number as it is accepted, an escort a second for its convoy; the numbers count
+// up from 1 and a save keeps the count. The job's cargo and ships carry its number as their event
+// ID, which the campaign's own events also match ("Remove Player Cargo" takes every component of an
+// ID). At most three jobs run at once, each taken at a landing (a board offers new jobs only after
+// a landing elsewhere or a jump) and finished by a flight or a fight; three a day is faster than any
+// demo job is flown. So a long game, 10,000 days (stardate 2437 to 2537) of three escorts a day, draws at
+// most 60,000 numbers, below the campaign's own event IDs (a component class's "Event ID" holds at
+// most 65,535).
+constexpr int32_t Long_Game_Days = 10000;
+constexpr int32_t Jobs_At_Once = 3, Numbers_An_Escort_Draws = 2;
+constexpr int32_t Highest_Job_Number = Long_Game_Days * Jobs_At_Once * Numbers_An_Escort_Draws;
+static_assert(Highest_Job_Number < 65535, "no component event ID would lie beyond the job numbers");
+
+// Whether an event ID, as a data file writes it, can be a job number of a long game. A text that
+// is no whole number never is.
+bool A_Job_Can_Meet(std::string_view id) {
+    id = platform::Trim(id);
+    int64_t value = 0;
+    const auto [end, fault] = std::from_chars(id.data(), id.data() + id.size(), value);
+    return fault == std::errc() && end == id.data() + id.size() && value >= 1 && value <= Highest_Job_Number;
+}
+
+TEST(Demo_Systems, an_event_id_a_job_number_can_meet) {
+    const struct {
+        const char* id;
+        bool meets;
+    } cases[] = {{"1", true}, {"3", true}, {"60000", true}, {"60001", false}, {"65535", false}, {"0", false},
+                 {"-7", false}, {"", false}, {"Warden", false}, {" 7 ", true}};
+    for (const auto& c : cases) EXPECT_EQ(A_Job_Can_Meet(c.id), c.meets) << '"' << c.id << '"';
+}
+
+// The campaign's own event IDs a job number can meet, one line each with where it is written:
+// a component class's and an enemy class's "Event ID", the cargo an event adds, counts or removes,
+// and the ships an event waits for.
+std::string Own_Event_IDs_Jobs_Can_Meet(const Loaded_Campaign& loaded) {
+    std::string lines;
+    auto check = [&](const std::string& where, const std::string& id) {
+        if (A_Job_Can_Meet(id)) lines += "\n    " + where + ": event ID " + id;
+    };
+    for (int32_t id = 1; id <= loaded.components.Count(); ++id)
+        if (const TComp_Class* c = loaded.components.Get(id))
+            check("component class " + c->Class_Name, std::to_string(c->Event_ID));
+    for (uint16_t id = 1; id <= loaded.enemies.Count(); ++id)
+        if (const TEnemy_Class* e = loaded.enemies.Get_By_ID(id)) check("enemy class " + e->Name, e->Event_ID);
+    auto named = [](auto to_str, uint8_t type) {
+        std::string text;
+        to_str(type, text);
+        return text;
+    };
+    for (int32_t e = 1; e <= Event_Classes.Count(); ++e) {
+        const TEvent_Class* event = Event_Classes.Get(e);
+        if (!event) continue;
+        for (const auto& t : event->Triggers) {
+            const std::string type = named(Trigger_Type_To_Str, t.Type);
+            if (type == "Status Component On Player Ship" || type == "Ship Killed" ||
+                type == "Status No Enemy Ships In System")
+                check("event " + event->Name + ", trigger " + type, t.Params[0]);
+        }
+        for (const auto& r : event->Results) {
+            const std::string type = named(Result_Type_To_Str, r.Type);
+            if (type == "Remove Player Cargo") check("event " + event->Name + ", result " + type, r.Params[0]);
+            if (type == "Add Player Cargo") check("event " + event->Name + ", result " + type, r.Params[2]);
+        }
+    }
+    return lines;
+}
+
+TEST(Demo_Systems, the_campaigns_own_cargo_and_ships_never_share_an_event_id_with_a_job) {
+    Demo_Loader loader;
+    for (const char* folder : Demo_Campaigns) {
+        SCOPED_TRACE(folder);
+        Loaded_Campaign loaded;
+        const auto faults = loader.Load_Campaign(folder, loaded);
+        ASSERT_TRUE(faults.empty()) << Describe(faults);
+        EXPECT_EQ(Own_Event_IDs_Jobs_Can_Meet(loaded), "");
     }
 }
 

@@ -5,12 +5,19 @@
 //   delivered to Dustfall, the rumours of the teahouse, the run through Verrin to the hidden
 //   Nadir, the Warden's cruiser destroyed and the sealed data core picked up from its wreck, the
 //   smuggled spice dropped, home through Verrin and Corra with a job taken at Dustfall, fought in
-//   Halvard and paid, the core returned to Meridian and the campaign's conclusion read in the
-//   Admiralty Office, "Campaign Completed" and the Brink Expanse started with the same captain
-//   and ship, whose one mission is then played to its end;
-// - the Brink Expanse from a new game of its own: the Verge's broodmother destroyed by a captain
-//   who heeded the warning about Kelvoid spit (a Scrubber Array, a Mind Ward, a Crew Pod), then
-//   home to Farside Hold, where the Gate Authority shows the campaign's conclusion.
+//   Halvard and paid, the core returned to Meridian; a lift-off that passes the Admiralty Office
+//   by is told that Commander Marrow waits there, and no next campaign is offered until the
+//   campaign's conclusion is read there; "Campaign Completed" and the Brink Expanse started with
+//   the same captain and ship, whose one mission is then played to its end with every supply of
+//   Farside Hold's store aboard, the three Crew Pods among them used through the item row;
+// - Halvard Reach again with two scoutings and a freight run to Brink taken at Meridian, the
+//   freight's crates (the third job's cargo) kept through the silks' delivery at Dustfall and
+//   delivered at Brinkhold, where the Kelvoid warning is told and a courier is shadowed for its
+//   Gate Board; then on to Tamsk, whose giant's ring is told of on arrival;
+// - the Brink Expanse from a new game of its own: the warning about Kelvoid spit read on landing
+//   at Farside Hold, the Verge's broodmother destroyed by a captain who heeded it (a Scrubber
+//   Array, a Mind Ward, a Crew Pod), her drones still fighting, then home to Farside Hold, where
+//   the Gate Authority shows the campaign's conclusion.
 //
 // Ships are steered as a player steers them: the camera that looks at the target from behind the
 // ship (F8), a click ahead of the ship to head for the target, or to one side to pass an obstacle
@@ -20,8 +27,8 @@
 // source again (seed), so that a change in one stage does not move what the later ones meet;
 // flights run undrawn (step). The stardates of the stages go to the test's output.
 //
-// A failed run names its stage and what was seen, and leaves its last picture and logs in
-// e2e_results/ beside the test results.
+// The pictures of the texts a newcomer reads go to e2e_results/ beside the test results; a failed
+// run names its stage and what was seen, and leaves its last picture and logs there too.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +75,15 @@ constexpr Course Straight{};
 Course Starboard(int angle, int switch_at) { return {'R', angle, switch_at}; }
 Course Port(int angle, int switch_at) { return {'L', angle, switch_at}; }
 
+// The HUD's row of items for use under the console: the centre of icon N (1..10).
+constexpr int Item_Row_Y = 740;
+constexpr int Item_X(int n) { return 327 + 41 * (n - 1); }
+// A click on the Crew Pod at icon Icon after volley Volley of a fight, after which Left pods are
+// in the hold.
+struct Pod_Click {
+    int volley, icon, left;
+};
+
 // The script, built stage by stage; each stage starts with a note line that names it.
 class Playthrough {
 public:
@@ -108,6 +124,15 @@ public:
     }
     void Seed(int n) { Line("seed " + std::to_string(n)); }
     void Target(const std::string& name) { Line("target " + name); }
+    // A picture of the screen as it stands, the mouse moved off the texts first: kept with the
+    // run's results for whoever reads its texts.
+    void Shot(const std::string& name) {
+        Line("move 1020 4");
+        Frames(2);
+        Line("shot " + name + ".bmp");
+        shots_.push_back(name + ".bmp");
+    }
+    const std::vector<std::string>& Shots() const { return shots_; }
 
     // From the launcher's "Play" through a new game of the campaign listed at List_Y, at Average,
     // in the first starting ship with random names, to its introduction.
@@ -192,19 +217,23 @@ public:
             if (off_bow || *bank != '4') Key(bank, 0);
         Play(500);
     }
-    // Volleys at the nearest enemy ("Target Nearest Enemy"), or at the nearest ship of a name;
-    // with Crew_Pod_At, the Crew Pod among the items for use (at Crew_Pod_X) after that volley.
+    // Volleys at the nearest enemy ("Target Nearest Enemy"), or at the nearest ship of a name,
+    // with a click on the item row's icon of each Crew Pod click after its volley.
     void Fight_Nearest(int volleys, bool off_bow = true) {
         for (int i = 0; i < volleys; ++i) {
             Key("T", 1);
             Volley(off_bow);
         }
     }
-    void Fight(const std::string& name, int volleys, bool off_bow = true, int crew_pod_at = -1, int crew_pod_x = 0) {
+    void Fight(const std::string& name, int volleys, bool off_bow = true, const std::vector<Pod_Click>& pods = {}) {
         for (int i = 0; i < volleys; ++i) {
             Target(name);
             Volley(off_bow);
-            if (i == crew_pod_at) Click(crew_pod_x, 740, 1);
+            for (const Pod_Click& pod : pods)
+                if (pod.volley == i) {
+                    Click(Item_X(pod.icon), Item_Row_Y, 1);
+                    Expect("cargo count Crew Pod = " + std::to_string(pod.left));
+                }
         }
     }
     // Flies through a cargo pod, which puts it in the hold.
@@ -242,6 +271,7 @@ private:
     int lines_ = 0;
     std::vector<std::pair<int, std::string>> stages_;
     std::vector<std::string> marks_;
+    std::vector<std::string> shots_;
 };
 
 // The campaign list of "New Game", alphabetical: Brink Expanse, then Halvard Reach.
@@ -256,14 +286,22 @@ int Cargo_Y(int n) { return 460 + 41 * ((n - 1) / 6); }
 constexpr int System_Mount_1_X = 213, System_Mount_2_X = 258, System_Mount_Y = 270;
 constexpr int Dock_Close_X = 899, Dock_Close_Y = 713;
 
-// At Brinkhold Supply, as the warning on entering the Verge advises: the Crew Pod (fifth of its
-// supplies) into cargo cell Pod_Cell, a Scrubber Array and a Mind Ward into the two empty system
-// mounts; then the dock is closed.
-void Outfit_For_The_Verge(Playthrough& p, int pod_cell, int frames_before_closing = 0) {
-    p.Click(Shelf_X(5), Shelf_Y(5), 2);
-    p.Expect("hand != none");
-    p.Click(Cargo_X(pod_cell), Cargo_Y(pod_cell), 2);
-    p.Expect("hand = none");
+// The shelf cells of a store's category bought, each into its cargo cell.
+using Purchases = std::vector<std::pair<int, int>>;
+void Buy(Playthrough& p, const Purchases& purchases) {
+    for (const auto& [shelf, cell] : purchases) {
+        p.Click(Shelf_X(shelf), Shelf_Y(shelf), 2);
+        p.Expect("hand != none");
+        p.Click(Cargo_X(cell), Cargo_Y(cell), 2);
+        p.Expect("hand = none");
+    }
+}
+
+// At the Brinkhold Store, as the warning on landing at Farside Hold advises: its supplies (the
+// Crew Pods are the fifth to seventh) into the hold, a Scrubber Array and a Mind Ward into the two
+// empty system mounts; then the dock is closed.
+void Outfit_For_The_Verge(Playthrough& p, const Purchases& supplies, int frames_before_closing = 0) {
+    Buy(p, supplies);
     p.Click(Category_X, Category_Y + Category_Row);  // "Systems"
     p.Click(Shelf_X(1), Shelf_Y(1), 2);
     p.Click(System_Mount_1_X, System_Mount_Y, 2);
@@ -282,26 +320,26 @@ struct Nest_Plan {
     Course to_warp;
     int seed = 0;
     bool reaim = true, off_bow = true;
-    int crew_pod_at = -1, crew_pod_x = 0;
+    std::vector<Pod_Click> crew_pods;
 };
 void Clear_The_Nest(Playthrough& p, const Nest_Plan& plan) {
     p.Fly("Warp To Verge", plan.to_warp, "map = 2");
     p.Seed(plan.seed);
-    p.Expect_Message();  // "Kelvoid Spit"
-    p.Close_Message();
+    p.Frames(2);
+    p.Expect("dialogs = none");  // the warning was read at Farside Hold
     p.Fly("Verge Swarm", Starboard(47, 94), "target distance < 280", plan.reaim);  // round the star
     p.Key("Backspace", 1);
-    p.Fight("Kelvoid Broodmother", 40, plan.off_bow, plan.crew_pod_at, plan.crew_pod_x);
+    p.Fight("Kelvoid Broodmother", 40, plan.off_bow, plan.crew_pods);
     p.Fight_Nearest(40, plan.off_bow);
 }
 
 // A campaign's conclusion in the mission text section in row Row of the planet's first column:
 // the text's first page shows the Brink gate (System_Brink.bmp), whose planet fills this pixel;
 // with no text queued the page is empty there.
-void Read_The_Conclusion(Playthrough& p, int row) {
+void Read_The_Conclusion(Playthrough& p, int row, const std::string& name) {
     p.Go_To_Area(1, row);
     p.Expect("dialogs has Dlg Planet Mission Text");
-    p.Frames(2);
+    p.Shot(name);
     p.Expect("pixel 340 300 185 164 82 40");
     p.Dialog_Click(586, 514);
 }
@@ -311,7 +349,10 @@ void Read_The_Conclusion(Playthrough& p, int row) {
 void Return_To_Farside(Playthrough& p, int seed) {
     p.Expect_Message();  // "Nest Cleared"
     p.Mark("  nest cleared");
+    p.Shot("nest-cleared");
     p.Close_Message();
+    p.Key("T", 1);  // "Target Nearest Enemy": her drones fight on
+    p.Expect("target = Kelvoid Drone");
     p.Seed(seed);
     p.Fly("Warp To Farside", Starboard(47, 94), "map = 1");  // round the Verge's star
     p.Seed(seed + 1);
@@ -320,7 +361,7 @@ void Return_To_Farside(Playthrough& p, int seed) {
     p.Frames(2);
     p.Expect("dialogs has Dlg Message");  // "Homecoming"
     p.Close_Message();
-    Read_The_Conclusion(p, 2);
+    Read_The_Conclusion(p, 2, "conclusion-brink");
     p.Take_Off();
     p.Mark("  home at Farside Hold");
 }
@@ -343,19 +384,36 @@ Cargo_Cells Cells_Holding(const std::string& output, const std::string& class_na
     return cells;
 }
 
-// From the Warden's wreck in Nadir to Brink, where Brinkhold's Gate Board offers the job of
-// shadowing the Amber Courier, which lies off Brinkhold: taken, flown and paid.
+// From the Warden's wreck in Nadir to Brink, where the freight taken at Meridian is delivered and
+// Brinkhold's Gate Board offers the job of shadowing the Amber Courier, which lies off Brinkhold:
+// taken, flown and paid; then on to Tamsk, whose warning is read on arrival.
 void Shadow_The_Courier(Playthrough& p) {
-    p.Stage("Brink: a courier shadowed for a client of Brinkhold's Gate Board");
+    p.Stage("Brink: the freight delivered, a courier shadowed for a client of Brinkhold's Gate Board");
     p.Seed(703);
     p.Fly("Warp To Brink", Starboard(42, 60), "map = 8");  // round Nadir's star
     p.Seed(801);
+    p.Expect_Message();  // "Arrived In System": "Scout Brink" paid
+    p.Close_Message();
+    p.Expect("jobs = 1");
+    p.Expect("credits = 6589");  // its 438
     p.Fly_To_Land("Brinkhold");
     p.Land(802);
-    p.Expect("credits = 5796");
+    p.Expect("credits = 7396");  // the freight's 807
+    p.Expect("jobs = 0");
+    p.Expect("cargo count Machine Parts = 0");
+    p.Expect("dialogs has Dlg Message");  // "Kelvoid Spit", told where its cure is sold
+    p.Shot("kelvoid-spit-brinkhold");
+    p.Close_Message();
+    p.Frames(2);
+    p.Expect("dialogs has Dlg Message");  // "Cargo Delivered"
+    p.Close_Message();
+    p.Frames(2);
+    p.Expect("dialogs has Dlg Message");  // "Commendation": three jobs done
+    p.Close_Message();
+    p.Frames(2);
+    p.Expect("dialogs = Dlg Planet");
     p.Go_To_Area(1, 3);  // "Gate Board"
     p.Expect("dialogs has Dlg Jobs");
-    p.Expect("jobs = 0");
     p.Accept_Jobs({1});  // "Shadow The Courier": within range of the Amber Courier
     p.Expect("jobs = 1");
     p.Click(Screen_Middle_X, Message_Lower_Y);
@@ -367,13 +425,23 @@ void Shadow_The_Courier(Playthrough& p) {
     p.Mark("  courier scanned");
     p.Expect("dialogs = Dlg Message");  // "Target Scanned"
     p.Close_Message();
-    p.Expect("credits = 6726");  // the job's 930
+    p.Expect("credits = 8326");  // the job's 930
+
+    p.Stage("Tamsk: what the ring of Tamsk Major does, told on arrival");
+    p.Seed(804);
+    p.Fly("Warp To Tamsk", Straight, "map = 5");
+    p.Expect_Message();  // "Tamsk Major"
+    p.Shot("tamsk-major");
+    p.Close_Message();
+    p.Frames(2);
+    p.Expect("dialogs = none");  // the Kelvoid warning was read at Brinkhold
     p.Line("quit");
 }
 
-// How far a run of Halvard Reach goes: home to Corra, where it prints the hold (a probe); from
-// the Warden's wreck to Brink, where it shadows the Amber Courier for Brinkhold's Gate Board; or
-// home to "Campaign Completed" and on through the Brink Expanse.
+// How far a run of Halvard Reach goes: home to Corra, where it prints the hold (a probe); with
+// three jobs of Meridian's board aboard, from the Warden's wreck to Brink, where the freight is
+// paid and it shadows the Amber Courier for Brinkhold's Gate Board, and on to Tamsk; or home to
+// "Campaign Completed" and on through the Brink Expanse.
 enum class Halvard_Run { Probe, Courier, Whole };
 
 // Halvard Reach from a new game. The wrecks of Nadir leave pods where the fights' chances put them,
@@ -389,7 +457,7 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Close_Message();
     p.Key("=", 1);  // "Time Rate" 2X
     p.Fly_To_Land("Meridian");
-    p.Land(105);
+    p.Land(101);
     p.Expect("cargo 1 = Energy Core level 1");  // the Admiralty's gift, given as the ship lands
     p.Go_To_Area(1, 2, 1);                      // "Meridian Spacedock"
     p.Click(Category_X, Category_Y + 3 * Category_Row);  // "Goods"
@@ -398,17 +466,37 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Click(Cargo_X(3), Cargo_Y(3));
     p.Expect("cargo 3 = Myrrhan Silks level 1");
     p.Click(Dock_Close_X, Dock_Close_Y, 5);
+    if (run == Halvard_Run::Courier) {
+        p.Go_To_Area(1, 3);  // "Union Job Board"
+        p.Expect("dialogs has Dlg Jobs");
+        p.Accept_Jobs({4, 6});  // "Scout Corra" and "Scout Brink": jobs 1 and 2
+        p.Expect("jobs = 2");
+        p.Accept_Jobs({1});  // "Freight run to Brink": job 3, three crates of parts loaded here
+        p.Expect("jobs = 3");
+        p.Expect("dialogs has Dlg Message");  // "Cargo Loaded"
+        p.Close_Message();
+        p.Expect("cargo count Machine Parts = 3");
+        p.Dialog_Click(586, 514);
+    }
     p.Take_Off();
     p.Seed(103);
 
     p.Stage("Corra: the silks delivered at Dustfall, the rumours of the Warden heard");
     p.Fly("Warp To Corra", Starboard(65, 74), "map = 2");  // round Meridian and the belt's rocks
     p.Seed(201);
-    p.Expect("credits = 4996");  // the silks' price paid, the early visit to Corra rewarded
+    const bool freight = run == Halvard_Run::Courier;
+    if (freight) {
+        p.Expect_Message();  // "Arrived In System": "Scout Corra" paid
+        p.Close_Message();
+        p.Expect("jobs = 2");
+    }
+    // The silks' price paid, the early visit to Corra rewarded (and the scouting's 355).
+    p.Expect(freight ? "credits = 5351" : "credits = 4996");
     p.Fly_To_Land("Dustfall");
     p.Land(202);
-    p.Expect("credits = 5796");  // "Silks Delivered": 800
+    p.Expect(freight ? "credits = 6151" : "credits = 5796");  // "Silks Delivered": 800
     p.Expect("cargo count Myrrhan Silks = 0");  // taken for the delivery
+    if (run == Halvard_Run::Courier) p.Expect("cargo count Machine Parts = 3");  // the third job's crates kept
     p.Go_To_Area(1, 4);          // "Teahouse Rumours"
     p.Expect("dialogs has Dlg Planet Mission Text");
     p.Dialog_Click(586, 514);
@@ -485,18 +573,33 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Close_Message();  // "The Core Is Home"
     p.Frames(2);
     p.Close_Message();  // "Growing Purse"
-    Read_The_Conclusion(p, 4);  // "Admiralty Office"
+    p.Take_Off();        // the Admiralty Office passed by: the conclusion unread
+    p.Expect_Message();  // "Marrow Waits", and no offer of the next campaign
+    p.Expect("control Button 2 = hidden");  // a message's "OK", shown for a question
+    p.Shot("marrow-waits");
+    p.Close_Message();
+    p.Frames(2);
+    p.Expect("dialogs = none");
+    p.Expect("control Shuttle Button = enabled");
+    p.Land(122);
+    p.Go_To_Area(1, 2, 123);  // "Meridian Dock": two supplies for the Brink
+    p.Click(Category_X, Category_Y + 5 * Category_Row);  // "Supplies"
+    Buy(p, {{1, 3}, {2, 4}});  // an Armor Plating Kit and a Hull Patch Kit
+    p.Click(Dock_Close_X, Dock_Close_Y, 5);
+    Read_The_Conclusion(p, 4, "conclusion-halvard");  // "Admiralty Office"
     p.Take_Off();
     p.Expect_Message();
     p.Frames(2);
     p.Expect("dialogs = Dlg Message");  // "Campaign Completed": the next campaign?
+    p.Expect("control Button 2 = enabled");
+    p.Seed(124);
     p.Answer_OK();
 
     p.Stage("The Brink Expanse, with the same captain and ship");
     p.Wait("dialogs = Dlg Mission Text", 400);
     p.Frames(5);
     p.Expect("system = Farside");
-    p.Expect("credits = 13643");
+    p.Expect("credits = 13307");  // less the kits of Meridian
     p.Dialog_Click(586, 514, 5);
     p.Expect("dialogs = none");
     p.Seed(1001);
@@ -506,18 +609,28 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Fly_To_Land("Farside Hold", Starboard(14, 23));  // round Farside's star
     p.Land(1002);
     p.Frames(2);
+    p.Expect("dialogs has Dlg Message");  // "Kelvoid Spit", before the store
+    p.Shot("kelvoid-spit-farside");
+    p.Close_Message();
     p.Go_To_Area(1, 2);  // "Gate Authority"
     p.Expect("dialogs has Dlg Planet Mission Text");
     p.Frames(2);
     p.Dialog_Click(586, 514);
-    p.Go_To_Area(1, 1, 1003);  // "Brinkhold Supply"
-    Outfit_For_The_Verge(p, 36, 2);
+    p.Go_To_Area(1, 1, 1003);  // "Brinkhold Store"
+    // Every supply: the two Energy Cores of the Admiralty, the two kits of Meridian and these four
+    // come before the three Crew Pods, the last of them eleventh of the items for use.
+    Outfit_For_The_Verge(p, {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 10}, {7, 11}}, 2);
     p.Take_Off();
     p.Seed(1004);
 
     p.Stage("The Verge: the nest cleared");
-    Clear_The_Nest(p, {.to_warp = Port(62, 72), .seed = 1011, .reaim = false, .crew_pod_at = 15, .crew_pod_x = 409});
-    p.Expect("credits = 12774");  // "Nest Cleared": 2000
+    p.Expect("cargo count Crew Pod = 3");
+    p.Shot("item-row");
+    p.Expect("pixel " + std::to_string(Item_X(10)) + " 745 128 242 140 40");  // the second pod, last in the row
+    // The pod in the row's last place used, the third moves into it and is used in turn; then the first.
+    Clear_The_Nest(p, {.to_warp = Port(62, 72), .seed = 1011, .reaim = false,
+                       .crew_pods = {{10, 10, 2}, {15, 10, 1}, {20, 9, 0}}});
+    p.Expect("credits = 11502");  // "Nest Cleared": 2000
     Return_To_Farside(p, 1021);
     p.Line("quit");
     return p;
@@ -536,22 +649,26 @@ Playthrough Brink_Expanse() {
     p.Key("=", 1);
     p.Fly_To_Land("Farside Hold");
     p.Land(12);
-    p.Go_To_Area(1, 1);  // "Brinkhold Supply"
-    Outfit_For_The_Verge(p, 1);
+    p.Frames(2);
+    p.Expect("dialogs has Dlg Message");  // "Kelvoid Spit", before the store
+    p.Close_Message();
+    p.Go_To_Area(1, 1);  // "Brinkhold Store"
+    Outfit_For_The_Verge(p, {{5, 1}});
     p.Take_Off();
     p.Seed(13);
 
     p.Stage("The Verge: the broodmother destroyed, the nest cleared");
     p.Expect("credits = 2452");
-    Clear_The_Nest(p, {.to_warp = Starboard(65, 69), .seed = 21, .off_bow = false, .crew_pod_at = 10, .crew_pod_x = 327});
+    Clear_The_Nest(p, {.to_warp = Starboard(65, 69), .seed = 21, .off_bow = false, .crew_pods = {{10, 1, 0}}});
     p.Expect("credits = 4452");  // "Nest Cleared": 2000
     Return_To_Farside(p, 31);
     p.Line("quit");
     return p;
 }
 
-// Plays the script on a copy of the staged program folder; a run that did not end cleanly fails
-// with the stage it stopped in and keeps its last picture and logs under e2e_results/Name.
+// Plays the script on a copy of the staged program folder. The pictures of its texts go to
+// e2e_results/Name; a run that did not end cleanly fails with the stage it stopped in and keeps
+// its last picture and logs there too.
 std::string Play(const Playthrough& script, const std::string& name) {
     test_support::Game_Run run(test_support::Game_Dir());
     const int code = run.Run(script.Text(), "--seed 7");
@@ -562,14 +679,16 @@ std::string Play(const Playthrough& script, const std::string& name) {
     else if (run.Log().find("*** Exception ***") != std::string::npos) fault = "an exception reached the game";
     else if (run.Errors().find("Sanitizer") != std::string::npos || run.Errors().find("runtime error") != std::string::npos)
         fault = "a sanitizer reported";
+    const fs::path results = fs::current_path() / "e2e_results" / name;
+    fs::remove_all(results);
+    fs::create_directories(results);
+    for (const std::string& shot : script.Shots())
+        if (fs::exists(run.folder.Path() / shot)) fs::copy_file(run.folder.Path() / shot, results / shot);
     if (fault.empty()) return output;
 
     std::string stage = "(before the first stage)";
     if (const size_t at = run.Errors().find("line "); at != std::string::npos)
         stage = script.Stage_At(std::atoi(run.Errors().c_str() + at + 5));
-    const fs::path results = fs::current_path() / "e2e_results" / name;
-    fs::remove_all(results);
-    fs::create_directories(results);
     for (const fs::path& file : {run.folder.Path() / "failure.bmp", fs::path(run.Game()) / "Log.txt",
                                  run.folder.Path() / "errors.txt", run.folder.Path() / "script.txt"})
         if (fs::exists(file)) fs::copy_file(file, results / file.filename(), fs::copy_options::overwrite_existing);
@@ -586,7 +705,7 @@ TEST(Demo_Playthrough, Halvard_Reach_Is_Won_And_Leads_To_The_Brink_Expanse_Which
     Play(Halvard_Reach_To_The_Brink(Halvard_Run::Whole, spice), "halvard-reach");
 }
 
-TEST(Demo_Playthrough, Shadow_The_Courier_Is_Taken_At_Brinkhold_And_Completed_Off_It) {
+TEST(Demo_Playthrough, A_Third_Jobs_Freight_Outlasts_The_Silks_And_Is_Paid_At_Brinkhold_Where_A_Courier_Is_Shadowed) {
     Play(Halvard_Reach_To_The_Brink(Halvard_Run::Courier), "halvard-reach-courier");
 }
 
