@@ -28,8 +28,8 @@ int32_t Not_Negative(TSave_Reader& reader, std::string_view what, TRead_Site whe
 bool TCharacter::Load_Class(const std::string& file_name) {
     const bool loaded = Load_Character_Class(file_name) && Character_Class;
     if (loaded && Character_Class->Experience_For_Level.Count() == 0)
-        Display_Error_List({"No experience levels: \"Number Of Experience Levels\" must be at least 1"},
-                           "Character Class Data File Errors: ", file_name);
+        Display_Data_File_Errors({"No experience levels: \"Number Of Experience Levels\" must be at least 1"},
+                                 "Character Class Data File Errors: ", file_name);
     if (!loaded || Character_Class->Experience_For_Level.Count() == 0) {
         Free_Character_Class();
         return false;

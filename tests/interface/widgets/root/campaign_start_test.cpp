@@ -20,7 +20,28 @@ namespace {
 namespace fs = std::filesystem;
 using widgets_test::Opened;
 
-class Campaign_Start_Test : public widgets_test::Campaign_Start_World, public ::testing::Test {};
+class Campaign_Start_Test : public widgets_test::Campaign_Start_World, public ::testing::Test {
+protected:
+    // Gives Key of the demo's file Name the value Value.
+    void Set_Key(const std::string& name, const std::string& key, const std::string& value) {
+        const fs::path data = Real("Campaigns/HalvardReach/" + name);
+        std::ifstream in(data);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string line = key + " := ";
+        const size_t at = text.find(line);
+        ASSERT_NE(at, std::string::npos) << key;
+        text.replace(at + line.size(), text.find('\n', at) - at - line.size(), value);
+        std::ofstream(data, std::ios::binary) << text;
+    }
+    // The headers of the error lists shown so far, in order.
+    std::vector<std::string> Lists_Shown() const {
+        std::vector<std::string> headers;
+        for (const auto& shown : dialogs.shown)
+            if (shown.error_list) headers.push_back(shown.text);
+        return headers;
+    }
+};
 
 TEST_F(Campaign_Start_Test, ANewGameStartsInPlayWithTheIntroduction) {
     New_Game("Kite Interceptor");
@@ -134,6 +155,32 @@ TEST_F(Campaign_Start_Test, AFaultThrownDuringTheStartReturnsToTheStartMenuNamin
         root->m_Kill_Any_Dead_Controls();
         EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
         EXPECT_TRUE(root->f_pause_override_on);  // the start menu's own pause
+    }
+}
+
+// A failed creation shows its list each time, while a data file's faults are listed once a run: the
+// second start that fails the same way says so again rather than drop back to the start menu mute.
+TEST_F(Campaign_Start_Test, ASecondFailedCreationInARunShowsItsListAgainAndADataFileListOnce) {
+    Set_Key("CampaignData.txt", "Starting Map Entrance ID", "99");  // no such entrance
+    Set_Key("CampaignData.txt", "Base Ambient Lighting Percent For All Space Objects", "70000");
+    TMissing_Files run_list;
+    Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
+    const std::string data_list = "Map Class Data File Errors: " + Game_Path("Campaigns/HalvardReach/CampaignData.txt");
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        dialogs.shown.clear();
+        New_Game("Kite Interceptor");
+        EXPECT_FALSE(root->Game_Running());
+        EXPECT_EQ(Opened().back(), "StartMenu()");
+        std::vector<std::string> expected;
+        if (start == 1) expected.push_back(data_list);
+        expected.push_back("Errors creating campaign: The Halvard Reach");
+        EXPECT_EQ(Lists_Shown(), expected) << Shown();
+        bool named = false;
+        for (const auto& shown : dialogs.shown)
+            for (const std::string& line : shown.lines) named = named || line == "Cannot find campaign starting position.";
+        EXPECT_TRUE(named) << Shown();
+        root->m_Kill_Any_Dead_Controls();
     }
 }
 
