@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "campaign/campaign.h"
 #include "campaign/saves/save_slots.h"
+#include "foundation/game_singletons.h"
 #include "foundation/missing_files.h"
 #include "campaign_start_world.h"
 #include "support/test_folders.h"
@@ -182,6 +185,29 @@ TEST_F(Campaign_Start_Test, ASecondFailedCreationInARunShowsItsListAgainAndAData
         EXPECT_TRUE(named) << Shown();
         root->m_Kill_Any_Dead_Controls();
     }
+}
+
+// The campaign's first save, written as it starts, holds a value no save holds (here put into the
+// campaign being made): the start says so and stops, and no campaign file is left to load.
+TEST_F(Campaign_Start_Test, AFirstSaveThatCannotBeWrittenStopsTheStartNamingTheValue) {
+    widgets_test::Set_Position_Hook([](int32_t percent) {
+        if (auto* made = dynamic_cast<TCampaign*>(Campaign); made && percent == 10)
+            made->Collision_Target_Amount_Factor = std::numeric_limits<double>::infinity();
+    });
+    New_Game("Kite Interceptor");
+    widgets_test::Set_Position_Hook(nullptr);
+    EXPECT_FALSE(root->Game_Running());
+    EXPECT_EQ(Opened().back(), "StartMenu()");
+    EXPECT_EQ(Lists_Shown(), std::vector<std::string>{"Errors creating campaign: The Halvard Reach"}) << Shown();
+    const std::string line = "Unable to save campaign file \"" + Game_Path("CurrGame\\campaign.dat") +
+                             "\". A real that is not a finite number (inf) cannot be saved.";
+    bool named = false;
+    for (const auto& shown : dialogs.shown)
+        for (const std::string& l : shown.lines) named = named || l == line;
+    EXPECT_TRUE(named) << Shown();
+    EXPECT_FALSE(fs::exists(Real("CurrGame/campaign.dat")));
+    root->m_Kill_Any_Dead_Controls();
+    EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
 }
 
 TEST_F(Campaign_Start_Test, ContinueLoadsTheLastSavedSlotAndRefusesAnEmptyOne) {
