@@ -190,9 +190,11 @@ TEST(SaveSlots, AValueTheReaderRefusesStopsTheSaveAndTheSlotKeepsItsGame) {
     }
 }
 
-// A game.id like the game's own, with the names, difficulty, player's ship and campaign folder given.
+// A game.id like the game's own, with the names, difficulty, player's ship and campaign folder given
+// (a difficulty the game never writes too).
 void Write_Game_Id(Save_World& w, const std::string& path, const std::string& map_name, uint8_t difficulty,
                    Object_ID ship_id = Player_Ship_ID, const std::string& campaign_folder = "Outer") {
+    const Scoped_Refused_Values_Written planted;
     Write_Save_File(path, [&](TSave_Writer& writer) {
         Io_Write_String(writer, "Doctored");
         Io_Write_String(writer, Save_Version_Current);
