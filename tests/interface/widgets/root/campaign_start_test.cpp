@@ -25,14 +25,17 @@ using widgets_test::Opened;
 
 class Campaign_Start_Test : public widgets_test::Campaign_Start_World, public ::testing::Test {
 protected:
-    // Gives Key of the demo's file Name the value Value.
-    void Set_Key(const std::string& name, const std::string& key, const std::string& value) {
+    // Gives Key of the demo's file Name the value Value, in the first record from the line After on.
+    void Set_Key(const std::string& name, const std::string& key, const std::string& value,
+                 const std::string& after = "") {
         const fs::path data = Real("Campaigns/HalvardReach/" + name);
         std::ifstream in(data);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
+        const size_t record = text.find(after);
+        ASSERT_NE(record, std::string::npos) << after;
         const std::string line = key + " := ";
-        const size_t at = text.find(line);
+        const size_t at = text.find(line, record);
         ASSERT_NE(at, std::string::npos) << key;
         text.replace(at + line.size(), text.find('\n', at) - at - line.size(), value);
         std::ofstream(data, std::ios::binary) << text;
@@ -208,6 +211,51 @@ TEST_F(Campaign_Start_Test, AFirstSaveThatCannotBeWrittenStopsTheStartNamingTheV
     EXPECT_FALSE(fs::exists(Real("CurrGame/campaign.dat")));
     root->m_Kill_Any_Dead_Controls();
     EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
+}
+
+// A starting ship that could never move, or whose hull carries nothing, leaves no game to play: the
+// start stops naming the file, the record and the key, as for a file it cannot do without.
+TEST_F(Campaign_Start_Test, AStartingShipThatCouldNeverMoveOrCarryStopsTheStart) {
+    const std::string file = Game_Path("Campaigns/HalvardReach/StartingShips.txt");
+    const std::string kite = "Ship Class Name := Kite Interceptor";
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* kept;  // the file's own value, put back after
+        const char* because;  // the end of the line naming it; nullptr: the game starts
+    };
+    const Case cases[] = {
+        {"Base Maximum Speed", "-1", "1.6", "could never move."},
+        {"Base Maximum Speed", "0", "1.6", "could never move."},
+        {"Base Maximum Speed", "0.01", "1.6", nullptr},
+        {"Base Hull Tonnage", "-1", "60", "could carry no component."},
+        {"Base Hull Tonnage", "0", "60", "could carry no component."},
+        {"Base Hull Tonnage", "1", "60", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        Set_Key("StartingShips.txt", c.key, c.value, kite);
+        dialogs.shown.clear();
+        New_Game("Kite Interceptor");
+        Set_Key("StartingShips.txt", c.key, c.kept, kite);
+        if (!c.because) {
+            EXPECT_TRUE(root->Game_Running()) << Shown();
+            EXPECT_GT(c.key == std::string("Base Hull Tonnage") ? Ship().Hull_Tonnage : Ship().Max_Speed_Cap, 0);
+            root->m_Kill_Any_Dead_Controls();
+            continue;
+        }
+        EXPECT_FALSE(root->Game_Running());
+        EXPECT_EQ(Opened().back(), "StartMenu()");
+        const std::string line = "Campaign creation stopped at the starting ship \"Kite Interceptor\" of \"" + file +
+                                 "\": its \"" + c.key + "\" in record \"Kite Interceptor\" is 0, so the ship " +
+                                 c.because;
+        std::vector<std::string> module_lines;
+        for (const auto& shown : dialogs.shown)
+            if (shown.error_list && shown.text == "Errors creating module:") module_lines = shown.lines;
+        EXPECT_EQ(module_lines, std::vector<std::string>{line}) << Shown();
+        root->m_Kill_Any_Dead_Controls();
+        EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
+    }
 }
 
 TEST_F(Campaign_Start_Test, ContinueLoadsTheLastSavedSlotAndRefusesAnEmptyOne) {
