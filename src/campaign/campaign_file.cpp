@@ -74,7 +74,9 @@ void Write_Races(TSave_Writer& w, const std::vector<TCampaign_Race>& races) {
     Write_Column(w, races, [&](const TCampaign_Race& r) { Io_Write_String(w, r.Allies_List); });
     Write_Column(w, races, [&](const TCampaign_Race& r) { Io_Write_String(w, r.Speech_File); });
     Write_Column(w, races, [&](const TCampaign_Race& r) {
-        Io_Write_DWord(w, platform::Range_Checked<int32_t>(r.Speech_Colour));
+        if (r.Speech_Colour > INT32_MAX) [[unlikely]]
+            Refuse_Save_Number(r.Speech_Colour, "race's speech colour (0 to 2147483647)");
+        Io_Write_DWord(w, r.Speech_Colour);
     });
 }
 
@@ -90,6 +92,7 @@ std::vector<TCampaign_Race> Read_Races(TSave_Reader& r) {
 }
 
 void Write_Restricted_Sites(TSave_Writer& w, const std::vector<TRestricted_Site>& sites) {
+    for (const TRestricted_Site& s : sites) Check_Saved(s.Restriction != "Credits" || s.Amount >= 0, "entry fee");
     Write_Column(w, sites, [&](const TRestricted_Site& s) { Io_Write_String(w, s.Center_ID); });
     Write_Column(w, sites, [&](const TRestricted_Site& s) { Io_Write_String(w, s.Restriction); });
     Write_Column(w, sites, [&](const TRestricted_Site& s) { Io_Write_DWord(w, s.Amount); });
@@ -164,6 +167,7 @@ std::vector<TStored_Item> Read_Storage(TSave_Reader& r) {
 }
 
 void Write_Prices(TSave_Writer& w, const std::vector<TCommodity_Price>& prices) {
+    for (const TCommodity_Price& p : prices) Check_Saved(p.Price >= 0, "commodity price");
     Write_Column(w, prices, [&](const TCommodity_Price& p) { Io_Write_String(w, p.System_Name); });
     Write_Column(w, prices, [&](const TCommodity_Price& p) { Io_Write_String(w, p.Component_Name); });
     Write_Column(w, prices, [&](const TCommodity_Price& p) { Io_Write_String(w, p.Display_Text); });

@@ -1,5 +1,6 @@
 #include "campaign/quadrant_map.h"
 
+#include "campaign/record_lists.h"
 #include "foundation/enum_tables.h"
 #include "foundation/save_stream.h"
 #include "gamedata/quadrant_map_class.h"
@@ -113,7 +114,7 @@ bool TQuadrant_Map_System_List::operator==(const TQuadrant_Map_System_List& othe
 }
 
 void TQuadrant_Map_System::Save_To_Stream(TSave_Writer& writer) const {
-    if (Link_Types.Count() != Link_System_IDs.Count()) throw platform::ERange_Error();
+    Check_Saved(Link_Types.Count() == Link_System_IDs.Count(), "galaxy map system's links");
     Io_Write_Word(writer, System_ID);
     Io_Write_String(writer, Name);
     Io_Write_Byte(writer, System_Type);

@@ -13,6 +13,9 @@
 
 // Ends the read with platform::ERead_Error("Invalid " + What) unless Holds.
 void Check_Record(bool holds, std::string_view what);
+// The writer's side of Check_Record: ends the save with ESave_Refused ("An invalid value for the "
+// + What + " cannot be saved.") unless Holds, so that no save holds what its read refuses.
+void Check_Saved(bool holds, std::string_view what);
 
 // The count as a word (more than 65535 is platform::ERange_Error), then every record.
 template <typename Record>

@@ -56,7 +56,7 @@ void TData_File_Loader::Load_Text(std::string text) { Run(&text); }
 void TData_File_Loader::Run(const std::string* text) {
     errors_.clear();
     mended_ = 0;
-    errors_left_out_ = 0;
+    errors_left_out_ = mended_left_out_ = 0;
     try {
         std::unique_ptr<TData_File_Parser> parser =
             text ? std::make_unique<TData_File_Parser>(platform::TText_Reader::From_Text(*text), file_name_)
@@ -103,7 +103,9 @@ void TData_File_Loader::Finish_Errors() {
     if (errors_left_out_ == 0) return;
     errors_.push_back("... and " + platform::Int_To_Str(static_cast<int64_t>(errors_left_out_)) +
                       " more errors not shown.");
-    errors_left_out_ = 0;
+    // A count of mended numbers only is no failure either.
+    if (mended_left_out_ == errors_left_out_) ++mended_;
+    errors_left_out_ = mended_left_out_ = 0;
 }
 
 const std::string* TData_File_Loader::Field_Text(std::string_view name, bool required) {
@@ -142,7 +144,10 @@ void TData_File_Loader::Number_Fault(std::string_view what, std::string_view tex
 }
 
 void TData_File_Loader::Add_Mended(std::string line) {
-    if (Leave_Out_If_Full()) return;
+    if (Leave_Out_If_Full()) {
+        ++mended_left_out_;
+        return;
+    }
     errors_.push_back(std::move(line));
     ++mended_;
 }
@@ -261,6 +266,6 @@ bool TData_File_Loader::Read_D3DColor(std::string_view key, uint32_t& target, bo
 
 bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title) {
     if (loader.Get_Errors().empty()) return true;
-    Display_Error_List(loader.Get_Errors(), title, loader.File_Name());
+    Display_Data_File_Errors(loader.Get_Errors(), title, loader.File_Name());
     return !loader.Failed();
 }

@@ -101,7 +101,8 @@ public:
     // The line of a load that ended early always comes last. Owned by the loader.
     const TError_Lines& Get_Errors() const { return errors_; }
     // Some line names a fault that was not mended where it was read: the numbers named and read
-    // as a default or a bound (and negative prices read as 0) leave the load a success.
+    // as a default or a bound (and negative prices read as 0) leave the load a success, and so
+    // does the count of lines left out when each of those was such a number.
     bool Failed() const { return errors_.size() > mended_; }
     static constexpr size_t Max_Error_Lines = 1000;
     // The most of a record name or value that a line quotes; a longer text is cut there and
@@ -190,6 +191,7 @@ private:
     TError_Lines errors_;
     size_t mended_ = 0;  // lines of numbers read as a default or a bound
     size_t errors_left_out_ = 0;
+    size_t mended_left_out_ = 0;  // of those left out
     TRecord_Names names_;
     TRecord_Values values_;
     std::string record_name_;

@@ -12,10 +12,14 @@ void Show_Message_Box(const std::string& caption, const std::string& text) {
 
 void Display_Error_List(const std::vector<std::string>& lines, const std::string& title, const std::string& subtitle) {
     // The subtitle is mostly a file's path: shown with one kind of separator.
-    const std::string header = title + platform::Shown_Path(subtitle);
+    platform::Dialog_Service().Show_Error_List(title + platform::Shown_Path(subtitle), lines);
+}
+
+void Display_Data_File_Errors(const std::vector<std::string>& lines, const std::string& title,
+                              const std::string& file) {
     // A file's faults are shown once a run.
-    if (!subtitle.empty() && Missing_Files && Missing_Files->Shown_Before(header, lines)) return;
-    platform::Dialog_Service().Show_Error_List(header, lines);
+    if (Missing_Files && Missing_Files->Shown_Before(title + platform::Shown_Path(file), lines)) return;
+    Display_Error_List(lines, title, file);
 }
 
 void Show_Game_Message(const std::string& title, const std::string& text) {

@@ -8,9 +8,12 @@
 void Show_Message_Box(const std::string& caption, const std::string& text);
 
 // The error-list window (caption "Errors") showing Title + Subtitle as its header and every line
-// below it, modal until closed. Loaders pass "<Kind> Data File Errors: " and the file name. A list
-// with a subtitle (a file) that the run's Missing_Files saw shown before is not shown again.
+// below it, modal until closed; shown each time it is asked for.
 void Display_Error_List(const std::vector<std::string>& lines, const std::string& title, const std::string& subtitle);
+// The same for the faults of a data file, File: Title is "<Kind> Data File Errors: ". A list the
+// run's Missing_Files saw shown before (the same header and lines) is not shown again.
+void Display_Data_File_Errors(const std::vector<std::string>& lines, const std::string& title,
+                              const std::string& file);
 
 // Hand a titled text to the main window's in-game message dialog (shown at once, or queued while
 // another is open). The starting-ship dialog uses the first, the event result "Display Text" the

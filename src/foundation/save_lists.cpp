@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/save_refusal.h"
 #include "foundation/save_stream.h"
 #include "foundation/typed_lists.h"
 #include "platform/stream/stream_errors.h"
@@ -15,10 +16,13 @@ int64_t Count_Of(const List& list) {
 }
 int64_t Count_Of(const std::vector<std::string>& list) { return static_cast<int64_t>(list.size()); }
 
-// Writes the count as a Word (range failure above 65535), then every element with Write_Element.
+// Writes the count as a Word (refused above 65535), then every element with Write_Element.
 template <typename List, typename Write>
 bool Write_List(TSave_Writer& writer, const List& list, Write write_element) {
-    Io_Write_Word(writer, platform::Range_Checked<uint16_t>(Count_Of(list)));
+    const int64_t count = Count_Of(list);
+    if (count > UINT16_MAX) [[unlikely]]
+        Refuse_Save("A list of " + std::to_string(count) + " entries (at most 65535)");
+    Io_Write_Word(writer, count);
     for (const auto& element : list) write_element(element);
     return true;
 }
@@ -92,7 +96,10 @@ bool Io_Read_Longint_List(TSave_Reader& reader, TLongintList& list, TRead_Site w
 }
 
 bool Io_Write_DWord_List(TSave_Writer& writer, const TDWordList& list) {
-    return Write_List(writer, list, [&](uint32_t v) { Io_Write_DWord(writer, platform::Range_Checked<int32_t>(v)); });
+    return Write_List(writer, list, [&](uint32_t v) {
+        if (v > INT32_MAX) [[unlikely]] Refuse_Save_Number(v, "list field (0 to 2147483647)");
+        Io_Write_DWord(writer, v);
+    });
 }
 bool Io_Read_DWord_List(TSave_Reader& reader, TDWordList& list, TRead_Site where) {
     return Read_List(reader, list, where, [&] {

@@ -139,7 +139,8 @@ std::string Io_Read_String(TSave_Reader& reader) {
 }
 
 void Io_Write_Byte(TSave_Writer& writer, int64_t value) {
-    const auto byte = platform::Range_Checked<uint8_t>(value);
+    if (value < 0 || value > UINT8_MAX) [[unlikely]] Refuse_Save_Number(value, "byte field (0 to 255)");
+    const auto byte = static_cast<uint8_t>(value);
     auto& values = writer.Values();
     values.Write_Integer(Cipher_Encode_Byte(writer.Cipher(), byte));
 }
@@ -154,7 +155,8 @@ uint8_t save_reads::Byte_Watched(TSave_Reader& reader, TRead_Site where) {
 }
 
 void Io_Write_Word(TSave_Writer& writer, int64_t value) {
-    const auto word = platform::Range_Checked<uint16_t>(value);
+    if (value < 0 || value > UINT16_MAX) [[unlikely]] Refuse_Save_Number(value, "word field (0 to 65535)");
+    const auto word = static_cast<uint16_t>(value);
     auto& values = writer.Values();
     values.Write_Integer(Cipher_Encode_Word(writer.Cipher(), word));
 }
@@ -169,7 +171,7 @@ uint16_t save_reads::Word_Watched(TSave_Reader& reader, TRead_Site where) {
 }
 
 void Io_Write_DWord(TSave_Writer& writer, int64_t value) {
-    if (value < INT32_MIN || value > int64_t{UINT32_MAX}) throw platform::ERange_Error();
+    if (value < INT32_MIN || value > int64_t{UINT32_MAX}) [[unlikely]] Refuse_Save_Number(value, "32-bit field");
     const auto dword = static_cast<uint32_t>(value);
     auto& values = writer.Values();
     values.Write_Integer(static_cast<int32_t>(Cipher_Encode_DWord(writer.Cipher(), dword)));
@@ -192,7 +194,12 @@ int32_t Io_Read_Timer(TSave_Reader& reader, int64_t most, TRead_Site where) {
     return Hold_Timer(static_cast<int32_t>(Io_Read_DWord(reader, where)), most);
 }
 
-void Io_Write_Real(TSave_Writer& writer, double value) { writer.Values().Write_Float(value); }
+void Io_Write_Real(TSave_Writer& writer, double value) {
+    // The reader refuses a real that is not finite: such a value is never written.
+    if (!std::isfinite(value)) [[unlikely]]
+        Refuse_Save("A real that is not a finite number (" + Refused_Real_Text(value) + ")");
+    writer.Values().Write_Float(value);
+}
 
 double save_reads::Real(TSave_Reader& reader) { return Finite(reader.Values().Read_Float()); }
 
@@ -238,8 +245,8 @@ TD3DMatrix Io_Read_Matrix(TSave_Reader& reader, TRead_Site where) {
 }
 
 void Io_Write_Color(TSave_Writer& writer, int64_t colour) {
-    const auto c = platform::Range_Checked<int32_t>(colour);
-    if (c < 0) throw platform::ERange_Error();
+    if (colour < 0 || colour > INT32_MAX) [[unlikely]] Refuse_Save_Number(colour, "colour field (0 to 2147483647)");
+    const auto c = static_cast<int32_t>(colour);
     Io_Write_Byte(writer, c & 0xFF);
     Io_Write_Byte(writer, (c >> 8) & 0xFF);
     Io_Write_Byte(writer, (c >> 16) & 0xFF);

@@ -24,6 +24,9 @@
 //   platform::ERange_Error  a value outside the range of its routine, when written or read;
 //   EList_Error             a list read past its list's capacity.
 // A real read that is not finite (NaN, an infinity) is a read failure: no saved number is.
+// What a reader refuses, a writer refuses first with ESave_Refused (a platform::ERange_Error that
+// names the value, foundation/save_refusal.h): a real that is not finite, a number past its field.
+// The save then stops and its file keeps what it held.
 // All stream failures derive from platform::EStream_Error (platform/stream/stream_errors.h).
 //
 // Byte format (tags of platform/stream/value_stream.h):
@@ -43,6 +46,7 @@
 #include <vector>
 
 #include "foundation/save_cipher.h"
+#include "foundation/save_refusal.h"
 #include "foundation/save_version.h"
 #include "platform/math/d3d_types.h"
 #include "platform/stream/value_stream.h"
@@ -223,14 +227,14 @@ bool Io_Read_Boolean(TSave_Reader& reader);
 void Io_Write_String(TSave_Writer& writer, std::string_view text);
 std::string Io_Read_String(TSave_Reader& reader);
 
-// 0..255, else platform::ERange_Error (when written, and when the stored integer is read).
+// 0..255, else ESave_Refused when written and platform::ERange_Error when the stored integer is read.
 void Io_Write_Byte(TSave_Writer& writer, int64_t value);
 inline uint8_t Io_Read_Byte(TSave_Reader& reader, TRead_Site where = TRead_Site::Here()) {
     if (Scoped_Save_Read_Watch::Current()) [[unlikely]] return save_reads::Byte_Watched(reader, where);
     return save_reads::Byte(reader);
 }
 
-// 0..65535, else platform::ERange_Error (when written, and when the stored integer is read).
+// 0..65535, else ESave_Refused when written and platform::ERange_Error when the stored integer is read.
 void Io_Write_Word(TSave_Writer& writer, int64_t value);
 inline uint16_t Io_Read_Word(TSave_Reader& reader, TRead_Site where = TRead_Site::Here()) {
     if (Scoped_Save_Read_Watch::Current()) [[unlikely]] return save_reads::Word_Watched(reader, where);
@@ -238,7 +242,7 @@ inline uint16_t Io_Read_Word(TSave_Reader& reader, TRead_Site where = TRead_Site
 }
 
 // Any 32-bit value, given signed or unsigned (-1 and 0xFFFFFFFF are the same value); outside
-// -2^31..2^32-1 a platform::ERange_Error. Read back as the 32 bits: a signed field takes
+// -2^31..2^32-1 ESave_Refused. Read back as the 32 bits: a signed field takes
 // static_cast<int32_t> of it.
 void Io_Write_DWord(TSave_Writer& writer, int64_t value);
 inline uint32_t Io_Read_DWord(TSave_Reader& reader, TRead_Site where = TRead_Site::Here()) {
@@ -251,15 +255,16 @@ inline uint32_t Io_Read_DWord(TSave_Reader& reader, TRead_Site where = TRead_Sit
 int32_t Hold_Timer(int32_t ms, int64_t most);
 int32_t Io_Read_Timer(TSave_Reader& reader, int64_t most, TRead_Site where = TRead_Site::Here());
 
-// Plain, not enciphered. The read also takes an integer value; a value beyond the double range,
-// NaN or an infinity is a read failure.
+// Plain, not enciphered. NaN or an infinity is refused when written (ESave_Refused). The read also
+// takes an integer value; a value beyond the double range, NaN or an infinity is a read failure.
 void Io_Write_Real(TSave_Writer& writer, double value);
 inline double Io_Read_Real(TSave_Reader& reader, TRead_Site where = TRead_Site::Here()) {
     if (Scoped_Save_Read_Watch::Current()) [[unlikely]] return save_reads::Real_Watched(reader, where);
     return save_reads::Real(reader);
 }
 
-// Three reals: x, y, z. A value beyond the range of a single is a platform::ERange_Error.
+// Three reals: x, y, z. A value beyond the range of a single is a platform::ERange_Error when read
+// (a single written is within it, or not finite and refused).
 void Io_Write_Vector(TSave_Writer& writer, const TD3DVector& value);
 TD3DVector Io_Read_Vector(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
@@ -268,7 +273,7 @@ void Io_Write_Matrix(TSave_Writer& writer, const TD3DMatrix& value);
 TD3DMatrix Io_Read_Matrix(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
 // A window-system colour (red in the low byte) as three bytes red, green, blue; the top byte is not
-// stored. A negative colour is a platform::ERange_Error. Read back as red + green x 256 + blue x 65536.
+// stored. A negative colour is refused (ESave_Refused). Read back as red + green x 256 + blue x 65536.
 void Io_Write_Color(TSave_Writer& writer, int64_t colour);
 int32_t Io_Read_Color(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
@@ -278,7 +283,7 @@ void Io_Write_D3DColor(TSave_Writer& writer, TD3DColor colour);
 TD3DColor Io_Read_D3DColor(TSave_Reader& reader, TRead_Site where = TRead_Site::Here());
 
 // ---- lists
-// A list is its count as a Word (more than 65535 entries is a platform::ERange_Error when written),
+// A list is its count as a Word (more than 65535 entries is refused when written, ESave_Refused),
 // then every element. Each routine returns true. A read fills a fresh list and hands it over only
 // when every element was read, so a failed read leaves the list as it was.
 
@@ -301,8 +306,8 @@ bool Io_Read_Byte_List(TSave_Reader& reader, TbyteList& list, TRead_Site where =
 bool Io_Write_Longint_List(TSave_Writer& writer, const TLongintList& list);
 bool Io_Read_Longint_List(TSave_Reader& reader, TLongintList& list, TRead_Site where = TRead_Site::Here());
 
-// Elements with Io_Write_DWord / Io_Read_DWord; an element of 2^31 or more is a
-// platform::ERange_Error, when written and when read.
+// Elements with Io_Write_DWord / Io_Read_DWord; an element of 2^31 or more is refused when written
+// (ESave_Refused) and a platform::ERange_Error when read.
 bool Io_Write_DWord_List(TSave_Writer& writer, const TDWordList& list);
 bool Io_Read_DWord_List(TSave_Reader& reader, TDWordList& list, TRead_Site where = TRead_Site::Here());
 

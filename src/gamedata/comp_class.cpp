@@ -161,7 +161,7 @@ bool TComp_Class_List::Load(const std::string& file_name, std::vector<std::strin
     if (errors && loader.Failed())
         *errors = loader.Get_Errors();
     else if (!loader.Get_Errors().empty())
-        Display_Error_List(loader.Get_Errors(), "Item Class Data File Errors: ", file_name);
+        Display_Data_File_Errors(loader.Get_Errors(), "Item Class Data File Errors: ", file_name);
     return !loader.Failed();
 }
 

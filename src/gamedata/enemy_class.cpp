@@ -42,7 +42,7 @@ bool TEnemy_Class_List::Load(const std::string& file_name, std::vector<std::stri
     if (errors && loader.Failed())
         *errors = loader.Get_Errors();
     else
-        Display_Error_List(loader.Get_Errors(), "Enemy Class Data File Errors: ", file_name);
+        Display_Data_File_Errors(loader.Get_Errors(), "Enemy Class Data File Errors: ", file_name);
     return !loader.Failed();
 }
 

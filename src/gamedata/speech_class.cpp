@@ -83,7 +83,16 @@ bool TSpeech_Class::Load_File(const std::string& speaker, const std::string& fil
     return Report_Data_File_Errors(loader, "Speech Class Data File Errors: ");
 }
 
+// Load refuses lists of different lengths: they are never written.
+bool TSpeech_Class::Lists_Agree() const {
+    const size_t n = Texts.size();
+    const auto same = [n](int32_t count) { return static_cast<size_t>(count) == n; };
+    return Speakers.size() == n && Target_Races.size() == n && Source_Types.size() == n && Target_Types.size() == n &&
+           same(Friend_Types.Count()) && same(Events.Count()) && same(Chances.Count());
+}
+
 void TSpeech_Class::Save(TSave_Writer& stream) const {
+    if (!Lists_Agree()) [[unlikely]] Refuse_Save("A speech table whose lists differ in length");
     Io_Write_String_List(stream, Speakers);
     Io_Write_String_List(stream, Target_Races);
     Io_Write_String_List(stream, Source_Types);
@@ -104,12 +113,7 @@ void TSpeech_Class::Load(TSave_Reader& stream) {
     Io_Read_Word_List(stream, read.Events);
     Io_Read_Word_List(stream, read.Chances);
     Io_Read_String_List(stream, read.Texts);
-    const size_t n = read.Texts.size();
-    const auto same = [n](int32_t count) { return static_cast<size_t>(count) == n; };
-    if (read.Speakers.size() != n || read.Target_Races.size() != n || read.Source_Types.size() != n ||
-        read.Target_Types.size() != n || !same(read.Friend_Types.Count()) || !same(read.Events.Count()) ||
-        !same(read.Chances.Count()))
-        throw platform::ERead_Error("Speech table lists differ in length");
+    if (!read.Lists_Agree()) throw platform::ERead_Error("Speech table lists differ in length");
     *this = std::move(read);
 }
 

@@ -43,9 +43,11 @@ public:
 
     // The eight lists: four string lists, three word lists, the texts. A read replaces the table
     // only when the whole record was read and its lists are of one length (else
-    // platform::ERead_Error).
+    // platform::ERead_Error); lists of different lengths are refused when written (ESave_Refused).
     void Save(TSave_Writer& stream) const;
     void Load(TSave_Reader& stream);
+    // The eight lists are of one length.
+    bool Lists_Agree() const;
 
     // Draws one of the first ten lines that fit the event, their chance roll, the friend type, the
     // source's race, the target's race and both ship types; fills its placeholders and adds

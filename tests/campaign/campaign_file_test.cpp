@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "campaign_fixture.h"
 #include "campaign_layout.h"
+#include "campaign/events/event_types.h"
 #include "foundation/save_stream.h"
 #include "platform/stream/stream_errors.h"
 #include "platform/sys/errors.h"
@@ -338,6 +340,64 @@ TEST_F(Campaign_File_Test, AListBeyondAWordMakesTheSaveFail) {
     TSave_Writer full = TSave_Writer::In_Memory();
     Cipher_Begin_Write(full, 7);
     EXPECT_TRUE(campaign.Save_To_Stream(full));
+}
+
+// What the reader refuses, the writer refuses first, naming it: the game never writes a campaign
+// file it will not read. The values at the bounds are written.
+TEST_F(Campaign_File_Test, AValueTheReaderRefusesIsRefusedWhenWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(TCampaign&)> spoil;
+        const char* refused;  // the text of the refusal; nullptr: written
+    };
+    const auto event_with = [](uint8_t trigger, uint8_t result) {
+        return [trigger, result](TCampaign& c) {
+            TCampaign_Event event;
+            event.Name = "Bounty";
+            event.Add_Trigger(trigger, "", "", "", "");
+            event.Add_Result(result, "", "", "", "");
+            c.Events_List.Add_Event(event);
+        };
+    };
+    const Case cases[] = {
+        {"a negative entry fee", [](TCampaign& c) { c.Restricted_Sites[0].Amount = -1; },
+         "An invalid value for the entry fee cannot be saved."},
+        {"an entry fee of 0", [](TCampaign& c) { c.Restricted_Sites[0].Amount = 0; }, nullptr},
+        {"a negative amount of another restriction",
+         [](TCampaign& c) { c.Restricted_Sites.push_back({"hall", "Rank", -3}); }, nullptr},
+        {"a negative commodity price", [](TCampaign& c) { c.Commodity_Prices[0].Price = -1; },
+         "An invalid value for the commodity price cannot be saved."},
+        {"a commodity price of 0", [](TCampaign& c) { c.Commodity_Prices[0].Price = 0; }, nullptr},
+        {"a speech colour of 2^31", [](TCampaign& c) { c.Races[0].Speech_Colour = 0x80000000u; },
+         "The value 2147483648 in a race's speech colour (0 to 2147483647) cannot be saved."},
+        {"a speech colour below 2^31", [](TCampaign& c) { c.Races[0].Speech_Colour = 0x7FFFFFFFu; }, nullptr},
+        {"an event trigger past its table", event_with(Trigger_Type::Highest + 1, 1),
+         "An invalid value for the event trigger cannot be saved."},
+        {"an event result past its table", event_with(1, Result_Type::Highest + 1),
+         "An invalid value for the event result cannot be saved."},
+        {"the last event trigger and result", event_with(Trigger_Type::Highest, Result_Type::Highest), nullptr},
+        {"a galaxy system whose link lists disagree",
+         [](TCampaign& c) { c.Galaxy_Map.Find_System("Tarn")->Link_Types.Add(1); },
+         "An invalid value for the galaxy map system's links cannot be saved."},
+        {"speech lists that disagree", [](TCampaign& c) { c.Speech_Table.Texts.push_back("Hail"); },
+         "A speech table whose lists differ in length cannot be saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCampaign campaign;
+        Fill_Fixture_Campaign(campaign);
+        c.spoil(campaign);
+        if (!c.refused) {
+            Read_Campaign_File(campaign, Campaign_File_Bytes(campaign));
+            continue;
+        }
+        try {
+            Campaign_File_Bytes(campaign);
+            ADD_FAILURE() << "written";
+        } catch (const ESave_Refused& e) {
+            EXPECT_STREQ(e.what(), c.refused);
+        }
+    }
 }
 
 // The seeds of the campaign file's fuzz target are files of this writer; each must read.

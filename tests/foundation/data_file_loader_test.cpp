@@ -188,3 +188,62 @@ TEST(DataFileLoader, AFloodOfHugeRecordsKeepsTheListSmall) {
     EXPECT_EQ(errors.front().rfind("Could not find field \"Size\" in record \"1xxx", 0), 0u) << errors.front();
     EXPECT_EQ(errors.back(), "... and 500 more errors not shown.");
 }
+
+namespace {
+
+// A loader of one speed a record, within 0..10, and an optional name that must be "Ship".
+class TSpeed_Loader : public TData_File_Loader {
+public:
+    using TData_File_Loader::TData_File_Loader;
+    std::vector<double> speeds;
+
+protected:
+    void Load_Record(int32_t) override {
+        double& speed = speeds.emplace_back(5.0);
+        Read_Bounded("Speed", speed, {0, 10});
+        std::string kind;
+        if (Get_Field("Kind", kind, false) && kind != "Ship") Unknown_Value(kind, "Kind");
+    }
+};
+
+}  // namespace
+
+// Only real faults fail a load: past the thousand lines shown, the mended numbers left out do not
+// fail it either, and a real fault left out still does.
+TEST(DataFileLoader, MendedNumbersPastTheLinesShownLeaveTheLoadASuccess) {
+    struct Case {
+        const char* name;
+        int mended;       // records with a speed of -1, first
+        int real_faults;  // then records with an unknown kind
+        size_t lines;
+        const char* last_line;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"a thousand mended", 1000, 0, 1000, "Number out of range \"-1\" for Speed in record 1000; read as 0.", false},
+        {"one past", 1001, 0, 1001, "... and 1 more errors not shown.", false},
+        {"many past", 1500, 0, 1001, "... and 500 more errors not shown.", false},
+        {"a real fault past the thousand", 1000, 1, 1001, "... and 1 more errors not shown.", true},
+        {"a real fault among mended ones left out", 1200, 1, 1001, "... and 201 more errors not shown.", true},
+        {"real faults first", 0, 1001, 1001, "... and 1 more errors not shown.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "*BEGIN*\n\n\n";
+        for (int i = 0; i < c.mended; ++i) text += "Speed := -1\n\n";
+        for (int i = 0; i < c.real_faults; ++i) text += "Speed := 3\nKind := Rock\n\n";
+        TSpeed_Loader loader("Speeds.txt");
+        loader.Load_Text(text);
+        ASSERT_EQ(loader.Get_Errors().size(), c.lines);
+        EXPECT_EQ(loader.Get_Errors().back(), c.last_line);
+        EXPECT_EQ(loader.Failed(), c.failed);
+        // Every value is read all the same: the mended ones as the bound.
+        ASSERT_EQ(loader.speeds.size(), size_t(c.mended + c.real_faults));
+        if (c.mended > 0) {
+            EXPECT_EQ(loader.speeds[size_t(c.mended - 1)], 0.0);
+        }
+        if (c.real_faults > 0) {
+            EXPECT_EQ(loader.speeds.back(), 3.0);
+        }
+    }
+}

@@ -180,7 +180,8 @@ TEST(SaveStreamErrors, A_Real_That_Is_Not_Finite_Is_Refused_Alone_Or_In_A_Vector
         for (double bad : {NaN, Inf, -Inf}) {
             SCOPED_TRACE(std::string(read.name) + " of " + std::to_string(bad));
             TSave_Writer w = Begun_Writer();
-            for (int i = 0; i < read.reals; ++i) Io_Write_Real(w, i == read.reals - 1 ? bad : 1.5);
+            // Reals are plain: the value writer plants what the save writer refuses.
+            for (int i = 0; i < read.reals; ++i) w.Values().Write_Float(i == read.reals - 1 ? bad : 1.5);
             TSave_Reader r = Begun_Reader(w.Bytes());
             try {
                 read.read(r);
@@ -189,6 +190,81 @@ TEST(SaveStreamErrors, A_Real_That_Is_Not_Finite_Is_Refused_Alone_Or_In_A_Vector
                 EXPECT_STREQ(e.what(), "Invalid floating point value");
             }
         }
+}
+
+// The writer refuses what the reader refuses, naming the value, and writes nothing of it; the
+// largest values the reader takes are written.
+TEST(SaveStreamErrors, A_Value_The_Reader_Refuses_Is_Refused_When_Written) {
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN(), Inf = std::numeric_limits<double>::infinity();
+    constexpr float Single_Inf = std::numeric_limits<float>::infinity();
+    TDWordList below_2_31, at_2_31;
+    below_2_31.Add(0x7FFFFFFFu);
+    at_2_31.Add(0x80000000u);
+    TD3DMatrix nan_matrix{};
+    nan_matrix.m[3][3] = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* name;
+        Write write;
+        const char* refused;  // the text of the refusal, or nullptr for a value written
+        bool write_alone = true;
+    } cases[] = {
+        {"NaN", [&](TSave_Writer& w) { Io_Write_Real(w, NaN); },
+         "A real that is not a finite number (nan) cannot be saved."},
+        {"infinity", [&](TSave_Writer& w) { Io_Write_Real(w, Inf); },
+         "A real that is not a finite number (inf) cannot be saved."},
+        {"minus infinity", [&](TSave_Writer& w) { Io_Write_Real(w, -Inf); },
+         "A real that is not a finite number (-inf) cannot be saved."},
+        {"largest real", [](TSave_Writer& w) { Io_Write_Real(w, std::numeric_limits<double>::max()); }, nullptr},
+        {"vector part infinite", [&](TSave_Writer& w) { Io_Write_Vector(w, {0, Single_Inf, 0}); },
+         "A real that is not a finite number (inf) cannot be saved.", false},
+        {"vector part at the largest single",
+         [](TSave_Writer& w) { Io_Write_Vector(w, {std::numeric_limits<float>::max(), 0, 0}); }, nullptr},
+        {"matrix element NaN", [&](TSave_Writer& w) { Io_Write_Matrix(w, nan_matrix); },
+         "A real that is not a finite number (nan) cannot be saved.", false},
+        {"byte past 255", [](TSave_Writer& w) { Io_Write_Byte(w, 256); },
+         "The value 256 in a byte field (0 to 255) cannot be saved."},
+        {"word past 65535", [](TSave_Writer& w) { Io_Write_Word(w, 65536); },
+         "The value 65536 in a word field (0 to 65535) cannot be saved."},
+        {"32 bits past", [](TSave_Writer& w) { Io_Write_DWord(w, int64_t{1} << 32); },
+         "The value 4294967296 in a 32-bit field cannot be saved."},
+        {"list element below 2^31", [&](TSave_Writer& w) { Io_Write_DWord_List(w, below_2_31); }, nullptr},
+        {"list element of 2^31", [&](TSave_Writer& w) { Io_Write_DWord_List(w, at_2_31); },
+         "The value 2147483648 in a list field (0 to 2147483647) cannot be saved.", false},
+        {"list of 65536", [](TSave_Writer& w) { Io_Write_String_List(w, std::vector<std::string>(65536)); },
+         "A list of 65536 entries (at most 65535) cannot be saved."},
+        {"negative colour", [](TSave_Writer& w) { Io_Write_Color(w, -1); },
+         "The value -1 in a colour field (0 to 2147483647) cannot be saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSave_Writer w = Begun_Writer();
+        const size_t before = w.Bytes().size();
+        if (!c.refused) {
+            c.write(w);
+            continue;
+        }
+        try {
+            c.write(w);
+            ADD_FAILURE() << "written";
+        } catch (const ESave_Refused& e) {
+            EXPECT_STREQ(e.what(), c.refused);
+        }
+        // A single value refused writes nothing (a vector, matrix or list may have begun).
+        if (c.write_alone) {
+            EXPECT_EQ(w.Bytes().size(), before);
+        }
+    }
+}
+
+// A record list names the record of the value refused, once.
+TEST(SaveStreamErrors, A_Refusal_Names_The_Record_It_Was_Met_In) {
+    ESave_Refused refused("A real that is not a finite number (inf)");
+    refused.Add_Place("component 7 \"Pulse Laser\"");
+    refused.Add_Place("object 3 \"Kite\"");
+    EXPECT_STREQ(refused.what(),
+                 "A real that is not a finite number (inf) cannot be saved (in component 7 \"Pulse Laser\").");
+    const platform::ERange_Error& as_range = refused;  // a range failure like the writer's others
+    EXPECT_STREQ(as_range.what(), refused.what());
 }
 
 TEST(SaveStreamErrors, GarbageAfterTheStartIndexIsRefused) {

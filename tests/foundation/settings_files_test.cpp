@@ -173,21 +173,25 @@ TEST_F(SettingsFiles, ErrorReportingGoesThroughTheDialogService) {
 
 TEST_F(SettingsFiles, AFilesListIsShownOnceARunAndEveryTimeOutsideOne) {
     const std::vector<std::string> lines{"Not a number \"x\" for Speed in record \"A\"; read as 0."};
-    Display_Error_List(lines, "Sound List File Errors: ", "SoundEffects.txt");
-    Display_Error_List(lines, "Sound List File Errors: ", "SoundEffects.txt");
+    Display_Data_File_Errors(lines, "Sound List File Errors: ", "SoundEffects.txt");
+    Display_Data_File_Errors(lines, "Sound List File Errors: ", "SoundEffects.txt");
     EXPECT_EQ(dialogs_.shown.size(), 2u);  // no run: every time
 
     TMissing_Files run_list;
     Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
     dialogs_.shown.clear();
-    for (int i = 0; i < 3; ++i) Display_Error_List(lines, "Sound List File Errors: ", "SoundEffects.txt");
+    for (int i = 0; i < 3; ++i) Display_Data_File_Errors(lines, "Sound List File Errors: ", "SoundEffects.txt");
     EXPECT_EQ(dialogs_.shown.size(), 1u);
     // Other faults of the file, the same faults of another file, and a list of no file are shown.
-    Display_Error_List({"Other"}, "Sound List File Errors: ", "SoundEffects.txt");
-    Display_Error_List(lines, "Sound List File Errors: ", "Other.txt");
+    Display_Data_File_Errors({"Other"}, "Sound List File Errors: ", "SoundEffects.txt");
+    Display_Data_File_Errors(lines, "Sound List File Errors: ", "Other.txt");
     Display_Error_List(lines, "Errors creating module:", "");
     Display_Error_List(lines, "Errors creating module:", "");
     EXPECT_EQ(dialogs_.shown.size(), 5u);
+    // The rule holds for data files only: other lists, named or not, are shown each time.
+    for (int i = 0; i < 2; ++i) Display_Error_List(lines, "Errors Executing Job: ", "Rescue");
+    for (int i = 0; i < 2; ++i) Display_Error_List(lines, "Errors loading store: ", "Components.txt");
+    EXPECT_EQ(dialogs_.shown.size(), 9u);
 }
 
 TEST(ErrorReporting, ForwardersReachTheMainWindow) {

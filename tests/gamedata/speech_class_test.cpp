@@ -190,9 +190,15 @@ TEST_F(Speech, StreamRecordRoundTripsAndRejectsUnevenLists) {
 
     TSpeech_Class uneven = table_;
     uneven.Chances.Add(5);
+    TSave_Writer refused = TSave_Writer::In_Memory();
+    Cipher_Begin_Write(refused);
+    EXPECT_THROW(uneven.Save(refused), ESave_Refused);  // the game never writes one
     TSave_Writer w2 = TSave_Writer::In_Memory();
     Cipher_Begin_Write(w2);
-    uneven.Save(w2);
+    {
+        const Scoped_Refused_Values_Written planted;
+        uneven.Save(w2);
+    }
     TSave_Reader r2 = TSave_Reader::From_Bytes(w2.Bytes());
     Cipher_Begin_Read(r2);
     TSpeech_Class kept = table_;

@@ -28,8 +28,8 @@ int32_t Not_Negative(TSave_Reader& reader, std::string_view what, TRead_Site whe
 bool TCharacter::Load_Class(const std::string& file_name) {
     const bool loaded = Load_Character_Class(file_name) && Character_Class;
     if (loaded && Character_Class->Experience_For_Level.Count() == 0)
-        Display_Error_List({"No experience levels: \"Number Of Experience Levels\" must be at least 1"},
-                           "Character Class Data File Errors: ", file_name);
+        Display_Data_File_Errors({"No experience levels: \"Number Of Experience Levels\" must be at least 1"},
+                                 "Character Class Data File Errors: ", file_name);
     if (!loaded || Character_Class->Experience_For_Level.Count() == 0) {
         Free_Character_Class();
         return false;
@@ -59,6 +59,13 @@ bool TCharacter::Load_Class(const std::string& file_name) {
 }
 
 bool TCharacter::Save(TSave_Writer& writer) const {
+    // What Load refuses is never written.
+    Check_Saved(Level >= 1, "character level");
+    Check_Saved(Credits >= 0, "character credits");
+    Check_Saved(Experience >= 0, "character experience");
+    Check_Saved(Starting_Credits >= 0, "starting credits");
+    Check_Saved(Counts.Count() == static_cast<int32_t>(Counted_Names.size()), "character job counts");
+    for (double timer : hostility_) Check_Saved(timer >= 0 && timer <= Max_Hostility_Seconds, "race hostility");
     Io_Write_String(writer, Name);
     Io_Write_Word(writer, Level);
     Io_Write_DWord(writer, Credits);

@@ -9,6 +9,7 @@
 #include "campaign/saves/map_file.h"
 #include "campaign/saves/progress_box.h"
 #include "campaign/saves/save_files.h"
+#include "campaign/saves/save_messages.h"
 #include "campaign/saves/save_paths.h"
 #include "foundation/enum_tables.h"
 #include "foundation/error_reporting.h"
@@ -212,8 +213,8 @@ bool Create_System(const TClass_Campaign& d, int32_t i, int32_t start_level, TCa
     const std::string path = In_Folder(Current_Game_Folder(), Map_File_Of(i));
     try {
         Write_Map_File(path, true);
-    } catch (const std::exception&) {
-        errors.push_back("Unable to save map \"" + path + "\".");
+    } catch (const std::exception& e) {
+        errors.push_back("Unable to save map \"" + path + "\"." + Refusal_Text(e));
     }
     return true;
 }
@@ -315,8 +316,8 @@ bool CreateCampaign_Create_Campaign(const std::string& folder_name, int32_t star
         const std::string path = In_Folder(current, Campaign_File_Written);
         try {
             Write_Campaign_File(campaign, path);
-        } catch (const std::exception&) {
-            errors.push_back("Unable to save campaign file \"" + path + "\".");
+        } catch (const std::exception& e) {
+            errors.push_back("Unable to save campaign file \"" + path + "\"." + Refusal_Text(e));
         }
     }
     if (!errors.empty()) {

@@ -12,10 +12,30 @@
 #include "foundation/services/game_options_services.h"
 #include "gamedata/ship_class.h"
 #include "gamedata/xfile_class.h"
+#include "platform/sys/paths.h"
 #include "simulation/building/ship_fitting.h"
 #include "simulation/objects/space_object_list.h"
 #include "simulation/ships/ship.h"
 #include "simulation/stellar/xfile_class_apply.h"
+
+namespace {
+
+// A starting ship that could never move, or whose hull carries nothing, leaves no game to play (an
+// enemy's hull may stand still): the creation stops, naming the file, the record and the key.
+bool Usable_Starting_Ship(const TClass_Starting_Player_Ship& c, const std::string& file,
+                          std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    const auto stop = [&](const char* key, const char* because) {
+        errors.push_back("Campaign creation stopped at the starting ship \"" + c.Ship_Class_Name + "\" of \"" +
+                         platform::Shown_Path(file) + "\": its \"" + key + "\" in record \"" + c.Ship_Class_Name +
+                         "\" is 0, so the ship " + because + ".");
+    };
+    if (!(c.Maximum_Speed > 0)) stop("Base Maximum Speed", "could never move");
+    if (c.Hull_Tonnage <= 0) stop("Base Hull Tonnage", "could carry no component");
+    return errors.size() == before;
+}
+
+}  // namespace
 
 Object_ID CreateCampaign_Create_Player_Ship(TCampaign& campaign, const std::string& class_name,
                                             const std::string& ship_name, const std::string& captain_name, double x,
@@ -31,12 +51,13 @@ Object_ID CreateCampaign_Create_Player_Ship(TCampaign& campaign, const std::stri
             errors.push_back("Cannot load " + file);
         }
     }
-    if (!Load_Starting_Player_Ships(Campaign_File_Path(campaign.Starting_Player_Ships_Filename)) ||
+    const std::string ships_file = Campaign_File_Path(campaign.Starting_Player_Ships_Filename);
+    if (!Load_Starting_Player_Ships(ships_file) ||
         !Ensure_XFile_Classes(Campaign_File_Path(campaign.Master_Space_Objects_XFile_Filename)) || !Class_XFile_List)
         return 0;
     const TClass_Starting_Player_Ship* ship_class = Starting_Player_Ship_Classes.Find(class_name);
     const TClass_XFile* mesh = ship_class ? Class_XFile_List->Find_By_Name(ship_class->XFile_Name) : nullptr;
-    if (!mesh) return 0;
+    if (!mesh || !Usable_Starting_Ship(*ship_class, ships_file, errors)) return 0;
     return CreateCampaign_Create_Player_Ship_Object(campaign, *ship_class, ship_name, *mesh, device, owner, x, y, z,
                                                     errors);
 }

@@ -26,7 +26,8 @@ bool Distance_Matches(const TCampaign_Event_Trigger& t, const TFired_Parameters&
 }
 
 template <typename Part>
-void Write_Part(TSave_Writer& writer, const Part& part) {
+void Write_Part(TSave_Writer& writer, const Part& part, uint8_t highest_type, std::string_view what) {
+    Check_Saved(part.Type <= highest_type, what);
     Io_Write_Byte(writer, part.Type);
     for (const std::string& p : part.Params) Io_Write_String(writer, p);
 }
@@ -94,9 +95,9 @@ bool TCampaign_Event::Save_To_Stream(TSave_Writer& writer) const {
     Io_Write_String(writer, Triggered_Only_On_Map);
     Io_Write_String(writer, Conditionals);
     Io_Write_Word(writer, platform::Range_Checked<uint16_t>(Triggers.size()));
-    for (const TCampaign_Event_Trigger& t : Triggers) Write_Part(writer, t);
+    for (const TCampaign_Event_Trigger& t : Triggers) Write_Part(writer, t, Trigger_Type::Highest, "event trigger");
     Io_Write_Word(writer, platform::Range_Checked<uint16_t>(Results.size()));
-    for (const TCampaign_Event_Result& r : Results) Write_Part(writer, r);
+    for (const TCampaign_Event_Result& r : Results) Write_Part(writer, r, Result_Type::Highest, "event result");
     return true;
 }
 

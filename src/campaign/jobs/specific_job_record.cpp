@@ -29,6 +29,7 @@ auto Location_Number_Lists(Job& job) {
 }
 
 void Write_Job_Parameter(TSave_Writer& w, const TJob_Parameter& p) {
+    Check_Saved(p.Tokens.size() == p.Token_Values.size(), "job parameter tokens");
     Io_Write_Byte(w, p.Kind);
     Io_Write_String(w, p.Name);
     Io_Write_String(w, p.Value);
@@ -54,6 +55,15 @@ TJob_Parameter Read_Job_Parameter(TSave_Reader& r) {
 }  // namespace
 
 bool TSpecific_Job::Save_To_Stream(TSave_Writer& w) const {
+    // What Load_From_Stream refuses is never written.
+    Check_Saved(Payment >= 0 && Failure_Cost >= 0, "job payment");
+    for (const auto* list : Requirement_Lists(*this))
+        Check_Saved(list->size() >= Requirement_Count, "job requirement count");
+    const size_t locations = Location_Kinds.size();
+    for (const auto* list : Location_Number_Lists(*this))
+        Check_Saved(static_cast<size_t>(list->Count()) == locations, "job appearance locations");
+    for (const auto* list : Location_Text_Lists(*this))
+        Check_Saved(list->size() == locations, "job appearance locations");
     Io_Write_DWord(w, Job_ID);
     Io_Write_String(w, Offered_In_System);
     Io_Write_Word(w, Template_Index);

@@ -27,6 +27,11 @@ bool Display_Switch_Stored(int k) {
 
 bool TGame_Options::Save(TSave_Writer& writer) const {
     auto& o = const_cast<TGame_Options&>(*this);
+    // What Load refuses is never written.
+    Check_Saved(Difficulty >= 1 && Difficulty <= 4, "difficulty");
+    Check_Saved(Radar_Mode >= 1 && Radar_Mode <= 4, "radar mode");
+    Check_Saved(Time_Rate >= 1 && Time_Rate <= 7, "time rate");
+    Check_Saved(Readout_Orientation >= 1 && Readout_Orientation <= 2, "readout orientation");
     Io_Write_Byte(writer, Difficulty);
     Io_Write_Word(writer, Reserved_Word);
     Io_Write_Word(writer, Player_Level);

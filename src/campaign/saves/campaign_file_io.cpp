@@ -10,7 +10,11 @@
 #include "foundation/save_stream.h"
 
 void Write_Campaign_File(const TCampaign& campaign, const std::string& path) {
-    Write_Save_File(path, [&](TSave_Writer& writer) {
+    Make_Campaign_File(campaign, path).Close();
+}
+
+TSave_Writer Make_Campaign_File(const TCampaign& campaign, const std::string& path) {
+    return Make_Save_File(path, [&](TSave_Writer& writer) {
         Io_Write_String(writer, Save_Version_Current);
         campaign.Save_To_Stream(writer);
     });

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "campaign/campaign.h"
+#include "foundation/save_stream.h"
 
 
 // Writes Campaign to the game path Path; raises on a failure, which leaves an existing file as it
 // was.
 void Write_Campaign_File(const TCampaign& campaign, const std::string& path);
+// The same file made in memory, written by its Close (Make_Save_File).
+TSave_Writer Make_Campaign_File(const TCampaign& campaign, const std::string& path);
 // Reads the campaign file at Path into a new campaign named File_Name; Base gives what an older
 // file lacks. Save_File_Version becomes the file's version. Raises on a failure.
 TCampaign Read_Campaign_File(const std::string& path, const std::string& file_name, const TCampaign& base);

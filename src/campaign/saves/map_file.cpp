@@ -21,9 +21,11 @@ TMap_Contents::~TMap_Contents() {
     Objects.Clear();
 }
 
-void Write_Map_File(const std::string& path, bool new_map) {
+void Write_Map_File(const std::string& path, bool new_map) { Make_Map_File(path, new_map).Close(); }
+
+TSave_Writer Make_Map_File(const std::string& path, bool new_map) {
     if (!Space_Object_List || !Ship_Component_List) throw std::runtime_error("no system in play");
-    Write_Save_File(path, [&](TSave_Writer& writer) {
+    return Make_Save_File(path, [&](TSave_Writer& writer) {
         Io_Write_String(writer, path);
         Io_Write_String(writer, Save_Version_Current);
         Io_Write_DWord(writer, new_map || !Game_Options ? 0 : Game_Options->Game_Time);

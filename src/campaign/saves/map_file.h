@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/save_stream.h"
 #include "simulation/objects/space_object_list.h"
 #include "simulation/ships/ship_component_list.h"
 
@@ -27,6 +28,8 @@ struct TMap_Contents {
 // Writes the live object list and component table to the game path Path, with the game time as
 // the map time (0 for a New_Map). Raises on a failure, which leaves an existing file as it was.
 void Write_Map_File(const std::string& path, bool new_map);
+// The same file made in memory, written by its Close (Make_Save_File).
+TSave_Writer Make_Map_File(const std::string& path, bool new_map);
 // The same, reported ("Unable to save map ...") and False on a failure.
 bool Save_Map(const std::string& path, bool new_map);
 

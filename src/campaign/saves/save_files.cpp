@@ -10,10 +10,14 @@
 #include "platform/sys/safe_files.h"
 
 void Write_Save_File(const std::string& path, const std::function<void(TSave_Writer&)>& body) {
+    Make_Save_File(path, body).Close();
+}
+
+TSave_Writer Make_Save_File(const std::string& path, const std::function<void(TSave_Writer&)>& body) {
     TSave_Writer writer = TSave_Writer::To_File(platform::Resolve_Path(path));
     Cipher_Begin_Write(writer);
     body(writer);
-    writer.Close();
+    return writer;
 }
 
 TSave_Reader Open_Save_File(const std::string& path) {

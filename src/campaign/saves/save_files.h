@@ -10,6 +10,9 @@ class TSave_Reader;
 // Writes a save file at the game path Path: the cipher start value, then what Body writes. The
 // file is replaced only once everything is written and flushed. Raises on a failure.
 void Write_Save_File(const std::string& path, const std::function<void(TSave_Writer&)>& body);
+// The same file made whole in memory and not yet written: its Close writes it, and without a Close
+// the file stays as it was. Raises on a failure (ESave_Refused for a value no save holds).
+TSave_Writer Make_Save_File(const std::string& path, const std::function<void(TSave_Writer&)>& body);
 // Opens the save file at the game path Path, past its cipher start value. Raises on a failure.
 TSave_Reader Open_Save_File(const std::string& path);
 

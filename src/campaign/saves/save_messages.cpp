@@ -2,6 +2,7 @@
 
 #include "foundation/error_reporting.h"
 #include "foundation/game_log.h"
+#include "foundation/save_refusal.h"
 #include "platform/sys/paths.h"
 
 void Report_File_Error(const std::string& text, const std::string& path) {
@@ -15,5 +16,11 @@ void Report_Copy_Error(const std::string& source, const std::string& destination
 
 void Report_File_Error(const std::string& text, const std::string& path, const std::exception& cause) {
     Write_Log(3, text + " \"" + path + "\": " + cause.what());
-    Report_File_Error(text, path);
+    Show_Message_Box("Error", text + " \"" + platform::Shown_Path(path) + "\"." + Refusal_Text(cause));
+}
+
+std::string Refusal_Text(const std::exception& cause) {
+    // The value the save could not hold: the player, or the campaign's author, can look for it.
+    if (dynamic_cast<const ESave_Refused*>(&cause)) return std::string(" ") + cause.what();
+    return {};
 }

@@ -7,7 +7,10 @@
 
 // Shows Text + " \"" + Path + "\"." in a box titled "Error".
 void Report_File_Error(const std::string& text, const std::string& path);
-// The same, with the cause written to the game log (map changes).
+// The same, with the cause written to the game log (map changes). A value a save refused
+// (ESave_Refused) is named in the box too, after the path: "... \"<path>\". <refusal>".
 void Report_File_Error(const std::string& text, const std::string& path, const std::exception& cause);
+// " " + the text of a value a save refused when Cause is one, else "".
+std::string Refusal_Text(const std::exception& cause);
 // "Unable to copy files from \"Source\" to \"Destination\"."
 void Report_Copy_Error(const std::string& source, const std::string& destination);

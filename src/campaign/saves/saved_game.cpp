@@ -1,6 +1,7 @@
 #include "campaign/saves/saved_game.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "campaign/game_objects.h"
@@ -37,11 +38,15 @@ TSaved_Game_Reading::TSaved_Game_Reading(TWDirectX* device) : device_(device), s
     state_->Version = Save_File_Version;
     if (Path_Settings) state_->Campaign_Directory = Path_Settings->Get_Campaign_Directory();
     if (Display_Object) {
-        TSave_Writer writer = TSave_Writer::In_Memory();
-        Cipher_Begin_Write(writer, 1);
-        Display_Object->Save_To_Stream(writer);
-        state_->Camera_Record = writer.Bytes();
-        state_->Has_Camera = true;
+        try {
+            TSave_Writer writer = TSave_Writer::In_Memory();
+            Cipher_Begin_Write(writer, 1);
+            Display_Object->Save_To_Stream(writer);
+            state_->Camera_Record = writer.Bytes();
+            state_->Has_Camera = true;
+        } catch (const ESave_Refused&) {
+            // A camera value no save holds: there is no record of it to put back.
+        }
     }
 }
 
@@ -76,16 +81,44 @@ void TSaved_Game_Reading::Set_Aside_Bitmap_Effects() {
 
 // ---- saving
 
+namespace {
+
+// A file of the game made in memory by Make; reported under Text, and none, when it cannot be.
+template <typename Make>
+std::optional<TSave_Writer> Made_File(const char* text, const std::string& path, Make&& make) {
+    try {
+        return make();
+    } catch (const std::exception& e) {
+        Report_File_Error(text, path, e);
+        return std::nullopt;
+    }
+}
+
+// Writes a file made in memory; reported under Text and false when it cannot be.
+bool Close_File(const char* text, const std::string& path, TSave_Writer& file) {
+    try {
+        file.Close();
+        return true;
+    } catch (const std::exception& e) {
+        Report_File_Error(text, path, e);
+        return false;
+    }
+}
+
+}  // namespace
+
 bool Save_Game(TProgress_Box* progress, const std::string& title, Object_ID player_ship_id,
                const std::string& campaign_file_path, const std::string& map_file_path) {
     const std::string id_path = In_Folder(Folder_Of(map_file_path), Game_Id_File_Name);
     const TCampaign* campaign = Current_Campaign();
+    // The three files are made whole in memory before any is written: a value no save holds
+    // leaves every file of the folder as it was.
     Show_Progress(progress, "Saving Header Information...", 10);
-    try {
+    std::optional<TSave_Writer> id_file = Made_File("Unable to save game file", id_path, [&] {
         const TGame_Options* options = Current_Game_Options();
         const TCharacter* character = Current_Character();
         if (!campaign || !options || !character || !Display_Object) throw std::runtime_error("no game in play");
-        Write_Save_File(id_path, [&](TSave_Writer& writer) {
+        return Make_Save_File(id_path, [&](TSave_Writer& writer) {
             Io_Write_String(writer, title);
             Io_Write_String(writer, Save_Version_Current);
             Io_Write_String(writer, File_Name_Of(map_file_path));
@@ -96,19 +129,18 @@ bool Save_Game(TProgress_Box* progress, const std::string& title, Object_ID play
             Display_Object->Save_To_Stream(writer);
             character->Save(writer);
         });
-    } catch (const std::exception& e) {
-        Report_File_Error("Unable to save game file", id_path, e);
-        return false;
-    }
+    });
+    if (!id_file) return false;
     Show_Progress(progress, "Saving Campaign...", 20);
-    try {
-        Write_Campaign_File(*campaign, campaign_file_path);
-    } catch (const std::exception& e) {
-        Report_File_Error("Unable to save campaign file", campaign_file_path, e);
-        return false;
-    }
+    std::optional<TSave_Writer> campaign_file = Made_File("Unable to save campaign file", campaign_file_path,
+                                                          [&] { return Make_Campaign_File(*campaign, campaign_file_path); });
+    if (!campaign_file) return false;
     Show_Progress(progress, "Saving Map...", 30);
-    return Save_Map(map_file_path, false);
+    std::optional<TSave_Writer> map_file =
+        Made_File("Unable to save map", map_file_path, [&] { return Make_Map_File(map_file_path, false); });
+    return map_file && Close_File("Unable to save game file", id_path, *id_file) &&
+           Close_File("Unable to save campaign file", campaign_file_path, *campaign_file) &&
+           Close_File("Unable to save map", map_file_path, *map_file);
 }
 
 // ---- loading

@@ -32,5 +32,5 @@ void TGame_Sound_Host::Write_Log(std::string_view text) { ::Write_Log(Sound_Log,
 
 void TGame_Sound_Host::Display_Error_List(const std::vector<std::string>& lines, const std::string& title,
                                           const std::string& subtitle) {
-    ::Display_Error_List(lines, title, subtitle);
+    ::Display_Data_File_Errors(lines, title, subtitle);
 }

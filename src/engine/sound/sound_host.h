@@ -27,6 +27,7 @@ public:
 
     // One line of the sound log category.
     virtual void Write_Log(std::string_view text) = 0;
+    // The sound list file's faults (Subtitle: the file), listed once a run like any data file's.
     virtual void Display_Error_List(const std::vector<std::string>& lines, const std::string& title,
                                     const std::string& subtitle) = 0;
 };

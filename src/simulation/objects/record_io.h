@@ -32,7 +32,11 @@ public:
     void Held(const double& v, double /*most*/) { Io_Write_Real(s_, v); }
     void Part(const double& v) { Io_Write_Real(s_, v); }
     void Part(const int32_t& v) { Io_Write_DWord(s_, v); }
-    void Credits(const int32_t& v) { Io_Write_DWord(s_, v); }
+    // The reader refuses a negative price or value in credits: so does the writer.
+    void Credits(const int32_t& v) {
+        if (v < 0) [[unlikely]] Refuse_Save("A negative credit value (" + std::to_string(v) + ")");
+        Io_Write_DWord(s_, v);
+    }
     void Real(const double& v) { Io_Write_Real(s_, v); }
     void Vector(const TD3DVector& v) { Io_Write_Vector(s_, v); }
     void Words(const TWordList& v) { Io_Write_Word_List(s_, v); }

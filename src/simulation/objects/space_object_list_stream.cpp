@@ -17,8 +17,14 @@ bool TSpace_Object_List::Save_To_Stream(TSave_Writer& stream) const {
     Io_Write_DWord(stream, grid_->Height());
     Io_Write_Word_List(stream, removal_queue_);
     for (size_t i = 1; i < objects_.size(); ++i) {
-        Io_Write_Word(stream, objects_[i]->Get_Class_ID());
-        objects_[i]->Save_To_Stream(stream);
+        const TSpace_Object& object = *objects_[i];
+        Io_Write_Word(stream, object.Get_Class_ID());
+        try {
+            object.Save_To_Stream(stream);
+        } catch (ESave_Refused& refused) {
+            refused.Add_Place("object " + std::to_string(object.ID) + " \"" + object.Name + "\"");
+            throw;
+        }
     }
     return true;
 }

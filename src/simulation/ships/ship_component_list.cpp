@@ -53,7 +53,12 @@ void TShip_Component_List::Write(TSave_Writer& stream) const {
     for (const auto& component : slots_) {
         if (component) {
             Io_Write_Word(stream, 1);
-            component->Write(stream);
+            try {
+                component->Write(stream);
+            } catch (ESave_Refused& refused) {
+                refused.Add_Place("component " + std::to_string(component->ID) + " \"" + component->Name + "\"");
+                throw;
+            }
         } else {
             Io_Write_Word(stream, 0);
         }

@@ -104,13 +104,19 @@ TEST_F(Character_Record, A_Record_That_Does_Not_Read_Leaves_The_Captain_As_He_Wa
         {"negative starting credits", [](TCharacter& c) { c.Starting_Credits = INT32_MIN; }},
         {"negative experience", [](TCharacter& c) { c.Experience = -5; }},
         {"counts without names", [](TCharacter& c) { c.Counts.Add(3); }},
+        {"a race's hostility below 0", [](TCharacter& c) { c.Add_Race_Hostility(2, -1); }},
     };
     for (const Case& k : cases) {
         TCharacter bad;
         Fill(bad);
         k.change(bad);
+        TSave_Writer refused = Begin_Write();
+        EXPECT_THROW(bad.Save(refused), ESave_Refused) << k.what;  // the game never writes one
         TSave_Writer bw = Begin_Write();
-        bad.Save(bw);
+        {
+            const Scoped_Refused_Values_Written planted;
+            bad.Save(bw);
+        }
         TSave_Reader r = Begin_Read(bw);
         TCharacter live;
         Fill(live);

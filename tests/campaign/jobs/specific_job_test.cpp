@@ -186,6 +186,8 @@ TEST_F(Specific_Job_Test, Records_Whose_Lists_Disagree_Or_Whose_Money_Is_Negativ
     for (const Case& k : cases) {
         TSpecific_Job bad = Filled_Job();
         k.spoil(bad);
+        EXPECT_THROW(Record_Bytes(bad), ESave_Refused) << k.what;  // the game never writes one
+        const Scoped_Refused_Values_Written planted;
         TSave_Reader reader = Reader_Of(Record_Bytes(bad));
         TSpecific_Job job;
         job.Title = "Kept";

@@ -181,8 +181,13 @@ TEST_F(Game_Options_Test, A_Record_Out_Of_Range_Or_Cut_Short_Changes_Nothing) {
     for (const Case& k : cases) {
         TGame_Options bad = Filled_Options();
         k.change(bad);
+        TSave_Writer refused = Begin_Write();
+        EXPECT_THROW(bad.Save(refused), ESave_Refused) << k.what;  // the game never writes one
         TSave_Writer w = Begin_Write();
-        bad.Save(w);
+        {
+            const Scoped_Refused_Values_Written planted;
+            bad.Save(w);
+        }
         TSave_Reader r = Begin_Read(w);
         TGame_Options live;
         EXPECT_THROW(live.Load(r), platform::EStream_Error) << k.what;

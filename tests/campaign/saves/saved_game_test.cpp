@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "campaign/saves/campaign_file_io.h"
@@ -124,9 +126,75 @@ TEST(SaveSlots, AFailedSaveKeepsTheOldSlotAndTheLastSlot) {
     }
 }
 
-// A game.id like the game's own, with the names, difficulty, player's ship and campaign folder given.
+// A game the readers would refuse is never written: the save stops with one message naming the
+// value and its file, every file of the slot and of the current game stays, and the slot's game
+// still loads whole.
+TEST(SaveSlots, AValueTheReaderRefusesStopsTheSaveAndTheSlotKeepsItsGame) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(Save_World&, bool)> spoil;  // true: the value no save holds; false: as it was
+        const char* message;                           // the start of the one error shown
+        const char* ending;                            // its end: the file, then the value
+    };
+    const Case cases[] = {
+        {"a ship's hull",
+         [](Save_World& w, bool bad) { w.Ship().Hull = bad ? Inf : 0.0; }, "Unable to save map",
+         "2.map\". A real that is not a finite number (inf) cannot be saved (in object 2 \"Corvette\")."},
+        {"a weapon's damage",
+         [](Save_World& w, bool bad) { w.components.Get(1)->Damage_Point_Blank = bad ? -Inf : 0.0; },
+         "Unable to save map",
+         "2.map\". A real that is not a finite number (-inf) cannot be saved (in component 1 \"Ore\")."},
+        {"a negative price",
+         [](Save_World& w, bool bad) { w.components.Get(2)->Credit_Value = bad ? -5 : 0; }, "Unable to save map",
+         "2.map\". A negative credit value (-5) cannot be saved (in component 2 \"Spice\")."},
+        {"a captain's rating",
+         [](Save_World& w, bool bad) {
+             w.captain.Statistic(TCharacter_Statistic::Attack_Rating) =
+                 bad ? std::numeric_limits<double>::quiet_NaN() : 0.0;
+         },
+         "Unable to save game file", "game.id\". A real that is not a finite number (nan) cannot be saved."},
+        {"a campaign's collision factor",
+         [](Save_World& w, bool bad) { w.live.Collision_Source_Amount_Factor = bad ? Inf : 1.0; },
+         "Unable to save campaign file",
+         "campaign.dat\". A real that is not a finite number (inf) cannot be saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save_World w;
+        w.Ship().Set_Name("Corvette");
+        c.spoil(w, false);
+        ASSERT_TRUE(Save_Game_To_Slot(3, "Good", nullptr));
+        const std::string good = w.State();
+        const auto slot = w.Files("Savegames/slot03");
+        const auto current = w.Files("CurrGame");
+        w.machine.Last_Saved_Game_Slot = 5;
+
+        c.spoil(w, true);
+        EXPECT_FALSE(Save_Game_To_Slot(3, "Bad", nullptr));
+        ASSERT_EQ(w.Errors().size(), 1u) << w.Shown();
+        EXPECT_TRUE(w.Errors()[0].starts_with(std::string(c.message) + " \"")) << w.Errors()[0];
+        EXPECT_TRUE(w.Errors()[0].ends_with(c.ending)) << w.Errors()[0];
+        EXPECT_EQ(w.Files("Savegames/slot03"), slot);
+        EXPECT_EQ(w.Files("CurrGame"), current);
+        EXPECT_FALSE(fs::exists(w.Real("Savegames/slot03.part")));
+        EXPECT_EQ(w.machine.Last_Saved_Game_Slot, 5);
+        // The game in play is the one it was, the value aside.
+        c.spoil(w, false);
+        EXPECT_EQ(w.State(), good);
+
+        w.captain.Credits = 1;
+        ASSERT_TRUE(Load_Game_From_Slot(3, nullptr, nullptr, &w.main_window)) << w.Shown();
+        EXPECT_EQ(w.State(), good);
+        EXPECT_EQ(Read_Game_Id(w.Game_Path("Savegames\\slot03\\")), "Good");
+    }
+}
+
+// A game.id like the game's own, with the names, difficulty, player's ship and campaign folder given
+// (a difficulty the game never writes too).
 void Write_Game_Id(Save_World& w, const std::string& path, const std::string& map_name, uint8_t difficulty,
                    Object_ID ship_id = Player_Ship_ID, const std::string& campaign_folder = "Outer") {
+    const Scoped_Refused_Values_Written planted;
     Write_Save_File(path, [&](TSave_Writer& writer) {
         Io_Write_String(writer, "Doctored");
         Io_Write_String(writer, Save_Version_Current);

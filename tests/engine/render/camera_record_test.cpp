@@ -24,14 +24,15 @@ struct Record {
     TD3DVector Waypoint{120, 340, 0};
 };
 
+// Reals are plain: the value writer plants those a save writer refuses (NaN, infinities) too.
 std::string Write(const Record& r) {
     TSave_Writer writer = TSave_Writer::In_Memory();
     Cipher_Begin_Write(writer);
-    for (double v : {r.Offset_Z, r.Pan_X, r.Pan_Y, r.Offset_Y, r.Zoom}) Io_Write_Real(writer, v);
+    for (double v : {r.Offset_Z, r.Pan_X, r.Pan_Y, r.Offset_Y, r.Zoom}) writer.Values().Write_Float(v);
     Io_Write_Word(writer, r.Target);
     Io_Write_Word(writer, r.Mode);
     Io_Write_Boolean(writer, r.Follow);
-    Io_Write_Vector(writer, r.Waypoint);
+    for (float v : {r.Waypoint.x, r.Waypoint.y, r.Waypoint.z}) writer.Values().Write_Float(v);
     return writer.Bytes();
 }
 

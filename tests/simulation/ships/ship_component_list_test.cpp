@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/save_stream.h"
 #include "foundation/typed_lists.h"
 #include "platform/stream/stream_errors.h"
 #include "ship_test_support.h"
@@ -88,6 +89,8 @@ TEST(Ship_Component_List, A_Truncated_Record_Leaves_The_Table_As_It_Was) {
 }
 
 // A component's value is what stores pay and charge for it: from a save it is held to 0 and up.
+// A negative price is refused both ways: the writer never writes one, and one planted in a file
+// does not read.
 TEST(Ship_Component_List, A_Component_Worth_Less_Than_Nothing_Does_Not_Read) {
     ship_test::World world;
     const struct {
@@ -100,8 +103,15 @@ TEST(Ship_Component_List, A_Component_Worth_Less_Than_Nothing_Does_Not_Read) {
         TShip_Component component = Make_Component("Ore", 1);
         component.Set_Value(c.value);
         table.Add(component);
+        if (!c.reads) {
+            TSave_Writer refused = ship_test::Begin_Write();
+            EXPECT_THROW(table.Write(refused), ESave_Refused);
+        }
         TSave_Writer w = ship_test::Begin_Write();
-        table.Write(w);
+        {
+            const Scoped_Refused_Values_Written planted;
+            table.Write(w);
+        }
         TShip_Component_List back;
         TSave_Reader r = ship_test::Begin_Read(w);
         if (c.reads) {

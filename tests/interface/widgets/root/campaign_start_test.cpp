@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "campaign/campaign.h"
 #include "campaign/saves/save_slots.h"
+#include "foundation/game_singletons.h"
 #include "foundation/missing_files.h"
 #include "campaign_start_world.h"
 #include "support/test_folders.h"
@@ -20,7 +23,31 @@ namespace {
 namespace fs = std::filesystem;
 using widgets_test::Opened;
 
-class Campaign_Start_Test : public widgets_test::Campaign_Start_World, public ::testing::Test {};
+class Campaign_Start_Test : public widgets_test::Campaign_Start_World, public ::testing::Test {
+protected:
+    // Gives Key of the demo's file Name the value Value, in the first record from the line After on.
+    void Set_Key(const std::string& name, const std::string& key, const std::string& value,
+                 const std::string& after = "") {
+        const fs::path data = Real("Campaigns/HalvardReach/" + name);
+        std::ifstream in(data);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const size_t record = text.find(after);
+        ASSERT_NE(record, std::string::npos) << after;
+        const std::string line = key + " := ";
+        const size_t at = text.find(line, record);
+        ASSERT_NE(at, std::string::npos) << key;
+        text.replace(at + line.size(), text.find('\n', at) - at - line.size(), value);
+        std::ofstream(data, std::ios::binary) << text;
+    }
+    // The headers of the error lists shown so far, in order.
+    std::vector<std::string> Lists_Shown() const {
+        std::vector<std::string> headers;
+        for (const auto& shown : dialogs.shown)
+            if (shown.error_list) headers.push_back(shown.text);
+        return headers;
+    }
+};
 
 TEST_F(Campaign_Start_Test, ANewGameStartsInPlayWithTheIntroduction) {
     New_Game("Kite Interceptor");
@@ -134,6 +161,100 @@ TEST_F(Campaign_Start_Test, AFaultThrownDuringTheStartReturnsToTheStartMenuNamin
         root->m_Kill_Any_Dead_Controls();
         EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
         EXPECT_TRUE(root->f_pause_override_on);  // the start menu's own pause
+    }
+}
+
+// A failed creation shows its list each time, while a data file's faults are listed once a run: the
+// second start that fails the same way says so again rather than drop back to the start menu mute.
+TEST_F(Campaign_Start_Test, ASecondFailedCreationInARunShowsItsListAgainAndADataFileListOnce) {
+    Set_Key("CampaignData.txt", "Starting Map Entrance ID", "99");  // no such entrance
+    Set_Key("CampaignData.txt", "Base Ambient Lighting Percent For All Space Objects", "70000");
+    TMissing_Files run_list;
+    Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
+    const std::string data_list = "Map Class Data File Errors: " + Game_Path("Campaigns/HalvardReach/CampaignData.txt");
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        dialogs.shown.clear();
+        New_Game("Kite Interceptor");
+        EXPECT_FALSE(root->Game_Running());
+        EXPECT_EQ(Opened().back(), "StartMenu()");
+        std::vector<std::string> expected;
+        if (start == 1) expected.push_back(data_list);
+        expected.push_back("Errors creating campaign: The Halvard Reach");
+        EXPECT_EQ(Lists_Shown(), expected) << Shown();
+        bool named = false;
+        for (const auto& shown : dialogs.shown)
+            for (const std::string& line : shown.lines) named = named || line == "Cannot find campaign starting position.";
+        EXPECT_TRUE(named) << Shown();
+        root->m_Kill_Any_Dead_Controls();
+    }
+}
+
+// The campaign's first save, written as it starts, holds a value no save holds (here put into the
+// campaign being made): the start says so and stops, and no campaign file is left to load.
+TEST_F(Campaign_Start_Test, AFirstSaveThatCannotBeWrittenStopsTheStartNamingTheValue) {
+    widgets_test::Set_Position_Hook([](int32_t percent) {
+        if (auto* made = dynamic_cast<TCampaign*>(Campaign); made && percent == 10)
+            made->Collision_Target_Amount_Factor = std::numeric_limits<double>::infinity();
+    });
+    New_Game("Kite Interceptor");
+    widgets_test::Set_Position_Hook(nullptr);
+    EXPECT_FALSE(root->Game_Running());
+    EXPECT_EQ(Opened().back(), "StartMenu()");
+    EXPECT_EQ(Lists_Shown(), std::vector<std::string>{"Errors creating campaign: The Halvard Reach"}) << Shown();
+    const std::string line = "Unable to save campaign file \"" + Game_Path("CurrGame\\campaign.dat") +
+                             "\". A real that is not a finite number (inf) cannot be saved.";
+    bool named = false;
+    for (const auto& shown : dialogs.shown)
+        for (const std::string& l : shown.lines) named = named || l == line;
+    EXPECT_TRUE(named) << Shown();
+    EXPECT_FALSE(fs::exists(Real("CurrGame/campaign.dat")));
+    root->m_Kill_Any_Dead_Controls();
+    EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
+}
+
+// A starting ship that could never move, or whose hull carries nothing, leaves no game to play: the
+// start stops naming the file, the record and the key, as for a file it cannot do without.
+TEST_F(Campaign_Start_Test, AStartingShipThatCouldNeverMoveOrCarryStopsTheStart) {
+    const std::string file = Game_Path("Campaigns/HalvardReach/StartingShips.txt");
+    const std::string kite = "Ship Class Name := Kite Interceptor";
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* kept;  // the file's own value, put back after
+        const char* because;  // the end of the line naming it; nullptr: the game starts
+    };
+    const Case cases[] = {
+        {"Base Maximum Speed", "-1", "1.6", "could never move."},
+        {"Base Maximum Speed", "0", "1.6", "could never move."},
+        {"Base Maximum Speed", "0.01", "1.6", nullptr},
+        {"Base Hull Tonnage", "-1", "60", "could carry no component."},
+        {"Base Hull Tonnage", "0", "60", "could carry no component."},
+        {"Base Hull Tonnage", "1", "60", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        Set_Key("StartingShips.txt", c.key, c.value, kite);
+        dialogs.shown.clear();
+        New_Game("Kite Interceptor");
+        Set_Key("StartingShips.txt", c.key, c.kept, kite);
+        if (!c.because) {
+            EXPECT_TRUE(root->Game_Running()) << Shown();
+            EXPECT_GT(c.key == std::string("Base Hull Tonnage") ? Ship().Hull_Tonnage : Ship().Max_Speed_Cap, 0);
+            root->m_Kill_Any_Dead_Controls();
+            continue;
+        }
+        EXPECT_FALSE(root->Game_Running());
+        EXPECT_EQ(Opened().back(), "StartMenu()");
+        const std::string line = "Campaign creation stopped at the starting ship \"Kite Interceptor\" of \"" + file +
+                                 "\": its \"" + c.key + "\" in record \"Kite Interceptor\" is 0, so the ship " +
+                                 c.because;
+        std::vector<std::string> module_lines;
+        for (const auto& shown : dialogs.shown)
+            if (shown.error_list && shown.text == "Errors creating module:") module_lines = shown.lines;
+        EXPECT_EQ(module_lines, std::vector<std::string>{line}) << Shown();
+        root->m_Kill_Any_Dead_Controls();
+        EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
     }
 }
 

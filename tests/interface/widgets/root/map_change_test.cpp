@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../standin_dialogs.h"
 #include "campaign/events/event_types.h"
 #include "campaign/saves/map_file.h"
@@ -230,6 +232,44 @@ TEST_F(Map_Change_Test, AFailedAutosaveIsReportedAndTheJumpStands) {
         reported = reported || root->Message_Line(i).find("autosave") != std::string::npos;
     EXPECT_TRUE(reported);
     EXPECT_EQ(folder.Read("Savegames"), "a file where the slots' folder belongs");
+}
+
+// A value no save holds in the system left (a planet's size of infinity) stops the jump with one
+// message naming it: the old map file stays as it was and the ship stays home.
+TEST_F(Map_Change_Test, AValueTheOldMapCannotHoldStopsTheJumpNamingIt) {
+    folder.Write("CurrGame/1.map", "the system as it was last left");
+    TSpace_Object& planet = *list.Get_By_Index(1);
+    planet.Set_Name("Kessa");
+    planet.Radius = std::numeric_limits<double>::infinity();
+    root->Move_Player_To_New_Map(2, {10, 20, 0});
+    Expect_Home();
+    ASSERT_EQ(Errors().size(), 1u) << Shown();
+    EXPECT_TRUE(Errors()[0].starts_with("Unable to save map \"")) << Errors()[0];
+    EXPECT_TRUE(Errors()[0].ends_with("1.map\". A real that is not a finite number (inf) cannot be saved (in object " +
+                                      std::to_string(planet.ID) + " \"Kessa\").")) << Errors()[0];
+    EXPECT_EQ(folder.Read("CurrGame/1.map"), "the system as it was last left");
+    EXPECT_FALSE(std::filesystem::exists(Real("Savegames/slot10")));
+}
+
+// The ship arrives holding a value no save holds: the arrival's autosave says so once, slot ten
+// keeps the game it held, and the jump stands.
+TEST_F(Map_Change_Test, AnArrivalWhoseAutosaveIsRefusedKeepsSlotTenAndTheJumpStands) {
+    ASSERT_TRUE(Autosave_Game("Earlier"));
+    const auto slot_before = Files("Savegames/slot10");
+    Ship().Hull = std::numeric_limits<double>::quiet_NaN();
+    root->Move_Player_To_New_Map(2, {10, 20, 0});
+    EXPECT_EQ(live.Current_Map_Number, 2);
+    EXPECT_EQ(Said(), std::vector<std::string>{"arrived"});
+    ASSERT_EQ(Errors().size(), 1u) << Shown();
+    EXPECT_TRUE(Errors()[0].starts_with("Unable to save map \"")) << Errors()[0];
+    EXPECT_NE(Errors()[0].find("2.map\". A real that is not a finite number (nan) cannot be saved (in object "),
+              std::string::npos)
+        << Errors()[0];
+    EXPECT_EQ(Files("Savegames/slot10"), slot_before);
+    bool reported = false;
+    for (int32_t i = 1; i <= root->Message_Count(); ++i)
+        reported = reported || root->Message_Line(i).find("autosave failed") != std::string::npos;
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(Map_Change_Test, AMapOutsideTheCampaignIsRefusedBeforeAnythingMoves) {
