@@ -52,7 +52,7 @@ protected:
         Read_Triple_Keys("Starting Scale ", d->Starting_Scale);
         Read_Triple_Keys("Starting Position Offset ", d->Starting_Offset);
         Read_Triple_Keys("Continual Rotation Vector ", d->Rotation_Axis);
-        Read_Real("Continual Rotation Speed", d->Rotation_Speed);
+        Read_Bounded("Continual Rotation Speed", d->Rotation_Speed, number_kinds::Spin);
         Read_D3DColor("Star Glow Color", d->Star_Glow_Colour);
         Read_D3DColor("Firing Flash Color", d->Firing_Flash_Colour);
         Read_Str("Explosion Effect", d->Explosion_Effect);
@@ -84,7 +84,8 @@ protected:
             if (Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Offset Y"), v, number_kinds::Coordinate)) p.Glow_Offset.y = static_cast<float>(v);
             if (Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Offset Z"), v, number_kinds::Coordinate)) p.Glow_Offset.z = static_cast<float>(v);
             Read_D3DColor(Numbered_Key("Engine Point ", n, " Glow Color"), p.Glow_Colour);
-            Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Radius"), p.Glow_Radius, number_kinds::Extent);
+            // A negative glow radius draws the glow turned half a turn.
+            Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Radius"), p.Glow_Radius, number_kinds::Coordinate);
         }
 
         count = 0;
