@@ -7,6 +7,7 @@
 #include "campaign/campaign.h"
 #include "campaign/file_columns.h"
 #include "campaign/record_lists.h"
+#include "foundation/number_kinds.h"
 #include "foundation/save_stream.h"
 #include "foundation/utilities.h"
 #include "platform/sys/checked.h"
@@ -62,7 +63,7 @@ TCampaign_Location Read_Location(TSave_Reader& r) {
     l.Map_Number = Io_Read_Word(r);
     l.Map_Name = Io_Read_String(r);
     l.Map_Display_Name = Io_Read_String(r);
-    for (double* v : {&l.X, &l.Y, &l.Z}) *v = Io_Read_Real(r);
+    for (double* v : {&l.X, &l.Y, &l.Z}) *v = number_kinds::Coordinate.Hold(Io_Read_Real(r));
     return l;
 }
 
@@ -191,11 +192,18 @@ std::vector<TCommodity_Price> Read_Prices(TSave_Reader& r) {
 
 void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
     for (auto text : Definition_Texts) c.*text = Io_Read_String(r);
-    // The system's size and squares within the largest system, as its map file's size must be.
-    for (int32_t* v : {&c.System_Width, &c.System_Height, &c.Map_Square_Size, &c.Squares_Across, &c.Squares_Down})
+    // The system's size, its squares and the scaling factors held to their kinds, as the campaign's
+    // data file gives them; the count of squares within the largest system.
+    const auto held = [&](const TNumber_Bounds& kind) {
+        return static_cast<int32_t>(kind.Hold(static_cast<int32_t>(Io_Read_DWord(r))));
+    };
+    c.System_Width = held(number_kinds::System_Size);
+    c.System_Height = held(number_kinds::System_Size);
+    c.Map_Square_Size = held(number_kinds::Map_Square);
+    for (int32_t* v : {&c.Squares_Across, &c.Squares_Down})
         *v = std::clamp(static_cast<int32_t>(Io_Read_DWord(r)), 0, TOccupancy_Grid::Max_System_Size);
     for (double* v : {&c.Map_Scaling_Factor, &c.Weapon_Scaling_Factor, &c.Job_Time_Scaling_Factor})
-        *v = Io_Read_Real(r);
+        *v = number_kinds::Scale_Factor.Hold(Io_Read_Real(r));
     c.Starting_Player_Race = Io_Read_String(r);
     c.Races = Read_Races(r);
     c.Random_Speech_Check_Interval = static_cast<int32_t>(Io_Read_DWord(r));
@@ -212,8 +220,8 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
         for (bool* b : {&c.Collision_Source_Include_Hull, &c.Collision_Source_Include_Shields,
                         &c.Collision_Target_Include_Hull, &c.Collision_Target_Include_Shields})
             *b = Io_Read_Boolean(r);
-        c.Collision_Source_Amount_Factor = Io_Read_Real(r);
-        c.Collision_Target_Amount_Factor = Io_Read_Real(r);
+        c.Collision_Source_Amount_Factor = number_kinds::Any_Real.Hold(Io_Read_Real(r));
+        c.Collision_Target_Amount_Factor = number_kinds::Any_Real.Hold(Io_Read_Real(r));
     }
     c.Start_Location = Read_Location(r);
     const TCampaign_Location current = Read_Location(r);

@@ -39,6 +39,16 @@ std::string Number_Text(double v) {
     return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
+// -1 or 1 when Text is a number below or past Range (an infinity too), else 0.
+int Past_Range_Side(std::string_view text, const TNumber_Bounds& range) {
+    double value = 0;
+    switch (Read_Real_Text(text, value)) {
+        case TNumber_Reading::Held: return value < range.Lo ? -1 : value > range.Hi ? 1 : 0;
+        case TNumber_Reading::Outside: return platform::Trim(text).starts_with('-') ? -1 : 1;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 TNumber_Key_Recorder::TNumber_Key_Recorder() : outer_(current_recorder) { current_recorder = this; }
@@ -183,6 +193,11 @@ void TData_File_Loader::Mend_Number(TNumber_Reading reading, std::string_view te
                                     std::string_view negative) {
     // A number the type cannot hold reads as the field's default, not as Outside.
     if (reading == TNumber_Reading::Outside || reading == TNumber_Reading::No_Number) {
+        if (const int side = bounds.Past_To_Bound ? Past_Range_Side(text, range) : 0; side != 0) {
+            target = side < 0 ? bounds.Lo : bounds.Hi;
+            Number_Fault("Number out of range", text, key, Number_Text(target));
+            return true;
+        }
         Number_Fault(reading == TNumber_Reading::Outside ? "Number out of range" : "Not a number", text, key,
                      Number_Text(target));
         return;
@@ -214,7 +229,7 @@ bool TData_File_Loader::Read_Int(std::string_view key, int32_t& target, bool req
 }
 
 bool TData_File_Loader::Read_Real(std::string_view key, double& target, bool required) {
-    return Read_Number(key, TNumber_Type::Real, {}, target, required);
+    return Read_Number(key, TNumber_Type::Real, number_kinds::Any_Real, target, required);
 }
 
 bool TData_File_Loader::Read_Bounded(std::string_view key, int32_t& target, const TNumber_Bounds& bounds,

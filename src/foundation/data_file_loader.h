@@ -29,8 +29,10 @@
 // Numbers are read through the typed readers (Read_Word .. Read_Real, Read_Bounded). A text that
 // is no number the field can hold adds "Not a number "<text>" ..." (NaN too) or "Number out of
 // range "<text>" for <key> in record ...; read as <value>." (past its type's range, an infinity)
-// and leaves the field's default; a number the game cannot use (outside the bounds of its kind) is
-// named the same way and read as the nearest value allowed. An empty text reads as 0, unnamed.
+// and leaves the field's default (for money, a number past its type reads as the nearest bound); a
+// number the game cannot use (outside the bounds of its kind, foundation/number_kinds.h; a real of
+// no kind outside Any_Real) is named the same way and read as the nearest value allowed. An empty
+// text reads as 0, unnamed.
 
 #include <cstdint>
 #include <limits>
@@ -42,20 +44,13 @@
 
 #include "foundation/data_converters.h"
 #include "foundation/data_file_parser.h"
+#include "foundation/number_kinds.h"
 
 // The type a numeric field is read as.
 enum class TNumber_Type : uint8_t { Byte, Word, Integer, Real, Color };
 
-// The values a numeric field keeps as they stand: its type's range, narrowed by the bounds of its
-// kind. A value outside is read as the nearest bound, or as Outside when the kind gives one (where
-// the nearest bound would not work either). A colour's bounds hold for each of its three parts.
-struct TNumber_Bounds {
-    double Lo = -std::numeric_limits<double>::max();
-    double Hi = std::numeric_limits<double>::max();
-    std::optional<double> Outside = std::nullopt;
-};
-
-// A numeric field a loader asked for, present or not.
+// A numeric field a loader asked for, present or not; Bounds is its type's range narrowed by its
+// kind (a colour's for each of its three parts).
 struct TNumber_Key {
     std::string File;
     int32_t Record = 0;
@@ -142,6 +137,7 @@ protected:
     bool Read_Word(std::string_view key, uint16_t& target, bool required = true);
     bool Read_Byte(std::string_view key, uint8_t& target, bool required = true);
     bool Read_Int(std::string_view key, int32_t& target, bool required = true);
+    // Within number_kinds::Any_Real: no real of a data file is beyond what play keeps finite.
     bool Read_Real(std::string_view key, double& target, bool required = true);
     // "red,green,blue" as a window-system or a Direct3D colour; a part past a byte is named and read as 0.
     bool Read_Color(std::string_view key, uint32_t& target, bool required = true);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "foundation/number_kinds.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/random.h"
 #include "platform/sys/text.h"
@@ -59,10 +60,7 @@ int32_t Next_Counted_Number(int32_t& counter, int32_t start) {
 
 int32_t Hold_Counter(int32_t counter, int32_t start) { return std::max(counter, start); }
 
-double Held_Part(double value) {
-    constexpr double Most = std::numeric_limits<int32_t>::max() / 2;
-    return std::clamp(value, -Most, Most);
-}
+double Held_Part(double value) { return number_kinds::Any_Real.Hold(value); }
 
 TRect Make_Rect(int32_t left, int32_t top, int32_t right, int32_t bottom) { return TRect{left, top, right, bottom}; }
 

@@ -34,7 +34,8 @@ int32_t Next_Counted_Number(int32_t& counter, int32_t start);
 // A counter read from a save, held to Start .. the largest 32-bit value.
 int32_t Hold_Counter(int32_t counter, int32_t start);
 // One of two parts of a whole-number rating or a rate (a ship's own and its captain's), held to
-// half the 32-bit range: the two sum within 32 bits, and no rate drives a value beyond what a save holds.
+// half the 32-bit range (number_kinds::Any_Real, the bound of a data file's reals): the two sum
+// within 32 bits, and no rate drives a value beyond what a save holds.
 double Held_Part(double value);
 
 // Decimal text with "," between groups of three digits: -1234567 gives "-1,234,567".

@@ -95,10 +95,10 @@ private:
             Read_Int(p + " Max Time", s.Max_Time);
             double d = 0;
             if (Read_Bounded(p + " Min Distance", d, number_kinds::Coordinate))
-                s.Min_Distance = static_cast<float>(d * scale_);
+                s.Min_Distance = static_cast<float>(number_kinds::Coordinate.Hold(d * scale_));
             d = 0;
             if (Read_Bounded(p + " Max Distance", d, number_kinds::Coordinate))
-                s.Max_Distance = static_cast<float>(d * scale_);
+                s.Max_Distance = static_cast<float>(number_kinds::Coordinate.Hold(d * scale_));
             uint16_t used = 0;
             Read_Word(p + " Number Of Used Patterns", used);
             s.Used_Patterns.resize(static_cast<size_t>(Bounded(used)));

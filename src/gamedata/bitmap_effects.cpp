@@ -41,10 +41,11 @@ protected:
         Read_Str("Effect Name", e.Effect_Name);
         Read_Str("Bitmap Filename", e.Bitmap_Filename);
         Read_Str("Sound Filename", e.Sound_Filename);
-        Read_Real("Speed", e.Speed);
-        Read_Real("Turn Rate", e.Turn_Rate);
-        Read_Bounded("Width", e.Width, number_kinds::Extent);
-        Read_Bounded("Height", e.Height, number_kinds::Extent);
+        Read_Bounded("Speed", e.Speed, number_kinds::Speed);
+        Read_Bounded("Turn Rate", e.Turn_Rate, number_kinds::Turn_Rate);
+        // Signed as before: a negative width and height draw the sprite turned half a turn.
+        Read_Bounded("Width", e.Width, number_kinds::Coordinate);
+        Read_Bounded("Height", e.Height, number_kinds::Coordinate);
         if (Read_Word("Number Of Frames", e.Number_Of_Frames))
             e.Number_Of_Frames = static_cast<uint16_t>(Bounded(e.Number_Of_Frames));
         if (e.Number_Of_Frames == 0) return;

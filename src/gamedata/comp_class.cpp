@@ -92,11 +92,13 @@ private:
                 c.Target_Flags[static_cast<size_t>(type)] =
                     targets.find(platform::Lower_Case(Space_Object_Type_Name(type))) != std::string::npos;
         }
-        if (Read_Real("Weapon Damage Point Blank", c.Damage_Point_Blank)) c.Damage_Point_Blank *= Weapon_Scale;
+        // Scaled damage and range stay within their kinds, as a save holds them.
+        if (Read_Real("Weapon Damage Point Blank", c.Damage_Point_Blank))
+            c.Damage_Point_Blank = number_kinds::Any_Real.Hold(c.Damage_Point_Blank * Weapon_Scale);
         Read_Real("Weapon Damage Dec Per 10 Rng", c.Damage_Dec_Per_10);
         Read_Real("Weapon Damage Inc Per Level", c.Damage_Inc_Per_Level);
         if (Read_Bounded("Weapon Damage Maximum Range", c.Max_Range, number_kinds::Not_Negative))
-            c.Max_Range *= Weapon_Scale;
+            c.Max_Range = number_kinds::Not_Negative.Hold(c.Max_Range * Weapon_Scale);
         Get_Field("Weapon Damage Type", text, true);
         const auto damage = Match_Enum_Text(text, Damage_Type_Low, Damage_Type_High, Damage_Type_To_Str, Exact_Case);
         if (damage)

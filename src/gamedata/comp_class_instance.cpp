@@ -1,5 +1,6 @@
 #include "gamedata/comp_class_instance.h"
 
+#include "foundation/number_kinds.h"
 #include "foundation/utilities.h"
 #include "platform/sys/checked.h"
 
@@ -19,7 +20,8 @@ TComp_Level_Values Comp_Class_Level_Values(const TComp_Class& c, uint16_t min_le
         v.Credit_Value = platform::Saturated_Trunc<int32_t>(
             static_cast<double>(c.Base_Credit_Value) * (static_cast<double>(steps * c.Credit_Inc_Pct) + 100.0) / 100.0);
         v.Energy = platform::Saturated<int32_t>(steps * c.Energy_Inc_Per_Level + c.Energy_Consumption);
-        v.Damage_Point_Blank = static_cast<double>(steps) * c.Damage_Inc_Per_Level + c.Damage_Point_Blank;
+        v.Damage_Point_Blank =
+            number_kinds::Any_Real.Hold(static_cast<double>(steps) * c.Damage_Inc_Per_Level + c.Damage_Point_Blank);
     } else {
         v.Credit_Value = c.Base_Credit_Value;
         v.Energy = c.Energy_Consumption;

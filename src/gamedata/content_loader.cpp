@@ -1,7 +1,5 @@
 #include "gamedata/content_loader.h"
 
-#include <limits>
-
 #include "foundation/data_converters.h"
 #include "platform/sys/text.h"
 
@@ -19,26 +17,21 @@ bool TContent_File_Loader::Read_Str(std::string_view key, std::string& target, b
     return true;
 }
 
-namespace {
-
-constexpr TNumber_Bounds Not_Negative{0, std::numeric_limits<double>::max()};
-
-}  // namespace
-
 bool TContent_File_Loader::Read_Credits(std::string_view key, int32_t& target, bool required) {
     double value = target;
-    const bool found = Read_Number(key, TNumber_Type::Integer, Not_Negative, value, required, "credit value");
+    const bool found = Read_Number(key, TNumber_Type::Integer, number_kinds::Credits, value, required, "credit value");
     target = static_cast<int32_t>(value);
     return found;
 }
 
 bool TContent_File_Loader::Read_Price(std::string_view key, double& target, bool required) {
-    return Read_Number(key, TNumber_Type::Real, Not_Negative, target, required, "credit value");
+    return Read_Number(key, TNumber_Type::Real, number_kinds::Credits, target, required, "credit value");
 }
 
 bool TContent_File_Loader::Read_Percentage(std::string_view key, int32_t& target, bool required) {
     double value = target;
-    const bool found = Read_Number(key, TNumber_Type::Integer, Not_Negative, value, required, "percentage");
+    const bool found =
+        Read_Number(key, TNumber_Type::Integer, number_kinds::Not_Negative, value, required, "percentage");
     target = static_cast<int32_t>(value);
     return found;
 }

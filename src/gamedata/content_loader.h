@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <limits>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,37 +24,6 @@ struct TData_Record_Access {
     int32_t Bounded(int32_t count) const { return count < Field_Count ? count : Field_Count; }
 };
 
-// The kinds of numbers bounded where they are read (TData_File_Loader::Read_Bounded): a value
-// outside its kind's bounds is named and read as the nearest one allowed. Every other number is
-// read as its type holds it and held to its range where play uses it.
-namespace number_kinds {
-
-// A system's width or height: the occupancy grid holds up to 20,000. One outside is read as that
-// much, where every object of a system lies inside (the ship and the minds keep within the size).
-inline constexpr TNumber_Bounds System_Size{1, 20000, 20000};
-// The side of a square of the system map.
-inline constexpr TNumber_Bounds Map_Square{1, 20000};
-// A campaign's scaling factor (map places, weapons, job times): one outside is read as 1, no
-// scaling (0 or less gathers every place at one point and makes weapons heal).
-inline constexpr TNumber_Bounds Scale_Factor{0.01, 100, 1.0};
-// A place or an offset in space: within a million units, where a float still places it.
-inline constexpr TNumber_Bounds Coordinate{-1e6, 1e6};
-// A radius, a distance or a size in space.
-inline constexpr TNumber_Bounds Extent{0, 1e6};
-// A ship's top speed, acceleration or turn rate, per step: never below none.
-inline constexpr TNumber_Bounds Ship_Motion{0, 1000};
-// An amount never below none: a ship's tonnage, hull, crew, armour, shields and energy; a weapon's
-// range, reload and beam time; a mine's arming time.
-inline constexpr TNumber_Bounds Not_Negative{0, std::numeric_limits<double>::max()};
-// An arc in degrees, kept in tenths of a degree in a word.
-inline constexpr TNumber_Bounds Arc_Degrees{0, 6553.5};
-// A chance in per cent kept in a byte.
-inline constexpr TNumber_Bounds Byte_Chance{0, 255};
-// The side a mount faces, 1..4, or 0 for none.
-inline constexpr TNumber_Bounds Side_Facing{0, 4};
-
-}  // namespace number_kinds
-
 // Prefix + the number in decimal + Suffix: Numbered_Key("Race ", 2, " Allies List").
 std::string Numbered_Key(std::string_view prefix, int64_t number, std::string_view suffix);
 
@@ -68,7 +36,8 @@ public:
 
 protected:
     bool Read_Str(std::string_view key, std::string& target, bool required = true);
-    // A price: a negative one would pay the player for buying, so it is reported and read as 0.
+    // A price or a payment (number_kinds::Credits): a negative one would pay the player for buying,
+    // so it is reported and read as 0; one past 32 bits is reported and read as the most they hold.
     bool Read_Credits(std::string_view key, int32_t& target, bool required = true);
     // The same for a price with decimals (a price per unit).
     bool Read_Price(std::string_view key, double& target, bool required = true);

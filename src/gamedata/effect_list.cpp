@@ -60,8 +60,8 @@ bool TEffect_List::Load(TSave_Reader& stream) {
     for (uint16_t i = 0; i < count; ++i) {
         TEffect_Entry e;
         e.Type = Io_Read_Byte(stream);
-        e.Base_Amount = Io_Read_Real(stream);
-        e.Amount_Per_Level = Io_Read_Real(stream);
+        e.Base_Amount = number_kinds::Any_Real.Hold(Io_Read_Real(stream));
+        e.Amount_Per_Level = number_kinds::Any_Real.Hold(Io_Read_Real(stream));
         fresh.push_back(e);
     }
     entries_ = std::move(fresh);

@@ -47,7 +47,7 @@ protected:
         Read_Word("Inc Chance Per Difficulty", j.Inc_Chance_Per_Difficulty);
         Read_Str("Job Portrait Type", j.Portrait_Type);
         Read_Str("Job Portrait Param", j.Portrait_Param);
-        Read_Word("Job List Display Height", j.List_Display_Height);
+        Read_Bounded("Job List Display Height", j.List_Display_Height, number_kinds::Job_Row_Height);
 
         uint16_t descriptions = 0;
         Read_Word("Number of Job Descriptions", descriptions);

@@ -68,9 +68,9 @@ protected:
         using number_kinds::Not_Negative;
         Read_Bounded("Base Hull Tonnage", c.Hull_Tonnage, Not_Negative);
         Read_Bounded("Base Cargo Hold Tonnage", c.Cargo_Hold_Tonnage, Not_Negative);
-        Read_Bounded("Base Maximum Speed", c.Maximum_Speed, number_kinds::Ship_Motion);
-        Read_Bounded("Base Acceleration", c.Acceleration, number_kinds::Ship_Motion);
-        Read_Bounded("Base Turn Rate", c.Turn_Rate, number_kinds::Ship_Motion);
+        Read_Bounded("Base Maximum Speed", c.Maximum_Speed, number_kinds::Speed);
+        Read_Bounded("Base Acceleration", c.Acceleration, number_kinds::Speed);
+        Read_Bounded("Base Turn Rate", c.Turn_Rate, number_kinds::Turn_Rate);
         Read_Bounded("Base Crew Compliment", c.Crew_Complement, Not_Negative);
         Read_Bounded("Base Hull", c.Hull, Not_Negative);
         for (int f = 1; f <= 4; ++f)

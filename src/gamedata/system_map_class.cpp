@@ -24,9 +24,10 @@ protected:
     }
 
 private:
+    // Within its kind as read and as scaled: a save holds the scaled place to the same bounds.
     bool Read_Scaled(std::string_view key, double& target, TNumber_Bounds kind = number_kinds::Coordinate) {
         if (!Read_Bounded(key, target, kind)) return false;
-        target *= Scale;
+        target = kind.Hold(target * Scale);
         return true;
     }
 
@@ -64,7 +65,7 @@ private:
         Read_Str("Type", o->Type);
         Read_Str("Position", o->Position_Mode);
         Read_Str("Offset Name", o->Offset_Object_Name);
-        Read_Scaled("Offset Radius", o->Offset_Radius, number_kinds::Extent);
+        Read_Scaled("Offset Radius", o->Offset_Radius);  // a ring: the sign does not matter
         Read_Scaled("Starting X", o->Starting_X);
         Read_Scaled("Starting Y", o->Starting_Y);
         Read_Scaled("Starting Z", o->Starting_Z);

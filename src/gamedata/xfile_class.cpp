@@ -26,11 +26,12 @@ void Write_Triple(TSave_Writer& stream, const TXFile_Triple& t) {
     Io_Write_Real(stream, t.Z);
 }
 
+// Held to number_kinds::Coordinate, as the data file's triples are.
 TXFile_Triple Read_Triple(TSave_Reader& stream) {
     TXFile_Triple t;
-    t.X = Io_Read_Real(stream);
-    t.Y = Io_Read_Real(stream);
-    t.Z = Io_Read_Real(stream);
+    t.X = number_kinds::Coordinate.Hold(Io_Read_Real(stream));
+    t.Y = number_kinds::Coordinate.Hold(Io_Read_Real(stream));
+    t.Z = number_kinds::Coordinate.Hold(Io_Read_Real(stream));
     return t;
 }
 
@@ -52,7 +53,7 @@ protected:
         Read_Triple_Keys("Starting Scale ", d->Starting_Scale);
         Read_Triple_Keys("Starting Position Offset ", d->Starting_Offset);
         Read_Triple_Keys("Continual Rotation Vector ", d->Rotation_Axis);
-        Read_Real("Continual Rotation Speed", d->Rotation_Speed);
+        Read_Bounded("Continual Rotation Speed", d->Rotation_Speed, number_kinds::Spin);
         Read_D3DColor("Star Glow Color", d->Star_Glow_Colour);
         Read_D3DColor("Firing Flash Color", d->Firing_Flash_Colour);
         Read_Str("Explosion Effect", d->Explosion_Effect);
@@ -87,7 +88,8 @@ protected:
             if (Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Offset Z"), v, number_kinds::Coordinate))
                 p.Glow_Offset.z = static_cast<float>(v);
             Read_D3DColor(Numbered_Key("Engine Point ", n, " Glow Color"), p.Glow_Colour);
-            Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Radius"), p.Glow_Radius, number_kinds::Extent);
+            // A negative glow radius draws the glow turned half a turn.
+            Read_Bounded(Numbered_Key("Engine Point ", n, " Glow Radius"), p.Glow_Radius, number_kinds::Coordinate);
         }
 
         count = 0;
@@ -165,17 +167,17 @@ bool TClass_XFile::Load(TSave_Reader& stream) {
     d.XFile = Io_Read_String(stream);
     d.Override_Texture = Io_Read_String(stream);
     d.Transparent_Texture = Io_Read_String(stream);
-    d.Base_Model_Radius = Io_Read_Real(stream);
+    d.Base_Model_Radius = number_kinds::Extent.Hold(Io_Read_Real(stream));
     d.Starting_Rotate = Read_Triple(stream);
     d.Starting_Scale = Read_Triple(stream);
     d.Starting_Offset = Read_Triple(stream);
     d.Rotation_Axis = Read_Triple(stream);
-    d.Rotation_Speed = Io_Read_Real(stream);
+    d.Rotation_Speed = number_kinds::Spin.Hold(Io_Read_Real(stream));
     d.Star_Glow_Colour = Io_Read_D3DColor(stream);
     d.Firing_Flash_Colour = Io_Read_D3DColor(stream);
     d.Explosion_Effect = Io_Read_String(stream);
     d.Explosion_Centre_Colour = Io_Read_D3DColor(stream);
-    d.Explosion_Radius = Io_Read_Real(stream);
+    d.Explosion_Radius = number_kinds::Extent.Hold(Io_Read_Real(stream));
     // Points are appended as they are read, so a count beyond the stream ends in a read failure
     // before anything large is allocated.
     for (uint16_t n = Io_Read_Word(stream); n > 0; --n) {
@@ -190,9 +192,11 @@ bool TClass_XFile::Load(TSave_Reader& stream) {
         TEngine_Point p;
         const TXFile_Triple t = Read_Triple(stream);
         p.X = t.X, p.Y = t.Y, p.Z = t.Z;
-        p.Glow_Offset = Io_Read_Vector(stream);
+        const TD3DVector offset = Io_Read_Vector(stream);
+        const auto held = [](float part) { return static_cast<float>(number_kinds::Coordinate.Hold(part)); };
+        p.Glow_Offset = TD3DVector{held(offset.x), held(offset.y), held(offset.z)};
         p.Glow_Colour = Io_Read_D3DColor(stream);
-        p.Glow_Radius = Io_Read_Real(stream);
+        p.Glow_Radius = number_kinds::Coordinate.Hold(Io_Read_Real(stream));
         d.Engine_Points.push_back(p);
     }
     for (uint16_t n = Io_Read_Word(stream); n > 0; --n) d.Lights.push_back(Read_Triple(stream));

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "campaign_fixture.h"
 #include "campaign_layout.h"
@@ -309,24 +313,73 @@ TEST_F(Campaign_File_Test, EveryCutShortFileIsRefused) {
     EXPECT_EQ(campaign.Available_Jobs.size(), 2u);  // the board is not part of the file
 }
 
-// The system's size and squares as a damaged file may hold them load within the largest system
-// (the dust, stars and background grid are laid over that size): in range as they were.
-TEST_F(Campaign_File_Test, The_Systems_Size_And_Squares_Load_Within_The_Largest_System) {
+// The system's size, its squares and the scaling factors as a damaged file may hold them load as the
+// campaign's data file reads them (a size outside 1..20000 as 20000, a square size below 1 as 1, a
+// factor outside 0.01..100 as 1), the count of squares within the largest system, and a place of
+// the player within a million units: in range as they were.
+TEST_F(Campaign_File_Test, The_Systems_Size_Squares_Factors_And_Places_Load_As_The_Data_File_Reads_Them) {
+    // Each row's At sets its field to a value, or only reads it given NaN.
+    const auto whole = [](int32_t& field, double v) {
+        if (!std::isnan(v)) field = static_cast<int32_t>(v);
+        return double(field);
+    };
+    const auto real = [](double& field, double v) {
+        if (!std::isnan(v)) field = v;
+        return field;
+    };
+    constexpr double Lowest = INT32_MIN, Highest = INT32_MAX;
     const struct {
-        int32_t saved, loaded;
-    } cases[] = {{INT32_MIN, 0}, {-1, 0}, {1500, 1500}, {20000, 20000}, {20001, 20000}, {INT32_MAX, 20000}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.saved);
-        TCampaign written;
-        Fill_Fixture_Campaign(written);
-        written.System_Width = written.System_Height = written.Map_Square_Size = c.saved;
-        written.Squares_Across = written.Squares_Down = c.saved;
-        TCampaign read;
-        Read_Campaign_File(read, Campaign_File_Bytes(written));
-        for (int32_t v : {read.System_Width, read.System_Height, read.Map_Square_Size, read.Squares_Across,
-                          read.Squares_Down})
-            EXPECT_EQ(v, c.loaded);
+        const char* field;
+        std::function<double(TCampaign&, double)> at;
+        std::vector<std::pair<double, double>> saved_loaded;
+    } rows[] = {
+        {"System_Width", [&](TCampaign& c, double v) { return whole(c.System_Width, v); },
+         {{Lowest, 20000}, {-1, 20000}, {0, 20000}, {1, 1}, {1500, 1500}, {20000, 20000}, {20001, 20000},
+          {Highest, 20000}}},
+        {"System_Height", [&](TCampaign& c, double v) { return whole(c.System_Height, v); },
+         {{-1, 20000}, {0, 20000}, {1, 1}, {20000, 20000}, {20001, 20000}}},
+        {"Map_Square_Size", [&](TCampaign& c, double v) { return whole(c.Map_Square_Size, v); },
+         {{Lowest, 1}, {-1, 1}, {0, 1}, {1, 1}, {20000, 20000}, {20001, 20000}, {Highest, 20000}}},
+        {"Squares_Across", [&](TCampaign& c, double v) { return whole(c.Squares_Across, v); },
+         {{Lowest, 0}, {-1, 0}, {0, 0}, {1500, 1500}, {20000, 20000}, {20001, 20000}, {Highest, 20000}}},
+        {"Squares_Down", [&](TCampaign& c, double v) { return whole(c.Squares_Down, v); },
+         {{-1, 0}, {20001, 20000}}},
+        {"Map_Scaling_Factor", [&](TCampaign& c, double v) { return real(c.Map_Scaling_Factor, v); },
+         {{-1e308, 1}, {0, 1}, {0.0099, 1}, {0.01, 0.01}, {2, 2}, {100, 100}, {100.01, 1}, {3.4e38, 1}, {1e39, 1},
+          {1e308, 1}}},
+        {"Weapon_Scaling_Factor", [&](TCampaign& c, double v) { return real(c.Weapon_Scaling_Factor, v); },
+         {{0, 1}, {0.01, 0.01}, {100, 100}, {1e308, 1}}},
+        {"Job_Time_Scaling_Factor", [&](TCampaign& c, double v) { return real(c.Job_Time_Scaling_Factor, v); },
+         {{-1, 1}, {8, 8}, {1e39, 1}}},
+        {"Start_Location.X", [&](TCampaign& c, double v) { return real(c.Start_Location.X, v); },
+         {{-3.4e38, -1e6}, {-1e6, -1e6}, {250.5, 250.5}, {1e6, 1e6}, {1000001, 1e6}, {3.4e38, 1e6}}},
+        {"Start_Location.Z", [&](TCampaign& c, double v) { return real(c.Start_Location.Z, v); },
+         {{-1e308, -1e6}, {1e308, 1e6}}},
+        // Where a jump through a warp point leaves the ship.
+        {"a connection's destination",
+         [&](TCampaign& c, double v) { return real(c.Maps[0].Connections[0].Destination_X, v); },
+         {{3.4e38, 1e6}, {50, 50}, {-1e39, -1e6}}},
+    };
+    for (const auto& row : rows) {
+        for (const auto& [saved, loaded] : row.saved_loaded) {
+            SCOPED_TRACE(std::string(row.field) + " saved as " + testing::PrintToString(saved));
+            TCampaign written;
+            Fill_Fixture_Campaign(written);
+            row.at(written, saved);
+            TCampaign read;
+            Read_Campaign_File(read, Campaign_File_Bytes(written));
+            EXPECT_EQ(row.at(read, std::nan("")), loaded);
+        }
     }
+    // The player's current place too.
+    TCampaign written;
+    Fill_Fixture_Campaign(written);
+    written.Set_Current_Location(1, written.Current_Map_Name, written.Current_Map_Display_Name, 3.4e38, -1e308, 7);
+    TCampaign read;
+    Read_Campaign_File(read, Campaign_File_Bytes(written));
+    EXPECT_EQ(read.Current_X, 1e6);
+    EXPECT_EQ(read.Current_Y, -1e6);
+    EXPECT_EQ(read.Current_Z, 7);
 }
 
 TEST_F(Campaign_File_Test, AListBeyondAWordMakesTheSaveFail) {

@@ -149,7 +149,7 @@ TEST(EffectList, SaveAndLoadKeepEntriesInOrder) {
     TEffect_List list;
     list.Add({10, 1.5, 0.25});
     list.Add({0, 0, 0});
-    list.Add({53, -2, 1e10});
+    list.Add({53, -2, 1e9});
     TSave_Writer writer = TSave_Writer::In_Memory();
     Cipher_Begin_Write(writer);
     EXPECT_TRUE(list.Save(writer));

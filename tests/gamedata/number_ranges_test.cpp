@@ -1,19 +1,24 @@
 // The numbers of the campaign's data files that reach credits, prices, percentages of prices,
 // sizes and counts, each read through its real loader at four values: negative, zero, its
-// largest and one past it. A value the field cannot hold, or a negative price, is named.
+// largest and one past it. A value the field cannot hold, or a negative price, is named; a price or
+// a payment past 32 bits is read as the most they hold.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "gamedata/bitmap_effects.h"
 #include "gamedata/campaign_class.h"
 #include "gamedata/character_class.h"
 #include "gamedata/comp_class.h"
 #include "gamedata/job_class.h"
 #include "gamedata/ship_class.h"
 #include "gamedata/store_class.h"
+#include "gamedata/system_map_class.h"
+#include "gamedata/xfile_class.h"
 #include "platform/sys/dialogs.h"
 #include "support/temp_folder.h"
 
@@ -73,11 +78,13 @@ Loader Components(T TComp_Class::*field) {
     };
 }
 
-Loader Characters(int32_t TCharacter_Class::*field) {
+template <typename T>
+Loader Characters(T TCharacter_Class::*field) {
     return Reported(Load_Character_Class, [field] { return double((*Character_Class).*field); }, Free_Character_Class);
 }
 
-Loader Jobs(int32_t TJob_Class::*field) {
+template <typename T>
+Loader Jobs(T TJob_Class::*field) {
     return Reported(Load_Job_Classes, [field] { return double(Job_Classes[1].*field); }, Free_Job_Classes);
 }
 
@@ -97,6 +104,40 @@ Loader Campaign(T TClass_Campaign::*field) {
     };
 }
 
+// A component class file read with a weapon scaling factor.
+Loader Scaled_Components(double TComp_Class::*field, double weapon_scale) {
+    return [=](const std::string& file, platform::TRecording_Dialog_Service&) {
+        TComp_Class_List list;
+        Loaded loaded;
+        list.Load(file, &loaded.lines, weapon_scale);
+        loaded.value = list.Get(1) ? list.Get(1)->*field : -999;
+        return loaded;
+    };
+}
+
+Loader Bitmaps(double TBitmap_Effect::*field) {
+    return Reported(
+        Load_Bitmap_Effects_From_Path,
+        [field] { return Get_Bitmap_Effect(1) ? Get_Bitmap_Effect(1)->*field : -999; }, Free_Bitmap_Effects);
+}
+
+Loader XFiles(std::function<double(const TClass_XFile&)> get) {
+    return [get](const std::string& file, platform::TRecording_Dialog_Service& dialogs) {
+        TClass_XFile_List list;
+        list.Load_From_File(file);
+        return Loaded{list.Get(1) ? get(*list.Get(1)) : -999, Shown_Lines(dialogs)};
+    };
+}
+
+// The first object of a system map read with a map scaling factor.
+Loader Map_Objects(double TClass_Map_Object::*field, double scale = 1.0) {
+    return [=](const std::string& file, platform::TRecording_Dialog_Service& dialogs) {
+        TClass_Map map;
+        map.Load(file, scale);
+        return Loaded{map.Get_Object(1) ? map.Get_Object(1)->*field : -999, Shown_Lines(dialogs)};
+    };
+}
+
 Loader Campaign_Fee() {
     return [](const std::string& file, platform::TRecording_Dialog_Service& dialogs) {
         TClass_Campaign campaign;
@@ -105,6 +146,11 @@ Loader Campaign_Fee() {
         return Loaded{amounts.Count() == 1 ? double(amounts[1]) : -999, Shown_Lines(dialogs)};
     };
 }
+
+const char* const Weapon_Record = "Class Name := W\nRestriction Type := None\nWeapon Type := Bolt\n";
+const char* const Bitmap_Record = "Effect Type := Explosion\n";
+const char* const XFile_Record = "Name := M\n";
+const char* const Planet_Record = "Name := S\nNumber of Entrances := 0\n\nObj Name := P\nType := planet\n";
 
 struct Field {
     const char* key;
@@ -121,15 +167,15 @@ constexpr double Int_Max = 2147483647.0;
 
 TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
     const Field fields[] = {
-        // Repair prices per point: never below 0; any size, the repair's cost is capped.
+        // Repair prices per point: never below 0, and one past 32 bits is the most they hold.
         {"Hull Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Hull_Repair_Cost_Per_Unit), "2147483647", 0, 0,
-         Int_Max, Int_Max + 1, true, false},
+         Int_Max, Int_Max, true},
         {"Energy Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Energy_Repair_Cost_Per_Unit), "2147483647", 0, 0,
-         Int_Max, Int_Max + 1, true, false},
+         Int_Max, Int_Max, true},
         {"Crew Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Crew_Repair_Cost_Per_Unit), "2147483647", 0, 0,
-         Int_Max, Int_Max + 1, true, false},
+         Int_Max, Int_Max, true},
         {"Cargo Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Cargo_Repair_Cost_Per_Unit), "2147483647", 0, 0,
-         Int_Max, Int_Max + 1, true, false},
+         Int_Max, Int_Max, true},
         // Price percentages are words: -1 is none.
         {"Buy Cost Modifier Percentage Min", Store_Record, Stores_Int(&TStore_Class::Buy_Cost_Modifier_Pct_Min), "65535", 0,
          0, 65535, 0, true},
@@ -145,8 +191,8 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
         {"Comp Max Level Ship Level Offset", Store_Record, Stores_Int(&TStore_Class::Comp_Max_Level_Ship_Level_Offset),
          "2147483647", -1, 0, Int_Max, 0, false},
 
-        {"Base Credit Value", Component_Record, Components(&TComp_Class::Base_Credit_Value), "2147483647", 0, 0, Int_Max, 0,
-         true},
+        {"Base Credit Value", Component_Record, Components(&TComp_Class::Base_Credit_Value), "2147483647", 0, 0,
+         Int_Max, Int_Max, true},
         {"Credit Value Inc Pct Per Level", Component_Record, Components(&TComp_Class::Credit_Inc_Pct), "2147483647", 0, 0,
          Int_Max, 0, true},
         {"Tonnage Space Taken", Component_Record, Components(&TComp_Class::Tonnage), "65535", 0, 0, 65535, 0, true},
@@ -158,22 +204,22 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
         {"Level Minimum", Component_Record, Components(&TComp_Class::Level_Minimum), "65535", 0, 0, 65535, 0, true},
 
         {"Starting Credits", Character_Record, Characters(&TCharacter_Class::Starting_Credits), "2147483647", 0, 0, Int_Max,
-         0, true},
+         Int_Max, true},
 
-        {"Job Min Value", Job_Record, Jobs(&TJob_Class::Min_Value), "2147483647", 0, 0, Int_Max, 0, true},
-        {"Job Max Value", Job_Record, Jobs(&TJob_Class::Max_Value), "2147483647", 0, 0, Int_Max, 0, true},
+        {"Job Min Value", Job_Record, Jobs(&TJob_Class::Min_Value), "2147483647", 0, 0, Int_Max, Int_Max, true},
+        {"Job Max Value", Job_Record, Jobs(&TJob_Class::Max_Value), "2147483647", 0, 0, Int_Max, Int_Max, true},
         // No part of a job's payment: a plain whole number, read as it stands.
         {"Job Value Increase Per System Distance", Job_Record, Jobs(&TJob_Class::Value_Increase_Per_Distance), "2147483647",
          -1, 0, Int_Max, 0, false},
-        {"Job Failure Cost", Job_Record, Jobs(&TJob_Class::Failure_Cost), "2147483647", 0, 0, Int_Max, 0, true},
+        {"Job Failure Cost", Job_Record, Jobs(&TJob_Class::Failure_Cost), "2147483647", 0, 0, Int_Max, Int_Max, true},
 
-        {"Ship Buy Credit Value", Ship_Record, Ships(&TClass_Starting_Player_Ship::Buy_Value), "2147483647", 0, 0, Int_Max, 0,
-         true},
+        {"Ship Buy Credit Value", Ship_Record, Ships(&TClass_Starting_Player_Ship::Buy_Value), "2147483647", 0, 0,
+         Int_Max, Int_Max, true},
         // A trade-in value below 0 only makes the exchange dearer: kept signed.
         {"Ship Sell Credit Value", Ship_Record, Ships(&TClass_Starting_Player_Ship::Sell_Value), "2147483647", -1, 0,
          Int_Max, 0, false},
 
-        {"Restricted Site 1 Amount", Campaign_Site_Record, Campaign_Fee(), "2147483647", 0, 0, Int_Max, 0, true},
+        {"Restricted Site 1 Amount", Campaign_Site_Record, Campaign_Fee(), "2147483647", 0, 0, Int_Max, Int_Max, true},
     };
     test_support::Temp_Folder folder;
     int file_number = 0;
@@ -251,6 +297,155 @@ TEST(DataFileNumbers, AValueThatMakesTheGameUnplayableIsNamedAndReadAsOneThatWor
             if (line.find("\"" + std::string(c.text) + "\" for " + c.key + " in record") != std::string::npos) ++naming;
         EXPECT_EQ(naming, c.named ? 1 : 0) << testing::PrintToString(loaded.lines);
     }
+}
+
+
+// One case of the kinds' table: Text for Key in a one-record file (Record before it), read through
+// its loader, is read as Expected, and named or not.
+struct Read_Case {
+    const char* key;
+    const char* record;
+    Loader load;
+    std::string text;
+    double expected;
+    bool named;
+};
+
+template <size_t N>
+void Expect_Each_Read(const Read_Case (&cases)[N]) {
+    test_support::Temp_Folder folder;
+    int file_number = 0;
+    for (const Read_Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " := " + c.text);
+        platform::TRecording_Dialog_Service dialogs;
+        platform::Scoped_Dialog_Service installed{dialogs};
+        const std::string file = folder
+                                     .Write("k" + std::to_string(++file_number) + ".txt",
+                                            std::string("*BEGIN*\n\n\n") + c.record + c.key + " := " + c.text +
+                                                "\n*END*\n")
+                                     .string();
+        const Loaded loaded = c.load(file, dialogs);
+        EXPECT_EQ(loaded.value, c.expected);
+        int naming = 0;
+        for (const std::string& line : loaded.lines)
+            if (line.find("\"" + c.text + "\" for " + c.key + " in record") != std::string::npos) ++naming;
+        EXPECT_EQ(naming, c.named ? 1 : 0) << testing::PrintToString(loaded.lines);
+    }
+}
+
+constexpr double Turn = 2.0 * std::numbers::pi;
+constexpr double Half = 1073741823;  // half the 32-bit range
+
+// Each kind at its bounds and one past them, through a real loader: a value within reads as it
+// stands, one past is named and read as the bound (or as the kind's value for outside).
+TEST(DataFileNumbers, EachKindKeepsItsBoundsAndReadsOnePastAsTheBound) {
+    const Read_Case cases[] = {
+        // A system's size: 1..20000, outside as 20000.
+        {"Map Size Width", "", Campaign(&TClass_Campaign::Map_Size_Width), "1", 1, false},
+        {"Map Size Height", "", Campaign(&TClass_Campaign::Map_Size_Height), "20000", 20000, false},
+        {"Map Size Height", "", Campaign(&TClass_Campaign::Map_Size_Height), "20001", 20000, true},
+        // A map square: 1..20000.
+        {"Map Square Size", "", Campaign(&TClass_Campaign::Map_Square_Size), "1", 1, false},
+        {"Map Square Size", "", Campaign(&TClass_Campaign::Map_Square_Size), "20000", 20000, false},
+        {"Map Square Size", "", Campaign(&TClass_Campaign::Map_Square_Size), "20001", 20000, true},
+        // A scaling factor: 0.01..100, outside as 1.
+        {"Map Scaling Factor", "", Campaign(&TClass_Campaign::Map_Scaling_Factor), "0.01", 0.01, false},
+        {"Map Scaling Factor", "", Campaign(&TClass_Campaign::Map_Scaling_Factor), "0.0099", 1, true},
+        {"Weapon Scaling Factor", "", Campaign(&TClass_Campaign::Weapon_Scaling_Factor), "100", 100, false},
+        {"Weapon Scaling Factor", "", Campaign(&TClass_Campaign::Weapon_Scaling_Factor), "100.01", 1, true},
+        {"Job Time Scaling Factor", "", Campaign(&TClass_Campaign::Job_Time_Scaling_Factor), "3.4e38", 1, true},
+        // A place: within a million units, scaled or not.
+        {"Starting X", Planet_Record, Map_Objects(&TClass_Map_Object::Starting_X), "1000000", 1e6, false},
+        {"Starting X", Planet_Record, Map_Objects(&TClass_Map_Object::Starting_X), "1000001", 1e6, true},
+        {"Starting Y", Planet_Record, Map_Objects(&TClass_Map_Object::Starting_Y), "-1000000", -1e6, false},
+        {"Starting Y", Planet_Record, Map_Objects(&TClass_Map_Object::Starting_Y), "-1000001", -1e6, true},
+        {"Starting Z", Planet_Record, Map_Objects(&TClass_Map_Object::Starting_Z, 2.0), "250", 500, false},
+        {"Starting Z", Planet_Record, Map_Objects(&TClass_Map_Object::Starting_Z, 2.0), "600000", 1e6, false},
+        // A ring's radius places on the same ring either side: read as it stands.
+        {"Offset Radius", Planet_Record, Map_Objects(&TClass_Map_Object::Offset_Radius), "-300", -300, false},
+        {"Offset Radius", Planet_Record, Map_Objects(&TClass_Map_Object::Offset_Radius, 2.0), "-300", -600, false},
+        {"Offset Radius", Planet_Record, Map_Objects(&TClass_Map_Object::Offset_Radius), "-1000001", -1e6, true},
+        // A distance or size: 0..a million.
+        {"Landing Distance", Planet_Record, Map_Objects(&TClass_Map_Object::Landing_Distance), "0", 0, false},
+        {"Landing Distance", Planet_Record, Map_Objects(&TClass_Map_Object::Landing_Distance), "-1", 0, true},
+        {"Landing Distance", Planet_Record, Map_Objects(&TClass_Map_Object::Landing_Distance), "1000000", 1e6, false},
+        {"Landing Distance", Planet_Record, Map_Objects(&TClass_Map_Object::Landing_Distance), "1000001", 1e6, true},
+        // A sprite's size and a glow's radius keep their sign, as they did.
+        {"Width", Bitmap_Record, Bitmaps(&TBitmap_Effect::Width), "-10", -10, false},
+        {"Height", Bitmap_Record, Bitmaps(&TBitmap_Effect::Height), "-12.5", -12.5, false},
+        {"Engine Point 1 Glow Radius", "Name := M\nNumber Of Engine Points := 1\n",
+         XFiles([](const TClass_XFile& d) { return d.Engine_Points.at(0).Glow_Radius; }), "-2", -2, false},
+        // A speed or acceleration: 0..1000 a step, from a ship class and from a shot's effect alike.
+        {"Base Maximum Speed", Ship_Record, Ships(&TClass_Starting_Player_Ship::Maximum_Speed), "1000", 1000, false},
+        {"Base Maximum Speed", Ship_Record, Ships(&TClass_Starting_Player_Ship::Maximum_Speed), "1000.5", 1000, true},
+        {"Base Acceleration", Ship_Record, Ships(&TClass_Starting_Player_Ship::Acceleration), "-0.01", 0, true},
+        {"Speed", Bitmap_Record, Bitmaps(&TBitmap_Effect::Speed), "1000", 1000, false},
+        {"Speed", Bitmap_Record, Bitmaps(&TBitmap_Effect::Speed), "1e308", 1000, true},
+        // A turn rate: 0..a whole turn a step, as a save holds it.
+        {"Base Turn Rate", Ship_Record, Ships(&TClass_Starting_Player_Ship::Turn_Rate), "6.283185307179586", Turn,
+         false},
+        {"Base Turn Rate", Ship_Record, Ships(&TClass_Starting_Player_Ship::Turn_Rate), "6.3", Turn, true},
+        {"Base Turn Rate", Ship_Record, Ships(&TClass_Starting_Player_Ship::Turn_Rate), "1000", Turn, true},
+        {"Turn Rate", Bitmap_Record, Bitmaps(&TBitmap_Effect::Turn_Rate), "-1", 0, true},
+        // A spin: a whole turn a step either way.
+        {"Continual Rotation Speed", XFile_Record, XFiles([](const TClass_XFile& d) { return d.Rotation_Speed; }),
+         "-6.283185307179586", -Turn, false},
+        {"Continual Rotation Speed", XFile_Record, XFiles([](const TClass_XFile& d) { return d.Rotation_Speed; }),
+         "6.3", Turn, true},
+        {"Continual Rotation Speed", XFile_Record, XFiles([](const TClass_XFile& d) { return d.Rotation_Speed; }),
+         "1e308", Turn, true},
+        // A real of no other kind: half the 32-bit range.
+        {"Base Hull Regeneration Rate Per Second", Character_Record,
+         Characters(&TCharacter_Class::Base_Hull_Regeneration), "1073741823", Half, false},
+        {"Base Armor Regeneration Rate Per Second", Character_Record,
+         Characters(&TCharacter_Class::Base_Armor_Regeneration), "1073741824", Half, true},
+        {"Base Shields Regeneration Rate Per Second", Character_Record,
+         Characters(&TCharacter_Class::Base_Shields_Regeneration), "-1073741824", -Half, true},
+        {"Base Energy Regeneration Rate Per Second", Character_Record,
+         Characters(&TCharacter_Class::Base_Energy_Regeneration), "1e308", Half, true},
+        // A weapon's damage is scaled within the same bound.
+        {"Weapon Damage Point Blank", Weapon_Record, Scaled_Components(&TComp_Class::Damage_Point_Blank, 2.0),
+         "536870911", 1073741822, false},
+        {"Weapon Damage Point Blank", Weapon_Record, Scaled_Components(&TComp_Class::Damage_Point_Blank, 2.0),
+         "1e308", Half, true},
+        {"Weapon Damage Maximum Range", Weapon_Record, Scaled_Components(&TComp_Class::Max_Range, 100.0),
+         "1e308", Int_Max, true},
+        // Money: 0..the most 32 bits hold, and one past them (a whole number or not) as that most.
+        {"Base Credit Value", Component_Record, Components(&TComp_Class::Base_Credit_Value), "1e308", Int_Max, true},
+        {"Base Credit Value", Component_Record, Components(&TComp_Class::Base_Credit_Value), "99999999999999999999",
+         Int_Max, true},
+        {"Base Credit Value", Component_Record, Components(&TComp_Class::Base_Credit_Value), "-2147483649", 0, true},
+        {"Job Min Value", Job_Record, Jobs(&TJob_Class::Min_Value), "2147483648", Int_Max, true},
+        {"Hull Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Hull_Repair_Cost_Per_Unit), "1e308", Int_Max,
+         true},
+        // A row of the job board: from one that holds its tick box to the list's height.
+        {"Job List Display Height", Job_Record, Jobs(&TJob_Class::List_Display_Height), "41", 41, false},
+        {"Job List Display Height", Job_Record, Jobs(&TJob_Class::List_Display_Height), "40", 41, true},
+        {"Job List Display Height", Job_Record, Jobs(&TJob_Class::List_Display_Height), "376", 376, false},
+        {"Job List Display Height", Job_Record, Jobs(&TJob_Class::List_Display_Height), "377", 376, true},
+        {"Job List Display Height", Job_Record, Jobs(&TJob_Class::List_Display_Height), "65535", 376, true},
+        // An arc in degrees, kept in tenths in a word.
+        {"Firing Point 1 Arc Start", "Name := M\nNumber Of Firing Points := 1\n",
+         XFiles([](const TClass_XFile& d) { return d.Firing_Points.at(0).Arc_Start; }), "6553.5", 65535, false},
+        {"Firing Point 1 Arc End", "Name := M\nNumber Of Firing Points := 1\n",
+         XFiles([](const TClass_XFile& d) { return d.Firing_Points.at(0).Arc_End; }), "6553.6", 65535, true},
+    };
+    Expect_Each_Read(cases);
+}
+
+// A text that is no number the field can hold is named and keeps the field's default, which for
+// these fields is not 0.
+TEST(DataFileNumbers, AnUnreadableValueKeepsTheFieldsDefault) {
+    const Read_Case cases[] = {
+        {"Map Size Width", "", Campaign(&TClass_Campaign::Map_Size_Width), "wide", 1000, true},
+        {"Map Square Size", "", Campaign(&TClass_Campaign::Map_Square_Size), "NaN", 10, true},
+        {"Map Scaling Factor", "", Campaign(&TClass_Campaign::Map_Scaling_Factor), "1e999", 1, true},
+        {"Job List Display Height", Job_Record, Jobs(&TJob_Class::List_Display_Height), "tall", 120, true},
+        {"Job List Display Height", Job_Record, Jobs(&TJob_Class::List_Display_Height), "65536", 120, true},
+        // Past its type's range (not money): the default too.
+        {"Map Size Height", "", Campaign(&TClass_Campaign::Map_Size_Height), "99999999999", 1000, true},
+    };
+    Expect_Each_Read(cases);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "campaign/jobs/specific_job.h"
 #include "campaign/record_lists.h"
+#include "foundation/number_kinds.h"
 #include "foundation/save_stream.h"
 
 namespace {
@@ -127,8 +128,8 @@ bool TSpecific_Job::Load_From_Stream(TSave_Reader& r) {
     job.Portrait_Kind = Io_Read_Byte(r);
     job.Portrait_Parameter = Io_Read_String(r);
     job.Portrait_Caption = Io_Read_String(r);
-    for (uint16_t* value : {&job.List_Row_Height, &job.Max_Appearance_Groups, &job.Max_Groups_Inc_Per_Difficulty})
-        *value = Io_Read_Word(r);
+    job.List_Row_Height = static_cast<uint16_t>(number_kinds::Job_Row_Height.Hold(Io_Read_Word(r)));
+    for (uint16_t* value : {&job.Max_Appearance_Groups, &job.Max_Groups_Inc_Per_Difficulty}) *value = Io_Read_Word(r);
 
     for (auto* list : Location_Number_Lists(job)) Io_Read_Word_List(r, *list);
     for (auto* list : Location_Text_Lists(job)) Io_Read_String_List(r, *list);

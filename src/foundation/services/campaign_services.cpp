@@ -2,6 +2,7 @@
 
 #include "foundation/services/campaign_services.h"
 
+#include "foundation/number_kinds.h"
 #include "foundation/save_stream.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
@@ -47,8 +48,9 @@ void TCampaign_Map_Connection::Save_To_Stream(TSave_Writer& writer) const {
 void TCampaign_Map_Connection::Load_From_Stream(TSave_Reader& reader) {
     Index = Io_Read_Word(reader);
     Destination_Map = Io_Read_Word(reader);
+    // Places within a million units, as the system maps give them: a ship arrives where it can move.
     for (double* v : {&Source_X, &Source_Y, &Source_Z, &Destination_X, &Destination_Y, &Destination_Z})
-        *v = Io_Read_Real(reader);
+        *v = number_kinds::Coordinate.Hold(Io_Read_Real(reader));
     Connection_Type = Io_Read_Byte(reader);
     Used = Io_Read_Boolean(reader);
 }

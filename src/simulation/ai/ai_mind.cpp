@@ -1,5 +1,6 @@
 #include "simulation/ai/ai_mind.h"
 
+#include "foundation/number_kinds.h"
 #include "foundation/save_stream.h"
 #include "platform/sys/checked.h"
 
@@ -38,13 +39,13 @@ bool TAI_Mind::Load(TSave_Reader& stream) {
     Pattern_Index = Io_Read_Word(stream);
     Pattern_Name = Io_Read_String(stream);
     Waypoint = Io_Read_Word(stream);
-    Min_Distance = Io_Read_Real(stream);
-    Max_Distance = Io_Read_Real(stream);
+    // Distances and places as the AI script and the map give them.
+    using number_kinds::Coordinate;
+    Min_Distance = Coordinate.Hold(Io_Read_Real(stream));
+    Max_Distance = Coordinate.Hold(Io_Read_Real(stream));
     State_Time = Io_Read_Timer(stream, INT32_MAX);  // the script holds the longest
     Random_Timer = Io_Read_Timer(stream, Random_Interval_Ms);
-    Last_Destination_X = Io_Read_Real(stream);
-    Last_Destination_Y = Io_Read_Real(stream);
-    Last_Position_X = Io_Read_Real(stream);
-    Last_Position_Y = Io_Read_Real(stream);
+    for (auto* place : {&Last_Destination_X, &Last_Destination_Y, &Last_Position_X, &Last_Position_Y})
+        *place = Coordinate.Hold(Io_Read_Real(stream));
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/game_singletons.h"
+#include "foundation/number_kinds.h"
 #include "foundation/save_stream.h"
 #include "foundation/services/display_services.h"
 #include "gamedata/bitmap_effects.h"
@@ -64,7 +65,7 @@ bool TEmber::Load_From_Stream(TSave_Reader& stream) {
     Effect_Index = Io_Read_Word(stream);
     Life = Io_Read_Real(stream);
     Fade_Rate = Io_Read_Real(stream);
-    Delay_Ms = Io_Read_Timer(stream, INT32_MAX);  // a delay below 0 is none
+    Delay_Ms = Io_Read_Timer(stream, static_cast<int64_t>(number_kinds::Effect_Delay.Hi));  // below 0 is none
     Velocity = Io_Read_Vector(stream);
     Colour = Io_Read_D3DColor(stream);
     Apply_Effect();

@@ -4,6 +4,7 @@
 
 #include "foundation/enum_tables.h"
 #include "foundation/game_singletons.h"
+#include "foundation/number_kinds.h"
 #include "foundation/save_stream.h"
 #include "foundation/save_version.h"
 #include "foundation/services/sound_services.h"
@@ -89,7 +90,8 @@ bool TExplosion::Load_From_Stream(TSave_Reader& stream) {
     Frame = Io_Read_Word(stream);
     Anim_Timer = old ? static_cast<double>(Io_Read_Word(stream)) : Io_Read_Real(stream);
     Velocity = Io_Read_Vector(stream);
-    Delay = old ? static_cast<double>(static_cast<int32_t>(Io_Read_DWord(stream))) : Io_Read_Real(stream);
+    Delay = number_kinds::Effect_Delay.Hold(old ? static_cast<double>(static_cast<int32_t>(Io_Read_DWord(stream)))
+                                                : Io_Read_Real(stream));
     Started = Io_Read_Boolean(stream);
     Update_Radius();
     return true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/game_singletons.h"
+#include "foundation/number_kinds.h"
 #include "foundation/save_stream.h"
 #include "foundation/save_version.h"
 #include "engine/device/mesh_device.h"
@@ -112,8 +113,9 @@ bool TRing_Explosion::Load_From_Stream(TSave_Reader& stream) {
     TSpace_Object::Load_From_Stream(stream);
     Effect_Index = Io_Read_Word(stream);
     Centre_Effect_Index = Io_Read_Word(stream);
-    Delay = Save_Version_At_Most("1.02") ? static_cast<double>(static_cast<int32_t>(Io_Read_DWord(stream)))
-                                         : Io_Read_Real(stream);
+    Delay = number_kinds::Effect_Delay.Hold(Save_Version_At_Most("1.02")
+                                                ? static_cast<double>(static_cast<int32_t>(Io_Read_DWord(stream)))
+                                                : Io_Read_Real(stream));
     Started = Io_Read_Boolean(stream);
     Centre_Colour = Io_Read_D3DColor(stream);
     Max_Radius = Io_Read_Real(stream);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/game_singletons.h"
+#include "foundation/number_kinds.h"
 #include "foundation/machine_options.h"
 #include "foundation/save_stream.h"
 #include "foundation/save_version.h"
@@ -130,7 +131,8 @@ bool TShield_Hit::Load_From_Stream(TSave_Reader& stream) {
     Colour = Io_Read_D3DColor(stream);
     Frame = Io_Read_Word(stream);
     Anim_Timer = old ? static_cast<double>(static_cast<int32_t>(Io_Read_DWord(stream))) : Io_Read_Real(stream);
-    Delay_Ms = old ? static_cast<double>(static_cast<int32_t>(Io_Read_DWord(stream))) : Io_Read_Real(stream);
+    Delay_Ms = number_kinds::Effect_Delay.Hold(old ? static_cast<double>(static_cast<int32_t>(Io_Read_DWord(stream)))
+                                                   : Io_Read_Real(stream));
     Looping = Io_Read_Boolean(stream);
     Following = Io_Read_Boolean(stream);
     placed_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/game_singletons.h"
+#include "foundation/number_kinds.h"
 #include "foundation/save_stream.h"
 #include "foundation/services/game_options_services.h"
 #include "gamedata/bitmap_effects.h"
@@ -78,7 +79,7 @@ bool TSmoke::Load_From_Stream(TSave_Reader& stream) {
     Effect_Index = Io_Read_Word(stream);
     Frame = Io_Read_Word(stream);
     Anim_Counter = Io_Read_Word(stream);
-    Delay = static_cast<int32_t>(Io_Read_DWord(stream));
+    Delay = static_cast<int32_t>(number_kinds::Effect_Delay.Hold(static_cast<int32_t>(Io_Read_DWord(stream))));
     Velocity = Io_Read_Vector(stream);
     Update_Radius();
     return true;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/game_types.h"
+#include "foundation/number_kinds.h"
 
 class TOccupancy_Grid {
 public:
@@ -22,8 +23,8 @@ public:
     static constexpr int32_t Slot_Count = 5000;  // overflow slots per frame
     static constexpr int32_t Slot_Size = 10;     // IDs per overflow slot
     static constexpr uint16_t Slot_Code_Base = 50000;
-    // Systems larger than this are refused (the grid would not fit in memory).
-    static constexpr int32_t Max_System_Size = 20000;
+    // Systems larger than the largest system size are refused (the grid would not fit in memory).
+    static constexpr int32_t Max_System_Size = static_cast<int32_t>(number_kinds::System_Size.Hi);
 
     TOccupancy_Grid() { Allocate(); }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/number_kinds.h"
 #include "foundation/save_stream.h"
 #include "foundation/typed_lists.h"
 #include "foundation/utilities.h"
@@ -29,7 +30,7 @@ public:
     void Word(const uint16_t& v) { Io_Write_Word(s_, v); }
     void DWord(const int32_t& v) { Io_Write_DWord(s_, v); }
     void Timer(const int32_t& v, int64_t /*most*/) { Io_Write_DWord(s_, v); }
-    void Held(const double& v, double /*most*/) { Io_Write_Real(s_, v); }
+    void Held(const double& v, const TNumber_Bounds& /*kind*/) { Io_Write_Real(s_, v); }
     void Part(const double& v) { Io_Write_Real(s_, v); }
     void Part(const int32_t& v) { Io_Write_DWord(s_, v); }
     // The reader refuses a negative price or value in credits: so does the writer.
@@ -69,9 +70,8 @@ public:
     void DWord(int32_t& v, Site at = Site::Here()) { v = static_cast<int32_t>(Io_Read_DWord(s_, at)); }
     // A timer or countdown of the step, held to 0..Most.
     void Timer(int32_t& v, int64_t most, Site at = Site::Here()) { v = Io_Read_Timer(s_, most, at); }
-    // A speed, rate or share of the step, held to 0..Most: below 0 nothing moves, beyond Most a
-    // step would carry an object out of any system.
-    void Held(double& v, double most, Site at = Site::Here()) { v = std::clamp(Io_Read_Real(s_, at), 0.0, most); }
+    // A number held to its kind (foundation/number_kinds.h), as a data file gives it.
+    void Held(double& v, const TNumber_Bounds& kind, Site at = Site::Here()) { v = kind.Hold(Io_Read_Real(s_, at)); }
     // A ship's own part of a rating or rate, held to half the 32-bit range (Held_Part).
     void Part(double& v, Site at = Site::Here()) { v = Held_Part(Io_Read_Real(s_, at)); }
     void Part(int32_t& v, Site at = Site::Here()) {
@@ -101,6 +101,13 @@ private:
 // its damage without end, beyond the system it has run out of range all the same.
 inline double Read_Distance(TSave_Reader& s, TRead_Site at = TRead_Site::Here()) {
     return std::clamp(Io_Read_Real(s, at), 0.0, double(TOccupancy_Grid::Max_System_Size));
+}
+
+// A place in space, each part held to number_kinds::Coordinate as a data file gives it.
+inline TD3DVector Read_Place(TSave_Reader& s, TRead_Site at = TRead_Site::Here()) {
+    const TD3DVector v = Io_Read_Vector(s, at);
+    const auto held = [](float part) { return static_cast<float>(number_kinds::Coordinate.Hold(part)); };
+    return TD3DVector{held(v.x), held(v.y), held(v.z)};
 }
 
 }  // namespace record_io

@@ -1,6 +1,7 @@
 // The base record every space object writes and reads first.
 
 #include "foundation/save_stream.h"
+#include "simulation/objects/record_io.h"
 #include "simulation/objects/space_object.h"
 
 #include <algorithm>
@@ -27,9 +28,9 @@ bool TSpace_Object::Load_From_Stream(TSave_Reader& stream) {
     Description = Io_Read_String(stream);
     Dynamic = Io_Read_Boolean(stream);
     Landing_Site_Name = Io_Read_String(stream);
-    Landing_Distance = Io_Read_Real(stream);
+    Landing_Distance = number_kinds::Extent.Hold(Io_Read_Real(stream));
     Landscape_Bitmap = Io_Read_String(stream);
-    Position = Io_Read_Vector(stream);
+    Position = record_io::Read_Place(stream);  // where a float still moves by a step
     // A saved accumulator is below a step or two; a damaged one must not overflow the next update.
     Step_Accumulator = std::clamp(static_cast<int32_t>(Io_Read_DWord(stream)), 0, Step_Ms);
     Radius = Io_Read_Real(stream);

@@ -53,10 +53,6 @@ public:
     static constexpr int32_t Regeneration_Interval_Ms = 200;
     static constexpr int32_t Launch_Protection_Ms = 3000;
     static constexpr int32_t Warp_Arrival_Cooldown_Ms = 20000;
-    // Speeds and accelerations are distances a step: none crosses more than the largest system;
-    // a turn rate is at most a whole turn a step.
-    static constexpr double Fastest_Speed = TOccupancy_Grid::Max_System_Size;
-    static constexpr double Fastest_Turn = 2.0 * std::numbers::pi;
 
     TShip();
     ~TShip() override;

@@ -41,9 +41,10 @@ void Component_Record(Component& c, IO& io) {
     io.DWord(c.Energy);
     io.Byte(c.Weapon_Type);
     for (size_t type = 1; type <= 19; ++type) io.Bool(c.Target_Flags[type]);
-    io.Real(c.Damage_Point_Blank);
-    io.Real(c.Damage_Dec_Per_10);
-    io.Real(c.Max_Range);
+    // The weapon's numbers held to their kinds, as the component's data file gives them.
+    io.Held(c.Damage_Point_Blank, number_kinds::Any_Real);
+    io.Held(c.Damage_Dec_Per_10, number_kinds::Any_Real);
+    io.Held(c.Max_Range, number_kinds::Not_Negative);
     io.Byte(c.Damage_Type);
     io.DWord(c.Reload_Ms);
     io.Str(c.Display_Effect_Name);
@@ -52,7 +53,7 @@ void Component_Record(Component& c, IO& io) {
     if (io.Since("1.10")) io.DWord(c.Beam_Duration);
     io.Bool(c.Autofires);
     if (io.Since("1.10")) io.Word(c.Weapon_Structure);
-    io.Real(c.Mine_Activation_Time);
+    io.Held(c.Mine_Activation_Time, number_kinds::Not_Negative);
     io.Sub(c.Requirements);
     io.Sub(c.Effects);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/game_singletons.h"
+#include "foundation/number_kinds.h"
 #include "foundation/services/character_services.h"
 #include "foundation/services/game_options_services.h"
 #include "foundation/services/sound_services.h"
@@ -254,9 +255,8 @@ void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amoun
         Death_Countdown = Random_Range(2000, Longest_Death_Countdown_Ms);
         Death_Blast_Timer = 0;
         Death_Heading = Heading;
-        Spin_Z = (Random_Range(0, 20) - 10) / 10.0 * Time_Scale(Turn_Rate);
-        Spin_Y = (Random_Range(0, 20) - 10) / 10.0 * Time_Scale(Turn_Rate);
-        Spin_X = (Random_Range(0, 20) - 10) / 10.0 * Time_Scale(Turn_Rate);
+        for (double* spin : {&Spin_Z, &Spin_Y, &Spin_X})
+            *spin = number_kinds::Spin.Hold((Random_Range(0, 20) - 10) / 10.0 * Time_Scale(Turn_Rate));
     }
     Try_Speech(Hit_Speech_In_Combat_With, attacker_id);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/game_singletons.h"
+#include "foundation/number_kinds.h"
 #include "foundation/services/character_services.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
@@ -125,10 +126,12 @@ void TShip::Recalculate_Statistics() {
     const auto engine_mounts = std::count_if(Slot_Allowed_Types.begin(), Slot_Allowed_Types.end(),
                                              [](const std::string& type) { return platform::Contains_Text(type, "engine"); });
     const double propulsion = engine_mounts > 0 ? E(Effect::Propulsion_Base) / static_cast<double>(engine_mounts) : 0.0;
+    // Within their kinds, as a save holds them.
     Max_Speed = propulsion + E(Effect::Propulsion_Bonus);
-    Acceleration = E(Effect::Acceleration_Bonus) + Base_Acceleration;
-    Turn_Rate = E(Effect::Turn_Rate_Bonus) + Base_Turn_Rate;
+    Acceleration = number_kinds::Speed.Hold(E(Effect::Acceleration_Bonus) + Base_Acceleration);
+    Turn_Rate = number_kinds::Turn_Rate.Hold(E(Effect::Turn_Rate_Bonus) + Base_Turn_Rate);
     if (Max_Speed > Max_Speed_Cap) Max_Speed = Max_Speed_Cap;
+    Max_Speed = number_kinds::Speed.Hold(Max_Speed);
 
     // 8. Abilities.
     Has_System_Map = Has(Effect::Allow_System_Map, false);

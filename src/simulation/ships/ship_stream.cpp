@@ -1,5 +1,6 @@
 // The ship's saved record, after the base record: one list of rows, walked by a writer or a reader.
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/save_stream.h"
@@ -37,15 +38,21 @@ void Ship_Record(Ship& sh, IO& io) {
         io.DWord(sh.Armor_Max[f]);
         io.Real(sh.Armor[f]);
     }
-    io.Real(sh.Destination_X);
-    io.Real(sh.Destination_Y);
-    io.Held(sh.Turn_Rate, TShip::Fastest_Turn);
-    io.Held(sh.Acceleration, TShip::Fastest_Speed);
-    for (auto* speed : {&sh.Speed, &sh.Max_Speed, &sh.Wanted_Speed}) io.Held(*speed, TShip::Fastest_Speed);
+    using number_kinds::Coordinate, number_kinds::Speed, number_kinds::Turn_Rate;
+    io.Held(sh.Destination_X, Coordinate);
+    io.Held(sh.Destination_Y, Coordinate);
+    io.Held(sh.Turn_Rate, Turn_Rate);
+    io.Held(sh.Acceleration, Speed);
+    for (auto* speed : {&sh.Speed, &sh.Max_Speed, &sh.Wanted_Speed}) io.Held(*speed, Speed);
+    // A ship goes no faster than its own top speed.
+    if constexpr (IO::Reading) {
+        sh.Speed = std::min(sh.Speed, sh.Max_Speed);
+        sh.Wanted_Speed = std::min(sh.Wanted_Speed, sh.Max_Speed);
+    }
     io.Real(sh.Wanted_Heading);
-    io.Held(sh.Max_Speed_Cap, TShip::Fastest_Speed);
-    io.Held(sh.Base_Acceleration, TShip::Fastest_Speed);
-    io.Held(sh.Base_Turn_Rate, TShip::Fastest_Turn);
+    io.Held(sh.Max_Speed_Cap, Speed);
+    io.Held(sh.Base_Acceleration, Speed);
+    io.Held(sh.Base_Turn_Rate, Turn_Rate);
     for (auto* value : {&sh.Goal_Heading, &sh.Heading, &sh.Bank, &sh.Pitch}) io.Real(*value);
     io.Str(sh.Class_XFile_Name);
     io.Str(sh.Engine_Sound);
@@ -64,8 +71,8 @@ void Ship_Record(Ship& sh, IO& io) {
     io.Str(sh.AI_Script_Within);
     io.Str(sh.Appearance_Location);
     if constexpr (IO::Reading) sh.Appearance_Location = platform::Lower_Case(sh.Appearance_Location);
-    io.Real(sh.Patrol_X);
-    io.Real(sh.Patrol_Y);
+    io.Held(sh.Patrol_X, Coordinate);
+    io.Held(sh.Patrol_Y, Coordinate);
     io.Real(sh.Crew);
     io.DWord(sh.Crew_Max);
     io.Real(sh.Hull);
@@ -118,7 +125,8 @@ void Ship_Record(Ship& sh, IO& io) {
     io.Bool(sh.Dying);
     io.Timer(sh.Death_Countdown, TShip::Longest_Death_Countdown_Ms);
     io.Timer(sh.Death_Blast_Timer, TShip::Death_Blast_Interval_Ms);
-    for (auto* value : {&sh.Death_Heading, &sh.Spin_Z, &sh.Spin_Y, &sh.Spin_X}) io.Real(*value);
+    io.Real(sh.Death_Heading);
+    for (auto* value : {&sh.Spin_Z, &sh.Spin_Y, &sh.Spin_X}) io.Held(*value, number_kinds::Spin);
     io.Timer(sh.Regeneration_Timer, TShip::Regeneration_Interval_Ms);
     io.Str(sh.Store_ID);
     io.Str(sh.Talk_Group);
@@ -148,7 +156,7 @@ void Ship_Record(Ship& sh, IO& io) {
     io.Word(sh.AI_Target_ID);
     io.Word(sh.AI_Secondary_Target_ID);
     io.Bool(sh.Speed_Limited);
-    io.Held(sh.Speed_Reduction, 100.0);  // percent
+    io.Held(sh.Speed_Reduction, TNumber_Bounds{0, 100});  // percent
     io.Bool(sh.Is_Fighter);
     io.Word(sh.Carrier_ID);
     io.Word(sh.Fighter_Component_ID);

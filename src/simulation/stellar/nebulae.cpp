@@ -5,6 +5,7 @@
 
 #include "foundation/game_singletons.h"
 #include "foundation/matrix_routines.h"
+#include "foundation/number_kinds.h"
 #include "foundation/path_settings.h"
 #include "foundation/save_stream.h"
 #include "foundation/services/display_services.h"
@@ -208,8 +209,11 @@ bool TNebulae::Load_From_Stream(TSave_Reader& stream) {
     TSpace_Object::Load_From_Stream(stream);
     Cloud_Filename = Io_Read_String(stream);
     Type_Name = Io_Read_String(stream);
-    for (double* v : {&Cloud_Size, &Orbit_Radius, &Orbit_Max_Height, &Orbit_Speed, &Fade_Rate})
-        *v = Io_Read_Real(stream);
+    // Held to their kinds, as the nebula type's data file gives them.
+    using number_kinds::Extent;
+    for (double* v : {&Cloud_Size, &Orbit_Radius, &Orbit_Max_Height}) *v = Extent.Hold(Io_Read_Real(stream));
+    Orbit_Speed = number_kinds::Coordinate.Hold(Io_Read_Real(stream));
+    Fade_Rate = number_kinds::Any_Real.Hold(Io_Read_Real(stream));
     std::vector<std::string> names;
     Io_Read_String_List(stream, names);
     // The clouds are read aside: the count is bounded by the clouds the stream holds.
@@ -220,9 +224,9 @@ bool TNebulae::Load_From_Stream(TSave_Reader& stream) {
         cloud.Frame = Io_Read_Word(stream);
         cloud.Position = Io_Read_Vector(stream);
         cloud.Direction = Io_Read_Word(stream);
-        cloud.Size = Io_Read_Real(stream);
+        cloud.Size = Extent.Hold(Io_Read_Real(stream));
         cloud.Brightness = Io_Read_Real(stream);
-        cloud.Brightness_Step = Io_Read_Real(stream);
+        cloud.Brightness_Step = number_kinds::Any_Real.Hold(Io_Read_Real(stream));
         clouds.push_back(cloud);
     }
     Sound_Names = std::move(names);

@@ -6,6 +6,7 @@
 #include "engine/device/d3d_xfile.h"
 #include "foundation/game_singletons.h"
 #include "foundation/matrix_routines.h"
+#include "foundation/number_kinds.h"
 #include "foundation/save_stream.h"
 #include "foundation/services/campaign_services.h"
 #include "foundation/services/display_services.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr uint8_t Preset_Effect_Type_Blinking_Light = 1;
-
-constexpr double Most_Spin = 2.0 * std::numbers::pi;
 
 double Preset_Random_Spin() { return (Random_Range(1, 10) - 5) / 1000.0; }
 
@@ -196,10 +195,10 @@ void TPreset_Mesh_Object::Save_Body(TSave_Writer& stream) const {
 void TPreset_Mesh_Object::Load_Body(TSave_Reader& stream) {
     for (double* v : {&Angle_Z, &Angle_Y, &Angle_X}) *v = Io_Read_Real(stream);
     // No spin beyond a whole turn a step: the angles it adds up stay ones a save holds.
-    for (double* v : {&Spin_Z, &Spin_Y, &Spin_X}) *v = std::clamp(Io_Read_Real(stream), -Most_Spin, Most_Spin);
+    for (double* v : {&Spin_Z, &Spin_Y, &Spin_X}) *v = number_kinds::Spin.Hold(Io_Read_Real(stream));
     World_Matrix = Io_Read_Matrix(stream);
     for (double* v : {&Start_Rotate_X, &Start_Rotate_Y, &Start_Rotate_Z, &Start_Scale_X, &Start_Scale_Y, &Start_Scale_Z})
-        *v = Io_Read_Real(stream);
+        *v = number_kinds::Coordinate.Hold(Io_Read_Real(stream));
     const uint16_t count = Io_Read_Word(stream);
     // The points are read one by one (the stream ends a short record with an error), so the
     // arrays never grow beyond what the record holds.
@@ -208,9 +207,9 @@ void TPreset_Mesh_Object::Load_Body(TSave_Reader& stream) {
     Light_Y.assign(1, 0.0);
     Light_Z.assign(1, 0.0);
     for (uint16_t i = 1; i <= count; ++i) {
-        const double x = Io_Read_Real(stream);
-        const double y = Io_Read_Real(stream);
-        const double z = Io_Read_Real(stream);
+        const double x = number_kinds::Coordinate.Hold(Io_Read_Real(stream));
+        const double y = number_kinds::Coordinate.Hold(Io_Read_Real(stream));
+        const double z = number_kinds::Coordinate.Hold(Io_Read_Real(stream));
         Add_Light_Point(x, y, z);
     }
     Blink_Timer = Io_Read_Timer(stream, Longest_Blink_Phase_Ms);

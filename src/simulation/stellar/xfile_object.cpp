@@ -7,6 +7,7 @@
 #include "engine/device/mesh_device.h"
 #include "foundation/game_singletons.h"
 #include "foundation/matrix_routines.h"
+#include "foundation/number_kinds.h"
 #include "foundation/save_stream.h"
 #include "foundation/services/display_services.h"
 #include "foundation/services/game_options_services.h"
@@ -17,6 +18,7 @@
 #include "platform/sys/text.h"
 #include "platform/video/d3d_device.h"
 #include "simulation/objects/device_access.h"
+#include "simulation/objects/record_io.h"
 #include "simulation/stellar/mesh_textures.h"
 
 using platform::video::TD3DPrimitiveType;
@@ -343,7 +345,9 @@ bool TXFile_Object::Load_From_Stream(TSave_Reader& stream) {
     XFile_Name = Io_Read_String(stream);
     Texture_Name = Io_Read_String(stream);
     Transparent_Texture_Name = Io_Read_String(stream);
-    Base_Model_Radius = Io_Read_Real(stream);
+    // The mesh definition's numbers held to their kinds, as its data file gives them.
+    using number_kinds::Coordinate;
+    Base_Model_Radius = number_kinds::Extent.Hold(Io_Read_Real(stream));
     Bounds_Min = Io_Read_Vector(stream);
     Bounds_Max = Io_Read_Vector(stream);
     Drawn = Io_Read_Boolean(stream);
@@ -352,20 +356,22 @@ bool TXFile_Object::Load_From_Stream(TSave_Reader& stream) {
     for (double* v : {&Placed_Position_X, &Placed_Position_Y, &Placed_Position_Z, &Starting_Rotate_X,
                       &Starting_Rotate_Y, &Starting_Rotate_Z, &Starting_Scale_X, &Starting_Scale_Y,
                       &Starting_Scale_Z, &Starting_Offset_X, &Starting_Offset_Y, &Starting_Offset_Z,
-                      &Rotation_Axis_X, &Rotation_Axis_Y, &Rotation_Axis_Z, &Rotation_Speed, &Rotation_Angle})
-        *v = Io_Read_Real(stream);
+                      &Rotation_Axis_X, &Rotation_Axis_Y, &Rotation_Axis_Z})
+        *v = Coordinate.Hold(Io_Read_Real(stream));
+    Rotation_Speed = number_kinds::Spin.Hold(Io_Read_Real(stream));
+    Rotation_Angle = Io_Read_Real(stream);
     Star_Glow_Colour = Io_Read_D3DColor(stream);
     Firing_Flash_Colour = Io_Read_D3DColor(stream);
     Explosion_Effect = Io_Read_String(stream);
     Explosion_Centre_Colour = Io_Read_D3DColor(stream);
-    Explosion_Radius = Io_Read_Real(stream);
+    Explosion_Radius = number_kinds::Extent.Hold(Io_Read_Real(stream));
 
     // The point lists are read aside: each count is bounded by the points the stream holds.
     const uint16_t firing_count = Io_Read_Word(stream);
     std::vector<TD3DVector> firing_points{1};
     std::vector<uint16_t> arc_starts{0}, arc_ends{0};
     for (int i = 1; i <= firing_count; ++i) {
-        firing_points.push_back(Io_Read_Vector(stream));
+        firing_points.push_back(record_io::Read_Place(stream));
         arc_starts.push_back(Io_Read_Word(stream));
         arc_ends.push_back(Io_Read_Word(stream));
     }
@@ -374,14 +380,14 @@ bool TXFile_Object::Load_From_Stream(TSave_Reader& stream) {
     std::vector<TD3DColor> glow_colours{0};
     std::vector<double> glow_radii{0.0};
     for (int i = 1; i <= engine_count; ++i) {
-        engine_points.push_back(Io_Read_Vector(stream));
-        glow_offsets.push_back(Io_Read_Vector(stream));
+        engine_points.push_back(record_io::Read_Place(stream));
+        glow_offsets.push_back(record_io::Read_Place(stream));
         glow_colours.push_back(Io_Read_D3DColor(stream));
-        glow_radii.push_back(Io_Read_Real(stream));
+        glow_radii.push_back(Coordinate.Hold(Io_Read_Real(stream)));
     }
     const uint16_t light_count = Io_Read_Word(stream);
     std::vector<TD3DVector> light_points{1};
-    for (int i = 1; i <= light_count; ++i) light_points.push_back(Io_Read_Vector(stream));
+    for (int i = 1; i <= light_count; ++i) light_points.push_back(record_io::Read_Place(stream));
 
     Firing_Point_Count = firing_count;
     Firing_Points = std::move(firing_points);

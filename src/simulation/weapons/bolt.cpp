@@ -99,8 +99,8 @@ bool TBolt::Load_From_Stream(TSave_Reader& stream) {
     Target_ID = Io_Read_Word(stream);
     Shooter_ID = Io_Read_Word(stream);
     Direction = Io_Read_Vector(stream);
-    Speed = Io_Read_Real(stream);
-    Turn_Rate = Io_Read_Real(stream);
+    Speed = number_kinds::Speed.Hold(Io_Read_Real(stream));
+    Turn_Rate = number_kinds::Turn_Rate.Hold(Io_Read_Real(stream));
     Timer_Ms = static_cast<int32_t>(Io_Read_DWord(stream));
     Timer_Limit_Ms = static_cast<int32_t>(Io_Read_DWord(stream));
     Frame = Io_Read_Word(stream);

@@ -90,8 +90,8 @@ bool TDirected_Torpedo::Load_From_Stream(TSave_Reader& stream) {
     Target_ID = Io_Read_Word(stream);
     Shooter_ID = Io_Read_Word(stream);
     Heading = Io_Read_Real(stream);
-    Speed = Io_Read_Real(stream);
-    Turn_Rate = Io_Read_Real(stream);
+    Speed = number_kinds::Speed.Hold(Io_Read_Real(stream));
+    Turn_Rate = number_kinds::Turn_Rate.Hold(Io_Read_Real(stream));
     Frame = Io_Read_Word(stream);
     Anim_Counter = Io_Read_Word(stream);
     Weapon_Component_ID = Io_Read_Word(stream);

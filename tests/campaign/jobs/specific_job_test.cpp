@@ -150,6 +150,23 @@ TEST_F(Specific_Job_Test, A_Job_In_Progress_Round_Trips_Byte_Exact) {
     EXPECT_TRUE(Record_Bytes(read) == bytes);
 }
 
+// A job's row on the board loads as the job file reads it: from one that holds its tick box to the
+// height of the board's list.
+TEST_F(Specific_Job_Test, A_Saved_Row_Height_Loads_Within_What_The_Board_Shows) {
+    const struct {
+        uint16_t saved, loaded;
+    } cases[] = {{0, 41}, {40, 41}, {41, 41}, {250, 250}, {376, 376}, {377, 376}, {65535, 376}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        TSpecific_Job job = Filled_Job();
+        job.List_Row_Height = c.saved;
+        TSave_Reader reader = Reader_Of(Record_Bytes(job));
+        TSpecific_Job read;
+        read.Load_From_Stream(reader);
+        EXPECT_EQ(read.List_Row_Height, c.loaded);
+    }
+}
+
 TEST_F(Specific_Job_Test, The_Cargo_Text_Is_Read_From_1_11_On) {
     const std::string bytes = Record_Bytes(Filled_Job());
     Save_File_Version = "1.10";

@@ -166,4 +166,26 @@ TEST_F(Explosion_Test, AWaitingExplosionSavesItsStateAndOldFilesReadWholeNumbers
     EXPECT_TRUE(old.Started);
 }
 
+// A saved delay loads as at most the longest the game gives (a dying ship's blasts, 500 ms): an
+// explosion saved with a delay of 1e308 shows and ends like one saved with 500, and one that has
+// started keeps its delay below 0.
+TEST_F(Explosion_Test, ASavedDelayLoadsAsAtMostTheLongestTheGameGivesAndTheExplosionEnds) {
+    Add_Effect(Explosion_Type, "Ship Explosion", "Big", 0, 8, 6, 3);
+    const struct {
+        double saved, loaded;
+    } cases[] = {{-60, -60}, {0, 0}, {500, 500}, {501, 500}, {3.4e38, 500}, {1e39, 500}, {1e308, 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        TExplosion e;
+        e.Set_Effect("Ship Explosion");
+        e.Delay = c.saved;
+        TExplosion& loaded = Add(Round_Trip(e));
+        EXPECT_EQ(loaded.Delay, c.loaded);
+        const Object_ID id = loaded.ID;
+        Step(500 / 20 + 3 * 2 + 2);  // the wait, two steps a frame, and the last step
+        EXPECT_EQ(list.Find_By_ID(id), nullptr) << "the explosion has ended";
+        list.Clear();
+    }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/number_kinds.h"
 #include "foundation/program_strings.h"
 #include "foundation/save_stream.h"
 #include "foundation/typed_lists.h"
@@ -95,7 +96,7 @@ public:
     }
     // Reals are whole numbers and halves, exact in singles too.
     template <class Get> void Real(const char* field, Get get) { Real_Is(field, get, Next() + 0.5); }
-    // A speed, rate or share, held to 0..Most on loading.
+    // A speed, rate or share, held to 0..Most (its kind's largest) on loading.
     template <class Get> void Held(const char* field, Get get, double most) {
         Real_Is(field, get, std::fmod(Next() + 0.5, most));
     }
@@ -229,7 +230,7 @@ void Golden_Mesh_Object_Record(R& r, bool with_mesh_file) {
     r.Real(GOLDEN_FIELD(Rotation_Axis_X));
     r.Real(GOLDEN_FIELD(Rotation_Axis_Y));
     r.Real(GOLDEN_FIELD(Rotation_Axis_Z));
-    r.Real(GOLDEN_FIELD(Rotation_Speed));
+    r.Held(GOLDEN_FIELD(Rotation_Speed), number_kinds::Spin.Hi);
     r.Real(GOLDEN_FIELD(Rotation_Angle));
     r.Colour(GOLDEN_FIELD(Star_Glow_Colour));
     r.Colour(GOLDEN_FIELD(Firing_Flash_Colour));
@@ -344,15 +345,15 @@ void Golden_Ship_Record(R& r) {
     r.Real(GOLDEN_FIELD(Armor[4]));
     r.Real(GOLDEN_FIELD(Destination_X));
     r.Real(GOLDEN_FIELD(Destination_Y));
-    r.Held(GOLDEN_FIELD(Turn_Rate), TShip::Fastest_Turn);
-    r.Held(GOLDEN_FIELD(Acceleration), TShip::Fastest_Speed);
-    r.Held(GOLDEN_FIELD(Speed), TShip::Fastest_Speed);
-    r.Held(GOLDEN_FIELD(Max_Speed), TShip::Fastest_Speed);
-    r.Held(GOLDEN_FIELD(Wanted_Speed), TShip::Fastest_Speed);
+    r.Held(GOLDEN_FIELD(Turn_Rate), number_kinds::Turn_Rate.Hi);
+    r.Held(GOLDEN_FIELD(Acceleration), number_kinds::Speed.Hi);
+    r.Held(GOLDEN_FIELD(Speed), number_kinds::Speed.Hi);
+    r.Held(GOLDEN_FIELD(Max_Speed), number_kinds::Speed.Hi);
+    r.Real_Is(GOLDEN_FIELD(Wanted_Speed), 0.5);  // no more than the top speed
     r.Real(GOLDEN_FIELD(Wanted_Heading));
-    r.Held(GOLDEN_FIELD(Max_Speed_Cap), TShip::Fastest_Speed);
-    r.Held(GOLDEN_FIELD(Base_Acceleration), TShip::Fastest_Speed);
-    r.Held(GOLDEN_FIELD(Base_Turn_Rate), TShip::Fastest_Turn);
+    r.Held(GOLDEN_FIELD(Max_Speed_Cap), number_kinds::Speed.Hi);
+    r.Held(GOLDEN_FIELD(Base_Acceleration), number_kinds::Speed.Hi);
+    r.Held(GOLDEN_FIELD(Base_Turn_Rate), number_kinds::Turn_Rate.Hi);
     r.Real(GOLDEN_FIELD(Goal_Heading));
     r.Real(GOLDEN_FIELD(Heading));
     r.Real(GOLDEN_FIELD(Bank));
@@ -457,9 +458,9 @@ void Golden_Ship_Record(R& r) {
     r.Timer(GOLDEN_FIELD(Death_Countdown), TShip::Longest_Death_Countdown_Ms);
     r.Timer(GOLDEN_FIELD(Death_Blast_Timer), TShip::Death_Blast_Interval_Ms);
     r.Real(GOLDEN_FIELD(Death_Heading));
-    r.Real(GOLDEN_FIELD(Spin_Z));
-    r.Real(GOLDEN_FIELD(Spin_Y));
-    r.Real(GOLDEN_FIELD(Spin_X));
+    r.Held(GOLDEN_FIELD(Spin_Z), number_kinds::Spin.Hi);
+    r.Held(GOLDEN_FIELD(Spin_Y), number_kinds::Spin.Hi);
+    r.Held(GOLDEN_FIELD(Spin_X), number_kinds::Spin.Hi);
     r.Timer(GOLDEN_FIELD(Regeneration_Timer), TShip::Regeneration_Interval_Ms);
     r.Str(GOLDEN_FIELD(Store_ID));
     r.Str(GOLDEN_FIELD(Talk_Group));
@@ -682,8 +683,8 @@ TEST(Object_List_Golden, Every_Field_Of_Every_Saved_Class_Comes_Back_Where_Its_R
         r.Word(GOLDEN_FIELD(Target_ID));
         r.Word(GOLDEN_FIELD(Shooter_ID));
         r.Real(GOLDEN_FIELD(Heading));
-        r.Real(GOLDEN_FIELD(Speed));
-        r.Real(GOLDEN_FIELD(Turn_Rate));
+        r.Held(GOLDEN_FIELD(Speed), number_kinds::Speed.Hi);
+        r.Held(GOLDEN_FIELD(Turn_Rate), number_kinds::Turn_Rate.Hi);
         r.Word(GOLDEN_FIELD(Frame));
         r.Word(GOLDEN_FIELD(Anim_Counter));
         r.Word(GOLDEN_FIELD(Weapon_Component_ID));
@@ -698,7 +699,7 @@ TEST(Object_List_Golden, Every_Field_Of_Every_Saved_Class_Comes_Back_Where_Its_R
         r.Word(GOLDEN_FIELD(Frame));
         r.Real(GOLDEN_FIELD(Anim_Timer));
         r.Vec(GOLDEN_FIELD(Velocity));
-        r.Real(GOLDEN_FIELD(Delay));
+        r.Held(GOLDEN_FIELD(Delay), number_kinds::Effect_Delay.Hi);
         r.Bool(GOLDEN_FIELD(Started));
     }
     {
@@ -706,7 +707,7 @@ TEST(Object_List_Golden, Every_Field_Of_Every_Saved_Class_Comes_Back_Where_Its_R
         Golden_Base_Record(r, 9);
         r.Word(GOLDEN_FIELD(Effect_Index));
         r.Word(GOLDEN_FIELD(Centre_Effect_Index));
-        r.Real(GOLDEN_FIELD(Delay));
+        r.Held(GOLDEN_FIELD(Delay), number_kinds::Effect_Delay.Hi);
         r.Bool(GOLDEN_FIELD(Started));
         r.Colour(GOLDEN_FIELD(Centre_Colour));
         r.Real(GOLDEN_FIELD(Max_Radius));
@@ -744,8 +745,8 @@ TEST(Object_List_Golden, Every_Field_Of_Every_Saved_Class_Comes_Back_Where_Its_R
         r.Word(GOLDEN_FIELD(Target_ID));
         r.Word(GOLDEN_FIELD(Shooter_ID));
         r.Vec(GOLDEN_FIELD(Direction));
-        r.Real(GOLDEN_FIELD(Speed));
-        r.Real(GOLDEN_FIELD(Turn_Rate));
+        r.Held(GOLDEN_FIELD(Speed), number_kinds::Speed.Hi);
+        r.Held(GOLDEN_FIELD(Turn_Rate), number_kinds::Turn_Rate.Hi);
         r.DWord(GOLDEN_FIELD(Timer_Ms));
         r.DWord(GOLDEN_FIELD(Timer_Limit_Ms));
         r.Word(GOLDEN_FIELD(Frame));
@@ -767,7 +768,7 @@ TEST(Object_List_Golden, Every_Field_Of_Every_Saved_Class_Comes_Back_Where_Its_R
         r.Word(GOLDEN_FIELD(Effect_Index));
         r.Word(GOLDEN_FIELD(Frame));
         r.Word(GOLDEN_FIELD(Anim_Counter));
-        r.DWord(GOLDEN_FIELD(Delay));
+        r.Timer(GOLDEN_FIELD(Delay), int32_t(number_kinds::Effect_Delay.Hi));
         r.Vec(GOLDEN_FIELD(Velocity));
     }
     {
@@ -811,7 +812,7 @@ TEST(Object_List_Golden, Every_Field_Of_Every_Saved_Class_Comes_Back_Where_Its_R
         r.Colour(GOLDEN_FIELD(Colour));
         r.Word(GOLDEN_FIELD(Frame));
         r.Real(GOLDEN_FIELD(Anim_Timer));
-        r.Real(GOLDEN_FIELD(Delay_Ms));
+        r.Held(GOLDEN_FIELD(Delay_Ms), number_kinds::Effect_Delay.Hi);
         r.Bool(GOLDEN_FIELD(Looping));
         r.Bool(GOLDEN_FIELD(Following));
     }

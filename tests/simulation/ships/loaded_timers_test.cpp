@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "ship_fixture.h"
 #include "simulation/ai/ai_mind.h"
@@ -162,33 +163,37 @@ TEST_F(Loaded_Timers_Test, EachSavedTimerLoadsWithinItsRangeAndStepsWithoutOverf
     }
 }
 
-// Speeds, accelerations and turn rates read from a save: below 0 a value loads as 0 (nothing would
-// move), beyond a step across the largest system or a whole turn as that much; a ship so loaded
-// flies on and its position stays one the game can save and load again.
+// Speeds, accelerations and turn rates read from a save are held to the bounds a data file gives
+// them: below 0 a value loads as 0 (nothing would move), beyond 1000 a step or a whole turn as that
+// much, and a ship's speed and wanted speed to its own top speed; a ship so loaded flies on and its
+// position stays one the game can save and load again.
 TEST_F(Loaded_Timers_Test, EachSavedSpeedLoadsWithinItsRangeAndTheShipFliesOnToAPlaceItCanSave) {
+    constexpr double Top_Speed = 2.0;
     const struct {
         const char* field;
         double TShip::*value;
         double most;
     } rows[] = {
-        {"Speed", &TShip::Speed, TShip::Fastest_Speed},
-        {"Max_Speed", &TShip::Max_Speed, TShip::Fastest_Speed},
-        {"Wanted_Speed", &TShip::Wanted_Speed, TShip::Fastest_Speed},
-        {"Max_Speed_Cap", &TShip::Max_Speed_Cap, TShip::Fastest_Speed},
-        {"Acceleration", &TShip::Acceleration, TShip::Fastest_Speed},
-        {"Base_Acceleration", &TShip::Base_Acceleration, TShip::Fastest_Speed},
-        {"Turn_Rate", &TShip::Turn_Rate, TShip::Fastest_Turn},
-        {"Base_Turn_Rate", &TShip::Base_Turn_Rate, TShip::Fastest_Turn},
+        {"Speed", &TShip::Speed, Top_Speed},
+        {"Max_Speed", &TShip::Max_Speed, 1000},
+        {"Wanted_Speed", &TShip::Wanted_Speed, Top_Speed},
+        {"Max_Speed_Cap", &TShip::Max_Speed_Cap, 1000},
+        {"Acceleration", &TShip::Acceleration, 1000},
+        {"Base_Acceleration", &TShip::Base_Acceleration, 1000},
+        {"Turn_Rate", &TShip::Turn_Rate, 2.0 * std::numbers::pi},
+        {"Base_Turn_Rate", &TShip::Base_Turn_Rate, 2.0 * std::numbers::pi},
         {"Speed_Reduction", &TShip::Speed_Reduction, 100},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.field);
         const struct {
             double saved, loaded;
-        } cases[] = {{-1e308, 0}, {-1, 0}, {0.25, 0.25}, {1e308, row.most}};
+        } cases[] = {{-1e308, 0},        {-1, 0},         {0, 0},          {0.25, 0.25},
+                     {3.4e38, row.most}, {1e39, row.most}, {1e308, row.most}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.saved);
             TShip ship;
+            ship.Max_Speed = Top_Speed;
             ship.*row.value = c.saved;
             ship.Set_Position(500, 500, 0);
             TShip& loaded = Load(ship);
@@ -201,6 +206,27 @@ TEST_F(Loaded_Timers_Test, EachSavedSpeedLoadsWithinItsRangeAndTheShipFliesOnToA
             EXPECT_NO_THROW(Round_Trip(loaded));
             list.Clear();
         }
+    }
+}
+
+// The player's ship saved at a speed far past its top speed flies on at its top speed: its first
+// step keeps it within its system.
+TEST_F(Loaded_Timers_Test, APlayerShipSavedFarPastItsTopSpeedStaysInItsSystem) {
+    for (const double saved : {3.4e38, 1e39, 1e308}) {
+        SCOPED_TRACE(saved);
+        TShip ship;
+        ship.AI_Controlled = false;
+        ship.Max_Speed = 1.5;
+        ship.Speed = ship.Wanted_Speed = saved;
+        ship.Set_Position(500, 500, 0);
+        TShip& loaded = Load(ship);
+        EXPECT_EQ(loaded.Speed, 1.5);
+        EXPECT_EQ(loaded.Wanted_Speed, 1.5);
+        Step(1);
+        double x = 0, y = 0, z = 0;
+        loaded.Get_Position(x, y, z);
+        EXPECT_LE(std::hypot(x - 500, y - 500), 1.5 + 1e-9);
+        list.Clear();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "campaign/jobs/job_acceptance.h"
 #include "campaign/jobs/specific_job.h"
 #include "foundation/game_singletons.h"
+#include "foundation/number_kinds.h"
 #include "foundation/path_settings.h"
 #include "foundation/utilities.h"
 #include "foundation/services/game_options_services.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr const char* Jobs_Message_Name = "General Message";
 constexpr int32_t Job_Row_First_Height = 120;
+// The list's height: the tallest row a job may ask for shows whole.
+constexpr int32_t Job_List_Height = 376;
+static_assert(number_kinds::Job_Row_Height.Hi == Job_List_Height);
 
 }  // namespace
 
@@ -151,7 +155,7 @@ void TDC_Dlg_Jobs::Reposition_Controls() {
     Button(1).Set_Position("Button 1", l + 520, t + 494);
     Button(2).Set_Position("Button 2", l + 379, t + 494);
     Button(3).Set_Position("Button 3", l + 49, t + 494);
-    f_job_list->Set_Position("Job List", l + 50, t + 102, 604, 376);
+    f_job_list->Set_Position("Job List", l + 50, t + 102, 604, Job_List_Height);
 }
 
 void TDC_Dlg_Jobs::Draw_2D() {
