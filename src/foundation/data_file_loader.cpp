@@ -25,6 +25,13 @@ TNumber_Bounds Type_Range(TNumber_Type type) {
     return {};
 }
 
+// Bounds narrowed to Lo..Hi, all else kept.
+TNumber_Bounds Narrowed(TNumber_Bounds bounds, double lo, double hi) {
+    bounds.Lo = lo;
+    bounds.Hi = hi;
+    return bounds;
+}
+
 // Kept out of the readers' way: only tests set a recorder.
 [[gnu::cold, gnu::noinline]] void Note_Key(TNumber_Key_Recorder& recorder, const std::string& file, int32_t record,
                                            std::string_view key, TNumber_Type type, TNumber_Bounds bounds) {
@@ -167,7 +174,7 @@ bool TData_File_Loader::Read_Number(std::string_view key, TNumber_Type type, con
     const TNumber_Bounds range = Type_Range(type);
     const double lo = std::max(bounds.Lo, range.Lo), hi = std::min(bounds.Hi, range.Hi);
     if (TNumber_Key_Recorder* recorder = TNumber_Key_Recorder::Current()) [[unlikely]]
-        Note_Key(*recorder, file_name_, record_no_, key, type, {lo, hi, bounds.Outside});
+        Note_Key(*recorder, file_name_, record_no_, key, type, Narrowed(bounds, lo, hi));
     const std::string* text = Field_Text(key, required);
     if (!text) return false;
     double value = 0.0;
@@ -184,19 +191,20 @@ bool TData_File_Loader::Read_Number(std::string_view key, TNumber_Type type, con
         target = value;
         return true;
     }
-    Mend_Number(reading, *text, key, {lo, hi, bounds.Outside}, value, target, negative);
+    Mend_Number(reading, *text, key, Narrowed(bounds, lo, hi), range, value, target, negative);
     return true;
 }
 
 void TData_File_Loader::Mend_Number(TNumber_Reading reading, std::string_view text, std::string_view key,
-                                    const TNumber_Bounds& bounds, double value, double& target,
-                                    std::string_view negative) {
-    // A number the type cannot hold reads as the field's default, not as Outside.
+                                    const TNumber_Bounds& bounds, const TNumber_Bounds& type_range, double value,
+                                    double& target, std::string_view negative) {
+    // A number the type cannot hold reads as the field's default, not as Outside (money: as the
+    // nearest bound).
     if (reading == TNumber_Reading::Outside || reading == TNumber_Reading::No_Number) {
-        if (const int side = bounds.Past_To_Bound ? Past_Range_Side(text, range) : 0; side != 0) {
+        if (const int side = bounds.Past_To_Bound ? Past_Range_Side(text, type_range) : 0; side != 0) {
             target = side < 0 ? bounds.Lo : bounds.Hi;
             Number_Fault("Number out of range", text, key, Number_Text(target));
-            return true;
+            return;
         }
         Number_Fault(reading == TNumber_Reading::Outside ? "Number out of range" : "Not a number", text, key,
                      Number_Text(target));

@@ -174,7 +174,7 @@ private:
     // Read_Number for a text that is no number of the type, or one outside Bounds (the type's range
     // narrowed): names it and sets Target as the rules say.
     void Mend_Number(TNumber_Reading reading, std::string_view text, std::string_view key, const TNumber_Bounds& bounds,
-                     double value, double& target, std::string_view negative);
+                     const TNumber_Bounds& type_range, double value, double& target, std::string_view negative);
     // "<What> "<text>" for <key> in record ...; read as <read>."
     void Number_Fault(std::string_view what, std::string_view text, std::string_view key, std::string_view read);
     // A line naming a number read as a default or a bound: it does not fail the load.

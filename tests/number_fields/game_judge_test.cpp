@@ -51,10 +51,16 @@ TEST(Number_Game_Judge, Each_Run_That_Went_Wrong_Is_Judged_A_Fault_Of_Its_Kind) 
         "script: shown: a message box \"Error: Unable to load map \"/k/Savegames/slot03/1.map\".\"\n";
     const std::string no_landing = "stepped 40000 ms for control Shuttle Button = enabled; saw \"disabled\"";
     const std::string no_intro = "waited 300 frames for dialogs = Dlg Mission Text; saw \"Dlg Start Menu\"";
+    const std::string stopped =
+        "script: shown: an error list \"Errors creating campaign:\"\n  Campaign creation stopped at the starting "
+        "ship \"Harrier Gunship\" of \"/k/StartingShips.txt\": its \"Base Maximum Speed\" in record \"Harrier "
+        "Gunship\" is 0, so the ship could never move.\n";
+    const std::string no_game = "credits = 0\nship class = none\ncredits = 0\nship class = none\n";
     struct Case {
         const char* name;
         std::string out;
         std::vector<std::string> kinds;
+        std::string key = "";
     };
     const Case cases[] = {
         {"held", Printed("", ""), {}},
@@ -75,11 +81,20 @@ TEST(Number_Game_Judge, Each_Run_That_Went_Wrong_Is_Judged_A_Fault_Of_Its_Kind) 
          "script: shown: an error list \"Ships Data File Errors: a\"\n  Number out of range\n"
          "an error list \"Jobs Data File Errors: b\"\n  Unable to load data file: \"b\".\n" + Printed("", ""),
          {"data file refused"}},
+        // An unusable starting ship stops the creation naming the key: no game follows, and none should.
+        {"the creation stopped naming the key", stopped + failed("launcher and a new game", no_intro) + no_game, {},
+         "Base Maximum Speed"},
+        {"the creation stopped naming another key", stopped + failed("launcher and a new game", no_intro) + no_game,
+         {"never started", "failed check", "creation stopped"}, "Base Hull Tonnage"},
+        {"the creation stopped naming the key, and a game ran all the same", stopped + Printed("", ""),
+         {"no stop"}, "Base Maximum Speed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Game_Outcome outcome = Read_Outcome(script, 0, c.out, "", "");
-        EXPECT_EQ(Kinds(Judge_Faults(outcome, Number_Key{}, Number_Value{})), c.kinds) << Judge(outcome, {}, {});
+        Number_Key key;
+        key.key = c.key;
+        EXPECT_EQ(Kinds(Judge_Faults(outcome, key, Number_Value{})), c.kinds) << Judge(outcome, key, {});
     }
 }
 

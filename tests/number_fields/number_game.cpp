@@ -1,5 +1,6 @@
 #include "number_game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -221,7 +222,17 @@ std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_K
     // The credits are no sign of a game (0 at the start menu), nor the system's number (kept by a
     // creation that failed); the player's ship is.
     const auto running = [](const std::string& ship) { return ship != "none" && !ship.empty(); };
-    if (outcome.ships.empty() || !running(outcome.ships.front())) {
+    // A value that leaves the starting ship unusable stops the campaign's creation naming the key:
+    // what follows from that (no game, no landing, no save) is the game's answer, not a fault.
+    const std::string stop = "Campaign creation stopped at the starting ship";
+    const std::string quoted = "\"" + key.key + "\"";
+    const bool stopped_naming_key =
+        !key.key.empty() && std::any_of(outcome.shown.begin(), outcome.shown.end(), [&](const std::string& line) {
+            return line.find(stop) != std::string::npos && line.find(quoted) != std::string::npos;
+        });
+    if (stopped_naming_key) {
+        if (!outcome.ships.empty() && running(outcome.ships.front())) fault("no stop", "a game ran all the same");
+    } else if (outcome.ships.empty() || !running(outcome.ships.front())) {
         // What the game said of it, if anything.
         std::string said = "nothing said";
         for (const std::string& line : outcome.shown)
@@ -232,7 +243,7 @@ std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_K
     } else if (!running(outcome.ships.back())) {
         fault("no game at the end", "ship class = " + outcome.ships.back());
     }
-    for (const Failed_Check& check : outcome.failed) {
+    for (const Failed_Check& check : stopped_naming_key ? std::vector<Failed_Check>{} : outcome.failed) {
         const char* kind = check.step == Save_Step   ? "save failed"
                            : check.step == Load_Step ? "load failed"
                                                      : "failed check";
@@ -243,7 +254,8 @@ std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_K
     std::string title;
     int32_t twice = 0;
     for (const std::string& line : outcome.shown) {
-        if (line.find("Campaign creation stopped") != std::string::npos) fault("creation stopped", line);
+        if (line.find("Campaign creation stopped") != std::string::npos && !stopped_naming_key)
+            fault("creation stopped", line);
         if (line.starts_with("Unable to load data file")) fault("data file refused", line);
         // A load, a save or a copy of a game's files the game could not do.
         if (line.starts_with("a message box \"") && line.find(": Unable to ") != std::string::npos)
