@@ -150,9 +150,10 @@ void TShip::Take_Damage(Object_ID attacker_id, uint8_t damage_type, double amoun
     const bool invulnerable = player_protected || Invulnerable;
     if (invulnerable) amount = 0.0;
 
-    // Race hostility, for aimed shots of the player's side only.
-    if (!incidental && on_target && attacker_ship != nullptr && Character != nullptr && Faction_ID >= 1 &&
-        Faction_ID <= 20) {
+    // Race hostility, for aimed shots of the player's side only; a shot that heals adds none (and
+    // takes none away: a timer below 0 is no state a save can hold).
+    if (!incidental && on_target && amount > 0.0 && attacker_ship != nullptr && Character != nullptr &&
+        Faction_ID >= 1 && Faction_ID <= 20) {
         if (Hit_Is_Player_Ship(*attacker_ship)) {
             if (!Hit_Is_Player_Fighter(*this)) Character->Add_Race_Hostility(Faction_ID, amount);
         } else if (Hit_Is_Player_Fighter(*attacker_ship)) {

@@ -244,6 +244,13 @@ TEST_F(Ship_Damage_Test, RaceHostilityFromThePlayersAimedShots) {
     double total = 0;
     for (double h : captain.Hostility) total += h;
     EXPECT_EQ(total, 5.0) << "a faction outside 1..20 adds none";
+    // A weapon of negative damage (it heals) neither lowers the hostility below none nor adds to it.
+    ship.Faction_ID = 4;
+    ship.Take_Damage(player.ID, 3, -30, Front, false, true);
+    EXPECT_EQ(captain.Hostility[4], 0.0);
+    ship.Faction_ID = 3;
+    ship.Take_Damage(player.ID, 3, -4, Front, false, true);
+    EXPECT_EQ(captain.Hostility[3], 5.0);
 }
 
 TEST_F(Ship_Damage_Test, ThePlayersOwnDeathRecordsItsStatus) {
