@@ -146,3 +146,36 @@ TEST(SaveStream, A_Read_Watch_Hears_Every_Number_With_Its_Place_Kind_Value_And_C
     EXPECT_EQ(heard.reads[5].position, starts[3]);
     EXPECT_GT(heard.reads[6].position, heard.reads[5].position);
 }
+
+// A timer read from a save is held to 0..its most (itself held to 0..the largest 32-bit number):
+// each bound and one past it.
+TEST(SaveStream, A_Timer_Is_Held_To_Zero_Through_Its_Most) {
+    const struct {
+        int32_t ms;
+        int64_t most;
+        int32_t held;
+    } cases[] = {
+        {INT32_MIN, 500, 0},
+        {-1, 500, 0},
+        {0, 500, 0},
+        {499, 500, 499},
+        {500, 500, 500},
+        {501, 500, 500},
+        {INT32_MAX, 500, 500},
+        {5, 0, 0},
+        {5, -1, 0},
+        {INT32_MAX, INT32_MAX, INT32_MAX},
+        {INT32_MAX, int64_t{INT32_MAX} + 1, INT32_MAX},
+        {INT32_MAX - 1, int64_t{INT32_MAX} + 1, INT32_MAX - 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Hold_Timer(c.ms, c.most), c.held) << c.ms << " to " << c.most;
+    // Read as a signed DWord: 0xFFFFFFFF is -1, held to 0.
+    TSave_Writer writer = TSave_Writer::In_Memory();
+    Cipher_Begin_Write(writer, 3);
+    Io_Write_DWord(writer, 0xFFFFFFFFu);
+    Io_Write_DWord(writer, 501);
+    TSave_Reader reader = TSave_Reader::From_Bytes(writer.Bytes());
+    Cipher_Begin_Read(reader);
+    EXPECT_EQ(Io_Read_Timer(reader, 500), 0);
+    EXPECT_EQ(Io_Read_Timer(reader, 500), 500);
+}

@@ -175,3 +175,21 @@ TEST(Utilities, TextIsCutAndShortenedByWholeLetters) {
     while (!text.empty() && steps < 100) Remove_Last_Letter(text), ++steps;
     EXPECT_EQ(steps, 8);
 }
+
+// A counter hands out up to the largest 32-bit number, then starts again after its start; one read
+// from a save is held to its start and above.
+TEST(Utilities, CountersStartAgainOnlyPastTheLargestNumberAndLoadFromTheirStart) {
+    constexpr int32_t Start = 1000;
+    const struct {
+        int32_t counter, next;
+    } counted[] = {{Start, Start + 1}, {INT_MAX - 1, INT_MAX}, {INT_MAX, Start + 1}};
+    for (const auto& c : counted) {
+        int32_t counter = c.counter;
+        EXPECT_EQ(Next_Counted_Number(counter, Start), c.next) << c.counter;
+        EXPECT_EQ(counter, c.next) << c.counter;
+    }
+    const struct {
+        int32_t saved, held;
+    } loaded[] = {{INT_MIN, Start}, {Start - 1, Start}, {Start, Start}, {Start + 1, Start + 1}, {INT_MAX, INT_MAX}};
+    for (const auto& c : loaded) EXPECT_EQ(Hold_Counter(c.saved, Start), c.held) << c.saved;
+}

@@ -1,7 +1,8 @@
 #pragma once
-// Real OpenAL in tests: OpenAL Soft's wave-file backend writes the mixed output to a file, which the
-// test reads back once the device is closed. Call Use_OpenAL_Wave_Capture() before the first OpenAL
-// call of the process (OpenAL Soft reads its configuration once).
+// Real OpenAL in tests on OpenAL Soft's loopback device: the test mixes a given number of frames when
+// it chooses, so what it reads never depends on how fast the machine runs. Call
+// Use_OpenAL_Test_Config() before the first OpenAL call of the process (OpenAL Soft reads its
+// configuration once).
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +10,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
-#include "platform/audio/riff_file.h"
+#include "platform/audio/sound_device.h"
 
 namespace test_support {
+
+constexpr size_t OpenAL_Rate = 44100;
 
 // 16-bit stereo frames of the capture.
 struct Captured_Sound {
@@ -23,47 +27,51 @@ struct Captured_Sound {
     size_t Frames() const { return left.size(); }
 };
 
-inline std::filesystem::path OpenAL_Capture_File() {
-    return std::filesystem::temp_directory_path() / ("kestrune_openal_" + std::to_string(::getpid()) + ".wav");
-}
-
-inline void Use_OpenAL_Wave_Capture() {
+// Plain stereo panning, no head-related filters: the channels' levels follow where a sound stands.
+// The default device plays into nothing.
+inline void Use_OpenAL_Test_Config() {
     static bool done = false;
     if (done) return;
     done = true;
-    const auto conf = std::filesystem::temp_directory_path() / ("kestrune_alsoft_" + std::to_string(::getpid()) + ".conf");
+    const auto conf =
+        std::filesystem::temp_directory_path() / ("kestrune_alsoft_" + std::to_string(::getpid()) + ".conf");
     std::ofstream out(conf);
-    out << "[general]\nchannels = stereo\nsample-type = int16\nfrequency = 44100\nhrtf = false\n"
-        << "[wave]\nfile = " << OpenAL_Capture_File().string() << "\n";
+    out << "[general]\nchannels = stereo\nsample-type = int16\nfrequency = 44100\nhrtf = false\n";
     out.close();
     ::setenv("ALSOFT_CONF", conf.c_str(), 1);
     static const std::filesystem::path conf_file = conf;
     std::atexit([] {
         std::error_code ec;
         std::filesystem::remove(conf_file, ec);
-        std::filesystem::remove(OpenAL_Capture_File(), ec);
     });
-    ::setenv("ALSOFT_DRIVERS", "wave", 1);
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
 }
 
-// Reads the capture written by the last closed device.
-inline Captured_Sound Read_OpenAL_Capture() {
-    Captured_Sound result;
-    auto file = platform::audio::TRiff_File::Open(OpenAL_Capture_File());
-    if (!file) return result;
-    platform::audio::TChunk_Info riff, data;
-    if (file->Descend(riff, nullptr, 0) != 0) return result;
-    data.ckid = platform::audio::Make_FourCC('d', 'a', 't', 'a');
-    if (file->Descend(data, &riff, platform::audio::MMIO_FINDCHUNK) != 0) return result;
-    const size_t frames = std::min<uint64_t>(data.cksize, file->Remaining()) / 4;
-    for (size_t i = 0; i < frames; ++i) {
-        int16_t s[2];
-        file->Read(s, sizeof s);
-        result.left.push_back(s[0]);
-        result.right.push_back(s[1]);
+// The OpenAL device on the loopback output and what it mixed so far. Nothing plays between
+// calls of Mix_Ms.
+class OpenAL_Loopback {
+public:
+    OpenAL_Loopback() : device_(platform::audio::Create_OpenAL_Loopback_Device(mix_)) {}
+
+    // The device, until the code under test takes it; nullptr when OpenAL has no loopback output.
+    std::unique_ptr<platform::audio::TSound_Device>& Device() { return device_; }
+    // Mixes the next ms of output onto the capture.
+    void Mix_Ms(size_t ms) {
+        if (!mix_) return;
+        std::vector<int16_t> samples(OpenAL_Rate * ms / 1000 * 2);
+        mix_->Render(samples);
+        for (size_t i = 0; i < samples.size(); i += 2) {
+            sound_.left.push_back(samples[i]);
+            sound_.right.push_back(samples[i + 1]);
+        }
     }
-    return result;
-}
+    const Captured_Sound& Sound() const { return sound_; }
+
+private:
+    std::unique_ptr<platform::audio::TSound_Mix> mix_;
+    std::unique_ptr<platform::audio::TSound_Device> device_;
+    Captured_Sound sound_;
+};
 
 // Root mean square of samples [from, to).
 inline double Rms(const std::vector<int16_t>& samples, size_t from, size_t to) {

@@ -362,15 +362,25 @@ private:
     std::shared_ptr<TAL_Core> core_;
 };
 
-}  // namespace
+class TAL_Mix final : public TSound_Mix {
+public:
+    TAL_Mix(std::shared_ptr<TAL_Core> core, LPALCRENDERSAMPLESSOFT render) : core_(std::move(core)), render_(render) {}
+    void Render(std::span<int16_t> samples) override {
+        render_(core_->device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+    }
 
-std::unique_ptr<TSound_Device> Create_OpenAL_Sound_Device() {
-    auto core = std::make_shared<TAL_Core>();
-    core->device = alcOpenDevice(nullptr);
+private:
+    std::shared_ptr<TAL_Core> core_;
+    LPALCRENDERSAMPLESSOFT render_;
+};
+
+// Makes the context on the core's open device current; a loopback device names its output format first.
+std::unique_ptr<TSound_Device> Start(std::shared_ptr<TAL_Core> core, std::vector<ALCint> output) {
     if (!core->device) return nullptr;
     // DirectSound knows no limit on buffers; every instance of every effect holds a source.
     const ALCint attributes[] = {ALC_FREQUENCY, 44100, ALC_MONO_SOURCES, 2048, ALC_STEREO_SOURCES, 64, 0};
-    core->context = alcCreateContext(core->device, attributes);
+    output.insert(output.end(), std::begin(attributes), std::end(attributes));
+    core->context = alcCreateContext(core->device, output.data());
     if (!core->context || !alcMakeContextCurrent(core->context)) return nullptr;
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     if (alIsExtensionPresent("AL_SOFT_deferred_updates")) {
@@ -378,6 +388,31 @@ std::unique_ptr<TSound_Device> Create_OpenAL_Sound_Device() {
         core->process_updates = reinterpret_cast<LPALPROCESSUPDATESSOFT>(alGetProcAddress("alProcessUpdatesSOFT"));
     }
     return std::make_unique<TAL_Device>(std::move(core));
+}
+
+}  // namespace
+
+std::unique_ptr<TSound_Device> Create_OpenAL_Sound_Device() {
+    auto core = std::make_shared<TAL_Core>();
+    core->device = alcOpenDevice(nullptr);
+    return Start(std::move(core), {});
+}
+
+std::unique_ptr<TSound_Device> Create_OpenAL_Loopback_Device(std::unique_ptr<TSound_Mix>& mix) {
+    mix.reset();
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
+    const auto open =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    const auto supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+        alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+    const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!open || !supported || !render) return nullptr;
+    auto core = std::make_shared<TAL_Core>();
+    core->device = open(nullptr);
+    if (!core->device || !supported(core->device, 44100, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) return nullptr;
+    auto device = Start(core, {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT});
+    if (device) mix = std::make_unique<TAL_Mix>(std::move(core), render);
+    return device;
 }
 
 }  // namespace platform::audio

@@ -134,4 +134,16 @@ public:
 // buffer may outlive the device object.
 std::unique_ptr<TSound_Device> Create_OpenAL_Sound_Device();
 
+// The output of a loopback device: it mixes only when asked.
+class TSound_Mix {
+public:
+    virtual ~TSound_Mix() = default;
+    // Mixes the next frames into samples: 16-bit stereo at 44100 Hz, left and right in turn.
+    virtual void Render(std::span<int16_t> samples) = 0;
+};
+
+// The same device on OpenAL Soft's loopback output (ALC_SOFT_loopback), for tests: what it plays
+// comes out of mix, so much at a time, whatever the clock says. nullptr when OpenAL offers none.
+std::unique_ptr<TSound_Device> Create_OpenAL_Loopback_Device(std::unique_ptr<TSound_Mix>& mix);
+
 }  // namespace platform::audio

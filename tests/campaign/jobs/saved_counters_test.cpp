@@ -55,7 +55,8 @@ TEST(Saved_Counters, Each_Loads_Within_Its_Range_And_A_Job_Taken_At_The_Largest_
         int32_t mission;        // the accepted job's mission number
     } cases[] = {
         {INT_MIN, 0, 1000, 1, 1001},        {-1, 0, 1000, 1, 1001},         {0, 0, 1000, 1, 1001},
-        {7000, 7000, 7000, 7001, 7001},     {INT_MAX, INT_MAX, INT_MAX, 1, 1001},
+        {999, 999, 1000, 1000, 1001},       {1000, 1000, 1000, 1001, 1001}, {7000, 7000, 7000, 7001, 7001},
+        {INT_MAX, INT_MAX, INT_MAX, 1, 1001},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);

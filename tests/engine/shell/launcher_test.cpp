@@ -117,7 +117,8 @@ TEST_F(Launcher_Test, Website_Opens_The_Address_And_Keeps_The_Launcher_Open) {
         startup.Mouse_Up(TMouse_Button::mbLeft, 0, Button_X(), Button_Y(3));
         EXPECT_EQ(startup.Result_Code, 3);
         EXPECT_FALSE(startup.Closing());
-        for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
+        // Up to a minute, held only against a hang: a loaded machine may take seconds to start it.
+        for (int i = 0; i < 6000 && !std::filesystem::exists(record); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_EQ(folder.Read("opened.txt"), std::string(TDlg_Startup::Website_Address) + "\n");
         EXPECT_TRUE(dialogs.shown.empty());

@@ -13,10 +13,14 @@ using namespace sound_test;
 
 namespace {
 
-// Pumps events for up to timeout_ms; hands a music notification to the front end and says so.
+// SDL's dummy driver plays in real time: a wait for a piece's end is held only against a hang.
+constexpr int Hang_Ms = 60000;
+
+// Pumps events (at least once) for up to timeout_ms; hands a music notification to the front end
+// and says so.
 bool Pump_Until_Notified(TSound_Front_End& front, int timeout_ms) {
     const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(timeout_ms);
-    while (SDL_GetTicks64() < end) {
+    for (;;) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             int code = 0;
@@ -26,9 +30,9 @@ bool Pump_Until_Notified(TSound_Front_End& front, int timeout_ms) {
                 return true;
             }
         }
+        if (SDL_GetTicks64() >= end) return false;
         SDL_Delay(5);
     }
-    return false;
 }
 
 }  // namespace
@@ -45,11 +49,14 @@ TEST(Music_Restart, A_Piece_That_Ends_Plays_Again_And_A_Stopped_One_Does_Not) {
 
     front.Play_Music("Loop.wav");
     ASSERT_NE(front.Music_Device(), 0u);
-    EXPECT_TRUE(Pump_Until_Notified(front, 3000));
+    EXPECT_TRUE(Pump_Until_Notified(front, Hang_Ms));
     // Restarted from the notification: it ends again.
-    EXPECT_TRUE(Pump_Until_Notified(front, 3000));
+    EXPECT_TRUE(Pump_Until_Notified(front, Hang_Ms));
 
     front.Stop_Music();
+    // On a slow machine the piece may have ended once more before the stop: that notification is
+    // already queued and restarts nothing. After it, nothing plays to end.
+    Pump_Until_Notified(front, 0);
     EXPECT_FALSE(Pump_Until_Notified(front, 400));
     front.Sound_Done();
 }

@@ -1,10 +1,7 @@
-// The whole sound path on real OpenAL (its wave-file backend): definition file, waves, queue,
-// listener, and what comes out of the mixer.
+// The whole sound path on real OpenAL (its loopback output, mixed so many frames at a time):
+// definition file, waves, queue, listener, and what comes out of the mixer.
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 #include "engine/sound/sound_front_end.h"
 #include "sound_test_support.h"
@@ -15,11 +12,11 @@ using namespace sound_test;
 
 namespace {
 
-constexpr size_t Rate = 44100;
+constexpr size_t Rate = test_support::OpenAL_Rate;
 
 class OpenAL_Sound : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { test_support::Use_OpenAL_Wave_Capture(); }
+    static void SetUpTestSuite() { test_support::Use_OpenAL_Test_Config(); }
 
     OpenAL_Sound() {
         host.sounds_folder = folder.Path().string() + "/Sounds/";
@@ -33,24 +30,21 @@ protected:
                      "Sound Max Distance := 400\nEffect Instances := 2\nIs 3D Sound Effect := yes\n\n*END*\n");
     }
 
-    // Runs the front end on the OpenAL device; returns what was mixed once it is closed.
+    // Runs the front end on the OpenAL loopback device; returns what the script had it mix.
     template <typename F>
     test_support::Captured_Sound Run(F&& script) {
-        {
-            TSound_Front_End front(host);
-            auto device = platform::audio::Create_OpenAL_Sound_Device();
-            if (!device) return {};
-            front.Sound_Init(std::move(device), nullptr);
-            front.Load_All_Sound_Effects();
-            script(front);
-            front.Sound_Done();
-        }
-        return test_support::Read_OpenAL_Capture();
+        test_support::OpenAL_Loopback output;
+        if (!output.Device()) return {};
+        TSound_Front_End front(host);
+        front.Sound_Init(std::move(output.Device()), nullptr);
+        front.Load_All_Sound_Effects();
+        script(front, output);
+        front.Sound_Done();
+        return output.Sound();
     }
 
     // The camera at the origin looking along +y with "up" toward the viewer (-z).
     static void Frame(TSound_Front_End& front) { front.Set_Listener(0, 1, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0); }
-    static void Wait_Ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
     test_support::Temp_Folder folder;
     Fake_Host host;
@@ -60,13 +54,13 @@ protected:
 
 TEST_F(OpenAL_Sound, A_Sound_Left_Of_The_Camera_Is_Louder_In_The_Left_Channel) {
     // Looking along +y with up -z, the camera's left is -x.
-    const auto sound = Run([](TSound_Front_End& front) {
+    const auto sound = Run([](TSound_Front_End& front, test_support::OpenAL_Loopback& output) {
         Frame(front);
         EXPECT_NE(front.Play_Looping_Sound_At_Position("Engine", 0, -20, 10, 0, 0, 0, 0), 0);
         Frame(front);
-        Wait_Ms(300);
+        output.Mix_Ms(300);
     });
-    ASSERT_GT(sound.Frames(), Rate / 10);
+    ASSERT_EQ(sound.Frames(), Rate * 3 / 10);
     const double left = test_support::Rms(sound.left, 0, sound.Frames());
     const double right = test_support::Rms(sound.right, 0, sound.Frames());
     EXPECT_GT(left, 10.0);
@@ -74,31 +68,31 @@ TEST_F(OpenAL_Sound, A_Sound_Left_Of_The_Camera_Is_Louder_In_The_Left_Channel) {
 }
 
 TEST_F(OpenAL_Sound, A_Looping_Sound_Still_Sounds_After_Its_Position_Is_Updated) {
-    const auto sound = Run([](TSound_Front_End& front) {
+    const auto sound = Run([](TSound_Front_End& front, test_support::OpenAL_Loopback& output) {
         Frame(front);
         const int32_t handle = front.Play_Looping_Sound_At_Position("Engine", 0, 0, 10, 0, 0, 0, 0);
         Frame(front);
-        Wait_Ms(100);
+        output.Mix_Ms(100);
         front.Update_Looping_Sound_Position(handle, 0, 12, 0);
         Frame(front);
-        Wait_Ms(400);
+        output.Mix_Ms(400);
     });
-    ASSERT_GT(sound.Frames(), Rate / 4);
+    ASSERT_EQ(sound.Frames(), Rate / 2);
     const size_t tail = Rate / 7;
     EXPECT_GT(test_support::Rms(sound.left, sound.Frames() - tail, sound.Frames()), 50.0);
 }
 
 TEST_F(OpenAL_Sound, A_Released_Loop_Falls_Silent) {
-    const auto sound = Run([](TSound_Front_End& front) {
+    const auto sound = Run([](TSound_Front_End& front, test_support::OpenAL_Loopback& output) {
         Frame(front);
         const int32_t handle = front.Play_Looping_Sound_At_Position("Engine", 0, 0, 10, 0, 0, 0, 0);
         Frame(front);
-        Wait_Ms(150);
+        output.Mix_Ms(150);
         front.Release_Looping_Sound(handle);
         Frame(front);
-        Wait_Ms(400);
+        output.Mix_Ms(400);
     });
-    ASSERT_GT(sound.Frames(), Rate / 4);
+    ASSERT_EQ(sound.Frames(), Rate * 55 / 100);
     const size_t tail = Rate / 7;
     // It did sound, and is silent at the end.
     EXPECT_GT(test_support::Rms(sound.left, 0, sound.Frames()), 20.0);

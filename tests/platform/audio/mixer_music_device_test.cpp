@@ -25,17 +25,20 @@ std::string Wave_Bytes(const std::vector<int16_t>& samples) {
     return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
 }
 
-// Waits up to timeout_ms for a music notification.
+// SDL's dummy driver plays in real time: a wait for a piece's end is held only against a hang.
+constexpr int Hang_Ms = 60000;
+
+// Waits up to timeout_ms for a music notification, looking at least once.
 bool Wait_For_Notification(int timeout_ms, int& code, uint32_t& device) {
     const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(timeout_ms);
-    while (SDL_GetTicks64() < end) {
+    for (;;) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (Read_Music_Notification(&event, code, device)) return true;
         }
+        if (SDL_GetTicks64() >= end) return false;
         SDL_Delay(5);
     }
-    return false;
 }
 
 }  // namespace
@@ -65,11 +68,16 @@ TEST(Mixer_Music_Device, The_End_Of_A_Piece_Reaches_The_Main_Loop_And_A_Close_Do
 
     int code = 0;
     uint32_t from = 0;
-    ASSERT_TRUE(Wait_For_Notification(3000, code, from));
+    ASSERT_TRUE(Wait_For_Notification(Hang_Ms, code, from));
     EXPECT_EQ(code, Music_Notify_Successful);
     EXPECT_EQ(from, device);
 
-    // Restarted and closed while it plays: no notification.
+    // Restarted and closed while it plays: no notification. The piece is long enough that it
+    // cannot end meanwhile, however slowly the test runs.
+    const auto long_path =
+        folder.Write("Music/long.wav", Wave_Bytes(test_support::Sine_Tone(300, 22050 * 30, 22050)));
+    ASSERT_EQ(music->Open(long_path.string(), device), 0u);
+    ASSERT_EQ(music->Play(device, false), 0u);
     ASSERT_EQ(music->Play(device, true), 0u);
     EXPECT_EQ(music->Close(device), 0u);
     EXPECT_FALSE(Wait_For_Notification(400, code, from));

@@ -1,10 +1,8 @@
-// The OpenAL device through OpenAL Soft's wave-file backend: what it mixes is read back and measured.
+// The OpenAL device on OpenAL Soft's loopback output: a fixed number of frames is mixed and measured.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "platform/audio/sound_device.h"
 #include "support/openal_capture.h"
@@ -15,7 +13,7 @@ namespace {
 
 class OpenAL_Device : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { test_support::Use_OpenAL_Wave_Capture(); }
+    static void SetUpTestSuite() { test_support::Use_OpenAL_Test_Config(); }
 };
 
 TBuffer_Desc Mono16(uint32_t flags, size_t frames) {
@@ -33,8 +31,6 @@ std::unique_ptr<TSound_Buffer> Tone_Buffer(TSound_Device& device, uint32_t flags
     return buffer;
 }
 
-void Wait_Ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 struct Placement {
     TD3DVector position;
     TD3DVector front;
@@ -42,10 +38,11 @@ struct Placement {
     uint32_t flags;
 };
 
-// Plays a looping tone placed as given for a while and returns what came out.
+// Plays a looping tone placed as given for 300 ms and returns what came out.
 test_support::Captured_Sound Capture_Placed_Tone(const Placement& p) {
+    test_support::OpenAL_Loopback output;
     {
-        auto device = Create_OpenAL_Sound_Device();
+        auto& device = output.Device();
         if (!device) return {};
         std::unique_ptr<TPrimary_Buffer> primary;
         device->Create_Primary_Buffer(primary);
@@ -60,9 +57,9 @@ test_support::Captured_Sound Capture_Placed_Tone(const Placement& p) {
         primary->Get_Listener()->Set_All_Parameters(listener, Apply::Deferred);
         primary->Get_Listener()->Commit_Deferred_Settings();
         buffer->Play(true);
-        Wait_Ms(300);
+        output.Mix_Ms(300);
     }
-    return test_support::Read_OpenAL_Capture();
+    return output.Sound();
 }
 
 }  // namespace
@@ -81,7 +78,7 @@ TEST_F(OpenAL_Device, A_Sound_Left_Of_The_Listener_Is_Louder_On_The_Left) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto sound = Capture_Placed_Tone(c.placement);
-        ASSERT_GT(sound.Frames(), 4410u);
+        ASSERT_EQ(sound.Frames(), 13230u);
         const double left = test_support::Rms(sound.left, 0, sound.Frames());
         const double right = test_support::Rms(sound.right, 0, sound.Frames());
         if (c.left_louder) EXPECT_GT(left, 1.5 * right + 1.0);
@@ -106,7 +103,8 @@ TEST_F(OpenAL_Device, Attenuation_Is_Inverse_Distance_And_Muted_Beyond_The_Maxim
 }
 
 TEST_F(OpenAL_Device, Play_Continues_A_Playing_Buffer_And_Stop_Keeps_It_Ready_To_Continue) {
-    auto device = Create_OpenAL_Sound_Device();
+    test_support::OpenAL_Loopback output;
+    auto& device = output.Device();
     ASSERT_NE(device, nullptr);
     auto buffer = Tone_Buffer(*device, DSBCAPS_STATIC | DSBCAPS_CTRLVOLUME, 44100);
     ASSERT_NE(buffer, nullptr);
@@ -120,15 +118,28 @@ TEST_F(OpenAL_Device, Play_Continues_A_Playing_Buffer_And_Stop_Keeps_It_Ready_To
     EXPECT_FALSE(buffer->Is_Playing());
     buffer->Play(false);
     EXPECT_TRUE(buffer->Is_Playing());
+}
 
-    // A short one-shot plays through and stops; a duplicate shares its samples.
+TEST_F(OpenAL_Device, A_Duplicate_Shares_The_Samples_And_A_One_Shot_Stops_When_Played_Through) {
+    test_support::OpenAL_Loopback output;
+    auto& device = output.Device();
+    ASSERT_NE(device, nullptr);
+    // 10 ms of tone.
     auto short_buffer = Tone_Buffer(*device, DSBCAPS_STATIC | DSBCAPS_CTRL3D, 441);
+    ASSERT_NE(short_buffer, nullptr);
     std::unique_ptr<TSound_Buffer> copy;
     ASSERT_EQ(device->Duplicate_Sound_Buffer(*short_buffer, copy), DS_OK);
     ASSERT_NE(copy->Get_3D(), nullptr);
     copy->Play(false);
-    Wait_Ms(250);
+    EXPECT_TRUE(copy->Is_Playing());
+    output.Mix_Ms(5);
+    EXPECT_TRUE(copy->Is_Playing());
+    output.Mix_Ms(20);
     EXPECT_FALSE(copy->Is_Playing());
+    // It sounded through the duplicate's own source, then fell silent.
+    const auto& sound = output.Sound();
+    EXPECT_GT(test_support::Peak({sound.left.begin(), sound.left.begin() + 441}), 1000);
+    EXPECT_LE(test_support::Peak({sound.left.begin() + 661, sound.left.end()}), 1);
 }
 
 TEST_F(OpenAL_Device, Refuses_Formats_And_Sizes_It_Cannot_Hold) {

@@ -43,8 +43,9 @@ TEST(Shell_Open, Starts_Xdg_Open_With_The_Target_As_Its_Only_Argument) {
 
     const std::string target = "https://www.example.com/a b;$(false)";
     ASSERT_TRUE(platform::Shell_Open(target));
-    // The program does not wait for it: look for its record for a while.
-    for (int i = 0; i < 500 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The program does not wait for it: look for its record, for up to a minute (held only against
+    // a hang; a loaded machine may take seconds to start the script).
+    for (int i = 0; i < 6000 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(folder.Read("opened.txt"), target + "\n");
 }
 

@@ -151,10 +151,13 @@ TEST_F(Loaded_Timers_Test, EachSavedTimerLoadsWithinItsRangeAndStepsWithoutOverf
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.field);
+        // Each bound and one past it.
+        const int32_t past_most = row.most < INT_MAX ? row.most + 1 : INT_MAX;
         const struct {
             int32_t saved;
             int32_t loaded;
-        } cases[] = {{INT_MIN, 0}, {-1, 0}, {row.kept, row.kept}, {INT_MAX, row.most}};
+        } cases[] = {{INT_MIN, 0},         {-1, 0},               {0, 0},           {row.kept, row.kept},
+                     {row.most, row.most}, {past_most, row.most}, {INT_MAX, row.most}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.saved);
             EXPECT_EQ(row.load_and_step(c.saved), c.loaded);
@@ -188,8 +191,11 @@ TEST_F(Loaded_Timers_Test, EachSavedSpeedLoadsWithinItsRangeAndTheShipFliesOnToA
         SCOPED_TRACE(row.field);
         const struct {
             double saved, loaded;
-        } cases[] = {{-1e308, 0},        {-1, 0},         {0, 0},          {0.25, 0.25},
-                     {3.4e38, row.most}, {1e39, row.most}, {1e308, row.most}};
+        } cases[] = {{-1e308, 0},          {-1, 0},
+                     {0, 0},               {0.25, 0.25},
+                     {row.most, row.most}, {std::nextafter(row.most, 1e308), row.most},
+                     {3.4e38, row.most},   {1e39, row.most},
+                     {1e308, row.most}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.saved);
             TShip ship;
@@ -250,7 +256,8 @@ TEST_F(Loaded_Timers_Test, EachSavedRateAndRatingPartLoadsWithinHalfThe32BitRang
         SCOPED_TRACE(r);
         const struct {
             double saved, loaded;
-        } cases[] = {{-1e308, -Half}, {-2.5, -2.5}, {40, 40}, {1e308, Half}};
+        } cases[] = {{-1e308, -Half}, {-Half - 1, -Half}, {-Half, -Half}, {-2.5, -2.5},
+                     {40, 40},         {Half, Half},       {Half + 1, Half}, {1e308, Half}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.saved);
             TShip ship;
@@ -276,7 +283,9 @@ TEST_F(Loaded_Timers_Test, EachSavedRateAndRatingPartLoadsWithinHalfThe32BitRang
         SCOPED_TRACE(p);
         const struct {
             int32_t saved, loaded;
-        } cases[] = {{INT_MIN, -1073741823}, {-3, -3}, {250, 250}, {INT_MAX, 1073741823}};
+        } cases[] = {{INT_MIN, -1073741823}, {-1073741824, -1073741823}, {-1073741823, -1073741823},
+                     {-3, -3},               {250, 250},                 {1073741823, 1073741823},
+                     {1073741824, 1073741823}, {INT_MAX, 1073741823}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.saved);
             TShip ship;

@@ -144,6 +144,8 @@ TEST_F(Ship_Weapons_Test, TheHitChanceIsClampedAndALevelOfZeroCountsAsOne) {
         {10, 10, 1, 1, 50}, {1000, 1, 1, 1, 95}, {1, 1000, 1, 1, 5},
         {10, 10, 0, 0, 50}, {10, 10, 3, 1, 75},  {10, 10, 1, 3, 25},
         {30, 10, 1, 1, 75}, {-5, 10, 1, 1, 6},  // 1 / (1 + 15)
+        // Each bound and one past it: 95 and 96, 5 and 4.
+        {19, 1, 1, 1, 95}, {24, 1, 1, 1, 95}, {1, 19, 1, 1, 5}, {1, 24, 1, 1, 5},
     };
     for (const Case& c : cases) {
         ship.Attack_Rating = c.attack;

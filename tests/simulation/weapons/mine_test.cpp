@@ -343,16 +343,22 @@ TEST_F(Mine_Test, TheRecordRoundTripsArmedAsItsTimerSaysAndPutsTheMineBackOnTheP
     EXPECT_EQ(copy->Position.x, 10.0f);
     EXPECT_EQ(copy->Position.z, 0.0f);
 
-    // Saved before arming, it arms when its timer passes the delay.
-    mine.Armed = false;
-    mine.Arm_Timer = 980;
-    auto waiting = Round_Trip(mine);
-    EXPECT_FALSE(waiting->Armed);
-    TMine& loaded = Add(std::move(waiting));
-    Step();
-    EXPECT_FALSE(loaded.Armed);
-    Step();
-    EXPECT_TRUE(loaded.Armed);
+    // Saved before arming, it is armed as play arms it: only once its timer is past the delay (a
+    // mine saved on the step its timer reaches the delay arms on the next).
+    const struct {
+        int32_t timer;
+        bool armed;  // as loaded
+        int steps;   // until armed
+    } cases[] = {{980, false, 2}, {1000, false, 1}, {1001, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timer);
+        mine.Armed = false;
+        mine.Arm_Timer = c.timer;
+        auto waiting = Round_Trip(mine);
+        EXPECT_EQ(waiting->Armed, c.armed);
+        EXPECT_EQ(Steps_Until_Armed(Add(std::move(waiting))), c.steps);
+        list.Clear();
+    }
 }
 
 TEST_F(Mine_Test, ALightCountBeyondTheRecordIsAStreamErrorNotAHugeAllocation) {
