@@ -81,4 +81,8 @@ private:
 // The names of the campaign folders of the demo.
 inline const char* const Demo_Campaigns[] = {"HalvardReach", "BrinkExpanse"};
 
+// Loads each demo campaign through Loader and calls Check with what was loaded (under a trace of
+// its folder); a campaign that loads with faults fails the test and is not checked.
+void For_Each_Demo_Campaign(Demo_Loader& loader, const std::function<void(Loaded_Campaign&)>& check);
+
 }  // namespace content_test

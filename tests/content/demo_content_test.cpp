@@ -101,12 +101,7 @@ TEST(Demo_Content, the_demo_uses_every_type_the_loaders_know) {
     Used_Values used;
     {
         Demo_Loader loader;
-        for (const char* folder : Demo_Campaigns) {
-            Loaded_Campaign loaded;
-            const auto faults = loader.Load_Campaign(folder, loaded);
-            ASSERT_TRUE(faults.empty()) << Describe(faults);
-            Collect(loaded, used);
-        }
+        For_Each_Demo_Campaign(loader, [&](Loaded_Campaign& loaded) { Collect(loaded, used); });
     }
     const auto weapon = [](int v, std::string& s) { Weapon_Type_To_Str(uint8_t(v), s); };
     const auto effect = [](int v, std::string& s) { Effect_Type_To_Str(uint8_t(v), s); };

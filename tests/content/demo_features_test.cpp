@@ -245,12 +245,7 @@ TEST(Demo_Features, the_demo_shows_every_feature) {
     std::string faults;
     {
         Demo_Loader loader;
-        for (const char* folder : Demo_Campaigns) {
-            Loaded_Campaign loaded;
-            const auto load_faults = loader.Load_Campaign(folder, loaded);
-            ASSERT_TRUE(load_faults.empty()) << Describe(load_faults);
-            Collect(loaded, f, faults);
-        }
+        For_Each_Demo_Campaign(loader, [&](Loaded_Campaign& loaded) { Collect(loaded, f, faults); });
     }
     EXPECT_EQ(f.Missing(), "") << "features no file of the demo shows";
     EXPECT_EQ(faults, "");

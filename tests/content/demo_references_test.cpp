@@ -973,14 +973,10 @@ TEST(Demo_References, every_name_one_file_gives_another_resolves) {
     const auto manifest = test_support::Art_Manifest::Read(Game_Dir() / "Images" / "manifest.txt");
     ASSERT_EQ(manifest.error, "");
     Demo_Loader loader;
-    for (const char* folder : Demo_Campaigns) {
-        SCOPED_TRACE(folder);
-        Loaded_Campaign loaded;
-        const auto faults = loader.Load_Campaign(folder, loaded);
-        ASSERT_TRUE(faults.empty()) << Describe(faults);
+    For_Each_Demo_Campaign(loader, [&](Loaded_Campaign& loaded) {
         EXPECT_EQ(Unresolved_References(loader, loaded), "");
         EXPECT_EQ(Short_Job_Rows(loaded, manifest), "");
-    }
+    });
 }
 
 }  // namespace

@@ -213,13 +213,8 @@ std::string Own_Event_IDs_Jobs_Can_Meet(const Loaded_Campaign& loaded) {
 
 TEST(Demo_Systems, the_campaigns_own_cargo_and_ships_never_share_an_event_id_with_a_job) {
     Demo_Loader loader;
-    for (const char* folder : Demo_Campaigns) {
-        SCOPED_TRACE(folder);
-        Loaded_Campaign loaded;
-        const auto faults = loader.Load_Campaign(folder, loaded);
-        ASSERT_TRUE(faults.empty()) << Describe(faults);
-        EXPECT_EQ(Own_Event_IDs_Jobs_Can_Meet(loaded), "");
-    }
+    For_Each_Demo_Campaign(loader,
+                           [](Loaded_Campaign& loaded) { EXPECT_EQ(Own_Event_IDs_Jobs_Can_Meet(loaded), ""); });
 }
 
 }  // namespace

@@ -156,11 +156,7 @@ protected:
         first.Shot("04-planet.bmp");
 
         first.Step("space yard: buy a component and fit it into a mount");
-        screens.Click_On(first, "planet", 68, 382);  // "Farside Yard"
-        first.Frames(2);
-        screens.Click_On(first, "planet", 151, 518);  // "Go To Area"
-        first.Frames(5);
-        screens.Check(first, "space yard");
+        Enter_Farside_Yard(first, screens);
         first.Expect("mount " + std::to_string(Fitted_Mount) + " = none");
         first.Click(Shelf_X + 20, Shelf_Y + 20);
         first.Frames(3);

@@ -60,11 +60,7 @@ protected:
         s.Wait("control Shuttle Button = enabled", 600);
         screens.Click_On(s, "flight", 694, 172);  // "Shuttle Over"
         s.Frames(5);
-        screens.Click_On(s, "planet", 68, 382);  // "Farside Yard"
-        s.Frames(2);
-        screens.Click_On(s, "planet", 151, 518);  // "Go To Area"
-        s.Frames(5);
-        screens.Check(s, "space yard");
+        Enter_Farside_Yard(s, screens);
         s.Step("the aft armour plate into the hand, and off into flight");
         s.Click(Plate_Box_X, Plate_Box_Y);
         s.Frames(2);
@@ -166,12 +162,7 @@ TEST_F(Hand_Save_Run, With_The_Hold_Full_The_Arrival_Autosave_Keeps_It_In_A_Pod_
 
 TEST_F(Hand_Save_Run, The_Next_Campaign_Takes_The_Carried_Component_In_The_Hold) {
     ASSERT_EQ(screens.Manifest().error, "");
-    // The Verge's arrival event, switched on and made to offer the next campaign, once.
-    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt", "Event Enabled := No", "Event Enabled := Yes"));
-    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt",
-                                               "Result 1 Type := Display Text\nResult 1 Param 1 := Trial Run\n"
-                                               "Result 1 Param 2 := Nothing to see here.",
-                                               "Result 1 Type := Go To Next Campaign\nResult 1 Param 1 := TrialRun"));
+    ASSERT_NO_FATAL_FAILURE(Offer_Next_Campaign_On_Entering_The_Verge(trial));
     Scenario_Script s;
     Start_Trial_Game(s, screens, "Tern", "Ola Brisk");
     Plate_In_Hand(s);

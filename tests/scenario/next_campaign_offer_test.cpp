@@ -27,12 +27,7 @@ TEST(Next_Campaign_Offer, Survives_Cancel_And_A_Load_Of_The_Arrival_Autosave) {
                                                            "manifest.txt"));
     ASSERT_EQ(screens.Manifest().error, "");
     const auto trial = Install_Trial_Campaign(run);
-    // The Verge's arrival event, switched on and made to offer the next campaign, once.
-    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt", "Event Enabled := No", "Event Enabled := Yes"));
-    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt",
-                                               "Result 1 Type := Display Text\nResult 1 Param 1 := Trial Run\n"
-                                               "Result 1 Param 2 := Nothing to see here.",
-                                               "Result 1 Type := Go To Next Campaign\nResult 1 Param 1 := TrialRun"));
+    ASSERT_NO_FATAL_FAILURE(Offer_Next_Campaign_On_Entering_The_Verge(trial));
 
     Scenario_Script s;
     Start_Trial_Game(s, screens, "Far Reach", "Ilse Brand");

@@ -84,11 +84,7 @@ protected:
         screens.Check(s, "planet");
 
         s.Step("space yard");
-        screens.Click_On(s, "planet", 68, 382);  // "Farside Yard"
-        s.Frames(2);
-        screens.Click_On(s, "planet", 151, 518);  // "Go To Area"
-        s.Frames(5);
-        screens.Check(s, "space yard");
+        Enter_Farside_Yard(s, screens);
         s.Dump("yard.txt");
         return s;
     }

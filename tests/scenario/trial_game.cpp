@@ -72,6 +72,22 @@ void Start_Trial_Game(Scenario_Script& s, const Screens& screens, const std::str
     s.Frames(3);
 }
 
+void Enter_Farside_Yard(Scenario_Script& s, const Screens& screens) {
+    screens.Click_On(s, "planet", 68, 382);  // "Farside Yard"
+    s.Frames(2);
+    screens.Click_On(s, "planet", 151, 518);  // "Go To Area"
+    s.Frames(5);
+    screens.Check(s, "space yard");
+}
+
+void Offer_Next_Campaign_On_Entering_The_Verge(const fs::path& trial) {
+    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt", "Event Enabled := No", "Event Enabled := Yes"));
+    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt",
+                                               "Result 1 Type := Display Text\nResult 1 Param 1 := Trial Run\n"
+                                               "Result 1 Param 2 := Nothing to see here.",
+                                               "Result 1 Type := Go To Next Campaign\nResult 1 Param 1 := TrialRun"));
+}
+
 bool Play_Scenario(test_support::Game_Run& run, const Scenario_Script& script, const std::string& name) {
     const int code = run.Run(script.Text(), "--seed 7");
     const std::string log = run.Log();

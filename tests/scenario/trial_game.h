@@ -25,6 +25,13 @@ void Edit_Campaign_File(const std::filesystem::path& file, const std::string& ol
 void Start_Trial_Game(Scenario_Script& s, const Screens& screens, const std::string& ship_name,
                       const std::string& captain);
 
+// From Farside Hold's planet dialog to its space yard ("Farside Yard", "Go To Area").
+void Enter_Farside_Yard(Scenario_Script& s, const Screens& screens);
+
+// The Verge's arrival event of the trial campaign switched on and made to offer the next campaign
+// (the trial campaign again), once.
+void Offer_Next_Campaign_On_Entering_The_Verge(const std::filesystem::path& trial);
+
 // Runs the script with seed 7. A run that did not end cleanly (an exit code, an exception in the
 // log, a sanitizer report) fails with the step it stopped in and keeps its last picture and logs
 // under e2e_results/Name.
