@@ -85,7 +85,17 @@ TEST(Number_Game_Judge, Each_Run_That_Went_Wrong_Is_Judged_A_Fault_Of_Its_Kind) 
         {"the creation stopped naming the key", stopped + failed("launcher and a new game", no_intro) + no_game, {},
          "Base Maximum Speed"},
         {"the creation stopped naming another key", stopped + failed("launcher and a new game", no_intro) + no_game,
-         {"never started", "failed check", "creation stopped"}, "Base Hull Tonnage"},
+         {"creation stopped"}, "Base Hull Tonnage"},
+        // A list that names what it could not read is a word: no game follows, and none should.
+        {"a list named a field not found and no game started",
+         "script: shown: an error list \"Map Class Data File Errors: /k/CampaignData.txt\"\n  Could not find field "
+         "\"Race 5 Name\" in record 1.\n" + failed("launcher and a new game", no_intro) + no_game,
+         {}},
+        {"a list named only numbers read as others and no game started",
+         "script: shown: an error list \"Ships Data File Errors: /k/Ships.txt\"\n  Number out of range \"-1\" for "
+         "\"Base Armor\" in record 2; read as 0.\n  Negative width \"-4\" for \"Width\" in record 3.\n" +
+             failed("launcher and a new game", no_intro) + no_game,
+         {"never started", "failed check"}},
         {"the creation stopped naming the key, and a game ran all the same", stopped + Printed("", ""),
          {"no stop"}, "Base Maximum Speed"},
     };

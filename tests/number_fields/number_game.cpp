@@ -210,6 +210,26 @@ Game_Outcome Play_Short_Game(test_support::Game_Run& run) {
     return Read_Outcome(script, exit_code, run.folder.Read("out.txt"), run.Errors(), run.Log());
 }
 
+namespace {
+
+// Whether an error list holds a line that is not a number read as another: a field not found, a
+// value not known, a file refused, a creation stopped.
+bool Lists_A_Refusal(const std::vector<std::string>& shown) {
+    bool in_list = false;
+    for (const std::string& line : shown) {
+        if (line.starts_with("an error list") || line.starts_with("a message box")) {
+            in_list = line.starts_with("an error list");
+            continue;
+        }
+        if (in_list && line.find("; read as ") == std::string::npos && !line.starts_with("Negative ") &&
+            !line.starts_with("... and "))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_Key& key, const Number_Value& value) {
     std::vector<Game_Fault> faults;
     const auto fault = [&](const char* kind, const std::string& seen) { faults.push_back({kind, seen}); };
@@ -230,9 +250,13 @@ std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_K
         !key.key.empty() && std::any_of(outcome.shown.begin(), outcome.shown.end(), [&](const std::string& line) {
             return line.find(stop) != std::string::npos && line.find(quoted) != std::string::npos;
         });
+    const bool started = !outcome.ships.empty() && running(outcome.ships.front());
+    // A game that did not start after a list that names what is wrong (not only numbers read as
+    // others) is the game's answer to a file it cannot play, as is all that follows from it.
+    const bool refused_with_a_word = !started && !stopped_naming_key && Lists_A_Refusal(outcome.shown);
     if (stopped_naming_key) {
-        if (!outcome.ships.empty() && running(outcome.ships.front())) fault("no stop", "a game ran all the same");
-    } else if (outcome.ships.empty() || !running(outcome.ships.front())) {
+        if (started) fault("no stop", "a game ran all the same");
+    } else if (!started && !refused_with_a_word) {
         // What the game said of it, if anything.
         std::string said = "nothing said";
         for (const std::string& line : outcome.shown)
@@ -240,10 +264,11 @@ std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_K
                 (line.starts_with("an error list \"Errors creating") || line.starts_with("a message box")))
                 said = line;
         fault("never started", said);
-    } else if (!running(outcome.ships.back())) {
+    } else if (started && !running(outcome.ships.back())) {
         fault("no game at the end", "ship class = " + outcome.ships.back());
     }
-    for (const Failed_Check& check : stopped_naming_key ? std::vector<Failed_Check>{} : outcome.failed) {
+    const bool answered = stopped_naming_key || refused_with_a_word;
+    for (const Failed_Check& check : answered ? std::vector<Failed_Check>{} : outcome.failed) {
         const char* kind = check.step == Save_Step   ? "save failed"
                            : check.step == Load_Step ? "load failed"
                                                      : "failed check";
