@@ -41,6 +41,12 @@ if(KESTRUNE_SANITIZE)
   target_compile_options(kestrune_options INTERFACE ${_san} -g1)
   target_link_options(kestrune_options INTERFACE ${_san})
 endif()
+# The tests' own code in the sanitized build: unoptimised and without the use-after-scope check it
+# compiles in half the time; the game's code the tests call keeps -O1 and every check.
+set(KESTRUNE_TEST_CODE_OPTIONS)
+if(KESTRUNE_SANITIZE)
+  set(KESTRUNE_TEST_CODE_OPTIONS -O0 -fno-sanitize-address-use-after-scope)
+endif()
 if(KESTRUNE_FUZZ)
   target_compile_options(kestrune_options INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g1)
@@ -90,7 +96,8 @@ function(kestrune_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} kestrune_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # Fixtures in anonymous namespaces are one file's own; batched into one unity source, GCC warns
   # about every test derived from them.
-  target_compile_options(test_${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  target_compile_options(test_${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>
+    ${KESTRUNE_TEST_CODE_OPTIONS})
   # Mesa's software rasteriser draws on the calling thread and keeps no shader cache: its worker
   # threads, torn down at exit, can crash LeakSanitizer's stop-the-world pass.
   set(_environment "KESTRUNE_HEADLESS=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
@@ -171,6 +178,8 @@ function(kestrune_bench name)
   target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   # The headers the benchmarks share with the tests that pin their runs are in tests/support/.
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/tests)
+  # The sanitized build only keeps them building: compiled as the tests' own code is.
+  target_compile_options(bench_${name} PRIVATE ${KESTRUNE_TEST_CODE_OPTIONS})
 endfunction()
 
 # Adds every direct sub-folder of the calling folder that has a CMakeLists.txt.

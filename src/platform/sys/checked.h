@@ -83,14 +83,6 @@ constexpr T Saturated_Sub(T a, T b) {
     return b > 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
-// A x B held to T's range.
-template <std::integral T>
-constexpr T Saturated_Mul(T a, T b) {
-    T r{};
-    if (!__builtin_mul_overflow(a, b, &r)) return r;
-    return (a < 0) != (b < 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-}
-
 // 1-based index check for arrays: raises ERange_Error outside 1..count.
 template <std::integral I, std::integral C>
 constexpr void Check_Index_1(I index, C count) {

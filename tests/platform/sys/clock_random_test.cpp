@@ -72,9 +72,6 @@ TEST(Checked, SaturatedKinHoldToTheRange) {
     EXPECT_EQ(Saturated_Sub<int32_t>(Min, 20), Min);
     EXPECT_EQ(Saturated_Sub<int32_t>(Max, -1), Max);
     EXPECT_EQ(Saturated_Sub<int32_t>(5, 7), -2);
-    EXPECT_EQ(Saturated_Mul<int32_t>(65536, 65536), Max);
-    EXPECT_EQ(Saturated_Mul<int32_t>(-65536, 65536), Min);
-    EXPECT_EQ(Saturated_Mul<int32_t>(-3, -4), 12);
     EXPECT_EQ(Saturated_Trunc<int32_t>(1e308), Max);
     EXPECT_EQ(Saturated_Trunc<int32_t>(-1e308), Min);
     EXPECT_EQ(Saturated_Trunc<int32_t>(std::numeric_limits<double>::quiet_NaN()), 0);
