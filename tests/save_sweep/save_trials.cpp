@@ -66,6 +66,8 @@ TSave_Trials::~TSave_Trials() = default;
 
 void TSave_Trials::Work_Apart(const std::string& name) {
     const fs::path shared = folder_.Path() / "game", own = folder_.Path() / name;
+    // A trial before may have had the same process number.
+    fs::remove_all(own);
     fs::create_directories(own / "Savegames");
     for (const auto& entry : fs::directory_iterator(shared))
         if (entry.path().filename() != "CurrGame" && entry.path().filename() != "Savegames")
