@@ -3,13 +3,14 @@
 // the key and played in the short game. One line per run that went wrong, then the counts: runs,
 // runs that went wrong, and faults of each kind (number_game.h).
 //
-//   bench_number_fields [--jobs N] [--key TEXT] [--value TEXT] [--show]
+//   bench_number_fields [--jobs N] [--key TEXT] [--value TEXT] [--skip N] [--show]
 //
-// N games at once (2 by default); only keys holding TEXT, only that value; --show prints what each
-// run printed.
+// N games at once (2 by default); only keys holding TEXT, only that value; --skip passes over the
+// first N runs (to go on with a sweep that was stopped); --show prints what each run printed.
 //
 // Exit 0 when every run held.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,7 @@ struct Run {
 
 int main(int argc, char** argv) {
     int jobs = 2;
+    size_t skip = 0;
     std::string only, only_value;
     bool show = false;
     for (int i = 1; i < argc; ++i) {
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
         else if (option == "--jobs") jobs = std::max(1, std::atoi(argv[++i]));
         else if (option == "--key") only = platform::Lower_Case(argv[++i]);
         else if (option == "--value") only_value = argv[++i];
+        else if (option == "--skip") skip = size_t(std::max(0, std::atoi(argv[++i])));
     }
     const std::vector<Number_Key> keys = Game_Keys();
     std::vector<Run> runs;
@@ -56,7 +59,7 @@ int main(int argc, char** argv) {
     std::printf("%zu numeric keys, %zu runs, %d at once\n", keys.size(), runs.size(), jobs);
     std::fflush(stdout);
 
-    std::atomic<size_t> next{0};
+    std::atomic<size_t> next{std::min(skip, runs.size())};
     std::atomic<int> failed{0};
     std::map<std::string, int> kinds;  // faults of each kind
     std::mutex out;
