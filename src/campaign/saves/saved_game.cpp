@@ -132,8 +132,9 @@ bool Save_Game(TProgress_Box* progress, const std::string& title, Object_ID play
     });
     if (!id_file) return false;
     Show_Progress(progress, "Saving Campaign...", 20);
-    std::optional<TSave_Writer> campaign_file = Made_File("Unable to save campaign file", campaign_file_path,
-                                                          [&] { return Make_Campaign_File(*campaign, campaign_file_path); });
+    std::optional<TSave_Writer> campaign_file =
+        Made_File("Unable to save campaign file", campaign_file_path,
+                  [&] { return Make_Campaign_File(*campaign, campaign_file_path); });
     if (!campaign_file) return false;
     Show_Progress(progress, "Saving Map...", 30);
     std::optional<TSave_Writer> map_file =

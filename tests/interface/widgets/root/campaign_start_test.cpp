@@ -184,7 +184,8 @@ TEST_F(Campaign_Start_Test, ASecondFailedCreationInARunShowsItsListAgainAndAData
         EXPECT_EQ(Lists_Shown(), expected) << Shown();
         bool named = false;
         for (const auto& shown : dialogs.shown)
-            for (const std::string& line : shown.lines) named = named || line == "Cannot find campaign starting position.";
+            for (const std::string& line : shown.lines)
+                named = named || line == "Cannot find campaign starting position.";
         EXPECT_TRUE(named) << Shown();
         root->m_Kill_Any_Dead_Controls();
     }
