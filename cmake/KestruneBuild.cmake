@@ -80,11 +80,11 @@ set(KESTRUNE_LSAN_OPTIONS "use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/ls
 # EACH_CASE, for the slow executables: every TEST and TEST_F of the sources but the DISABLED_ ones
 # is a CTest test of its own, <name>.<suite>.<case>, labelled with its name too (ctest -L '^<name>$'),
 # so that each has its own time limit and the cases spread over the cores. Such a test fails when
-# it runs no case (one in #if 0, or renamed since the build). The seconds are the slowest of six
-# runs of a case, in ctest -j 2 and in scripts/test with 3 jobs, on a shared 8-core machine at load 5
-# to 18: the first number for every case, the pairs after it for a suite ("Suite") or a case
-# ("Suite.Case"). Its limit is three times that and no less than a minute; ctest starts the longest
-# first. A further test
+# it runs no case (one in #if 0, or renamed since the build). The seconds are the most a case took
+# in scripts/test on two otherwise idle cores: the first number for every case, the pairs after it
+# for a suite ("Suite") or a case ("Suite.Case"). Its limit is ten times that and no less than two
+# minutes: on two cores shared with eight busy loops (a load of four times the core count) the cases
+# took five to seven and a half times as long. ctest starts the longest first. A further test
 # <name>.others runs whatever case the sources' scan did not find (none, as a rule).
 function(kestrune_test name)
   cmake_parse_arguments(ARG "" "LABEL" "LIBS;EACH_CASE" ${ARGN})
@@ -142,9 +142,9 @@ function(kestrune_test name)
         list(GET ARG_EACH_CASE ${_at} _seconds)
       endif()
     endforeach()
-    math(EXPR _timeout "${_seconds} * 3")
-    if(_timeout LESS 60)
-      set(_timeout 60)
+    math(EXPR _timeout "${_seconds} * 10")
+    if(_timeout LESS 120)
+      set(_timeout 120)
     endif()
     add_test(NAME ${name}.${_case} COMMAND test_${name} --gtest_filter=${_filter})
     set_tests_properties(${name}.${_case} PROPERTIES LABELS "${ARG_LABEL};${name}" TIMEOUT ${_timeout}
