@@ -118,6 +118,9 @@ bool Save_Game(TProgress_Box* progress, const std::string& title, Object_ID play
         const TGame_Options* options = Current_Game_Options();
         const TCharacter* character = Current_Character();
         if (!campaign || !options || !character || !Display_Object) throw std::runtime_error("no game in play");
+        // The reader finds the player's ship among the system's ships.
+        if (!Space_Object_List || !dynamic_cast<const TShip*>(Space_Object_List->Find_By_ID(player_ship_id)))
+            Refuse_Save("A game whose player's ship (ID " + std::to_string(player_ship_id) + ") is not in the system");
         return Make_Save_File(id_path, [&](TSave_Writer& writer) {
             Io_Write_String(writer, title);
             Io_Write_String(writer, Save_Version_Current);

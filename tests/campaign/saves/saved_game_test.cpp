@@ -154,6 +154,11 @@ TEST(SaveSlots, AValueTheReaderRefusesStopsTheSaveAndTheSlotKeepsItsGame) {
                  bad ? std::numeric_limits<double>::quiet_NaN() : 0.0;
          },
          "Unable to save game file", "game.id\". A real that is not a finite number (nan) cannot be saved."},
+        // The reader finds the player's ship among the system's ships.
+        {"a player's ship gone from the system",
+         [](Save_World&, bool bad) { Player_Ship_ID = bad ? Object_ID(999) : Object_ID(2); },
+         "Unable to save game file",
+         "game.id\". A game whose player's ship (ID 999) is not in the system cannot be saved."},
         {"a campaign's collision factor",
          [](Save_World& w, bool bad) { w.live.Collision_Source_Amount_Factor = bad ? Inf : 1.0; },
          "Unable to save campaign file",
