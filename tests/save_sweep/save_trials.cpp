@@ -106,11 +106,20 @@ TOutcome TSave_Trials::Try(const TField& field, double value) {
         outcome.Text = std::string("exception in play: ") + e.what();
         return outcome;
     }
-    outcome.Stuck = !has_ship || !player_->Player_Position(x1, y1) || (x1 == x0 && y1 == y0);
+    const bool ship_after = player_->Player_Position(x1, y1);
+    outcome.Stuck = !has_ship || !ship_after || (x1 == x0 && y1 == y0);
     const std::string shown = player_->Take_Shown();
     if (player_->Credits() > credits) {
         outcome.What = TOutcome::Fault;
         outcome.Text = "credits rose from " + std::to_string(credits) + " to " + std::to_string(player_->Credits());
+    } else if (has_ship && !ship_after) {
+        // The player's ship was lost in play: the game is over there, and no save of it may be made.
+        if (player_->Save(Resave_Slot)) {
+            outcome.What = TOutcome::Fault;
+            outcome.Text = "the game was saved without the player's ship";
+        } else {
+            outcome.Text = "the player's ship was lost, and its save refused: " + player_->Take_Shown();
+        }
     } else if (!player_->Save(Resave_Slot)) {
         // Whatever play made of the values, the game saves only what it can load again.
         outcome.What = TOutcome::Fault;
