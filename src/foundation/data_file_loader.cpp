@@ -7,6 +7,7 @@
 
 #include "foundation/data_converters.h"
 #include "foundation/error_reporting.h"
+#include "foundation/path_settings.h"
 #include "foundation/utilities.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/text.h"
@@ -143,6 +144,16 @@ bool TData_File_Loader::Get_Field(std::string_view name, std::string& value, boo
         return false;
     }
     value = *text;
+    return true;
+}
+
+bool TData_File_Loader::Get_File_Name(std::string_view name, std::string& value, bool required) {
+    if (!Get_Field(name, value, required)) return false;
+    if (Leads_Out_Of_Folder(value)) {
+        Add_Mended("File name \"" + Quoted_Text(value) + "\" for " + Quoted_Text(name) + " in record " +
+                   Record_Label() + " leads out of its folder; read as none.");
+        value.clear();
+    }
     return true;
 }
 

@@ -118,6 +118,11 @@ protected:
     // the line "Could not find field "<Name>" in record "<record name>"." is added (the record
     // number, unquoted, while no record name has been set).
     bool Get_Field(std::string_view name, std::string& value, bool required);
+    // Get_Field for a field that names a file, which the game joins to a folder. A name that leads
+    // out of its folder (Leads_Out_Of_Folder, foundation/path_settings.h) adds "File name "<text>"
+    // for <Name> in record ... leads out of its folder; read as none." and gives "": no file is read
+    // for it, as for one that is not there, and the load goes on.
+    bool Get_File_Name(std::string_view name, std::string& value, bool required);
     // Adds "Unknown value "<Value>" for <Field_Name> in record "<record name or number>".", for an
     // enumeration text that matches no value of its table.
     void Unknown_Value(std::string_view value, std::string_view field_name);
@@ -177,7 +182,7 @@ private:
                      const TNumber_Bounds& type_range, double value, double& target, std::string_view negative);
     // "<What> "<text>" for <key> in record ...; read as <read>."
     void Number_Fault(std::string_view what, std::string_view text, std::string_view key, std::string_view read);
-    // A line naming a number read as a default or a bound: it does not fail the load.
+    // A line naming a value read as a default or a bound: it does not fail the load.
     void Add_Mended(std::string line);
     // Closes the list: the count of the lines left out, if any.
     void Finish_Errors();

@@ -44,3 +44,18 @@ std::string TPath_Settings::Get_Images_Path() const { return Exe_Directory + "Im
 std::string Campaign_File_Path(std::string_view file_name) {
     return Path_Settings ? Path_Settings->Get_Campaign_File(file_name) : std::string(file_name);
 }
+
+bool Leads_Out_Of_Folder(std::string_view name) {
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    if (name.empty()) return false;
+    if (separator(name.front())) return true;
+    const bool letter = (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z');
+    if (name.size() >= 2 && letter && name[1] == ':') return true;
+    for (size_t start = 0; start <= name.size();) {
+        size_t end = start;
+        while (end < name.size() && !separator(name[end])) ++end;
+        if (name.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}

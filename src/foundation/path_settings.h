@@ -111,3 +111,9 @@ private:
 
 // The campaign file path of File_Name, or File_Name itself while there are no path settings.
 std::string Campaign_File_Path(std::string_view file_name);
+
+// A file name a campaign or a saved game gives leads out of the folder it is joined to when it is
+// rooted ("\Shared\x.wav"), names a drive ("C:x.wav") or has ".." as one of its parts between
+// separators ("..\Shared\x.wav", "Sounds\.."). A name that merely holds two dots
+// ("Speech..Warden.txt") is an ordinary name.
+bool Leads_Out_Of_Folder(std::string_view name);

@@ -39,7 +39,7 @@ protected:
         }
         Read_Str("Specific Type", e.Specific_Type);
         Read_Str("Effect Name", e.Effect_Name);
-        Read_Str("Bitmap Filename", e.Bitmap_Filename);
+        Read_File_Name("Bitmap Filename", e.Bitmap_Filename);
         Read_Str("Sound Filename", e.Sound_Filename);
         Read_Bounded("Speed", e.Speed, number_kinds::Speed);
         Read_Bounded("Turn Rate", e.Turn_Rate, number_kinds::Turn_Rate);

@@ -19,6 +19,10 @@ constexpr Text_Key Text_Keys[] = {
     {"Intro Text Name", &TClass_Campaign::Intro_Text_Name},
     {"Conclusion Text Name", &TClass_Campaign::Conclusion_Text_Name},
     {"Character Data Set Identifier", &TClass_Campaign::Character_Data_Set_Identifier},
+};
+
+// The keys that name files of the campaign's folder.
+constexpr Text_Key File_Keys[] = {
     {"AI Script", &TClass_Campaign::AI_Script},
     {"Character Stats Filename", &TClass_Campaign::Character_Stats_Filename},
     {"Components Filename", &TClass_Campaign::Components_Filename},
@@ -84,9 +88,16 @@ private:
         Get_Field(key, text, true);
         return text;
     }
+    // The same for an entry that names a file.
+    std::string File_Entry(const std::string& key) {
+        std::string text;
+        Get_File_Name(key, text, true);
+        return text;
+    }
 
     void Load_Campaign() {
         for (const Text_Key& k : Text_Keys) Read_Str(k.key, c_.*k.field);
+        for (const Text_Key& k : File_Keys) Read_File_Name(k.key, c_.*k.field);
         Read_Bounded("Map Size Width", c_.Map_Size_Width, number_kinds::System_Size);
         Read_Bounded("Map Size Height", c_.Map_Size_Height, number_kinds::System_Size);
         Read_Bounded("Map Square Size", c_.Map_Square_Size, number_kinds::Map_Square);
@@ -99,9 +110,9 @@ private:
         Read_Word("Number Of Races", count);
         for (int32_t i = 1; i <= Bounded(count); ++i) {
             c_.Race_Names.push_back(Entry(Numbered_Key("Race ", i, " Name")));
-            c_.Race_Ship_Names_Files.push_back(Entry(Numbered_Key("Race ", i, " Ship Names Filename")));
+            c_.Race_Ship_Names_Files.push_back(File_Entry(Numbered_Key("Race ", i, " Ship Names Filename")));
             c_.Race_Allies_Lists.push_back(Entry(Numbered_Key("Race ", i, " Allies List")));
-            c_.Race_Random_Speech_Files.push_back(Entry(Numbered_Key("Race ", i, " Random Speech Filename")));
+            c_.Race_Random_Speech_Files.push_back(File_Entry(Numbered_Key("Race ", i, " Random Speech Filename")));
             uint32_t colour = 0;
             Read_Color(Numbered_Key("Race ", i, " Random Speech Color"), colour);
             c_.Race_Random_Speech_Colors.Add(colour);
@@ -112,7 +123,7 @@ private:
         Read_Word("Number Of Specific Speech Files", count);
         for (int32_t i = 1; i <= Bounded(count); ++i) {
             c_.Specific_Speech_Identifiers.push_back(Entry(Numbered_Key("Specific Speech ", i, " Identifier")));
-            c_.Specific_Speech_Files.push_back(Entry(Numbered_Key("Specific Speech ", i, " Filename")));
+            c_.Specific_Speech_Files.push_back(File_Entry(Numbered_Key("Specific Speech ", i, " Filename")));
         }
 
         count = 0;
@@ -141,8 +152,8 @@ private:
         Read_Real("Collision Damage Source Amount Factor", c_.Collision_Source_Amount_Factor, false);
         Read_Real("Collision Damage Target Amount Factor", c_.Collision_Target_Amount_Factor, false);
 
-        Read_Str("Title Music Filename", c_.Title_Music_Filename);
-        Read_Str("Death Music Filename", c_.Death_Music_Filename);
+        Read_File_Name("Title Music Filename", c_.Title_Music_Filename);
+        Read_File_Name("Death Music Filename", c_.Death_Music_Filename);
         Read_Word("Base Ambient Lighting Percent For All Space Objects", c_.Base_Ambient_Lighting_Percent);
         Read_Word("Ambient Lighting Percent Increase For All Ships", c_.Ambient_Lighting_Percent_Increase);
         Read_Word("Starting Map Number", c_.Starting_Map_Number);
@@ -154,10 +165,10 @@ private:
         Read_Word("Map ID", map->Map_ID);
         Read_Str("Map Name", map->Map_Name);
         Read_Str("Map Display Name", map->Display_Name);
-        Read_Str("Map Map Filename", map->Map_File_Name);
+        Read_File_Name("Map Map Filename", map->Map_File_Name);
         Read_Str("Map System Type", map->System_Type);
         Read_Str("Map Enemy Appearance Group", map->Enemy_Appearance_Group);
-        Read_Str("Map Music Filename", map->Music_File);
+        Read_File_Name("Map Music Filename", map->Music_File);
         Read_Word("Map Number of Connections", map->Connection_Count);
         for (int32_t i = 1; i <= Bounded(map->Connection_Count); ++i) {
             uint16_t entrance = 0, destination = 0, dest_entrance = 0;

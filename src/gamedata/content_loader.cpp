@@ -17,6 +17,13 @@ bool TContent_File_Loader::Read_Str(std::string_view key, std::string& target, b
     return true;
 }
 
+bool TContent_File_Loader::Read_File_Name(std::string_view key, std::string& target, bool required) {
+    std::string text;
+    if (!Get_File_Name(key, text, required)) return false;
+    target = std::move(text);
+    return true;
+}
+
 bool TContent_File_Loader::Read_Credits(std::string_view key, int32_t& target, bool required) {
     double value = target;
     const bool found = Read_Number(key, TNumber_Type::Integer, number_kinds::Credits, value, required, "credit value");

@@ -36,6 +36,9 @@ public:
 
 protected:
     bool Read_Str(std::string_view key, std::string& target, bool required = true);
+    // Read_Str for a field that names a file: one leading out of its folder is named and read as
+    // none (Get_File_Name).
+    bool Read_File_Name(std::string_view key, std::string& target, bool required = true);
     // A price or a payment (number_kinds::Credits): a negative one would pay the player for buying,
     // so it is reported and read as 0; one past 32 bits is reported and read as the most they hold.
     bool Read_Credits(std::string_view key, int32_t& target, bool required = true);

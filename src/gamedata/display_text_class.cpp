@@ -22,7 +22,7 @@ protected:
         for (int32_t i = 1; i <= t.Page_Count; ++i) {
             TDisplay_Text_Page_Class& page = t.Pages[static_cast<size_t>(i - 1)];
             const std::string p = Numbered_Key("Page ", i, "");
-            Read_Str(p + " Bitmap Filename", page.Bitmap_File_Name);
+            Read_File_Name(p + " Bitmap Filename", page.Bitmap_File_Name);
             Read_Word(p + " Number Of Paragraphs", page.Paragraph_Count);
             for (int32_t j = 1; j <= page.Paragraph_Count && budget > 0; ++j, --budget) {
                 std::string text;

@@ -33,9 +33,9 @@ protected:
         Read_Str("Displayed Size Name", c.Displayed_Size_Name);
         Read_Str("Space Object XFile Name", c.XFile_Name);
         Read_Str("Component Configuration Slots Name", c.Layout_Name);
-        Read_Str("Portrait Bitmap Filename", c.Portrait_Bitmap);
-        Read_Str("Shield Layout Bitmap Filename", c.Shield_Layout_Bitmap);
-        Read_Str("Side View Portrait Filename", c.Side_View_Portrait);
+        Read_File_Name("Portrait Bitmap Filename", c.Portrait_Bitmap);
+        Read_File_Name("Shield Layout Bitmap Filename", c.Shield_Layout_Bitmap);
+        Read_File_Name("Side View Portrait Filename", c.Side_View_Portrait);
 
         std::string text;
         Read_Str("Stationary Platform Type", text);

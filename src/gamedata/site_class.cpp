@@ -18,7 +18,7 @@ protected:
     void Load_Record(int32_t record_no) override {
         TSite_Class& s = Site_Classes.Store_At(record_no, std::make_unique<TSite_Class>());
         if (Read_Str("Site Name", s.Site_Name)) Set_Record_Name(s.Site_Name);
-        Read_Str("Site Music", s.Site_Music);
+        Read_File_Name("Site Music", s.Site_Music);
         uint16_t count = 0;
         if (Read_Word("Number of Sections Present", count)) s.Section_Count = count;
         for (int32_t i = 1; i <= Bounded(count); ++i) {

@@ -56,7 +56,7 @@ protected:
     void Load_Record(int32_t record_no) override {
         auto& t = Stellar_Nebulae_Types.Store_At(record_no, std::make_unique<TStellarObjType_Nebulae>());
         Read_Type_Name(t.Name);
-        Read_Str("Cloud Filename", t.Cloud_File);
+        Read_File_Name("Cloud Filename", t.Cloud_File);
         using number_kinds::Extent;
         Read_Bounded("Cloud Size Radius Min", t.Cloud_Size_Radius_Min, Extent);
         Read_Bounded("Cloud Size Radius Max", t.Cloud_Size_Radius_Max, Extent);

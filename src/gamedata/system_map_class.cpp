@@ -38,13 +38,13 @@ private:
         Read_Color("Star Ambient Color", map_.Star_Ambient_Color);
         Read_Color("Star Diffuse Color", map_.Star_Diffuse_Color);
         Read_Color("Star Specular Color", map_.Star_Specular_Color);
-        Read_Str("Job System Portrait Filename", map_.Job_System_Portrait_File);
-        Read_Str("Skybox Left Bitmap", map_.Skybox_Left);
-        Read_Str("Skybox Right Bitmap", map_.Skybox_Right);
-        Read_Str("Skybox Top Bitmap", map_.Skybox_Top);
-        Read_Str("Skybox Bottom Bitmap", map_.Skybox_Bottom);
-        Read_Str("Skybox Front Bitmap", map_.Skybox_Front);
-        Read_Str("Skybox Back Bitmap", map_.Skybox_Back);
+        Read_File_Name("Job System Portrait Filename", map_.Job_System_Portrait_File);
+        Read_File_Name("Skybox Left Bitmap", map_.Skybox_Left);
+        Read_File_Name("Skybox Right Bitmap", map_.Skybox_Right);
+        Read_File_Name("Skybox Top Bitmap", map_.Skybox_Top);
+        Read_File_Name("Skybox Bottom Bitmap", map_.Skybox_Bottom);
+        Read_File_Name("Skybox Front Bitmap", map_.Skybox_Front);
+        Read_File_Name("Skybox Back Bitmap", map_.Skybox_Back);
         uint16_t count = 0;
         Read_Bounded("Number of Entrances", count, {0, TClass_Map::Max_Entrances});
         for (int32_t i = 1; i <= count; ++i) {
@@ -84,8 +84,8 @@ private:
             Read_Landing(*o);
             Read_Bool("Is Invunerable", o->Invulnerable, false);
         } else if (type == "warp point") {
-            Read_Str("Warp Point Center Filename", o->Warp_Point_Centre_File);
-            Read_Str("Cloud Filename", o->Cloud_File);
+            Read_File_Name("Warp Point Center Filename", o->Warp_Point_Centre_File);
+            Read_File_Name("Cloud Filename", o->Cloud_File);
         } else if (type == "asteroid field" || type == "nebulae") {
             if (Read_Str("Stellar Object Type", o->Stellar_Object_Type, false))
                 o->Stellar_Object_Type = platform::Lower_Case(o->Stellar_Object_Type);
@@ -96,7 +96,7 @@ private:
     void Read_Landing(TClass_Map_Object& o) {
         Read_Str("Landing Site Name", o.Landing_Site_Name, false);
         Read_Bounded("Landing Distance", o.Landing_Distance, number_kinds::Extent, false);
-        Read_Str("Landscape Bitmap Filename", o.Landscape_Bitmap_File, false);
+        Read_File_Name("Landscape Bitmap Filename", o.Landscape_Bitmap_File, false);
     }
 
     TClass_Map& map_;

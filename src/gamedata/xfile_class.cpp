@@ -45,9 +45,9 @@ protected:
         auto d = std::make_unique<TClass_XFile>();
         d->ID = platform::Range_Checked<uint16_t>(record_no);
         Read_Str("Name", d->Name);
-        Read_Str("XFile", d->XFile);
-        Read_Str("Override Texture Filename", d->Override_Texture);
-        Read_Str("Transparent Texture Filename", d->Transparent_Texture, false);
+        Read_File_Name("XFile", d->XFile);
+        Read_File_Name("Override Texture Filename", d->Override_Texture);
+        Read_File_Name("Transparent Texture Filename", d->Transparent_Texture, false);
         Read_Bounded("Base Model Radius", d->Base_Model_Radius, number_kinds::Extent);
         Read_Triple_Keys("Starting Rotate ", d->Starting_Rotate);
         Read_Triple_Keys("Starting Scale ", d->Starting_Scale);

@@ -54,3 +54,31 @@ TEST_F(PathSettings, CampaignCopyOfAFileWinsButNotAFolder) {
     EXPECT_EQ(paths_.Get_Campaign_Data_File(), Exe_Directory + "Campaigns\\Demo\\CampaignData.txt");
     EXPECT_EQ(paths_.Get_Campaign_Images_Path(), Exe_Directory + "Campaigns\\Demo\\Images\\");
 }
+
+TEST(FileNames, ANameLeadsOutOfItsFolderOnlyByARootADriveOrAPartOfTwoDots) {
+    const struct {
+        const char* name;
+        bool leads_out;
+    } cases[] = {
+        {"Lament.wav", false},
+        {"Speech..Warden.txt", false},
+        {"Trial..Run", false},
+        {"Sounds\\Lament..Low.wav", false},
+        {"..Lament.wav", false},
+        {"Lament.wav..", false},
+        {"...", false},
+        {".\\Lament.wav", false},
+        {"", false},
+        {"..", true},
+        {"..\\Shared\\Lament.wav", true},
+        {"../Shared/Lament.wav", true},
+        {"Sounds\\..\\..\\Lament.wav", true},
+        {"Sounds/..", true},
+        {"Sounds\\..\\", true},
+        {"\\Shared\\Lament.wav", true},
+        {"/etc/Lament.wav", true},
+        {"C:\\Shared\\Lament.wav", true},
+        {"c:Lament.wav", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Leads_Out_Of_Folder(c.name), c.leads_out) << c.name;
+}

@@ -28,14 +28,9 @@ constexpr const char* Plate = "Light Armor Plate level 1";
 constexpr const char* Plate_Class = "Light Armor Plate";
 constexpr const char* Plate_Pod = "Tessel Armor Plate";  // a pod shows its component's name
 
-// The game menu's buttons and the load and save dialog, from their pictures' corners.
-constexpr int32_t Menu_Button_X = 133, Load_Game_Y = 36 + 19, Save_Game_Y = 36 + 41 + 19;
-constexpr int32_t Slot_X = 52, Title_X = 218, Slot_OK_X = 156, Slot_OK_Y = 472;
 constexpr int32_t Saved_Slot = 4, Autosave_Slot = 10;
 // The message box's upper button: "OK" over "Cancel".
 constexpr int32_t Message_X = Screen_Width / 2, Message_Upper_Y = 487 - 43;
-
-int32_t Slot_Y(int32_t slot) { return 86 + (slot - 1) * 38; }
 
 constexpr const char* Fill_Hold_Event =
     "Event Name := Fill Hold\nEvent Group ID := 2\nEvent Enabled := Yes\nEvent Permanent := No\n"
@@ -75,24 +70,8 @@ protected:
         s.Expect(std::string("hand = ") + Plate);
     }
 
-    // The game menu's "Save Game" or "Load Game", slot N, OK.
     void Slot_From_Menu(Scenario_Script& s, bool save, int32_t slot) {
-        s.Key("Escape");
-        s.Frames(3);
-        screens.Check(s, "game menu");
-        screens.Click_On(s, "game menu", Menu_Button_X, save ? Save_Game_Y : Load_Game_Y);
-        s.Frames(3);
-        screens.Check(s, save ? "save" : "load");
-        screens.Click_On(s, save ? "save" : "load", Slot_X, Slot_Y(slot));
-        s.Frames(2);
-        if (save) {
-            screens.Click_On(s, "save", Title_X, Slot_Y(slot));
-            s.Type("Carried");
-            s.Frames(2);
-        }
-        screens.Click_On(s, save ? "save" : "load", Slot_OK_X, Slot_OK_Y);
-        s.Frames(20);
-        s.Expect("dialogs = none");
+        scenario_test::Slot_From_Menu(s, screens, save, slot, "Carried");
     }
 
     test_support::Game_Run run;

@@ -23,8 +23,8 @@ std::string Read_Campaign_File(const fs::path& path) {
 
 }  // namespace
 
-fs::path Install_Trial_Campaign(const test_support::Game_Run& run) {
-    const fs::path campaigns = fs::path(run.Game()) / "Campaigns", trial = campaigns / "TrialRun";
+fs::path Install_Trial_Campaign(const test_support::Game_Run& run, const std::string& folder) {
+    const fs::path campaigns = fs::path(run.Game()) / "Campaigns", trial = campaigns / folder;
     fs::remove_all(campaigns);
     fs::create_directories(campaigns);
     fs::copy(test_support::Fixture_Path("e2e/TrialRun"), trial, fs::copy_options::recursive);
@@ -78,6 +78,29 @@ void Enter_Farside_Yard(Scenario_Script& s, const Screens& screens) {
     screens.Click_On(s, "planet", 151, 518);  // "Go To Area"
     s.Frames(5);
     screens.Check(s, "space yard");
+}
+
+void Slot_From_Menu(Scenario_Script& s, const Screens& screens, bool save, int32_t slot, const std::string& title) {
+    // The game menu's buttons and the load and save dialog, from their pictures' corners.
+    constexpr int32_t Menu_Button_X = 133, Load_Game_Y = 36 + 19, Save_Game_Y = 36 + 41 + 19;
+    constexpr int32_t Slot_X = 52, Title_X = 218, Slot_OK_X = 156, Slot_OK_Y = 472;
+    const int32_t slot_y = 86 + (slot - 1) * 38;
+    s.Key("Escape");
+    s.Frames(3);
+    screens.Check(s, "game menu");
+    screens.Click_On(s, "game menu", Menu_Button_X, save ? Save_Game_Y : Load_Game_Y);
+    s.Frames(3);
+    screens.Check(s, save ? "save" : "load");
+    screens.Click_On(s, save ? "save" : "load", Slot_X, slot_y);
+    s.Frames(2);
+    if (save) {
+        screens.Click_On(s, "save", Title_X, slot_y);
+        s.Type(title);
+        s.Frames(2);
+    }
+    screens.Click_On(s, save ? "save" : "load", Slot_OK_X, Slot_OK_Y);
+    s.Frames(20);
+    s.Expect("dialogs = none");
 }
 
 void Offer_Next_Campaign_On_Entering_The_Verge(const fs::path& trial) {

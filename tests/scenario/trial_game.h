@@ -13,8 +13,10 @@
 
 namespace scenario_test {
 
-// The game folder's one campaign becomes a fresh copy of the trial campaign; its folder.
-std::filesystem::path Install_Trial_Campaign(const test_support::Game_Run& run);
+// The game folder's one campaign becomes a fresh copy of the trial campaign, in the folder Folder
+// of the game's campaigns; that folder.
+std::filesystem::path Install_Trial_Campaign(const test_support::Game_Run& run,
+                                             const std::string& folder = "TrialRun");
 
 // Replaces the first Old after After in a campaign file by New; a file without them fails the test.
 void Edit_Campaign_File(const std::filesystem::path& file, const std::string& old_text, const std::string& new_text,
@@ -27,6 +29,11 @@ void Start_Trial_Game(Scenario_Script& s, const Screens& screens, const std::str
 
 // From Farside Hold's planet dialog to its space yard ("Farside Yard", "Go To Area").
 void Enter_Farside_Yard(Scenario_Script& s, const Screens& screens);
+
+// In flight: the game menu's "Save Game" (titled Title) or "Load Game", slot Slot, OK; then no
+// dialog is open.
+void Slot_From_Menu(Scenario_Script& s, const Screens& screens, bool save, int32_t slot,
+                    const std::string& title = "Saved");
 
 // The Verge's arrival event of the trial campaign switched on and made to offer the next campaign
 // (the trial campaign again), once.

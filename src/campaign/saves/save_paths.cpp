@@ -34,7 +34,7 @@ std::string In_Folder(std::string_view folder, std::string_view name) {
 
 bool Is_Plain_Name(std::string_view name) {
     if (!name.empty() && Is_Separator(name.back())) name.remove_suffix(1);
-    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    if (name.empty() || Leads_Out_Of_Folder(name)) return false;
     return Last_Separator(name) == std::string_view::npos;
 }
 

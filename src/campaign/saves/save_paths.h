@@ -20,8 +20,8 @@ std::string File_Name_Of(std::string_view path);
 // Folder + Name, with one separator between them.
 std::string In_Folder(std::string_view folder, std::string_view name);
 
-// A name read from a saved game that may be joined to a folder: not empty, no "..", and no
-// separator except one at its end.
+// A name read from a saved game that may be joined to a folder: not empty, not leading out of it
+// (Leads_Out_Of_Folder), and no separator except one at its end.
 bool Is_Plain_Name(std::string_view name);
 
 // The current-game folder and slot N's folder (TPath_Settings).

@@ -167,7 +167,8 @@ void Read_Game_Id_File(const std::string& path, TSaved_Game& game) {
     game.Character.Load(reader);
 }
 
-// The files a loaded campaign names stay in their folders: no name leads out with "..".
+// The files a loaded campaign names stay in their folders (Leads_Out_Of_Folder), as its data
+// files' names do.
 void Check_File_Names(const TCampaign& campaign) {
     std::vector<const std::string*> names = campaign.Content_File_Names();
     for (const TCampaign_Race& race : campaign.Races) names.insert(names.end(), {&race.Ship_Names_File, &race.Speech_File});
@@ -175,7 +176,7 @@ void Check_File_Names(const TCampaign& campaign) {
     for (const TCampaign_Map& map : campaign.Maps) names.push_back(&map.Music_File);
     names.insert(names.end(), {&campaign.Title_Music_File, &campaign.Death_Music_File});
     for (const std::string* name : names)
-        if (name->find("..") != std::string::npos) throw platform::ERead_Error("A file name leads out of its folder: " + *name);
+        if (Leads_Out_Of_Folder(*name)) throw platform::ERead_Error("A file name leads out of its folder: " + *name);
 }
 
 // The player's ship takes back the names its own record does not keep.

@@ -16,7 +16,7 @@ protected:
         std::string name, file_name, value;
         Get_Field("Sound Effect Name", name, true);
         if (!name.empty()) Set_Record_Name(name);
-        Get_Field("Sound Effect Filename", file_name, true);
+        Get_File_Name("Sound Effect Filename", file_name, true);
         uint16_t min_distance = 0, max_distance = 0, instances = 0;
         Read_Word("Sound Min Distance", min_distance);
         Read_Word("Sound Max Distance", max_distance);

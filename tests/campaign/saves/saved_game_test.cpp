@@ -253,6 +253,20 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
              w.live.Bitmap_Effects_Filename = kept;
          },
          "Unable to load campaign file", "campaign.dat"},
+        {"campaign naming a rooted file",
+         [](Save_World& w) {
+             w.live.Specific_Speech_Files = {"\\Shared\\Harbour.txt"};
+             Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
+             w.live.Specific_Speech_Files = {"Harbour.txt"};
+         },
+         "Unable to load campaign file", "campaign.dat"},
+        {"campaign naming a file on a drive",
+         [](Save_World& w) {
+             w.live.Races[1].Ship_Names_File = "C:VeshiNames.txt";
+             Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
+             w.live.Races[1].Ship_Names_File = "VeshiNames.txt";
+         },
+         "Unable to load campaign file", "campaign.dat"},
         {"campaign folder gone", [](Save_World& w) { fs::remove_all(w.Real("Campaigns/Outer")); },
          "Unable to find campaign folder", "/Campaigns/Outer/"},
         {"player's ship naming no ship",
@@ -306,6 +320,43 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         // The music of the game in play goes on.
         EXPECT_TRUE(w.sound.Of_Kind("Queue_Play_Music").empty()) << c.name;
         EXPECT_TRUE(w.sound.Of_Kind("Queue_Stop_Music").empty()) << c.name;
+    }
+}
+
+// A name that merely holds two dots stays in its folder: the game saves and loads with it, the
+// autosave too.
+TEST(SaveSlots, ANameWithTwoDotsInItIsAnOrdinaryName) {
+    struct Case {
+        const char* name;
+        std::function<void(Save_World&)> give;
+        const char* campaign_folder = "Outer";
+    };
+    const Case cases[] = {
+        {"a specific speech file", [](Save_World& w) { w.live.Specific_Speech_Files = {"Speech..Warden.txt"}; }},
+        {"a race's ship names file", [](Save_World& w) { w.live.Races[1].Ship_Names_File = "ShipNames..Veshi.txt"; }},
+        {"the campaign folder",
+         [](Save_World& w) {
+             w.Make_Campaign_Folder("Outer..Reach");
+             w.paths.Set_Campaign_Directory("Outer..Reach");
+         },
+         "Outer..Reach"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save_World w;
+        c.give(w);
+        ASSERT_TRUE(Save_Game_To_Slot(1, "Dotted", nullptr)) << w.Shown();
+        ASSERT_TRUE(Autosave_Game("Vega Reach")) << w.Shown();
+        const std::string saved = w.State();
+        for (int32_t slot : {1, Autosave_Slot}) {
+            w.captain.Credits = 5;
+            EXPECT_TRUE(Load_Game_From_Slot(slot, nullptr, nullptr, &w.main_window)) << slot << "\n" << w.Shown();
+            EXPECT_EQ(w.State(), saved) << slot;
+        }
+        EXPECT_EQ(w.paths.Get_Campaign_Directory(), c.campaign_folder);
+        // A ship read in this world, which has no engine glow effect, says so on its own.
+        for (const std::string& error : w.Errors())
+            EXPECT_TRUE(error.starts_with("Unable to find Engine Glow Effect")) << error;
     }
 }
 
