@@ -64,7 +64,7 @@ TEST(Save_Numbers, A_Sample_Of_The_Fields_Of_A_Real_Save_Is_Refused_Or_Plays_On)
 
 // The saved-game fuzz target's seed of a real fight (fight.dat) is this base game saved under the
 // target's file names, and loads where the target loads it: a program folder whose campaigns hold
-// only their definition file. KESTRUNE_WRITE_GOLDEN=1 writes it anew.
+// only their definition file, the other systems' maps empty. KESTRUNE_WRITE_GOLDEN=1 writes it anew.
 TEST(Save_Numbers, The_Fuzz_Seed_Of_A_Fight_Is_The_Base_Game_And_Loads_As_The_Target_Loads_It) {
     namespace fs = std::filesystem;
     const fs::path seed = test_support::Fixture_Path("../fuzz/corpus/saved_game/fight.dat");
@@ -91,6 +91,7 @@ TEST(Save_Numbers, The_Fuzz_Seed_Of_A_Fight_Is_The_Base_Game_And_Loads_As_The_Ta
     program.Write(std::string("Game/") + saved_game_fuzz::Campaign_File_Name, input.Campaign);
     program.Write(std::string("Game/") + saved_game_fuzz::Map_File_Name, input.Map);
     TSave_Player player(program.Path().string());
+    saved_game_fuzz::Write_System_Maps(Exe_Directory + "Game\\");
     ASSERT_TRUE(player.Load_Folder(Exe_Directory + "Game\\")) << player.Take_Shown();
     EXPECT_NO_THROW(player.Play(TSave_Trials::Play_Ms));
 }

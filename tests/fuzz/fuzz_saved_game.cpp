@@ -1,8 +1,8 @@
 // Loading a saved game over arbitrary files: one input split into game.id, the campaign file and
-// the map file, written into a folder and loaded as a game, with the real renderer on a display
-// without a screen. Nothing may crash, hang or allocate without bound; a load that is refused
-// leaves the running game as it was; a game that loads plays two seconds and draws its HUD, and
-// no exception reaches it.
+// the map file, written into a folder beside the maps of the other systems and loaded as a game,
+// with the real renderer on a display without a screen. Nothing may crash, hang or allocate
+// without bound; a load that is refused leaves the running game as it was; a game that loads plays
+// two seconds and draws its HUD, and no exception reaches it.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +40,7 @@ struct Game {
         for (const char* face : {"/Fonts/GameSans.ttf", "/Fonts/GameDisplay.ttf"})
             std::filesystem::copy_file(System_Font, folder + face, std::filesystem::copy_options::overwrite_existing);
         player = std::make_unique<save_sweep::TSave_Player>(folder);
+        saved_game_fuzz::Write_System_Maps(Exe_Directory + "Game\\");
     }
     ~Game() {
         player.reset();

@@ -1,17 +1,30 @@
 #pragma once
 // One fuzz input of a saved game: the lengths of game.id and of the campaign file as two 32-bit
 // little-endian numbers, then game.id, the campaign file and the map file. Shared by the fuzz
-// target and the test that writes its seeds.
+// target and the tests that write and load its seeds.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "campaign/saves/map_file.h"
+#include "campaign/saves/save_paths.h"
 
 namespace saved_game_fuzz {
 
 // The names the fuzz target gives the three parts; a seed's game.id names these.
 inline constexpr const char* Campaign_File_Name = "campaign.dat";
 inline constexpr const char* Map_File_Name = "map.map";
+
+// A saved game holds the map of every system its campaign names, and the seeds' campaigns name up
+// to eight: the maps of systems 1 to 8 lie beside the three parts, each as campaign creation writes
+// a system with nothing in it.
+inline constexpr int32_t System_Map_Count = 8;
+
+// Writes those maps into the game path Folder from the running game's object list, which is empty.
+inline void Write_System_Maps(const std::string& folder) {
+    for (int32_t m = 1; m <= System_Map_Count; ++m) Write_Map_File(In_Folder(folder, Map_File_Of(m)), true);
+}
 
 struct TInput {
     std::string Game_Id;

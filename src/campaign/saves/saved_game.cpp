@@ -237,13 +237,14 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         Scoped_Singleton<TCampaign_Services> campaign(Campaign, game->Campaign.get());
         Scoped_Singleton<TGame_Options_Services> options(Game_Options, &game->Options);
         Scoped_Singleton<TCharacter_Services> character(Character, &game->Character);
-        // The other systems visited are read only at a jump: a damaged one is refused now, while
-        // the game in play can still stay. The system in play is read last, so that its file's
-        // version is the one left current.
+        // The other systems are read only at a jump: a damaged one is refused now, while the game
+        // in play can still stay. Campaign creation writes the map of every system the campaign
+        // names, so one that is missing is refused too. The system in play is read last, so that
+        // its file's version is the one left current.
         for (int32_t m = 1; m <= game->Campaign->Map_Count(); ++m) {
             const std::string name = Map_File_Of(m);
             map_path = In_Folder(folder, name);
-            if (name == game->Map_File_Name || !platform::File_Exists(map_path)) continue;
+            if (name == game->Map_File_Name) continue;
             TMap_Contents other;
             Read_Map_File(map_path, nullptr, other);
         }

@@ -42,10 +42,10 @@ struct TSaved_Game {
 class TSaved_Game_Reading;
 
 // Reads the game in Folder into a TSaved_Game (progress 10 header, 20 campaign, 30 bitmap effects,
-// 40 map; the map files of the other systems in Folder are read as well and dropped, so that a
-// damaged one is refused here). While it is read, what the reading needs of the running game (the
-// campaign folder, the bitmap effects, the display's camera record) is changed; Reading keeps what
-// to put back. A file that does not read, a name in game.id that is not a plain name, a campaign
+// 40 map; the map files of the other systems the campaign names are read as well and dropped, so
+// that a damaged or missing one is refused here, naming it). While it is read, what the reading
+// needs of the running game (the campaign folder, the bitmap effects, the display's camera record)
+// is changed; Reading keeps what to put back. A file that does not read, a name in game.id that is not a plain name, a campaign
 // folder that no longer exists, or a value out of range is reported in a box titled "Error" and
 // gives nullptr, with everything put back.
 std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std::string& folder, TWDirectX* device,

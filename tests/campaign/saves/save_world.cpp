@@ -1,6 +1,7 @@
 #include "save_world.h"
 
 #include "../campaign_fixture.h"
+#include "campaign/saves/map_file.h"
 #include "simulation/ships/ship_component.h"
 #include "simulation/stellar/planet.h"
 
@@ -18,6 +19,9 @@ Save_World::Save_World() {
     game_options.Map_Time = 243812;  // the current system's file was read just now
     display.Camera_Mode = 4;
     display.Waypoint = {10, 20, 0};
+
+    // The other system's map, as campaign creation wrote it: every system has its file.
+    Write_Map_File(Game_Path("CurrGame\\1.map"), true);
 
     auto planet = std::make_unique<TPlanet>();
     planet->Set_Position(500, 300, 0);

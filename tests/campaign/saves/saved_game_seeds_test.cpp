@@ -48,6 +48,7 @@ TEST(SavedGameSeeds, TheFuzzSeedsAreGamesThatLoad) {
         w.folder.Write("Game/game.id", input.Game_Id);
         w.folder.Write(std::string("Game/") + saved_game_fuzz::Campaign_File_Name, input.Campaign);
         w.folder.Write(std::string("Game/") + saved_game_fuzz::Map_File_Name, input.Map);
+        saved_game_fuzz::Write_System_Maps(w.Game_Path("Game\\"));
         EXPECT_TRUE(Load_Game(nullptr, w.Game_Path("Game\\"), nullptr, &w.main_window)) << name << "\n" << w.Shown();
     }
 }

@@ -235,6 +235,8 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          "Unable to load campaign file", "campaign.dat"},
         {"missing map", [](Save_World& w) { fs::remove(w.Real("Savegames/slot02/2.map")); }, "Unable to load map",
          "2.map"},
+        {"map of another system missing", [](Save_World& w) { fs::remove(w.Real("Savegames/slot02/1.map")); },
+         "Unable to load map", "1.map"},
         {"cut map of another system",
          [](Save_World& w) {
              ASSERT_TRUE(Save_Map(w.Game_Path("Savegames\\slot02\\1.map"), false));
