@@ -20,7 +20,9 @@ void Report_File_Error(const std::string& text, const std::string& path, const s
 }
 
 std::string Refusal_Text(const std::exception& cause) {
-    // The value the save could not hold: the player, or the campaign's author, can look for it.
-    if (dynamic_cast<const ESave_Refused*>(&cause)) return std::string(" ") + cause.what();
+    // The value the save could not hold, or why the game loaded could not be played: the player,
+    // or the campaign's author, can look for it.
+    if (dynamic_cast<const ESave_Refused*>(&cause) || dynamic_cast<const ELoad_Refused*>(&cause))
+        return std::string(" ") + cause.what();
     return {};
 }

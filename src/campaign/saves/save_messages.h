@@ -3,14 +3,23 @@
 // marks, a full stop.
 
 #include <exception>
+#include <stdexcept>
 #include <string>
+
+// A saved game the reader refuses though its files read: what they hold does not make one game
+// that can be played. Its text is named in the box, after the path.
+class ELoad_Refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Shows Text + " \"" + Path + "\"." in a box titled "Error".
 void Report_File_Error(const std::string& text, const std::string& path);
 // The same, with the cause written to the game log (map changes). A value a save refused
-// (ESave_Refused) is named in the box too, after the path: "... \"<path>\". <refusal>".
+// (ESave_Refused) or a game a load refused (ELoad_Refused) is named in the box too, after the
+// path: "... \"<path>\". <refusal>".
 void Report_File_Error(const std::string& text, const std::string& path, const std::exception& cause);
-// " " + the text of a value a save refused when Cause is one, else "".
+// " " + the text of a value a save refused or a game a load refused when Cause is one, else "".
 std::string Refusal_Text(const std::exception& cause);
 // "Unable to copy files from \"Source\" to \"Destination\"."
 void Report_Copy_Error(const std::string& source, const std::string& destination);

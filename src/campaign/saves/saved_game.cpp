@@ -13,6 +13,7 @@
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "foundation/program_strings.h"
+#include "foundation/save_refusal.h"
 #include "foundation/save_stream.h"
 #include "foundation/services/display_services.h"
 #include "foundation/services/sound_services.h"
@@ -255,10 +256,21 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         return nullptr;
     }
     // The player's ship named in game.id is a ship of the system in play.
-    if (!dynamic_cast<const TShip*>(game->Map.Objects.Find_By_ID(game->Player_Ship_ID))) {
+    const auto* ship = dynamic_cast<const TShip*>(game->Map.Objects.Find_By_ID(game->Player_Ship_ID));
+    if (!ship) {
         Report_File_Error("Unable to load game file", id_path,
                           platform::ERead_Error("No ship has the player's ship ID " +
                                                 std::to_string(game->Player_Ship_ID)));
+        return nullptr;
+    }
+    // It is the ship game.id describes: the player's own, which the AI does not steer, of the class
+    // the player's status names (when it names one). A map or game.id of another game's slot names
+    // whatever ship carries that number there.
+    const std::string& ship_class = game->Options.Ship_Class;
+    if (ship->AI_Controlled || (!ship_class.empty() && ship->Descriptive_Class_Name != ship_class)) {
+        Report_File_Error("Unable to load game file", id_path,
+                          ELoad_Refused("The ship with the player's ship ID " + std::to_string(game->Player_Ship_ID) +
+                                        " (\"" + ship->Name + "\") is not the player's ship."));
         return nullptr;
     }
     return game;

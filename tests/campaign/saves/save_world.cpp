@@ -29,6 +29,7 @@ Save_World::Save_World() {
     TShip& ship = Add_Player_Ship(2);
     ship.Ship_Name = "Wayfarer";
     ship.Captain_Name = "Ada Kell";
+    ship.Set_Name("Corvette");
     ship.Set_Position(120, 80, 0);
     for (const char* name : {"Ore", "Spice", "Relic"}) {
         TShip_Component cargo;

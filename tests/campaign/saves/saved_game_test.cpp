@@ -215,12 +215,23 @@ void Write_Game_Id(Save_World& w, const std::string& path, const std::string& ma
     });
 }
 
+// Slot 2's map written with a field of the player's ship changed, which the game in play keeps
+// as it was.
+template <typename T>
+void Write_Slot_Map_With(Save_World& w, T TShip::*field, T value) {
+    const T kept = w.Ship().*field;
+    w.Ship().*field = value;
+    ASSERT_TRUE(Save_Map(w.Game_Path("Savegames\\slot02\\2.map"), false));
+    w.Ship().*field = kept;
+}
+
 TEST(SaveSlots, AFailedLoadChangesNothing) {
     struct Case {
         const char* name;
         std::function<void(Save_World&)> spoil;  // done to slot 2 after a good save
         const char* message;                     // the start of the error shown
         const char* file;                        // the file it names
+        const char* reason = nullptr;            // what the message says after it, if anything
     };
     const Case cases[] = {
         {"empty slot", [](Save_World& w) { fs::remove_all(w.Real("Savegames/slot02")); }, "Unable to load game file",
@@ -293,6 +304,15 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         {"difficulty out of range",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 9); },
          "Unable to load game file", "game.id"},
+        // A map or game.id of another game's slot: the player's ID names whatever ship carries that
+        // number there.
+        {"player's ship ID naming a ship the AI steers",
+         [](Save_World& w) { Write_Slot_Map_With(w, &TShip::AI_Controlled, true); }, "Unable to load game file",
+         "game.id", "The ship with the player's ship ID 2 (\"Corvette\") is not the player's ship."},
+        {"player's ship ID naming a ship of another class",
+         [](Save_World& w) { Write_Slot_Map_With(w, &TShip::Descriptive_Class_Name, std::string("Relay Station")); },
+         "Unable to load game file", "game.id",
+         "The ship with the player's ship ID 2 (\"Corvette\") is not the player's ship."},
     };
     for (const Case& c : cases) {
         Save_World w;
@@ -318,7 +338,8 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         EXPECT_EQ(errors.size(), 1u) << c.name;
         if (errors.size() != 1u) continue;
         EXPECT_EQ(errors[0].rfind(c.message, 0), 0u) << c.name << ": " << errors[0];
-        EXPECT_TRUE(errors[0].ends_with(std::string(c.file) + "\".")) << c.name << ": " << errors[0];
+        const std::string ending = std::string(c.file) + "\"." + (c.reason ? std::string(" ") + c.reason : "");
+        EXPECT_TRUE(errors[0].ends_with(ending)) << c.name << ": " << errors[0];
         // The music of the game in play goes on.
         EXPECT_TRUE(w.sound.Of_Kind("Queue_Play_Music").empty()) << c.name;
         EXPECT_TRUE(w.sound.Of_Kind("Queue_Stop_Music").empty()) << c.name;
