@@ -119,9 +119,15 @@ bool Save_Game(TProgress_Box* progress, const std::string& title, Object_ID play
         const TGame_Options* options = Current_Game_Options();
         const TCharacter* character = Current_Character();
         if (!campaign || !options || !character || !Display_Object) throw std::runtime_error("no game in play");
-        // The reader finds the player's ship among the system's ships.
-        if (!Space_Object_List || !dynamic_cast<const TShip*>(Space_Object_List->Find_By_ID(player_ship_id)))
+        // The reader finds the player's ship among the system's ships, and refuses one that can
+        // never move.
+        const auto* ship =
+            Space_Object_List ? dynamic_cast<const TShip*>(Space_Object_List->Find_By_ID(player_ship_id)) : nullptr;
+        if (!ship)
             Refuse_Save("A game whose player's ship (ID " + std::to_string(player_ship_id) + ") is not in the system");
+        else if (!(ship->Max_Speed_Cap > 0))
+            Refuse_Save("A game whose player's ship can never move (its top speed is " +
+                        Refused_Real_Text(ship->Max_Speed_Cap) + ")");
         return Make_Save_File(id_path, [&](TSave_Writer& writer) {
             Io_Write_String(writer, title);
             Io_Write_String(writer, Save_Version_Current);
@@ -271,6 +277,13 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         Report_File_Error("Unable to load game file", id_path,
                           ELoad_Refused("The ship with the player's ship ID " + std::to_string(game->Player_Ship_ID) +
                                         " (\"" + ship->Name + "\") is not the player's ship."));
+        return nullptr;
+    }
+    // A ship without a top speed never moves: the game could not go on.
+    if (!(ship->Max_Speed_Cap > 0)) {
+        Report_File_Error("Unable to load map", map_path,
+                          ELoad_Refused("The player's ship can never move: its top speed is " +
+                                        Refused_Real_Text(ship->Max_Speed_Cap) + "."));
         return nullptr;
     }
     return game;

@@ -159,6 +159,10 @@ TEST(SaveSlots, AValueTheReaderRefusesStopsTheSaveAndTheSlotKeepsItsGame) {
          [](Save_World&, bool bad) { Player_Ship_ID = bad ? Object_ID(999) : Object_ID(2); },
          "Unable to save game file",
          "game.id\". A game whose player's ship (ID 999) is not in the system cannot be saved."},
+        // The reader refuses a player's ship that can never move.
+        {"a player's ship without a top speed",
+         [](Save_World& w, bool bad) { w.Ship().Max_Speed_Cap = bad ? 0.0 : 0.5; }, "Unable to save game file",
+         "game.id\". A game whose player's ship can never move (its top speed is 0) cannot be saved."},
         {"a campaign's collision factor",
          [](Save_World& w, bool bad) { w.live.Collision_Source_Amount_Factor = bad ? Inf : 1.0; },
          "Unable to save campaign file",
@@ -313,6 +317,11 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          [](Save_World& w) { Write_Slot_Map_With(w, &TShip::Descriptive_Class_Name, std::string("Relay Station")); },
          "Unable to load game file", "game.id",
          "The ship with the player's ship ID 2 (\"Corvette\") is not the player's ship."},
+        {"player's ship that cannot move", [](Save_World& w) { Write_Slot_Map_With(w, &TShip::Max_Speed_Cap, 0.0); },
+         "Unable to load map", "2.map", "The player's ship can never move: its top speed is 0."},
+        {"player's ship with a top speed below 0",
+         [](Save_World& w) { Write_Slot_Map_With(w, &TShip::Max_Speed_Cap, -1.0); }, "Unable to load map", "2.map",
+         "The player's ship can never move: its top speed is 0."},
     };
     for (const Case& c : cases) {
         Save_World w;
