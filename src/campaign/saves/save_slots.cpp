@@ -25,8 +25,9 @@ bool Save_Into_Slot(int32_t slot, const std::string& title, TProgress_Box* progr
     const std::string slot_folder = Slot_Folder(slot);
     platform::Repair_Folder_Replace(slot_folder);
     platform::Create_Folder(current);
+    // The game is written in the current-game folder; a failure names the file of the slot chosen.
     return Save_Game(progress, title, Player_Ship_ID, In_Folder(current, Campaign_File_Name()),
-                     In_Folder(current, Current_Map_File_Name())) &&
+                     In_Folder(current, Current_Map_File_Name()), slot_folder) &&
            Replace_Folder_With_Copy(current, slot_folder);
 }
 

@@ -14,7 +14,7 @@ class TProgress_Box;
 // The load/save dialog's save: the game is written into the current-game folder (Save_Game), the
 // folder is copied into slot N, then "Last Saved Game Slot" := N and the machine options are
 // stored. Progress "Preparing to Save Game..." at 0, Save_Game's steps, 100. On a failure the slot
-// and the option are as they were.
+// and the option are as they were, and the message names the slot's file.
 bool Save_Game_To_Slot(int32_t slot, const std::string& title, TProgress_Box* progress);
 
 // The autosave on arrival in a system: slot 10, titled "Autosave - " + the system's display name;

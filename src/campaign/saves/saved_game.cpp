@@ -109,13 +109,18 @@ bool Close_File(const char* text, const std::string& path, TSave_Writer& file) {
 }  // namespace
 
 bool Save_Game(TProgress_Box* progress, const std::string& title, Object_ID player_ship_id,
-               const std::string& campaign_file_path, const std::string& map_file_path) {
+               const std::string& campaign_file_path, const std::string& map_file_path,
+               const std::string& shown_folder) {
     const std::string id_path = In_Folder(Folder_Of(map_file_path), Game_Id_File_Name);
+    // The paths the reports name.
+    const auto shown = [&](const std::string& path) {
+        return shown_folder.empty() ? path : In_Folder(shown_folder, File_Name_Of(path));
+    };
     const TCampaign* campaign = Current_Campaign();
     // The three files are made whole in memory before any is written: a value no save holds
     // leaves every file of the folder as it was.
     Show_Progress(progress, "Saving Header Information...", 10);
-    std::optional<TSave_Writer> id_file = Made_File("Unable to save game file", id_path, [&] {
+    std::optional<TSave_Writer> id_file = Made_File("Unable to save game file", shown(id_path), [&] {
         const TGame_Options* options = Current_Game_Options();
         const TCharacter* character = Current_Character();
         if (!campaign || !options || !character || !Display_Object) throw std::runtime_error("no game in play");
@@ -143,15 +148,15 @@ bool Save_Game(TProgress_Box* progress, const std::string& title, Object_ID play
     if (!id_file) return false;
     Show_Progress(progress, "Saving Campaign...", 20);
     std::optional<TSave_Writer> campaign_file =
-        Made_File("Unable to save campaign file", campaign_file_path,
+        Made_File("Unable to save campaign file", shown(campaign_file_path),
                   [&] { return Make_Campaign_File(*campaign, campaign_file_path); });
     if (!campaign_file) return false;
     Show_Progress(progress, "Saving Map...", 30);
     std::optional<TSave_Writer> map_file =
-        Made_File("Unable to save map", map_file_path, [&] { return Make_Map_File(map_file_path, false); });
-    return map_file && Close_File("Unable to save game file", id_path, *id_file) &&
-           Close_File("Unable to save campaign file", campaign_file_path, *campaign_file) &&
-           Close_File("Unable to save map", map_file_path, *map_file);
+        Made_File("Unable to save map", shown(map_file_path), [&] { return Make_Map_File(map_file_path, false); });
+    return map_file && Close_File("Unable to save game file", shown(id_path), *id_file) &&
+           Close_File("Unable to save campaign file", shown(campaign_file_path), *campaign_file) &&
+           Close_File("Unable to save map", shown(map_file_path), *map_file);
 }
 
 // ---- loading

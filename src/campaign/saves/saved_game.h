@@ -22,9 +22,11 @@ class TProgress_Box;
 // Writes game.id into the folder of Map_File_Path, the campaign file at Campaign_File_Path and the
 // map file at Map_File_Path (progress 10, 20, 30). Each is made whole in memory before any is
 // written, so a value no save holds (ESave_Refused, named in the report) changes none of them.
-// False when any of them failed; each reports its own failure.
+// False when any of them failed; each reports its own failure, naming the file in Shown_Folder
+// when one is given (the slot the game is saved for), else where it is written.
 bool Save_Game(TProgress_Box* progress, const std::string& title, Object_ID player_ship_id,
-               const std::string& campaign_file_path, const std::string& map_file_path);
+               const std::string& campaign_file_path, const std::string& map_file_path,
+               const std::string& shown_folder = std::string());
 
 // A game read from its folder, not yet in play.
 struct TSaved_Game {

@@ -88,15 +88,16 @@ TEST(SaveSlots, AFailedSaveKeepsTheOldSlotAndTheLastSlot) {
         const char* name;
         const char* step;  // the step of the file layer that fails
         const char* path_part;
+        const char* shown;  // the path the message names, below the program folder: in the slot chosen
         bool stop = false;  // the program stops there instead
     };
     const Case cases[] = {
-        {"game.id", "write", "game.id"},
-        {"campaign file", "write", "campaign.dat"},
-        {"map file", "write", "2.map"},
-        {"copy into the slot", "write", "slot03.part"},
-        {"final rename", "put in place", "slot03"},
-        {"stop between the two renames", "put in place", "slot03", true},
+        {"game.id", "write", "game.id", "Savegames/slot03/game.id"},
+        {"campaign file", "write", "campaign.dat", "Savegames/slot03/campaign.dat"},
+        {"map file", "write", "2.map", "Savegames/slot03/2.map"},
+        {"copy into the slot", "write", "slot03.part", "Savegames/slot03/"},
+        {"final rename", "put in place", "slot03", "Savegames/slot03/"},
+        {"stop between the two renames", "put in place", "slot03", nullptr, true},
     };
     for (const Case& c : cases) {
         Save_World w;
@@ -116,7 +117,9 @@ TEST(SaveSlots, AFailedSaveKeepsTheOldSlotAndTheLastSlot) {
             Repair_Saved_Games();  // the next start
         } else {
             EXPECT_FALSE(Save_Game_To_Slot(3, "Bad", nullptr)) << c.name;
-            EXPECT_EQ(w.Errors().size(), 1u) << c.name;
+            ASSERT_EQ(w.Errors().size(), 1u) << c.name;
+            EXPECT_NE(w.Errors()[0].find("\"" + Exe_Directory + c.shown + "\""), std::string::npos)
+                << c.name << ": " << w.Errors()[0];
         }
         EXPECT_EQ(w.Files("Savegames/slot03"), good) << c.name;
         EXPECT_EQ(Read_Game_Id(w.Game_Path("Savegames\\slot03\\")), "Good") << c.name;
@@ -182,7 +185,9 @@ TEST(SaveSlots, AValueTheReaderRefusesStopsTheSaveAndTheSlotKeepsItsGame) {
         c.spoil(w, true);
         EXPECT_FALSE(Save_Game_To_Slot(3, "Bad", nullptr));
         ASSERT_EQ(w.Errors().size(), 1u) << w.Shown();
-        EXPECT_TRUE(w.Errors()[0].starts_with(std::string(c.message) + " \"")) << w.Errors()[0];
+        // The file named is the slot's, not the working folder's.
+        EXPECT_TRUE(w.Errors()[0].starts_with(std::string(c.message) + " \"" + Exe_Directory + "Savegames/slot03/"))
+            << w.Errors()[0];
         EXPECT_TRUE(w.Errors()[0].ends_with(c.ending)) << w.Errors()[0];
         EXPECT_EQ(w.Files("Savegames/slot03"), slot);
         EXPECT_EQ(w.Files("CurrGame"), current);
