@@ -47,8 +47,9 @@ class TSaved_Game_Reading;
 // 40 map; the map files of the other systems the campaign names are read as well and dropped, so
 // that a damaged or missing one is refused here, naming it). While it is read, what the reading
 // needs of the running game (the campaign folder, the bitmap effects, the display's camera record)
-// is changed; Reading keeps what to put back. A file that does not read, a name in game.id that is not a plain name, a campaign
-// folder that no longer exists, or a value out of range is reported in a box titled "Error" and
+// is changed; Reading keeps what to put back. A file that does not read, a name in game.id that is
+// not a plain name, a campaign folder that no longer exists, a value out of range, or a player's
+// ship that is not the player's own or can never move is reported in a box titled "Error" and
 // gives nullptr, with everything put back.
 std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std::string& folder, TWDirectX* device,
                                              TSaved_Game_Reading& reading);
