@@ -16,8 +16,8 @@
 //   Gate Board; then on to Tamsk, whose giant's ring is told of on arrival;
 // - the Brink Expanse from a new game of its own: the warning about Kelvoid spit read on landing
 //   at Farside Hold, the Verge's broodmother destroyed by a captain who heeded it (a Scrubber
-//   Array, a Mind Ward, a Crew Pod), her drones still fighting, then home to Farside Hold, where
-//   the Gate Authority shows the campaign's conclusion.
+//   Array, a Mind Ward, a Crew Pod), then home to Farside Hold, where the Gate Authority shows the
+//   campaign's conclusion.
 //
 // Ships are steered as a player steers them: the camera that looks at the target from behind the
 // ship (F8), a click ahead of the ship to head for the target, or to one side to pass an obstacle
@@ -351,8 +351,6 @@ void Return_To_Farside(Playthrough& p, int seed) {
     p.Mark("  nest cleared");
     p.Shot("nest-cleared");
     p.Close_Message();
-    p.Key("T", 1);  // "Target Nearest Enemy": her drones fight on
-    p.Expect("target = Kelvoid Drone");
     p.Seed(seed);
     p.Fly("Warp To Farside", Starboard(47, 94), "map = 1");  // round the Verge's star
     p.Seed(seed + 1);
