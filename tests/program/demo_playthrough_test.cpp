@@ -625,8 +625,10 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Expect("cargo count Crew Pod = 3");
     p.Shot("item-row");
     p.Expect("pixel " + std::to_string(Item_X(10)) + " 745 128 242 140 40");  // the second pod, last in the row
-    // The pod in the row's last place used, the third moves into it and is used in turn; then the first.
-    Clear_The_Nest(p, {.to_warp = Port(62, 72), .seed = 1011, .reaim = false,
+    // To the warp round Farside Hold, and far enough off the line before turning for it to pass
+    // Farside's star. The pod in the row's last place used, the third moves into it and is used in
+    // turn; then the first.
+    Clear_The_Nest(p, {.to_warp = Port(62, 80), .seed = 1011, .reaim = false,
                        .crew_pods = {{10, 10, 2}, {15, 10, 1}, {20, 9, 0}}});
     p.Expect("credits = 11502");  // "Nest Cleared": 2000
     Return_To_Farside(p, 1021);
