@@ -403,7 +403,8 @@ void Shadow_The_Courier(Playthrough& p) {
     p.Shot("kelvoid-spit-brinkhold");
     p.Close_Message();
     p.Frames(2);
-    p.Expect("dialogs has Dlg Message");  // "Cargo Delivered"
+    p.Expect("dialogs has Dlg Message");  // "Cargo Delivered", told with the pay
+    p.Shot("cargo-delivered");
     p.Close_Message();
     p.Frames(2);
     p.Expect("dialogs has Dlg Message");  // "Commendation": three jobs done
