@@ -495,6 +495,11 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Land(202);
     p.Expect(freight ? "credits = 6151" : "credits = 5796");  // "Silks Delivered": 800
     p.Expect("cargo count Myrrhan Silks = 0");  // taken for the delivery
+    p.Expect("dialogs has Dlg Message");         // "Silks Delivered", told with the pay
+    p.Shot("silks-delivered");
+    p.Close_Message();
+    p.Frames(2);
+    p.Expect("dialogs = Dlg Planet");
     if (run == Halvard_Run::Courier) p.Expect("cargo count Machine Parts = 3");  // the third job's crates kept
     p.Go_To_Area(1, 4);          // "Teahouse Rumours"
     p.Expect("dialogs has Dlg Planet Mission Text");
