@@ -3,15 +3,19 @@
 // stands in with the demo's races and maps, and each map is built under a seeded random source
 // with no error line, no dialog, every entry made and every entrance resolved; connections leave
 // from their warp points, the start lies far from all of them, and the map's ships start clear of
-// every planet and star. The event IDs the campaign gives its own cargo and ships lie beyond every
-// job number a long game can draw.
+// every planet and star. A ship that crosses a planet's or star's outline meets the body there.
+// The event IDs the campaign gives its own cargo and ships lie beyond every job number a long game
+// can draw.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <map>
+#include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,27 +98,38 @@ double Planar_Reach(const xfile::TX_Frame& frame, std::vector<TD3DVector>& point
     return reach;
 }
 
-// Mesh file -> its planar reach at scale 1, each file read once.
-using Mesh_Reaches = std::map<std::string, double>;
+// A mesh file's vertices at scale 1 through the frame matrices, and the farthest they lie from
+// its centre in the plane ships fly in.
+struct Mesh_Shape {
+    std::vector<TD3DVector> points;
+    double planar_reach = 0.0;
+};
+// Mesh file -> its shape, each file read once.
+using Mesh_Shapes = std::map<std::string, Mesh_Shape>;
+
+const Mesh_Shape& Shape_Of(const std::string& file, Mesh_Shapes& by_file) {
+    auto [at, fresh] = by_file.try_emplace(file);
+    if (fresh) {
+        const auto parsed = xfile::Load_X_File(Game_Dir() / "xfiles" / file);
+        EXPECT_TRUE(parsed.Ok()) << file << ": " << parsed.Error;
+        if (parsed.Ok())
+            for (const xfile::TX_Frame& frame : parsed.File->Frames)
+                at->second.planar_reach = std::max(at->second.planar_reach, Planar_Reach(frame, at->second.points));
+    }
+    return at->second;
+}
 
 // How far a planet's or star's mesh reaches from its centre in that plane (a ring included), at
 // its largest starting scale: a projectile that comes within reach of a vertex ends on the body.
-double Body_Reach(const TXFile_Object& body, Mesh_Reaches& by_file) {
-    auto [at, fresh] = by_file.try_emplace(body.XFile_Name, 0.0);
-    if (fresh) {
-        const auto parsed = xfile::Load_X_File(Game_Dir() / "xfiles" / body.XFile_Name);
-        EXPECT_TRUE(parsed.Ok()) << body.XFile_Name << ": " << parsed.Error;
-        std::vector<TD3DVector> points;
-        if (parsed.Ok())
-            for (const xfile::TX_Frame& frame : parsed.File->Frames) at->second = std::max(at->second, Planar_Reach(frame, points));
-    }
-    return at->second * std::max({body.Starting_Scale_X, body.Starting_Scale_Y, body.Starting_Scale_Z});
+double Body_Reach(const TXFile_Object& body, Mesh_Shapes& by_file) {
+    return Shape_Of(body.XFile_Name, by_file).planar_reach *
+           std::max({body.Starting_Scale_X, body.Starting_Scale_Y, body.Starting_Scale_Z});
 }
 
 // A map's ship starts outside the reach of every planet and star by more than its own radius:
 // one placed inside is spent on the body at its first move, and until then the body takes the
 // shots aimed at it while its beams pass.
-void Expect_Ships_Clear_Of_Bodies(const TSpace_Object_List& list, Mesh_Reaches& reaches) {
+void Expect_Ships_Clear_Of_Bodies(const TSpace_Object_List& list, Mesh_Shapes& shapes) {
     for (int32_t i = 1; i <= list.Count(); ++i) {
         const auto* ship = dynamic_cast<const TShip*>(list.Get_By_Index(i));
         if (!ship) continue;
@@ -124,12 +139,76 @@ void Expect_Ships_Clear_Of_Bodies(const TSpace_Object_List& list, Mesh_Reaches& 
             if (kind != Space_Object_Class::Planet && kind != Space_Object_Class::Star) continue;
             const double apart = std::hypot(double(ship->Position.x - body->Position.x),
                                             double(ship->Position.y - body->Position.y));
-            const double reach = Body_Reach(*body, reaches);
+            const double reach = Body_Reach(*body, shapes);
             EXPECT_GT(apart, reach + ship->Get_Radius())
                 << ship->Name << " (radius " << ship->Get_Radius() << ") starts " << apart << " from the centre of "
                 << body->Name << ", whose mesh reaches " << reach;
         }
     }
+}
+
+// A ship meets a body only when its centre comes within 1 plus its speed of a vertex of the body's
+// mesh: the contact test asks the vertices, not the faces. Where a body's outline in the plane
+// ships fly in lies farther than 1 from every vertex, a ship can fly in without meeting it and
+// meets it later, inside, wherever a vertex happens to lie (Tamsk Major's ring let a ship through
+// and broke it up on its way out of the planet).
+constexpr double Least_Contact_Reach = 1.0;
+
+// The longest stretch of the circle of radius R about the centre, in the plane z = 0, that lies
+// farther than the least reach from every one of Points.
+double Longest_Stretch_Out_Of_Reach(const std::vector<TD3DVector>& points, double r) {
+    constexpr double Reach = Least_Contact_Reach, Pi = std::numbers::pi, Spacing = 0.05;
+    // The vertices that can lie within reach of the circle, by angle: one within reach of a point
+    // of the circle lies within two bins of that point's.
+    const double bin_angle = r > 3 * Reach ? Reach / (r - Reach) : 2 * Pi;
+    const int bins = std::max(1, int(2 * Pi / bin_angle));
+    auto bin_of = [&](double angle) { return std::min(bins - 1, int((angle + Pi) / (2 * Pi) * bins)); };
+    std::vector<std::vector<TD3DVector>> near(static_cast<size_t>(bins));
+    for (const TD3DVector& p : points)
+        if (std::fabs(p.z) <= Reach && std::fabs(std::hypot(double(p.x), double(p.y)) - r) <= Reach)
+            near[size_t(bin_of(std::atan2(p.y, p.x)))].push_back(p);
+    const int samples = int(std::ceil(2 * Pi * r / Spacing));
+    double longest = 0, stretch = 0;
+    for (int i = 0; i < 2 * samples; ++i) {  // twice round: a stretch may span the start
+        const double a = -Pi + 2 * Pi * (i % samples + 0.5) / samples;
+        const double x = r * std::cos(a), y = r * std::sin(a);
+        bool met = false;
+        for (int d = -2; d <= 2 && !met; ++d)
+            for (const TD3DVector& p : near[size_t((bin_of(a) + d + bins) % bins)])
+                met = met || std::hypot(p.x - x, p.y - y, double(p.z)) <= Reach;
+        stretch = met ? 0 : stretch + Spacing;
+        longest = std::max(longest, stretch);
+    }
+    return std::min(longest, 2 * Pi * r);
+}
+
+TEST(Demo_Systems, a_ship_that_crosses_a_planets_or_stars_outline_meets_it_there) {
+    Demo_Loader loader;
+    Mesh_Shapes shapes;
+    For_Each_Demo_Campaign(loader, [&](Loaded_Campaign& loaded) {
+        std::set<std::string> checked;
+        for (const auto& map : loaded.maps)
+            for (int32_t o = 1; o <= map->Object_Count(); ++o) {
+                const TClass_Map_Object& entry = map->Object(o);
+                const std::string_view type = platform::Trim(entry.Type);
+                if (!platform::Same_Text(type, "Planet") && !platform::Same_Text(type, "Star")) continue;
+                if (!checked.insert(entry.Mesh_Definition_Name).second) continue;
+                const TClass_XFile* mesh = loaded.meshes.Find_By_Name(entry.Mesh_Definition_Name);
+                ASSERT_NE(mesh, nullptr) << entry.Mesh_Definition_Name;
+                std::vector<TD3DVector> points = Shape_Of(mesh->XFile, shapes).points;
+                double outline = 0;
+                for (TD3DVector& p : points) {
+                    p = {float(p.x * mesh->Starting_Scale.X), float(p.y * mesh->Starting_Scale.Y),
+                         float(p.z * mesh->Starting_Scale.Z)};
+                    outline = std::max(outline, std::hypot(double(p.x), double(p.y)));
+                }
+                const double stretch = Longest_Stretch_Out_Of_Reach(points, outline);
+                EXPECT_EQ(stretch, 0.0) << std::fixed << std::setprecision(2) << mesh->Name << " (" << mesh->XFile
+                                        << " at " << mesh->Starting_Scale.X << ", its outline " << outline
+                                        << " from its centre): " << stretch << " units of the outline lie farther than "
+                                        << Least_Contact_Reach << " from every vertex";
+            }
+    });
 }
 
 // A demo start lies so far from every jump point that a newcomer who waits there, or goes to
@@ -229,7 +308,7 @@ void Expect_Systems_Build(Demo_Loader& loader, const std::string& folder, double
 
     Demo_World world(c);
     ASSERT_TRUE(world.Load_Definitions(loader, c)) << Describe(loader.Take_Shown("definitions"));
-    Mesh_Reaches reaches;
+    Mesh_Shapes shapes;
     for (int32_t level : {1, 12}) {
         platform::Random_Source random(20260 + uint64_t(level));
         platform::Scoped_Random seeded(random);
@@ -277,7 +356,7 @@ void Expect_Systems_Build(Demo_Loader& loader, const std::string& folder, double
             for (int32_t e = 1; e <= entrance_count; ++e)
                 EXPECT_EQ(entrances[size_t(e - 1)].Entrance_Number, e) << "entrance " << e;
             Expect_Warps_At_Warp_Points(c, m, world.list, entrances, entrance_count, start_clearance);
-            Expect_Ships_Clear_Of_Bodies(world.list, reaches);
+            Expect_Ships_Clear_Of_Bodies(world.list, shapes);
         }
     }
 }

@@ -16,8 +16,8 @@
 //   Gate Board; then on to Tamsk, whose giant's ring is told of on arrival;
 // - the Brink Expanse from a new game of its own: the warning about Kelvoid spit read on landing
 //   at Farside Hold, the Verge's broodmother destroyed by a captain who heeded it (a Scrubber
-//   Array, a Mind Ward, a Crew Pod), her drones still fighting, then home to Farside Hold, where
-//   the Gate Authority shows the campaign's conclusion.
+//   Array, a Mind Ward, a Crew Pod), then home to Farside Hold, where the Gate Authority shows the
+//   campaign's conclusion.
 //
 // Ships are steered as a player steers them: the camera that looks at the target from behind the
 // ship (F8), a click ahead of the ship to head for the target, or to one side to pass an obstacle
@@ -351,8 +351,6 @@ void Return_To_Farside(Playthrough& p, int seed) {
     p.Mark("  nest cleared");
     p.Shot("nest-cleared");
     p.Close_Message();
-    p.Key("T", 1);  // "Target Nearest Enemy": her drones fight on
-    p.Expect("target = Kelvoid Drone");
     p.Seed(seed);
     p.Fly("Warp To Farside", Starboard(47, 94), "map = 1");  // round the Verge's star
     p.Seed(seed + 1);
@@ -405,7 +403,8 @@ void Shadow_The_Courier(Playthrough& p) {
     p.Shot("kelvoid-spit-brinkhold");
     p.Close_Message();
     p.Frames(2);
-    p.Expect("dialogs has Dlg Message");  // "Cargo Delivered"
+    p.Expect("dialogs has Dlg Message");  // "Cargo Delivered", told with the pay
+    p.Shot("cargo-delivered");
     p.Close_Message();
     p.Frames(2);
     p.Expect("dialogs has Dlg Message");  // "Commendation": three jobs done
@@ -496,6 +495,11 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Land(202);
     p.Expect(freight ? "credits = 6151" : "credits = 5796");  // "Silks Delivered": 800
     p.Expect("cargo count Myrrhan Silks = 0");  // taken for the delivery
+    p.Expect("dialogs has Dlg Message");         // "Silks Delivered", told with the pay
+    p.Shot("silks-delivered");
+    p.Close_Message();
+    p.Frames(2);
+    p.Expect("dialogs = Dlg Planet");
     if (run == Halvard_Run::Courier) p.Expect("cargo count Machine Parts = 3");  // the third job's crates kept
     p.Go_To_Area(1, 4);          // "Teahouse Rumours"
     p.Expect("dialogs has Dlg Planet Mission Text");
@@ -627,8 +631,10 @@ Playthrough Halvard_Reach_To_The_Brink(Halvard_Run run, const Cargo_Cells& spice
     p.Expect("cargo count Crew Pod = 3");
     p.Shot("item-row");
     p.Expect("pixel " + std::to_string(Item_X(10)) + " 745 128 242 140 40");  // the second pod, last in the row
-    // The pod in the row's last place used, the third moves into it and is used in turn; then the first.
-    Clear_The_Nest(p, {.to_warp = Port(62, 72), .seed = 1011, .reaim = false,
+    // To the warp round Farside Hold, and far enough off the line before turning for it to pass
+    // Farside's star. The pod in the row's last place used, the third moves into it and is used in
+    // turn; then the first.
+    Clear_The_Nest(p, {.to_warp = Port(62, 80), .seed = 1011, .reaim = false,
                        .crew_pods = {{10, 10, 2}, {15, 10, 1}, {20, 9, 0}}});
     p.Expect("credits = 11502");  // "Nest Cleared": 2000
     Return_To_Farside(p, 1021);

@@ -244,18 +244,28 @@ void Generate_Meshes(const std::string& root) {
   }
 
   // Planets and stars: unit spheres; the definitions give their texture and size. A planet fills
-  // the screen at its landing distance: its outline stays round at 64 slices.
+  // the screen at its landing distance: its outline stays round at 64 slices. A ship meets a body
+  // only within 1 plus its speed of a vertex, and ships fly at z = 0: so where the body's outline
+  // lies in that plane (the equator, a ring's edges) a narrow band on the surface holds a vertex
+  // every 2 units or less at the sizes the demo gives them (80 and below), and a ship that crosses
+  // the outline meets the body there.
+  constexpr int Equator_Segments = 320, Ring_Edge_Segments = 720;
+  constexpr double Band_Half_Height = 0.002;
   {
     Mesh m;
     m.materials = {Hull("Planet_Terran.bmp")};
     Add_Sphere(m, {0, 0, 0}, 1.0, 64, 32, 0);
+    Add_Belt(m, 1.0, Band_Half_Height, Equator_Segments, true, 0.5, 0.5, 0);
     Write(root, "Planet.x", std::move(m), {});
   }
   {
     Mesh m;
     m.materials = {Hull("Planet_Gas.bmp"), Hull("Planet_Rings.bmp", 0.9, 0.85, 0.7)};
     Add_Sphere(m, {0, 0, 0}, 1.0, 64, 32, 0);
+    Add_Belt(m, 1.0, Band_Half_Height, Equator_Segments, true, 0.5, 0.5, 0);
     Add_Ring(m, 1.4, 2.2, 0.005, 48, 1);
+    Add_Belt(m, 2.2, 0.005, Ring_Edge_Segments, true, 0, 1, 1);
+    Add_Belt(m, 1.4, 0.005, Ring_Edge_Segments, false, 0, 1, 1);
     Write(root, "Planet_Ringed.x", std::move(m), {});
   }
   {
@@ -264,6 +274,7 @@ void Generate_Meshes(const std::string& root) {
     mat.emissive = 1.0;
     m.materials = {mat};
     Add_Sphere(m, {0, 0, 0}, 1.0, 24, 12, 0);
+    Add_Belt(m, 1.0, Band_Half_Height, Equator_Segments, true, 0.5, 0.5, 0);
     Write(root, "Star.x", std::move(m), {});
   }
   for (int i = 1; i <= 5; ++i) {

@@ -150,4 +150,24 @@ void Add_Ring(Mesh& m, double inner, double outer, double hh, int segments, int 
   }
 }
 
+void Add_Belt(Mesh& m, double r, double hh, int segments, bool outward, double v_low, double v_high, int material) {
+  const int base = int(m.positions.size());
+  for (int k = 0; k <= segments; ++k) {
+    const double a = 2 * std::numbers::pi * k / segments, u = double(k) / segments;
+    const Vec3 n{std::cos(a), std::sin(a), 0};
+    m.Add_Vertex({r * n.x, r * n.y, -hh}, outward ? n : n * -1.0, u, v_low);
+    m.Add_Vertex({r * n.x, r * n.y, hh}, outward ? n : n * -1.0, u, v_high);
+  }
+  for (int k = 0; k < segments; ++k) {
+    const int b0 = base + 2 * k, t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
+    if (outward) {
+      m.Add_Triangle(b0, b1, t1, material);
+      m.Add_Triangle(b0, t1, t0, material);
+    } else {
+      m.Add_Triangle(b1, b0, t0, material);
+      m.Add_Triangle(b1, t0, t1, material);
+    }
+  }
+}
+
 }  // namespace gen

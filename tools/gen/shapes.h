@@ -24,5 +24,9 @@ void Add_Sphere(Mesh& m, Vec3 centre, double radius, int slices, int stacks, int
 void Add_Rock(Mesh& m, double radius, uint32_t seed, int material);
 // A flat ring (torus with a square section) round the z axis.
 void Add_Ring(Mesh& m, double inner, double outer, double half_height, int segments, int material);
+// A band round the z axis, radius r, from z = -half_height to +half_height, facing away from the
+// axis (or towards it), smooth; v runs from v_low at the bottom to v_high at the top.
+void Add_Belt(Mesh& m, double r, double half_height, int segments, bool outward, double v_low, double v_high,
+              int material);
 
 }  // namespace gen
