@@ -2,7 +2,7 @@
 // aft armour plate of the starting ship is taken from its mount at the space yard and kept in the
 // hand in flight. The hand itself is not saved: the saved game keeps the plate in the ship's hold,
 // or, with the hold full, in a cargo pod at the ship's stern; the game in play keeps it in the
-// hand. The next campaign takes it along in the hold.
+// hand. The next campaign takes it along in the hold; with the hold full it waits, saying so.
 //
 // The campaign is the trial run's (tests/fixtures/e2e/TrialRun); an event run from the console
 // fills the hold, and the Verge's arrival event offers the next campaign.
@@ -32,8 +32,8 @@ constexpr const char* Plate_Pod = "Tessel Armor Plate";  // a pod shows its comp
 constexpr int32_t Menu_Button_X = 133, Load_Game_Y = 36 + 19, Save_Game_Y = 36 + 41 + 19;
 constexpr int32_t Slot_X = 52, Title_X = 218, Slot_OK_X = 156, Slot_OK_Y = 472;
 constexpr int32_t Saved_Slot = 4, Autosave_Slot = 10;
-// The message box's upper button: "OK" over "Cancel".
-constexpr int32_t Message_X = Screen_Width / 2, Message_Upper_Y = 487 - 43;
+// The message box's buttons: "OK" over "Cancel", or the one "Close" where "Cancel" is.
+constexpr int32_t Message_X = Screen_Width / 2, Message_Lower_Y = 487, Message_Upper_Y = Message_Lower_Y - 43;
 
 int32_t Slot_Y(int32_t slot) { return 86 + (slot - 1) * 38; }
 
@@ -179,6 +179,48 @@ TEST_F(Hand_Save_Run, The_Next_Campaign_Takes_The_Carried_Component_In_The_Hold)
     s.Expect(std::string("cargo count ") + Plate_Class + " = 1");
     s.Quit();
     EXPECT_TRUE(Play_Scenario(run, s, "hand-next-campaign"));
+}
+
+TEST_F(Hand_Save_Run, With_The_Hold_Full_The_Next_Campaign_Waits_With_The_Component_In_The_Hand) {
+    ASSERT_EQ(screens.Manifest().error, "");
+    ASSERT_NO_FATAL_FAILURE(Offer_Next_Campaign_On_Entering_The_Verge(trial));
+    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt", "*END*", Fill_Hold_Event));
+    // Tonnage to spare: only the cargo positions are full.
+    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "StartingShips.txt", "Base Cargo Hold Tonnage := 60",
+                                               "Base Cargo Hold Tonnage := 10000"));
+    Scenario_Script s;
+    Start_Trial_Game(s, screens, "Tern", "Ola Brisk");
+    s.Step("fill the hold from the console");
+    s.Key("`");
+    s.Type("triggerevent fill hold");
+    s.Key("`");
+    s.Frames(2);
+    s.Expect("cargo count Radar Suite = 108");
+    Plate_In_Hand(s);
+    s.Step("jump to the Verge, carrying the plate: the offer, taken");
+    s.Key("\\");
+    s.Wait("map = 2", 1500);
+    s.Wait("dialogs = Dlg Message", 50);
+    s.Click(Message_X, Message_Upper_Y);  // "OK"
+    s.Frames(3);
+    s.Step("the word what to do; the plate still in the hand, the campaign as it was");
+    s.Expect("dialogs = Dlg Message");
+    s.Expect("map = 2");
+    s.Expect(std::string("hand = ") + Plate);
+    s.Expect("cargo count Radar Suite = 108");
+    s.Shot("waiting.bmp");
+    s.Click(Message_X, Message_Lower_Y);  // "Close"
+    s.Frames(3);
+    s.Expect("dialogs = none");
+    s.Key("Backspace");  // "Zero Speed"
+    s.Frames(3);
+    s.Step("the game menu still offers the next campaign");
+    s.Key("Escape");
+    s.Frames(3);
+    screens.Check(s, "game menu");
+    s.Expect("control Button 6 = enabled");
+    s.Quit();
+    EXPECT_TRUE(Play_Scenario(run, s, "hand-next-campaign-full"));
 }
 
 }  // namespace
