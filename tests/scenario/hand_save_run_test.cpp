@@ -75,6 +75,30 @@ protected:
         s.Expect(std::string("hand = ") + Plate);
     }
 
+    // The hold filled by an event run from the console with 108 radar suites, with the tonnage to
+    // spare for them (the ship flies at full speed): only its cargo positions are full.
+    void Hold_Filled_From_The_Console() {
+        ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt", "*END*", Fill_Hold_Event));
+        ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "StartingShips.txt", "Base Cargo Hold Tonnage := 60",
+                                                   "Base Cargo Hold Tonnage := 10000"));
+    }
+    static void Fill_Hold(Scenario_Script& s) {
+        s.Step("fill the hold from the console");
+        s.Key("`");
+        s.Type("triggerevent fill hold");
+        s.Key("`");
+        s.Frames(2);
+        s.Expect("cargo count Radar Suite = 108");
+    }
+    // Into the Verge with the plate in the hand, where the next campaign is offered, and "OK".
+    static void Take_The_Offer(Scenario_Script& s) {
+        s.Step("jump to the Verge, carrying the plate: the offer, taken");
+        s.Key("\\");
+        s.Wait("map = 2", 1500);
+        s.Wait("dialogs = Dlg Message", 50);
+        s.Click(Message_X, Message_Upper_Y);  // "OK"
+    }
+
     // The game menu's "Save Game" or "Load Game", slot N, OK.
     void Slot_From_Menu(Scenario_Script& s, bool save, int32_t slot) {
         s.Key("Escape");
@@ -124,18 +148,10 @@ TEST_F(Hand_Save_Run, A_Save_Keeps_The_Carried_Component_In_The_Hold) {
 
 TEST_F(Hand_Save_Run, With_The_Hold_Full_The_Arrival_Autosave_Keeps_It_In_A_Pod_At_The_Stern) {
     ASSERT_EQ(screens.Manifest().error, "");
-    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt", "*END*", Fill_Hold_Event));
-    // A hold that takes the tonnage of 108 radar suites: the ship flies at full speed.
-    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "StartingShips.txt", "Base Cargo Hold Tonnage := 60",
-                                               "Base Cargo Hold Tonnage := 10000"));
+    ASSERT_NO_FATAL_FAILURE(Hold_Filled_From_The_Console());
     Scenario_Script s;
     Start_Trial_Game(s, screens, "Tern", "Ola Brisk");
-    s.Step("fill the hold from the console");
-    s.Key("`");
-    s.Type("triggerevent fill hold");
-    s.Key("`");
-    s.Frames(2);
-    s.Expect("cargo count Radar Suite = 108");
+    Fill_Hold(s);
     Plate_In_Hand(s);
     s.Step("jump to the Verge, carrying the plate: the arrival's autosave");
     s.Key("\\");
@@ -166,11 +182,7 @@ TEST_F(Hand_Save_Run, The_Next_Campaign_Takes_The_Carried_Component_In_The_Hold)
     Scenario_Script s;
     Start_Trial_Game(s, screens, "Tern", "Ola Brisk");
     Plate_In_Hand(s);
-    s.Step("jump to the Verge, carrying the plate: the offer, taken");
-    s.Key("\\");
-    s.Wait("map = 2", 1500);
-    s.Wait("dialogs = Dlg Message", 50);
-    s.Click(Message_X, Message_Upper_Y);  // "OK"
+    Take_The_Offer(s);
     s.Wait("dialogs = Dlg Mission Text", 300);
     s.Step("the next campaign: the plate in the hold, the hand empty");
     s.Expect("map = 1");
@@ -184,24 +196,12 @@ TEST_F(Hand_Save_Run, The_Next_Campaign_Takes_The_Carried_Component_In_The_Hold)
 TEST_F(Hand_Save_Run, With_The_Hold_Full_The_Next_Campaign_Waits_With_The_Component_In_The_Hand) {
     ASSERT_EQ(screens.Manifest().error, "");
     ASSERT_NO_FATAL_FAILURE(Offer_Next_Campaign_On_Entering_The_Verge(trial));
-    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt", "*END*", Fill_Hold_Event));
-    // Tonnage to spare: only the cargo positions are full.
-    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "StartingShips.txt", "Base Cargo Hold Tonnage := 60",
-                                               "Base Cargo Hold Tonnage := 10000"));
+    ASSERT_NO_FATAL_FAILURE(Hold_Filled_From_The_Console());
     Scenario_Script s;
     Start_Trial_Game(s, screens, "Tern", "Ola Brisk");
-    s.Step("fill the hold from the console");
-    s.Key("`");
-    s.Type("triggerevent fill hold");
-    s.Key("`");
-    s.Frames(2);
-    s.Expect("cargo count Radar Suite = 108");
+    Fill_Hold(s);
     Plate_In_Hand(s);
-    s.Step("jump to the Verge, carrying the plate: the offer, taken");
-    s.Key("\\");
-    s.Wait("map = 2", 1500);
-    s.Wait("dialogs = Dlg Message", 50);
-    s.Click(Message_X, Message_Upper_Y);  // "OK"
+    Take_The_Offer(s);
     s.Frames(3);
     s.Step("the word what to do; the plate still in the hand, the campaign as it was");
     s.Expect("dialogs = Dlg Message");
@@ -215,10 +215,7 @@ TEST_F(Hand_Save_Run, With_The_Hold_Full_The_Next_Campaign_Waits_With_The_Compon
     s.Key("Backspace");  // "Zero Speed"
     s.Frames(3);
     s.Step("the game menu still offers the next campaign");
-    s.Key("Escape");
-    s.Frames(3);
-    screens.Check(s, "game menu");
-    s.Expect("control Button 6 = enabled");
+    Expect_Next_Campaign_In_The_Game_Menu(s, screens);
     s.Quit();
     EXPECT_TRUE(Play_Scenario(run, s, "hand-next-campaign-full"));
 }
