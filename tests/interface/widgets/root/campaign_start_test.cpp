@@ -330,7 +330,9 @@ TEST_F(Campaign_Start_Test, TheNextCampaignWaitsWhileTheHoldHasNoRoomForTheCarri
             while (ship.Add_Cargo_Item(Ship_Component_List->Add(load))) {
             }
         } else {
-            load.Tonnage = static_cast<uint16_t>(ship.Cargo_Hold_Tonnage - ship.Cargo_Tonnage_Used - 5 + c.tonnes_short);
+            const int32_t room = ship.Cargo_Hold_Tonnage - ship.Cargo_Tonnage_Used;
+            ASSERT_GE(room, 5);
+            load.Tonnage = static_cast<uint16_t>(room - 5 + c.tonnes_short);
             ASSERT_TRUE(ship.Add_Cargo_Item(Ship_Component_List->Add(load)));
         }
         TShip_Component plate;
