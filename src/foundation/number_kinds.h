@@ -20,6 +20,7 @@
 //   Any_Real        -(2^31-1)/2  (2^31-1)/2             a real of no other kind; one part of a rating
 //   Not_Negative    0            2^31-1                 an amount never below none
 //   Credits         0            2^31-1                 a price or a payment (past range: the bound)
+//   Trade_In        -2^31        2^31-1                 a ship's trade-in value (past range: the bound)
 //   Effect_Delay    -(2^31-1)    500                    ms an explosion or hit waits before it shows
 //   Job_Row_Height  41           376                    a row of the job board's list
 //   Arc_Degrees     0            6553.5                 an arc in degrees (tenths in a word)
@@ -80,6 +81,9 @@ inline constexpr TNumber_Bounds Not_Negative{0, double(INT32_MAX)};
 // A price or a payment in credits: below 0 it would pay the player for buying; past 32 bits it is
 // the most 32 bits hold, not the field's default (a free cannon, a job paying nothing).
 inline constexpr TNumber_Bounds Credits{0, double(INT32_MAX), std::nullopt, true};
+// A ship's trade-in value in credits: below 0 it only makes an exchange dearer, so it keeps its
+// sign; past 32 bits it is the nearest bound, as a price is.
+inline constexpr TNumber_Bounds Trade_In{double(INT32_MIN), double(INT32_MAX), std::nullopt, true};
 // How long an explosion, a ring, a shield hit or a puff of smoke waits before it shows, in ms: the
 // longest the game gives is a dying ship's blasts. Below 0 it has started (and counts on while it
 // shows).

@@ -64,7 +64,7 @@ protected:
         }
 
         Read_Credits("Ship Buy Credit Value", c.Buy_Value);
-        Read_Int("Ship Sell Credit Value", c.Sell_Value);
+        Read_Bounded("Ship Sell Credit Value", c.Sell_Value, number_kinds::Trade_In);
         using number_kinds::Not_Negative;
         Read_Bounded("Base Hull Tonnage", c.Hull_Tonnage, Not_Negative);
         Read_Bounded("Base Cargo Hold Tonnage", c.Cargo_Hold_Tonnage, Not_Negative);

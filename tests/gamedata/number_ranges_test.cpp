@@ -215,9 +215,10 @@ TEST(DataFileNumbers, EachFieldIsHeldToItsRangeWhereItIsRead) {
 
         {"Ship Buy Credit Value", Ship_Record, Ships(&TClass_Starting_Player_Ship::Buy_Value), "2147483647", 0, 0,
          Int_Max, Int_Max, true},
-        // A trade-in value below 0 only makes the exchange dearer: kept signed.
+        // A trade-in value below 0 only makes the exchange dearer: kept signed. Past 32 bits it is the
+        // bound, as every price.
         {"Ship Sell Credit Value", Ship_Record, Ships(&TClass_Starting_Player_Ship::Sell_Value), "2147483647", -1, 0,
-         Int_Max, 0, false},
+         Int_Max, Int_Max, false},
 
         {"Restricted Site 1 Amount", Campaign_Site_Record, Campaign_Fee(), "2147483647", 0, 0, Int_Max, Int_Max, true},
     };
@@ -418,6 +419,12 @@ TEST(DataFileNumbers, EachKindKeepsItsBoundsAndReadsOnePastAsTheBound) {
         {"Job Min Value", Job_Record, Jobs(&TJob_Class::Min_Value), "2147483648", Int_Max, true},
         {"Hull Repair Cost Per Unit", Store_Record, Stores(&TStore_Class::Hull_Repair_Cost_Per_Unit), "1e308", Int_Max,
          true},
+        // A trade-in value keeps its sign; past 32 bits either way it is the bound.
+        {"Ship Sell Credit Value", Ship_Record, Ships(&TClass_Starting_Player_Ship::Sell_Value), "-2147483648",
+         -Int_Max - 1, false},
+        {"Ship Sell Credit Value", Ship_Record, Ships(&TClass_Starting_Player_Ship::Sell_Value), "-2147483649",
+         -Int_Max - 1, true},
+        {"Ship Sell Credit Value", Ship_Record, Ships(&TClass_Starting_Player_Ship::Sell_Value), "1e10", Int_Max, true},
         // A row of the job board: from one that holds its tick box to the list's height.
         {"Job List Display Height", Job_Record, Jobs(&TJob_Class::List_Display_Height), "41", 41, false},
         {"Job List Display Height", Job_Record, Jobs(&TJob_Class::List_Display_Height), "40", 41, true},

@@ -2,7 +2,7 @@
 // aft armour plate of the starting ship is taken from its mount at the space yard and kept in the
 // hand in flight. The hand itself is not saved: the saved game keeps the plate in the ship's hold,
 // or, with the hold full, in a cargo pod at the ship's stern; the game in play keeps it in the
-// hand. The next campaign takes it along in the hold.
+// hand. The next campaign takes it along in the hold; with the hold full it waits, saying so.
 //
 // The campaign is the trial run's (tests/fixtures/e2e/TrialRun); an event run from the console
 // fills the hold, and the Verge's arrival event offers the next campaign.
@@ -29,8 +29,8 @@ constexpr const char* Plate_Class = "Light Armor Plate";
 constexpr const char* Plate_Pod = "Tessel Armor Plate";  // a pod shows its component's name
 
 constexpr int32_t Saved_Slot = 4, Autosave_Slot = 10;
-// The message box's upper button: "OK" over "Cancel".
-constexpr int32_t Message_X = Screen_Width / 2, Message_Upper_Y = 487 - 43;
+// The message box's buttons: "OK" over "Cancel", or the one "Close" where "Cancel" is.
+constexpr int32_t Message_X = Screen_Width / 2, Message_Lower_Y = 487, Message_Upper_Y = Message_Lower_Y - 43;
 
 constexpr const char* Fill_Hold_Event =
     "Event Name := Fill Hold\nEvent Group ID := 2\nEvent Enabled := Yes\nEvent Permanent := No\n"
@@ -70,6 +70,31 @@ protected:
         s.Expect(std::string("hand = ") + Plate);
     }
 
+    // The hold filled by an event run from the console with 108 radar suites, with the tonnage to
+    // spare for them (the ship flies at full speed): only its cargo positions are full.
+    void Hold_Filled_From_The_Console() {
+        ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt", "*END*", Fill_Hold_Event));
+        ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "StartingShips.txt", "Base Cargo Hold Tonnage := 60",
+                                                   "Base Cargo Hold Tonnage := 10000"));
+    }
+    static void Fill_Hold(Scenario_Script& s) {
+        s.Step("fill the hold from the console");
+        s.Key("`");
+        s.Type("triggerevent fill hold");
+        s.Key("`");
+        s.Frames(2);
+        s.Expect("cargo count Radar Suite = 108");
+    }
+    // Into the Verge with the plate in the hand, where the next campaign is offered, and "OK".
+    static void Take_The_Offer(Scenario_Script& s) {
+        s.Step("jump to the Verge, carrying the plate: the offer, taken");
+        s.Key("\\");
+        s.Wait("map = 2", 1500);
+        s.Wait("dialogs = Dlg Message", 50);
+        s.Click(Message_X, Message_Upper_Y);  // "OK"
+    }
+
+    // The game menu's "Save Game" or "Load Game", slot N, OK.
     void Slot_From_Menu(Scenario_Script& s, bool save, int32_t slot) {
         scenario_test::Slot_From_Menu(s, screens, save, slot, "Carried");
     }
@@ -103,18 +128,10 @@ TEST_F(Hand_Save_Run, A_Save_Keeps_The_Carried_Component_In_The_Hold) {
 
 TEST_F(Hand_Save_Run, With_The_Hold_Full_The_Arrival_Autosave_Keeps_It_In_A_Pod_At_The_Stern) {
     ASSERT_EQ(screens.Manifest().error, "");
-    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "Events.txt", "*END*", Fill_Hold_Event));
-    // A hold that takes the tonnage of 108 radar suites: the ship flies at full speed.
-    ASSERT_NO_FATAL_FAILURE(Edit_Campaign_File(trial / "StartingShips.txt", "Base Cargo Hold Tonnage := 60",
-                                               "Base Cargo Hold Tonnage := 10000"));
+    ASSERT_NO_FATAL_FAILURE(Hold_Filled_From_The_Console());
     Scenario_Script s;
     Start_Trial_Game(s, screens, "Tern", "Ola Brisk");
-    s.Step("fill the hold from the console");
-    s.Key("`");
-    s.Type("triggerevent fill hold");
-    s.Key("`");
-    s.Frames(2);
-    s.Expect("cargo count Radar Suite = 108");
+    Fill_Hold(s);
     Plate_In_Hand(s);
     s.Step("jump to the Verge, carrying the plate: the arrival's autosave");
     s.Key("\\");
@@ -145,11 +162,7 @@ TEST_F(Hand_Save_Run, The_Next_Campaign_Takes_The_Carried_Component_In_The_Hold)
     Scenario_Script s;
     Start_Trial_Game(s, screens, "Tern", "Ola Brisk");
     Plate_In_Hand(s);
-    s.Step("jump to the Verge, carrying the plate: the offer, taken");
-    s.Key("\\");
-    s.Wait("map = 2", 1500);
-    s.Wait("dialogs = Dlg Message", 50);
-    s.Click(Message_X, Message_Upper_Y);  // "OK"
+    Take_The_Offer(s);
     s.Wait("dialogs = Dlg Mission Text", 300);
     s.Step("the next campaign: the plate in the hold, the hand empty");
     s.Expect("map = 1");
@@ -158,6 +171,33 @@ TEST_F(Hand_Save_Run, The_Next_Campaign_Takes_The_Carried_Component_In_The_Hold)
     s.Expect(std::string("cargo count ") + Plate_Class + " = 1");
     s.Quit();
     EXPECT_TRUE(Play_Scenario(run, s, "hand-next-campaign"));
+}
+
+TEST_F(Hand_Save_Run, With_The_Hold_Full_The_Next_Campaign_Waits_With_The_Component_In_The_Hand) {
+    ASSERT_EQ(screens.Manifest().error, "");
+    ASSERT_NO_FATAL_FAILURE(Offer_Next_Campaign_On_Entering_The_Verge(trial));
+    ASSERT_NO_FATAL_FAILURE(Hold_Filled_From_The_Console());
+    Scenario_Script s;
+    Start_Trial_Game(s, screens, "Tern", "Ola Brisk");
+    Fill_Hold(s);
+    Plate_In_Hand(s);
+    Take_The_Offer(s);
+    s.Frames(3);
+    s.Step("the word what to do; the plate still in the hand, the campaign as it was");
+    s.Expect("dialogs = Dlg Message");
+    s.Expect("map = 2");
+    s.Expect(std::string("hand = ") + Plate);
+    s.Expect("cargo count Radar Suite = 108");
+    s.Shot("waiting.bmp");
+    s.Click(Message_X, Message_Lower_Y);  // "Close"
+    s.Frames(3);
+    s.Expect("dialogs = none");
+    s.Key("Backspace");  // "Zero Speed"
+    s.Frames(3);
+    s.Step("the game menu still offers the next campaign");
+    Expect_Next_Campaign_In_The_Game_Menu(s, screens);
+    s.Quit();
+    EXPECT_TRUE(Play_Scenario(run, s, "hand-next-campaign-full"));
 }
 
 }  // namespace

@@ -13,9 +13,8 @@ namespace {
 
 using namespace scenario_test;
 
-// The game menu's buttons, from its picture's corner: "Load Game" (1) and "Next Campaign" (6).
+// The game menu's "Load Game" button, from its picture's corner.
 constexpr int32_t Menu_Button_X = 133, Load_Game_Y = 36 + 19;
-constexpr const char* Next_Campaign_Button = "control Button 6";
 // The load dialog's slot 10 row and its OK button, from its picture's corner.
 constexpr int32_t Slot_X = 52, Slot_10_Y = 86 + 9 * 38, Load_OK_X = 156, Load_OK_Y = 472;
 // The message box's lower button: "Cancel" under "OK", or the one "Close".
@@ -45,10 +44,7 @@ TEST(Next_Campaign_Offer, Survives_Cancel_And_A_Load_Of_The_Arrival_Autosave) {
     s.Key("Backspace");  // "Zero Speed"
     s.Frames(3);
     s.Step("the game menu offers the next campaign");
-    s.Key("Escape");
-    s.Frames(3);
-    screens.Check(s, "game menu");
-    s.Expect(std::string(Next_Campaign_Button) + " = enabled");
+    Expect_Next_Campaign_In_The_Game_Menu(s, screens);
     s.Step("load slot 10, the arrival's autosave");
     screens.Click_On(s, "game menu", Menu_Button_X, Load_Game_Y);
     s.Frames(3);
@@ -60,10 +56,7 @@ TEST(Next_Campaign_Offer, Survives_Cancel_And_A_Load_Of_The_Arrival_Autosave) {
     s.Expect("dialogs = none");
     s.Expect("map = 2");
     s.Step("the loaded game's menu still offers it");
-    s.Key("Escape");
-    s.Frames(3);
-    screens.Check(s, "game menu");
-    s.Expect(std::string(Next_Campaign_Button) + " = enabled");
+    Expect_Next_Campaign_In_The_Game_Menu(s, screens);
     s.Quit();
     EXPECT_TRUE(Play_Scenario(run, s, "next-campaign-offer"));
 }

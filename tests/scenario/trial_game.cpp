@@ -111,6 +111,13 @@ void Offer_Next_Campaign_On_Entering_The_Verge(const fs::path& trial) {
                                                "Result 1 Type := Go To Next Campaign\nResult 1 Param 1 := TrialRun"));
 }
 
+void Expect_Next_Campaign_In_The_Game_Menu(Scenario_Script& s, const Screens& screens) {
+    s.Key("Escape");
+    s.Frames(3);
+    screens.Check(s, "game menu");
+    s.Expect("control Button 6 = enabled");
+}
+
 bool Play_Scenario(test_support::Game_Run& run, const Scenario_Script& script, const std::string& name) {
     const int code = run.Run(script.Text(), "--seed 7");
     const std::string log = run.Log();

@@ -38,6 +38,8 @@ void Slot_From_Menu(Scenario_Script& s, const Screens& screens, bool save, int32
 // The Verge's arrival event of the trial campaign switched on and made to offer the next campaign
 // (the trial campaign again), once.
 void Offer_Next_Campaign_On_Entering_The_Verge(const std::filesystem::path& trial);
+// Escape opens the game menu, whose "Next Campaign" button is enabled: the offer stands.
+void Expect_Next_Campaign_In_The_Game_Menu(Scenario_Script& s, const Screens& screens);
 
 // Runs the script with seed 7. A run that did not end cleanly (an exit code, an exception in the
 // log, a sanitizer report) fails with the step it stopped in and keeps its last picture and logs

@@ -143,9 +143,10 @@ void DisplayInv_Add_Comp_To_Hand(TShip_Component* component);
 // or replaced other than by the map change (a new or next campaign, a continued or loaded game).
 void DisplayInv_Empty_Hand();
 // The hand is not saved: while Write saves the game or exports the character, the carried component
-// lies in the first free cargo position of the player's ship, else in a cargo pod at the ship's
-// stern, so that what is written keeps it. Afterwards the hand still holds it and the ship, its
-// speed and its system are as they were. The result of Write.
+// lies in the first free cargo position of the player's ship when the hold has the tonnage for it
+// (TShip::Has_Cargo_Room_For), else in a cargo pod at the ship's stern, so that what is written
+// keeps it. Afterwards the hand still holds it and the ship, its speed and its system are as they
+// were. The result of Write.
 bool Write_With_Hand_Stowed(const std::function<bool()>& write);
 
 // What the dialogs keep from one visit to the next (the carried component, the component report,

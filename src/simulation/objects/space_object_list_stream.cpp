@@ -10,6 +10,23 @@
 #include "simulation/objects/space_object_factory.h"
 #include "simulation/objects/space_object_list.h"
 
+namespace {
+
+// One part of a place in a system of that width or height. Play keeps its objects in or near the
+// system (ships fly on past an edge, their shots and beams with them): a part within one system
+// size of the system stays as it is; one beyond, where no play takes an object, is held to the
+// nearest edge. A size of none holds nothing.
+void Hold_Within_System(float& part, int32_t size) {
+    if (size <= 0) return;
+    const auto edge = static_cast<float>(size);
+    if (part < -edge)
+        part = 0.0f;
+    else if (part > 2.0f * edge)
+        part = edge;
+}
+
+}  // namespace
+
 bool TSpace_Object_List::Save_To_Stream(TSave_Writer& stream) const {
     Io_Write_Word(stream, Count());
     Io_Write_DWord(stream, next_id_);
@@ -62,6 +79,9 @@ bool TSpace_Object_List::Load_From_Stream(TSave_Reader& stream, const std::strin
                                            std::to_string(entry) + " could not be read");
         if (obj->ID < 1 || obj->ID > Max_ID)
             throw ESpace_Object_Load_Error("Space object ID " + std::to_string(obj->ID) + " out of range");
+        // Every place lies in or near the system, of the size the campaign gave it when it was built.
+        Hold_Within_System(obj->Position.x, width);
+        Hold_Within_System(obj->Position.y, height);
         obj->Set_DirectX(directx);
         obj->Set_Owner(owner);
         obj->Load_Mesh(obj->Get_XFile_Name(), obj->Get_Texture_Name(), obj->Get_Transparent_Texture_Name(), true);

@@ -135,6 +135,9 @@ public:
     // ID, or 0 (nothing registered) when the mount is taken or does not exist.
     uint16_t Add_New_Mount_Component(const TShip_Component& component, int32_t slot);
     int32_t Free_Cargo_Positions() const;
+    // A free cargo position and the tonnage for Component: it keeps the hold within its tonnage,
+    // or adds none to a hold already beyond it.
+    bool Has_Cargo_Room_For(const TShip_Component& component) const;
     // The allowed type text of mount 1..N ("armor", "weapon (light)" ...); empty beyond the layout.
     std::string_view Get_Mount_Type(int32_t mount) const;
     // What an item installed in mount 1..N records: the mount's facing (0 when absent) and its

@@ -70,6 +70,11 @@ int32_t TShip::Free_Cargo_Positions() const {
     return free;
 }
 
+bool TShip::Has_Cargo_Room_For(const TShip_Component& component) const {
+    if (First_Free_Cargo_Position(*Inventory, Mount_Count()) == 0) return false;
+    return component.Tonnage == 0 || int64_t{Cargo_Tonnage_Used} + component.Tonnage <= Cargo_Hold_Tonnage;
+}
+
 bool TShip::Count_Components_With_Event_ID(int32_t event_id, int32_t count) const {
     return Inventory->Has_Event_Components(event_id, count);
 }

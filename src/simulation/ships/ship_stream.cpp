@@ -34,11 +34,12 @@ void Ship_Record(Ship& sh, IO& io) {
         io.DWord(*value);
     io.Real(sh.Weapon_Energy_Per_Second);
     io.Real(sh.Mounted_Energy_Regeneration);
+    // The ship's current hull, crew, energy, shields and armour: amounts never below none.
+    using number_kinds::Coordinate, number_kinds::Not_Negative, number_kinds::Speed, number_kinds::Turn_Rate;
     for (int32_t f = 1; f <= 4; ++f) {
         io.DWord(sh.Armor_Max[f]);
-        io.Real(sh.Armor[f]);
+        io.Held(sh.Armor[f], Not_Negative);
     }
-    using number_kinds::Coordinate, number_kinds::Speed, number_kinds::Turn_Rate;
     io.Held(sh.Destination_X, Coordinate);
     io.Held(sh.Destination_Y, Coordinate);
     io.Held(sh.Turn_Rate, Turn_Rate);
@@ -73,15 +74,15 @@ void Ship_Record(Ship& sh, IO& io) {
     if constexpr (IO::Reading) sh.Appearance_Location = platform::Lower_Case(sh.Appearance_Location);
     io.Held(sh.Patrol_X, Coordinate);
     io.Held(sh.Patrol_Y, Coordinate);
-    io.Real(sh.Crew);
+    io.Held(sh.Crew, Not_Negative);
     io.DWord(sh.Crew_Max);
-    io.Real(sh.Hull);
+    io.Held(sh.Hull, Not_Negative);
     io.DWord(sh.Hull_Max);
     for (int32_t f = 1; f <= 4; ++f) {
-        io.Real(sh.Shields[f]);
+        io.Held(sh.Shields[f], Not_Negative);
         io.DWord(sh.Shields_Max[f]);
     }
-    io.Real(sh.Energy);
+    io.Held(sh.Energy, Not_Negative);
     io.DWord(sh.Energy_Max);
     io.Part(sh.Base_Crew);
     io.Part(sh.Base_Hull);

@@ -1,7 +1,8 @@
 // The numbers a save holds that a data file gives too load within the same bounds as the data file
 // reads them (foundation/number_kinds.h): a place within a million units, a size within 0..a
-// million, a spin within a whole turn a step either way, a shot's speed and turn rate, a weapon's
-// damage and range, an effect's amount, an effect's delay. In range they load as they were.
+// million, a ship's hull, crew, energy, shields and armour within 0..2^31-1, a spin within a whole
+// turn a step either way, a shot's speed and turn rate, a weapon's damage and range, an effect's
+// amount, an effect's delay. In range they load as they were.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,7 @@ TEST_F(Saved_Kinds_Test, EachSavedNumberADataFileGivesTooLoadsWithinTheBoundsThe
     const Cases spin = {{-1e308, -Turn}, {-7, -Turn}, {-Turn, -Turn}, {0.5, 0.5}, {Turn, Turn}, {1e39, Turn}};
     const Cases extent = {{-1e308, 0}, {-1, 0}, {0, 0}, {50, 50}, {1e6, 1e6}, {1000001, 1e6}, {3.4e38, 1e6}};
     const Cases delay = {{-60, -60}, {0, 0}, {120, 120}, {500, 500}, {501, 500}, {1e308, 500}};
+    const Cases amount = {{-1e308, 0}, {-50, 0}, {-7, 0}, {0, 0}, {120.5, 120.5}, {INT_MAX, INT_MAX}, {1e300, INT_MAX}};
     const struct {
         const char* field;
         std::function<double(double)> load;
@@ -86,6 +88,11 @@ TEST_F(Saved_Kinds_Test, EachSavedNumberADataFileGivesTooLoadsWithinTheBoundsThe
         {"ship patrol y", Loaded<TShip>(&TShip::Patrol_Y), {{-1e308, -1e6}, {-999, -999}}},
         {"ship tumble", Loaded<TShip>(&TShip::Spin_Y), spin},
         {"ship landing distance", Loaded<TShip>(&TShip::Landing_Distance), extent},
+        {"ship hull", Loaded<TShip>(&TShip::Hull), amount},
+        {"ship crew", Loaded<TShip>(&TShip::Crew), amount},
+        {"ship energy", Loaded<TShip>(&TShip::Energy), amount},
+        {"ship shields aft", Loaded<TShip>([](TShip& s) -> double& { return s.Shields[3]; }), amount},
+        {"ship armour port", Loaded<TShip>([](TShip& s) -> double& { return s.Armor[4]; }), amount},
         {"AI minimum distance", Loaded<TShip>([](TShip& s) -> double& { return s.AI_Mind->Min_Distance; }),
          {{-1e308, -1e6}, {30, 30}, {1e308, 1e6}}},
         {"AI last position", Loaded<TShip>([](TShip& s) -> double& { return s.AI_Mind->Last_Position_X; }),

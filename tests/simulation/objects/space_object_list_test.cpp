@@ -396,6 +396,43 @@ TEST_F(Space_Object_List_Stream_Test, ALoadedStepAccumulatorIsKeptWithinAStep) {
     }
 }
 
+// A place is held to the system it was saved in, of the size the list holds (the campaign's when
+// the system was built): one within a system's size of its edges stays as it is (play takes ships,
+// shots and beams past the edges), one beyond is held to the nearest edge. The height (z) keeps the
+// bounds of any place, as does a list never given a size.
+TEST_F(Space_Object_List_Stream_Test, ALoadedPlaceIsHeldToTheSystemsSize) {
+    list.Init_Grid(nullptr, 2000, 1500);
+    const struct {
+        TD3DVector saved, loaded;
+    } cases[] = {
+        {{3.4e38f, -3.4e38f, 7}, {2000, 0, 7}},
+        {{-2000.5f, 3000.5f, 3.4e38f}, {0, 1500, 1e6f}},
+        {{-2000, 3000, 0}, {-2000, 3000, 0}},
+        {{4000.5f, -1500.5f, 0}, {2000, 0, 0}},
+        {{4000, -1500, 0}, {4000, -1500, 0}},
+        {{-1, 1500.5f, -3}, {-1, 1500.5f, -3}},
+        {{250.5f, 1499.5f, 0}, {250.5f, 1499.5f, 0}},
+    };
+    for (const auto& c : cases) {
+        auto object = Make(Space_Object_Class::Planet, Space_Object_Type::Planet, 0, 0);
+        object->Position = c.saved;
+        list.Add(std::move(object));
+    }
+    TSpace_Object_List copy;
+    Load(copy, Save(list));
+    ASSERT_EQ(copy.Count(), int32_t(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(copy.Get_By_Index(int32_t(i) + 1)->Position, cases[i].loaded)
+            << testing::PrintToString(cases[i].saved.x) << ", " << testing::PrintToString(cases[i].saved.y);
+
+    TSpace_Object_List unsized, unsized_copy;
+    auto object = Make(Space_Object_Class::Planet, Space_Object_Type::Planet, 0, 0);
+    object->Position = {-50, 3.4e38f, 0};
+    unsized.Add(std::move(object));
+    Load(unsized_copy, Save(unsized));
+    EXPECT_EQ(unsized_copy.Get_By_Index(1)->Position, (TD3DVector{-50, 1e6f, 0}));
+}
+
 TEST_F(Space_Object_List_Stream_Test, ABadHeaderKeepsTheListAndABadRecordLeavesItEmpty) {
     Add_Planet();
     list.Add(std::make_unique<Test_Ship>());

@@ -22,7 +22,7 @@ public:
         wanted_speed_ = ship_->Wanted_Speed;
         speed_ = ship_->Speed;
         speed_limited_ = ship_->Speed_Limited;
-        if (ship_->Add_Cargo_Item(component_->ID)) {
+        if (ship_->Has_Cargo_Room_For(*component_) && ship_->Add_Cargo_Item(component_->ID)) {
             slot_ = ship_->Inventory->Get_Slot(ship_->Inventory->Count());  // the record it appended
             return;
         }

@@ -32,6 +32,10 @@ namespace {
 
 constexpr uint8_t Campaign_Log = 2;
 constexpr const char* Export_File_Name = "ExportCharacter.dat";
+constexpr const char* No_Room_For_Carried_Text =
+    "Your ship's hold has no room for the component you are carrying: free a cargo position and the tonnage "
+    "the component takes, or put the component down. Then proceed to the next campaign by going to the game "
+    "menu and pressing the \"Next Campaign\" button.";
 
 // Logs the step's name, then runs it.
 template <typename F>
@@ -213,12 +217,19 @@ void TDC_Main::Decline_Next_Campaign(const std::string& name) {
 }
 
 void TDC_Main::Start_Next_Campaign(const std::string& name) {
+    TGame_Options* options = Current_Game_Options();
+    // The export carries the ship alone: a carried component goes along in its hold, or the offer
+    // waits in the game menu until the hold has room for it or the hand has put it down.
+    const TShip_Component* carried = DisplayInv_Ptr_Comp_In_Hand();
+    if (const TShip* ship = Find_Player_Ship(); carried && ship && !ship->Has_Cargo_Room_For(*carried)) {
+        Show_Message("Next Campaign", No_Room_For_Carried_Text, 1, 0, 0);
+        if (options) options->Next_Campaign = name;
+        return;
+    }
     // The export makes its folder when it is missing.
     const std::string folder = Path_Settings ? Path_Settings->Get_Temp_Path() : std::string("Temp\\");
     if (TShip* ship = Find_Player_Ship()) ship->Repair_All();
     const std::string file = folder + Export_File_Name;
-    TGame_Options* options = Current_Game_Options();
-    // The export carries the ship alone: a carried component that finds no cargo position stays behind.
     if (!Write_With_Hand_Stowed([&] { return Save_Character(file); })) {
         // The offer stays in the game menu.
         if (options) options->Next_Campaign = name;

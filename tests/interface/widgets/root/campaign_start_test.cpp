@@ -15,6 +15,9 @@
 #include "campaign/saves/save_slots.h"
 #include "foundation/game_singletons.h"
 #include "foundation/missing_files.h"
+#include "simulation/ships/ship.h"
+#include "simulation/ships/ship_component.h"
+#include "simulation/ships/ship_component_list.h"
 #include "campaign_start_world.h"
 #include "support/test_folders.h"
 
@@ -300,6 +303,55 @@ TEST_F(Campaign_Start_Test, TheNextCampaignStartsWithTheNamedShipOfTheCampaignLe
     EXPECT_EQ(Ship().Captain_Name, "Ada Kell");
     EXPECT_EQ(game_options.Ship_Name, "Wayfarer");
     EXPECT_EQ(game_options.Captain_Name, "Ada Kell");
+}
+
+// The next campaign takes the ship alone, so a component carried by the mouse goes along in its
+// hold. With no cargo position free, or not the tonnage the component takes, the offer waits
+// instead: one message says what to do, the component stays in the hand, the campaign in play
+// stays and the game menu keeps offering the next one.
+TEST_F(Campaign_Start_Test, TheNextCampaignWaitsWhileTheHoldHasNoRoomForTheCarriedComponent) {
+    fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real("Campaigns/BrinkExpanse"),
+             fs::copy_options::recursive);
+    const struct {
+        const char* what;
+        bool positions_full;
+        int32_t tonnes_short;  // of the carried component's five
+    } cases[] = {{"every cargo position full", true, 0}, {"a tonne short", false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        New_Game("Kite Interceptor");
+        ASSERT_TRUE(root->Game_Running()) << Shown();
+        root->m_Kill_Any_Dead_Controls();
+        const std::string map = Current_Campaign()->Current_Location().Map_Name;
+        TShip& ship = Ship();
+        TShip_Component load;
+        load.Class_Name = load.Name = "Ore";
+        if (c.positions_full) {
+            while (ship.Add_Cargo_Item(Ship_Component_List->Add(load))) {
+            }
+        } else {
+            const int32_t room = ship.Cargo_Hold_Tonnage - ship.Cargo_Tonnage_Used;
+            ASSERT_GE(room, 5);
+            load.Tonnage = static_cast<uint16_t>(room - 5 + c.tonnes_short);
+            ASSERT_TRUE(ship.Add_Cargo_Item(Ship_Component_List->Add(load)));
+        }
+        TShip_Component plate;
+        plate.Class_Name = plate.Name = "Plate";
+        plate.Tonnage = 5;
+        TShip_Component* carried = Ship_Component_List->Get(Ship_Component_List->Add(plate));
+        widgets_test::Standin_Hand() = carried;
+
+        root->Ask_Next_Campaign("BrinkExpanse");
+        Close("Dlg Message", 2);  // "OK"
+        EXPECT_EQ(widgets_test::Standin_Hand(), carried);
+        EXPECT_EQ(Current_Campaign()->Current_Location().Map_Name, map);
+        ASSERT_NE(root->Dialog("Dlg Message"), nullptr) << testing::PrintToString(Opened());
+        EXPECT_EQ(Open("Dlg Message").arguments.substr(0, 14), "Next Campaign|");
+        EXPECT_NE(Open("Dlg Message").arguments.find("hold"), std::string::npos) << Open("Dlg Message").arguments;
+        EXPECT_EQ(game_options.Next_Campaign, "BrinkExpanse");
+        Close("Dlg Message", 1);
+        EXPECT_TRUE(root->Game_Running());
+    }
 }
 
 }  // namespace
