@@ -24,6 +24,18 @@ private:
     bool placed_ = false;
 };
 
+// Runs Write, which writes one record; a refusal it raises names the record: "<kind> <id> "<name>""
+// ("object 3 "Kite"").
+template <typename Write>
+void Write_Record_Named(std::string_view kind, int64_t id, std::string_view name, Write&& write) {
+    try {
+        write();
+    } catch (ESave_Refused& refused) {
+        refused.Add_Place(std::string(kind) + " " + std::to_string(id) + " \"" + std::string(name) + "\"");
+        throw;
+    }
+}
+
 // Raises ESave_Refused naming Value ("A negative credit value (-5)"); returns, and the writer goes
 // on to write the value, only while a Scoped_Refused_Values_Written lives.
 void Refuse_Save(std::string value);

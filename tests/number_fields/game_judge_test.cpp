@@ -1,6 +1,8 @@
 // The number game's judge (number_game.h) on runs that went wrong: a game that never started, a
 // load that showed "Unable to load", a save or a load the game did not do, a wait that failed, a
 // game gone by the end, a refused data file in the second list of one showing; and a run that held.
+// A stop of the creation, or a refusal, excuses a game that never started only when it answers for
+// the value the run wrote.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,45 @@ int32_t Line_In(const Scenario_Script& script, const std::string& step) {
     return 0;
 }
 
+// A check that failed in Step, as the program writes it after "keep going".
+std::string Failed(const Scenario_Script& script, const std::string& step, const std::string& what) {
+    return "script: line " + std::to_string(Line_In(script, step)) + ": " + what + " (going on)\n";
+}
+
+// What a run prints when no game starts: the start menu stays after the new game's dialogs.
+std::string No_Game(const Scenario_Script& script) {
+    return Failed(script, "launcher and a new game",
+                  "waited 300 frames for dialogs = Dlg Mission Text; saw \"Dlg Start Menu\"") +
+           "credits = 0\nship class = none\ncredits = 0\nship class = none\n";
+}
+
+// The creation's stop at the starting ship for Key, as the game words it.
+std::string Creation_Stop(const std::string& key, const std::string& because = "could never move") {
+    return "script: shown: an error list \"Errors creating campaign:\"\n  Campaign creation stopped at the starting "
+           "ship \"Harrier Gunship\" of \"/k/StartingShips.txt\": its \"" +
+           key + "\" in record \"Harrier Gunship\" is 0, so the ship " + because + ".\n";
+}
+
+// What a run printed, with Value written into Key, and the kinds of fault the judge finds in it.
+struct Judged_Run {
+    const char* name;
+    std::string out;
+    std::vector<std::string> kinds;
+    std::string key = "";
+    std::string value = "";
+};
+
+void Expect_Judged(const std::vector<Judged_Run>& runs) {
+    for (const Judged_Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        Number_Key tried;
+        tried.key = run.key;
+        const std::vector<Game_Fault> faults =
+            Judge_Faults(Read_Outcome(Short_Game_Script(), 0, run.out, "", ""), tried, Number_Value{run.value, false});
+        EXPECT_EQ(Kinds(faults), run.kinds) << Fault_Text(faults);
+    }
+}
+
 // What the short game prints when it holds: the credits and the player's ship's class at the
 // start, after the load and at the end.
 std::string Printed(const std::string& after_start, const std::string& after_save,
@@ -42,27 +83,14 @@ std::string Printed(const std::string& after_start, const std::string& after_sav
 
 TEST(Number_Game_Judge, Each_Run_That_Went_Wrong_Is_Judged_A_Fault_Of_Its_Kind) {
     const Scenario_Script script = Short_Game_Script();
-    // A check that failed in Step, as the program writes it after "keep going".
-    const auto failed = [&](const std::string& step, const std::string& what) {
-        return "script: line " + std::to_string(Line_In(script, step)) + ": " + what + " (going on)\n";
-    };
+    const auto failed = [&](const std::string& step, const std::string& what) { return Failed(script, step, what); };
     const std::string not_closed = "waited 100 frames for dialogs = none; saw \"Dlg Load Save\"";
     const std::string unable =
         "script: shown: a message box \"Error: Unable to load map \"/k/Savegames/slot03/1.map\".\"\n";
     const std::string no_landing = "stepped 40000 ms for control Shuttle Button = enabled; saw \"disabled\"";
-    const std::string no_intro = "waited 300 frames for dialogs = Dlg Mission Text; saw \"Dlg Start Menu\"";
-    const std::string stopped =
-        "script: shown: an error list \"Errors creating campaign:\"\n  Campaign creation stopped at the starting "
-        "ship \"Harrier Gunship\" of \"/k/StartingShips.txt\": its \"Base Maximum Speed\" in record \"Harrier "
-        "Gunship\" is 0, so the ship could never move.\n";
-    const std::string no_game = "credits = 0\nship class = none\ncredits = 0\nship class = none\n";
-    struct Case {
-        const char* name;
-        std::string out;
-        std::vector<std::string> kinds;
-        std::string key = "";
-    };
-    const Case cases[] = {
+    const std::string stopped = Creation_Stop("Base Maximum Speed");
+    const std::string no_game = No_Game(script);
+    Expect_Judged({
         {"held", Printed("", ""), {}},
         {"the load of the own save showed Unable to load", Printed("", unable + failed(Load_Step, not_closed)),
          {"load failed", "unable to load"}},
@@ -73,39 +101,80 @@ TEST(Number_Game_Judge, Each_Run_That_Went_Wrong_Is_Judged_A_Fault_Of_Its_Kind) 
         {"no game ran at the end", Printed("", "", "none"), {"no game at the end"}},
         // The system's number still answers 1 after this, with no player's ship.
         {"the campaign's creation could not read its first system",
-         "script: shown: a message box \"Error: Unable to load map \"/k/CurrGame/1.map\".\"\n" +
-             failed("launcher and a new game", no_intro) +
-             "credits = 0\nship class = none\ncredits = 0\nship class = none\n",
+         "script: shown: a message box \"Error: Unable to load map \"/k/CurrGame/1.map\".\"\n" + no_game,
          {"never started", "failed check", "unable to load"}},
         {"a refused data file in the second list shown at once",
          "script: shown: an error list \"Ships Data File Errors: a\"\n  Number out of range\n"
          "an error list \"Jobs Data File Errors: b\"\n  Unable to load data file: \"b\".\n" + Printed("", ""),
          {"data file refused"}},
         // An unusable starting ship stops the creation naming the key: no game follows, and none should.
-        {"the creation stopped naming the key", stopped + failed("launcher and a new game", no_intro) + no_game, {},
-         "Base Maximum Speed"},
-        {"the creation stopped naming another key", stopped + failed("launcher and a new game", no_intro) + no_game,
-         {"creation stopped"}, "Base Hull Tonnage"},
-        // A list that names what it could not read is a word: no game follows, and none should.
-        {"a list named a field not found and no game started",
-         "script: shown: an error list \"Map Class Data File Errors: /k/CampaignData.txt\"\n  Could not find field "
-         "\"Race 5 Name\" in record 1.\n" + failed("launcher and a new game", no_intro) + no_game,
-         {}},
+        {"the creation stopped naming the key", stopped + no_game, {}, "Base Maximum Speed", "0"},
+        {"the creation stopped naming another key", stopped + no_game,
+         {"never started", "failed check", "creation stopped"}, "Base Hull Tonnage", "0"},
         {"a list named only numbers read as others and no game started",
          "script: shown: an error list \"Ships Data File Errors: /k/Ships.txt\"\n  Number out of range \"-1\" for "
-         "\"Base Armor\" in record 2; read as 0.\n  Negative width \"-4\" for \"Width\" in record 3.\n" +
-             failed("launcher and a new game", no_intro) + no_game,
+         "\"Base Armor\" in record 2; read as 0.\n  Negative width \"-4\" for \"Width\" in record 3.\n" + no_game,
          {"never started", "failed check"}},
         {"the creation stopped naming the key, and a game ran all the same", stopped + Printed("", ""),
-         {"no stop"}, "Base Maximum Speed"},
+         {"no stop"}, "Base Maximum Speed", "0"},
+    });
+}
+
+// The game stops a new campaign for a starting ship it could not play: one that could never move or
+// carry anything. A stop is its answer only for such a ship, by the value the ship's file was read as
+// (named on the file's list, or as written): any other stop is a fault, whatever key it names.
+TEST(Number_Game_Judge, A_Creation_Stop_Is_The_Games_Answer_Only_For_A_Value_Read_As_Unusable) {
+    const Scenario_Script script = Short_Game_Script();
+    // The starting ships' list naming Text written into Key and what it was read as.
+    const auto read_as = [](const std::string& key, const std::string& text, const std::string& read) {
+        return "script: shown: an error list \"Ships Data File Errors: /k/StartingShips.txt\"\n  Number out of range "
+               "\"" + text + "\" for " + key + " in record \"Harrier Gunship\"; read as " + read + ".\n";
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Game_Outcome outcome = Read_Outcome(script, 0, c.out, "", "");
-        Number_Key key;
-        key.key = c.key;
-        EXPECT_EQ(Kinds(Judge_Faults(outcome, key, Number_Value{})), c.kinds) << Judge(outcome, key, {});
-    }
+    const std::vector<std::string> stop_faults = {"never started", "failed check", "creation stopped"};
+    const std::string speed = "Base Maximum Speed", tonnage = "Base Hull Tonnage";
+    const std::string no_game = No_Game(script);
+    Expect_Judged({
+        {"a top speed of 0", Creation_Stop(speed) + no_game, {}, speed, "0"},
+        {"a top speed of -1 read as 0", read_as(speed, "-1", "0") + Creation_Stop(speed) + no_game, {}, speed, "-1"},
+        {"a top speed not a number, read as 0",
+         "script: shown: an error list \"Ships Data File Errors: /k/StartingShips.txt\"\n  Not a number \"NaN\" for "
+         "Base Maximum Speed in record \"Harrier Gunship\"; read as 0.\n" + Creation_Stop(speed) + no_game,
+         {}, speed, "NaN"},
+        {"a hull of 0 tonnes", Creation_Stop(tonnage, "could carry no component") + no_game, {}, tonnage, "0"},
+        // A ship that works: the game had no cause to stop.
+        {"a stop for a top speed read as 1000",
+         read_as(speed, "1.7976931348623157e308", "1000") + Creation_Stop(speed) + no_game, stop_faults, speed,
+         "1.7976931348623157e308"},
+        {"a stop for a top speed of 1000 as written", Creation_Stop(speed) + no_game, stop_faults, speed, "1000"},
+        {"a stop for a key that leaves a ship usable at 0", Creation_Stop("Base Armor", "could not be hit") + no_game,
+         stop_faults, "Base Armor", "0"},
+    });
+}
+
+// A game that never started after an error list is the game's answer only when that list names the
+// key the run wrote: a list that names it and what it could not read for it is a word, and no game
+// follows; a list about other fields alone says nothing of it.
+TEST(Number_Game_Judge, A_Refusal_Is_The_Games_Answer_Only_When_Its_List_Names_The_Key) {
+    const Scenario_Script script = Short_Game_Script();
+    const std::string entrances =
+        "script: shown: an error list \"Map Class Data File Errors: /k/Map_Farside.txt\"\n  Number out of range "
+        "\"65535\" for Number of Entrances in record 1; read as 50.\n  Could not find field \"Entrance 3 Obj Name\" "
+        "in record 1.\n";
+    const std::string races = "script: shown: an error list \"Map Class Data File Errors: /k/CampaignData.txt\"\n  "
+                              "Could not find field \"Race 5 Name\" in record 1.\n";
+    const std::vector<std::string> never = {"never started", "failed check"};
+    const std::string no_game = No_Game(script);
+    Expect_Judged({
+        {"the list names the key as read and a field not found", entrances + no_game, {}, "Number of Entrances",
+         "65535"},
+        {"the key is named in no list", races + no_game, never, "Number Of Races", "65535"},
+        {"the list is about another key", entrances + no_game, never, "Map Size Width", "-1"},
+        // Named on a list that refuses nothing, while the refusal is another file's.
+        {"the key is named on another list",
+         "script: shown: an error list \"Ships Data File Errors: /k/StartingShips.txt\"\n  Number out of range \"-1\" "
+         "for Base Armor in record \"Harrier Gunship\"; read as 0.\n" + races + no_game,
+         never, "Base Armor", "-1"},
+    });
 }
 
 // At the start menu, before any game, the credits answer 0: a run that never starts a game prints

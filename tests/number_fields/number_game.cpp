@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "platform/sys/text.h"
 #include "screens.h"
@@ -212,20 +214,99 @@ Game_Outcome Play_Short_Game(test_support::Game_Run& run) {
 
 namespace {
 
-// Whether an error list holds a line that is not a number read as another: a field not found, a
-// value not known, a file refused, a creation stopped.
-bool Lists_A_Refusal(const std::vector<std::string>& shown) {
-    bool in_list = false;
-    for (const std::string& line : shown) {
-        if (line.starts_with("an error list") || line.starts_with("a message box")) {
-            in_list = line.starts_with("an error list");
+constexpr std::string_view Stopped_Creation = "Campaign creation stopped";
+constexpr std::string_view Ship_Stop = "Campaign creation stopped at the starting ship";
+
+// The keys of a starting ship that leave it unusable when read as 0 (it could never move, or carry
+// no component): the game stops the campaign's creation for them, and for nothing else.
+constexpr std::string_view Unusable_At_None[] = {"Base Maximum Speed", "Base Hull Tonnage"};
+
+bool Shown_Title(const std::string& line) {
+    return line.starts_with("an error list") || line.starts_with("a message box");
+}
+
+// The names of Key as the lines write them, in lower case: the key itself and each place's.
+std::vector<std::string> Key_Names(const Number_Key& key) {
+    std::vector<std::string> names;
+    if (!key.key.empty()) names.push_back(platform::Lower_Case(key.key));
+    for (const Key_Place& p : key.places)
+        if (std::find(names.begin(), names.end(), platform::Lower_Case(p.key)) == names.end())
+            names.push_back(platform::Lower_Case(p.key));
+    return names;
+}
+
+// Whether Line names Key: quoted ("Could not find field "<key>"") or as a number's field
+// ("... for <key> in record ...").
+bool Names_Key(const std::string& line, const std::vector<std::string>& names) {
+    const std::string lower = platform::Lower_Case(line);
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        return lower.find("\"" + name + "\"") != std::string::npos ||
+               lower.find(" for " + name + " in record ") != std::string::npos;
+    });
+}
+
+// Whether a line of an error list refuses something: not a number read as another, not a count of
+// lines left out, not a file's heading in a list of several files.
+bool Refuses(const std::string& line) {
+    return line.find("; read as ") == std::string::npos && !line.starts_with("Negative ") &&
+           !line.starts_with("... and ") && !(line.starts_with("In \"") && line.ends_with("\":"));
+}
+
+// Whether an error list refuses something and names Key: the game's word on a file it cannot play
+// with the value written there. A stop of the creation is judged on its own.
+bool Lists_A_Refusal_Naming(const std::vector<std::string>& shown, const Number_Key& key) {
+    const std::vector<std::string> names = Key_Names(key);
+    bool in_list = false, refuses = false, names_key = false;
+    for (size_t i = 0; i <= shown.size(); ++i) {
+        if (i == shown.size() || Shown_Title(shown[i])) {
+            if (refuses && names_key) return true;
+            in_list = i < shown.size() && shown[i].starts_with("an error list");
+            refuses = names_key = false;
             continue;
         }
-        if (in_list && line.find("; read as ") == std::string::npos && !line.starts_with("Negative ") &&
-            !line.starts_with("... and "))
-            return true;
+        if (!in_list || shown[i].find(Stopped_Creation) != std::string::npos) continue;
+        refuses |= Refuses(shown[i]);
+        names_key |= Names_Key(shown[i], names);
     }
     return false;
+}
+
+// The record a creation stop names for Key ("its "<key>" in record <record> is ..."), as the lists
+// write it; empty when the stop names another key.
+std::string Stopped_Record(const std::string& stop, const std::string& key) {
+    const std::string its = "its \"" + key + "\" in record ";
+    const size_t from = stop.find(its);
+    const size_t to = from == std::string::npos ? from : stop.find(" is ", from + its.size());
+    return to == std::string::npos ? std::string() : stop.substr(from + its.size(), to - from - its.size());
+}
+
+// The value Key was read as in Record: as a list names it ("... for <key> in record <record>; read
+// as <value>.", a negative one read as 0), else as Value was written.
+std::optional<double> Value_Read(const std::vector<std::string>& shown, const std::string& key,
+                                 const std::string& record, const Number_Value& value) {
+    const std::string field = platform::Lower_Case(" for " + key + " in record " + record);
+    for (const std::string& line : shown) {
+        const std::string lower = platform::Lower_Case(line);
+        const size_t at = lower.find(field);
+        if (at == std::string::npos) continue;
+        const std::string_view rest = std::string_view(lower).substr(at + field.size());
+        if (rest.starts_with("; read as ") && rest.ends_with("."))
+            return platform::Parse_Double(rest.substr(10, rest.size() - 11));
+        if (lower.starts_with("negative ") && rest == ".") return 0.0;
+    }
+    return platform::Parse_Double(value.text);
+}
+
+// Whether Line is the game's stop at a starting ship that Value, written into Key, left unusable.
+bool Stops_For_Unusable_Ship(const std::string& line, const std::vector<std::string>& shown, const Number_Key& key,
+                             const Number_Value& value) {
+    const auto unusable = std::find_if(std::begin(Unusable_At_None), std::end(Unusable_At_None),
+                                       [&](std::string_view name) { return platform::Same_Text(key.key, name); });
+    if (line.find(Ship_Stop) == std::string::npos || unusable == std::end(Unusable_At_None)) return false;
+    const std::string name(*unusable), record = Stopped_Record(line, name);
+    if (record.empty()) return false;
+    const std::optional<double> read = Value_Read(shown, name, record, value);
+    return read && *read <= 0;
 }
 
 }  // namespace
@@ -243,18 +324,17 @@ std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_K
     // creation that failed); the player's ship is.
     const auto running = [](const std::string& ship) { return ship != "none" && !ship.empty(); };
     // A value that leaves the starting ship unusable stops the campaign's creation naming the key:
-    // what follows from that (no game, no landing, no save) is the game's answer, not a fault.
-    const std::string stop = "Campaign creation stopped at the starting ship";
-    const std::string quoted = "\"" + key.key + "\"";
-    const bool stopped_naming_key =
-        !key.key.empty() && std::any_of(outcome.shown.begin(), outcome.shown.end(), [&](const std::string& line) {
-            return line.find(stop) != std::string::npos && line.find(quoted) != std::string::npos;
-        });
+    // what follows from that (no game, no landing, no save) is the game's answer, not a fault. A
+    // stop for a ship that works is none.
+    const auto answers = [&](const std::string& line) {
+        return Stops_For_Unusable_Ship(line, outcome.shown, key, value);
+    };
+    const bool stopped_for_key = std::any_of(outcome.shown.begin(), outcome.shown.end(), answers);
     const bool started = !outcome.ships.empty() && running(outcome.ships.front());
-    // A game that did not start after a list that names what is wrong (not only numbers read as
-    // others) is the game's answer to a file it cannot play, as is all that follows from it.
-    const bool refused_with_a_word = !started && !stopped_naming_key && Lists_A_Refusal(outcome.shown);
-    if (stopped_naming_key) {
+    // A game that did not start after a list that refuses something and names the key written is
+    // the game's answer to a file it cannot play, as is all that follows from it.
+    const bool refused_with_a_word = !started && !stopped_for_key && Lists_A_Refusal_Naming(outcome.shown, key);
+    if (stopped_for_key) {
         if (started) fault("no stop", "a game ran all the same");
     } else if (!started && !refused_with_a_word) {
         // What the game said of it, if anything.
@@ -267,7 +347,7 @@ std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_K
     } else if (started && !running(outcome.ships.back())) {
         fault("no game at the end", "ship class = " + outcome.ships.back());
     }
-    const bool answered = stopped_naming_key || refused_with_a_word;
+    const bool answered = stopped_for_key || refused_with_a_word;
     for (const Failed_Check& check : answered ? std::vector<Failed_Check>{} : outcome.failed) {
         const char* kind = check.step == Save_Step   ? "save failed"
                            : check.step == Load_Step ? "load failed"
@@ -279,8 +359,7 @@ std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_K
     std::string title;
     int32_t twice = 0;
     for (const std::string& line : outcome.shown) {
-        if (line.find("Campaign creation stopped") != std::string::npos && !stopped_naming_key)
-            fault("creation stopped", line);
+        if (line.find(Stopped_Creation) != std::string::npos && !answers(line)) fault("creation stopped", line);
         if (line.starts_with("Unable to load data file")) fault("data file refused", line);
         // A load, a save or a copy of a game's files the game could not do.
         if (line.starts_with("a message box \"") && line.find(": Unable to ") != std::string::npos)
@@ -288,7 +367,7 @@ std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_K
                   : line.find(": Unable to save") != std::string::npos ? "unable to save"
                                                                         : "unable to",
                   line);
-        if (line.starts_with("an error list") || line.starts_with("a message box")) {
+        if (Shown_Title(line)) {
             title = line;
             continue;
         }

@@ -13,6 +13,7 @@
 #include "foundation/error_reporting.h"
 #include "foundation/game_singletons.h"
 #include "foundation/program_strings.h"
+#include "foundation/save_refusal.h"
 #include "foundation/save_stream.h"
 #include "foundation/services/display_services.h"
 #include "foundation/services/game_options_services.h"
@@ -37,14 +38,16 @@ bool Save_Character(const std::string& path) {
             Io_Write_String(writer, path);
             Io_Write_String(writer, Save_Version_Current);
             character->Save(writer);
-            ship->Save_To_Stream(writer);
+            // A value no save holds is named with its object, as a slot save names it.
+            Write_Record_Named("object", ship->ID, ship->Name, [&] { ship->Save_To_Stream(writer); });
             // The count is written even for an empty inventory, so that the reader always finds it.
             const TInventory_List& inventory = *ship->Inventory;
             Io_Write_Word(writer, inventory.Count());
             for (int32_t i = 1; i <= inventory.Count(); ++i) {
                 const TShip_Component* component = inventory.Get_Component(i);
                 Io_Write_Boolean(writer, component != nullptr);
-                if (component) component->Write(writer);
+                if (component)
+                    Write_Record_Named("component", component->ID, component->Name, [&] { component->Write(writer); });
             }
         });
         return true;

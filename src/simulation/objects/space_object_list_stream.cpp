@@ -36,12 +36,7 @@ bool TSpace_Object_List::Save_To_Stream(TSave_Writer& stream) const {
     for (size_t i = 1; i < objects_.size(); ++i) {
         const TSpace_Object& object = *objects_[i];
         Io_Write_Word(stream, object.Get_Class_ID());
-        try {
-            object.Save_To_Stream(stream);
-        } catch (ESave_Refused& refused) {
-            refused.Add_Place("object " + std::to_string(object.ID) + " \"" + object.Name + "\"");
-            throw;
-        }
+        Write_Record_Named("object", object.ID, object.Name, [&] { object.Save_To_Stream(stream); });
     }
     return true;
 }

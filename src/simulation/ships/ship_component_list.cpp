@@ -53,12 +53,7 @@ void TShip_Component_List::Write(TSave_Writer& stream) const {
     for (const auto& component : slots_) {
         if (component) {
             Io_Write_Word(stream, 1);
-            try {
-                component->Write(stream);
-            } catch (ESave_Refused& refused) {
-                refused.Add_Place("component " + std::to_string(component->ID) + " \"" + component->Name + "\"");
-                throw;
-            }
+            Write_Record_Named("component", component->ID, component->Name, [&] { component->Write(stream); });
         } else {
             Io_Write_Word(stream, 0);
         }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "campaign/saves/exported_character.h"
 #include "save_world.h"
@@ -90,6 +92,37 @@ TEST(ExportedCharacter, AFileThatDoesNotReadChangesNothing) {
     ASSERT_EQ(w.Errors().size(), 1u);
     // The path as the player reads it: the real one, with one kind of separator.
     EXPECT_EQ(w.Errors()[0], "Unable to load Character \"" + w.Real("Temp/ExportCharacter.dat").string() + "\".");
+}
+
+// A value no save holds stops the export with one message naming the value and the object that
+// holds it, as a slot save names them; the file exported before stays.
+TEST(ExportedCharacter, AValueNoSaveHoldsStopsTheExportNamingItsObject) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(Save_World&)> spoil;
+        const char* ending;  // of the one error shown, after the path
+    };
+    const Case cases[] = {
+        {"a ship's hull", [](Save_World& w) { w.Ship().Hull = Inf; },
+         " A real that is not a finite number (inf) cannot be saved (in object 2 \"Corvette\")."},
+        {"a carried component's damage", [](Save_World& w) { w.components.Get(1)->Damage_Point_Blank = -Inf; },
+         " A real that is not a finite number (-inf) cannot be saved (in component 1 \"Ore\")."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save_World w;
+        w.Ship().Set_Name("Corvette");
+        const std::string path = w.Game_Path(Export_File);
+        ASSERT_TRUE(Save_Character(path));
+        const std::string good = w.folder.Read("Temp/ExportCharacter.dat");
+        c.spoil(w);
+
+        EXPECT_FALSE(Save_Character(path));
+        EXPECT_EQ(w.Errors(), std::vector<std::string>{"Unable to save Character \"" +
+                                                       w.Real("Temp/ExportCharacter.dat").string() + "\"." + c.ending});
+        EXPECT_EQ(w.folder.Read("Temp/ExportCharacter.dat"), good);
+    }
 }
 
 }  // namespace

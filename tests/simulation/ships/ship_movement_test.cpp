@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "ship_fixture.h"
+#include "simulation/effects/effect_types.h"
 
 namespace {
 
@@ -193,6 +194,63 @@ TEST_F(Ship_Movement_Test, ADyingShipSpinsThenFiresShipKilledAndQueuesItsRemoval
     EXPECT_EQ(campaign.Event_List.Ships_Killed, std::vector<std::string>{"Boss"});
     EXPECT_EQ(list.Removal_Queue().Count(), 1) << "only queued";
     EXPECT_NE(list.Find_By_ID(ship.ID), nullptr);
+}
+
+// A ship's top speed, acceleration and turn rate sum its components' effects, which a data file may
+// give any sign and size: each is held within its kind, as a save holds it, so the player's ship
+// never flies backwards when told to go ahead nor turns away from the heading it is told.
+TEST_F(Ship_Movement_Test, TopSpeedAccelerationAndTurnRateAreHeldWithinTheirKinds) {
+    struct Case {
+        const char* name;
+        uint8_t effect;
+        double amount;
+        double TShip::*field;
+        double held;
+    };
+    const Case cases[] = {
+        {"propulsion summed below none", Effect::Propulsion_Base, -1.4, &TShip::Max_Speed, 0.0},
+        {"acceleration summed below none", Effect::Acceleration_Bonus, -0.5, &TShip::Acceleration, 0.0},
+        {"acceleration past 1000 a step", Effect::Acceleration_Bonus, 5000, &TShip::Acceleration, 1000.0},
+        {"turn rate summed below none", Effect::Turn_Rate_Bonus, -0.5, &TShip::Turn_Rate, 0.0},
+        {"turn rate past a whole turn a step", Effect::Turn_Rate_Bonus, 10, &TShip::Turn_Rate, Two_Pi},
+    };
+    const auto part = [&](uint8_t effect, double amount) {
+        TShip_Component c;
+        c.Class_Name = c.Name = "Part";
+        c.Structure = 10;
+        c.Level = 1;
+        c.Effects.Add({effect, amount, 0.0});
+        return components.Add(c);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recording_Ship& ship = Make_Ship(500, 500, false, 2);
+        ship.Slot_Allowed_Types = {"Engine", "Other"};
+        ship.Max_Speed_Cap = 5;
+        ship.Base_Acceleration = 0.1;
+        ship.Base_Turn_Rate = 0.05;
+        ship.Inventory->Add_Item(part(Effect::Propulsion_Base, 1.0), 1, 0, 0, 1, Location_Kind::Hull);
+        ship.Inventory->Add_Item(part(c.effect, c.amount), 2, 0, 0, 1, Location_Kind::Hull);
+        ship.Recalculate_Statistics();
+        EXPECT_EQ(ship.*c.field, c.held);
+        const std::unique_ptr<TShip> loaded = Round_Trip(static_cast<const TShip&>(ship));
+        EXPECT_EQ((*loaded).*c.field, ship.*c.field) << "as a save holds it";
+
+        // Full speed ahead, turning to heading 1.
+        ship.Set_Wanted_Speed(ship.Max_Speed);
+        ship.Set_Wanted_Heading(1.0);
+        const auto off_course = [&] { return std::fabs(std::remainder(1.0 - ship.Heading, Two_Pi)); };
+        double least_speed = 0, turned_away = 0;
+        for (int i = 0; i < 20; ++i) {
+            const double off = off_course();
+            Step();
+            least_speed = std::min(least_speed, ship.Speed);
+            turned_away = std::max(turned_away, off_course() - off);
+        }
+        EXPECT_EQ(least_speed, 0.0) << "flew backwards";
+        EXPECT_LE(turned_away, 1e-12) << "turned away";
+        list.Clear();
+    }
 }
 
 }  // namespace

@@ -154,8 +154,9 @@ void TDC_Main::Move_Player_To_New_Map(int32_t map, const TD3DVector& position) {
 
         const std::string folder = Current_Game_Folder();
         Write_Log(Map_Log, "Save_Map");
-        bool ok = Save_Map(folder + Map_File_Of(old_map), false);
+        const bool left_saved = Save_Map(folder + Map_File_Of(old_map), false);
         progress.Set_Position(40);
+        bool ok = left_saved;
         if (ok) {
             Write_Log(Map_Log, "Load_Map");
             ok = Load_Map(folder + Map_File_Of(map), true, device, f_owner, map);
@@ -173,7 +174,10 @@ void TDC_Main::Move_Player_To_New_Map(int32_t map, const TD3DVector& position) {
             Close_Progress();
             Set_Main_Buttons_Visible(true);
             f_game_running = true;
-            Add_Message("*** The jump failed: the system could not be reached ***", Yellow);
+            // What stopped it: the system being left, or the one ahead.
+            Add_Message(left_saved ? "*** The jump failed: the system could not be reached ***"
+                                   : "*** The jump failed: this system could not be saved ***",
+                        Yellow);
             Queue_Map_Music();
             if (!back) Launch_Start_Menu();
         } else {

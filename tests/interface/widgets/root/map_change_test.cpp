@@ -80,8 +80,9 @@ protected:
         c.Class_Name = c.Name = name;
         return components.Add(c);
     }
-    // After a failed jump everything is back in the old system, and the game goes on.
-    void Expect_Home() {
+    // After a failed jump everything is back in the old system, the one message says what stopped
+    // it, and the game goes on.
+    void Expect_Home(const std::string& said) {
         EXPECT_EQ(live.Current_Map_Number, 1);
         ASSERT_EQ(list.Count(), 2);  // the planet and the ship
         double x = 0, y = 0, z = 0;
@@ -94,7 +95,9 @@ protected:
         EXPECT_TRUE(root->Game_Running());
         EXPECT_FALSE(root->Is_Paused());
         EXPECT_GT(Ship().Warp_Cooldown, 0);  // not straight back into the warp point
-        EXPECT_NE(root->Message_Count(), 0);
+        std::vector<std::string> messages;
+        for (int32_t i = 1; i <= root->Message_Count(); ++i) messages.push_back(root->Message_Line(i));
+        EXPECT_EQ(messages, std::vector<std::string>{said});
     }
     // The names of the components in the ship's inventory, by the live table.
     std::vector<std::string> Cargo_Names() {
@@ -159,7 +162,7 @@ TEST_F(Map_Change_Test, AMissingNextMapLeavesTheShipHomeAndSlotTenAsItWas) {
     std::filesystem::remove(Real("CurrGame/2.map"));
     root->Move_Player_To_New_Map(2, {10, 20, 0});
     EXPECT_EQ(Files("Savegames/slot10"), slot_before);
-    Expect_Home();
+    Expect_Home("*** The jump failed: the system could not be reached ***");
 }
 
 // A refused jump leaves the system as it was: the fighters out and the ships that hunt the player
@@ -218,7 +221,7 @@ TEST_F(Map_Change_Test, ARefusedJumpKeepsTheShipUnderItsIdForItsFightersAndHunte
 TEST_F(Map_Change_Test, AnOldMapThatCannotBeWrittenStopsTheJump) {
     std::filesystem::create_directories(Real("CurrGame/1.map/in the way"));
     root->Move_Player_To_New_Map(2, {10, 20, 0});
-    Expect_Home();
+    Expect_Home("*** The jump failed: this system could not be saved ***");
     EXPECT_FALSE(std::filesystem::exists(Real("Savegames/slot10")));
 }
 
@@ -242,7 +245,7 @@ TEST_F(Map_Change_Test, AValueTheOldMapCannotHoldStopsTheJumpNamingIt) {
     planet.Set_Name("Kessa");
     planet.Radius = std::numeric_limits<double>::infinity();
     root->Move_Player_To_New_Map(2, {10, 20, 0});
-    Expect_Home();
+    Expect_Home("*** The jump failed: this system could not be saved ***");
     ASSERT_EQ(Errors().size(), 1u) << Shown();
     EXPECT_TRUE(Errors()[0].starts_with("Unable to save map \"")) << Errors()[0];
     EXPECT_TRUE(Errors()[0].ends_with("1.map\". A real that is not a finite number (inf) cannot be saved (in object " +
