@@ -59,6 +59,7 @@ struct Judged_Run {
     std::vector<std::string> kinds;
     std::string key = "";
     std::string value = "";
+    std::string file = "";  // the file the key was written into
 };
 
 void Expect_Judged(const std::vector<Judged_Run>& runs) {
@@ -66,6 +67,7 @@ void Expect_Judged(const std::vector<Judged_Run>& runs) {
         SCOPED_TRACE(run.name);
         Number_Key tried;
         tried.key = run.key;
+        tried.file = run.file;
         const std::vector<Game_Fault> faults =
             Judge_Faults(Read_Outcome(Short_Game_Script(), 0, run.out, "", ""), tried, Number_Value{run.value, false});
         EXPECT_EQ(Kinds(faults), run.kinds) << Fault_Text(faults);
@@ -168,6 +170,17 @@ TEST(Number_Game_Judge, A_Refusal_Is_The_Games_Answer_Only_When_Its_List_Names_T
         {"the list names the key as read and a field not found", entrances + no_game, {}, "Number of Entrances",
          "65535"},
         {"the key is named in no list", races + no_game, never, "Number Of Races", "65535"},
+        // A count past the fields its record holds: the list names the first one it asks for.
+        {"a count's first field not found, in the count's file", races + no_game, {}, "Number Of Races", "65535",
+         "CampaignData.txt"},
+        {"a count's file, but a field not found that no count asks for",
+         "script: shown: an error list \"Campaign Data File Errors: /k/CampaignData.txt\"\n  Could not find field "
+         "\"Race Name\" in record 1.\n" + no_game,
+         never, "Number Of Races", "65535", "CampaignData.txt"},
+        {"a numbered field not found in another file than the count's", races + no_game, never, "Number Of Races",
+         "65535", "Sites.txt"},
+        {"a numbered field not found, for a key that counts nothing", races + no_game, never, "Map Size Width",
+         "65535", "CampaignData.txt"},
         {"the list is about another key", entrances + no_game, never, "Map Size Width", "-1"},
         // Named on a list that refuses nothing, while the refusal is another file's.
         {"the key is named on another list",

@@ -252,21 +252,51 @@ bool Refuses(const std::string& line) {
            !line.starts_with("... and ") && !(line.starts_with("In \"") && line.ends_with("\":"));
 }
 
+// Whether Key counts numbered fields of its record ("Number Of Races", "Num Components Carried").
+bool Is_Count(const Number_Key& key) {
+    const std::string lower = " " + platform::Lower_Case(key.key);
+    return lower.find(" number of ") != std::string::npos || lower.find(" num ") != std::string::npos;
+}
+
+// Whether Line is a field not found that is numbered ("Could not find field "Race 5 Name"").
+bool Misses_A_Numbered_Field(const std::string& line) {
+    constexpr std::string_view missing = "Could not find field \"";
+    if (!line.starts_with(missing)) return false;
+    const size_t end = line.find('"', missing.size());
+    std::istringstream words(line.substr(missing.size(), end - missing.size()));
+    for (std::string word; words >> word;)
+        if (std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+    return false;
+}
+
+// Whether the list under Title is of a file Key was written into.
+bool Lists_Key_File(const std::string& title, const Number_Key& key) {
+    const std::string lower = platform::Lower_Case(title);
+    const auto lists = [&](const std::string& file) {
+        return !file.empty() && lower.find("/" + platform::Lower_Case(file) + "\"") != std::string::npos;
+    };
+    return lists(key.file) || std::any_of(key.places.begin(), key.places.end(),
+                                          [&](const Key_Place& p) { return lists(p.file); });
+}
+
 // Whether an error list refuses something and names Key: the game's word on a file it cannot play
-// with the value written there. A stop of the creation is judged on its own.
+// with the value written there. A count past the fields its record holds is named by the first
+// numbered field it asks for that the key's file lacks. A stop of the creation is judged on its own.
 bool Lists_A_Refusal_Naming(const std::vector<std::string>& shown, const Number_Key& key) {
     const std::vector<std::string> names = Key_Names(key);
-    bool in_list = false, refuses = false, names_key = false;
+    const bool count = Is_Count(key);
+    bool in_list = false, key_file = false, refuses = false, names_key = false;
     for (size_t i = 0; i <= shown.size(); ++i) {
         if (i == shown.size() || Shown_Title(shown[i])) {
             if (refuses && names_key) return true;
             in_list = i < shown.size() && shown[i].starts_with("an error list");
+            key_file = in_list && Lists_Key_File(shown[i], key);
             refuses = names_key = false;
             continue;
         }
         if (!in_list || shown[i].find(Stopped_Creation) != std::string::npos) continue;
         refuses |= Refuses(shown[i]);
-        names_key |= Names_Key(shown[i], names);
+        names_key |= Names_Key(shown[i], names) || (count && key_file && Misses_A_Numbered_Field(shown[i]));
     }
     return false;
 }

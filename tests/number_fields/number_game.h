@@ -64,7 +64,8 @@ struct Game_Fault {
 // shown twice, and the key is named no more than it has places (at least once when Value is a
 // fault). A game that never started is the game's answer, not a fault, after a stop of the
 // creation at a starting ship that Value left unusable (a top speed or a hull tonnage read as 0),
-// or after an error list that refuses something and names Key.
+// or after an error list that refuses something and names Key (a count key past the fields its
+// record holds: the first numbered field it asks for that its file lacks).
 std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_Key& key, const Number_Value& value);
 // Faults as one line ("kind: seen; ..."): empty when there are none.
 std::string Fault_Text(const std::vector<Game_Fault>& faults);
