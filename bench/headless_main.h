@@ -8,10 +8,10 @@
 
 namespace bench {
 
-inline int Headless_Main(int argc, char** argv) {
+inline int Headless_Main(int argc, char** argv, Run_Defaults defaults = {}) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("KESTRUNE_HEADLESS", "1", 0);
-    return Main(argc, argv);
+    return Main(argc, argv, Order::As_Registered, defaults);
 }
 
 }  // namespace bench
