@@ -23,6 +23,7 @@
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship_component.h"
 #include "simulation/stellar/planet.h"
+#include "support/gl_driver.h"
 #include "support/image_bytes.h"
 
 #include "bench_main.h"
@@ -190,5 +191,6 @@ BENCHMARK(BM_Same_Pieces_As_Bare_Quads)->Unit(benchmark::kMicrosecond)->Apply([]
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("KESTRUNE_HEADLESS", "1", 0);
+    test_support::Keep_GL_Driver_Loaded();  // as bench::Headless_Main does
     return bench::Main(argc, argv, bench::Order::Interleaved, {.min_seconds = 1.0, .repetitions = 5});
 }
