@@ -194,10 +194,21 @@ int32_t Io_Read_Timer(TSave_Reader& reader, int64_t most, TRead_Site where) {
     return Hold_Timer(static_cast<int32_t>(Io_Read_DWord(reader, where)), most);
 }
 
+namespace {
+
+// The refusal of a real that is not finite, out of line and cold; the value is written only while
+// refusals are waived. Io_Write_Real ends with its call, so that its own hot path keeps no frame.
+[[gnu::cold, gnu::noinline]] void Write_Refused_Real(TSave_Writer& writer, double value) {
+    Refuse_Save("A real that is not a finite number (" + Refused_Real_Text(value) + ")");
+    writer.Values().Write_Float(value);
+}
+
+}  // namespace
+
 void Io_Write_Real(TSave_Writer& writer, double value) {
-    // The reader refuses a real that is not finite: such a value is never written.
-    if (!std::isfinite(value)) [[unlikely]]
-        Refuse_Save("A real that is not a finite number (" + Refused_Real_Text(value) + ")");
+    // The reader refuses a real that is not finite: such a value is never written. Value - value
+    // is NaN for NaN and the infinities alone: one instruction fewer than std::isfinite.
+    if (std::isnan(value - value)) [[unlikely]] return Write_Refused_Real(writer, value);
     writer.Values().Write_Float(value);
 }
 
