@@ -227,13 +227,22 @@ float Read_Single(TSave_Reader& reader, TRead_Site where) {
     return static_cast<float>(value);
 }
 
+// Reals one after another, as Io_Write_Real writes each: checked together (a real less itself is
+// 0, or NaN for NaN and the infinities, and so is a sum holding one) and the writer's state once.
+// When one is not finite, Io_Write_Real writes them and refuses the first such.
+template <typename... Reals>
+void Write_Reals(TSave_Writer& writer, Reals... reals) {
+    if (std::isnan(((reals - reals) + ...))) [[unlikely]] {
+        (Io_Write_Real(writer, reals), ...);
+        return;
+    }
+    platform::TValue_Writer& values = writer.Values();
+    (values.Write_Float(reals), ...);
+}
+
 }  // namespace
 
-void Io_Write_Vector(TSave_Writer& writer, const TD3DVector& value) {
-    Io_Write_Real(writer, value.x);
-    Io_Write_Real(writer, value.y);
-    Io_Write_Real(writer, value.z);
-}
+void Io_Write_Vector(TSave_Writer& writer, const TD3DVector& value) { Write_Reals(writer, value.x, value.y, value.z); }
 
 TD3DVector Io_Read_Vector(TSave_Reader& reader, TRead_Site where) {
     TD3DVector value;
@@ -244,8 +253,7 @@ TD3DVector Io_Read_Vector(TSave_Reader& reader, TRead_Site where) {
 }
 
 void Io_Write_Matrix(TSave_Writer& writer, const TD3DMatrix& value) {
-    for (const auto& row : value.m)
-        for (float element : row) Io_Write_Real(writer, element);
+    for (const auto& row : value.m) Write_Reals(writer, row[0], row[1], row[2], row[3]);
 }
 
 TD3DMatrix Io_Read_Matrix(TSave_Reader& reader, TRead_Site where) {
