@@ -74,6 +74,14 @@ endfunction()
 # exit ("Tracer caught signal 11"). Left unscanned, TLS can only make the check report more, never less.
 set(KESTRUNE_LSAN_OPTIONS "use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 
+# The environment every test runs in: headless, on SDL's off-screen video and Mesa's software
+# rasteriser, with the leak checker's options. Mesa's rasteriser draws on the calling thread and
+# keeps no shader cache: its worker threads, torn down at exit, can crash LeakSanitizer's
+# stop-the-world pass.
+set(KESTRUNE_TEST_ENVIRONMENT KESTRUNE_HEADLESS=1 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+  LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true)
+set(KESTRUNE_TEST_LEAKS "LSAN_OPTIONS=string_append::${KESTRUNE_LSAN_OPTIONS}")
+
 # kestrune_test(<name> LIBS <targets>... [LABEL unit|gl|e2e] [EACH_CASE <seconds> [<suite or case> <seconds>]...])
 # One test executable test_<name> made of every .cpp below the calling folder, run as the CTest
 # test <name> with its label.
@@ -98,14 +106,10 @@ function(kestrune_test name)
   # about every test derived from them.
   target_compile_options(test_${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>
     ${KESTRUNE_TEST_CODE_OPTIONS})
-  # Mesa's software rasteriser draws on the calling thread and keeps no shader cache: its worker
-  # threads, torn down at exit, can crash LeakSanitizer's stop-the-world pass.
-  set(_environment "KESTRUNE_HEADLESS=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
-  set(_leaks "LSAN_OPTIONS=string_append::${KESTRUNE_LSAN_OPTIONS}")
   if(NOT ARG_EACH_CASE)
     add_test(NAME ${name} COMMAND test_${name})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
-      ENVIRONMENT "${_environment}" ENVIRONMENT_MODIFICATION "${_leaks}")
+      ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" ENVIRONMENT_MODIFICATION "${KESTRUNE_TEST_LEAKS}")
     return()
   endif()
 
@@ -148,7 +152,7 @@ function(kestrune_test name)
     endif()
     add_test(NAME ${name}.${_case} COMMAND test_${name} --gtest_filter=${_filter})
     set_tests_properties(${name}.${_case} PROPERTIES LABELS "${ARG_LABEL};${name}" TIMEOUT ${_timeout}
-      COST ${_seconds} ENVIRONMENT "${_environment}" ENVIRONMENT_MODIFICATION "${_leaks}")
+      COST ${_seconds} ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" ENVIRONMENT_MODIFICATION "${KESTRUNE_TEST_LEAKS}")
     if(NOT _case STREQUAL "others")
       # A case the executable does not have (in #if 0, renamed since the build) runs nothing: a failure.
       set_tests_properties(${name}.${_case} PROPERTIES FAIL_REGULAR_EXPRESSION "Running 0 tests from")
@@ -169,10 +173,15 @@ function(kestrune_fuzz name)
   add_dependencies(kestrune_fuzz_all fuzz_${name})
 endfunction()
 
-# kestrune_bench(<name> LIBS <targets>...)
-# A Google Benchmark program bench_<name> from every .cpp in the calling folder.
+# kestrune_bench(<name> LIBS <targets>... [FILTER <regex>] [RUN <arguments>...])
+# A Google Benchmark program bench_<name> from every .cpp in the calling folder. Where the tests are
+# built, the CTest test bench_<name> (label bench) runs each of its benchmarks once at the smallest
+# time (--benchmark_min_time=0 --benchmark_repetitions=1), those FILTER matches only (the smallest
+# size of a slow program), in the tests' environment: a benchmark that reports an error fails it.
+# Google Benchmark's exit code does not tell an error, so the test looks for the console's error
+# line. A program of another kind is run with RUN instead, and its exit code judges it.
 function(kestrune_bench name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FILTER" "LIBS;RUN" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(bench_${name} ${_src})
   target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
@@ -180,6 +189,21 @@ function(kestrune_bench name)
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/tests)
   # The sanitized build only keeps them building: compiled as the tests' own code is.
   target_compile_options(bench_${name} PRIVATE ${KESTRUNE_TEST_CODE_OPTIONS})
+  if(NOT KESTRUNE_TESTS)
+    return()
+  endif()
+  if(ARG_RUN)
+    add_test(NAME bench_${name} COMMAND bench_${name} ${ARG_RUN})
+  else()
+    set(_once --benchmark_min_time=0 --benchmark_repetitions=1)
+    if(ARG_FILTER)
+      list(APPEND _once --benchmark_filter=${ARG_FILTER})
+    endif()
+    add_test(NAME bench_${name} COMMAND bench_${name} ${_once})
+    set_tests_properties(bench_${name} PROPERTIES FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
+  endif()
+  set_tests_properties(bench_${name} PROPERTIES LABELS bench
+    ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" ENVIRONMENT_MODIFICATION "${KESTRUNE_TEST_LEAKS}")
 endfunction()
 
 # Adds every direct sub-folder of the calling folder that has a CMakeLists.txt.

@@ -83,4 +83,4 @@ BENCHMARK(BM_Battle_Mapped_Holding)->Apply(Battle_Sets);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::Main(argc, argv, bench::Order::Interleaved); }
+int main(int argc, char** argv) { return bench::Main(argc, argv, bench::Order::Interleaved, {.repetitions = 5}); }

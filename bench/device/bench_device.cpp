@@ -226,11 +226,15 @@ struct Mesh {
     std::vector<uint16_t> indices;
 };
 
+// Each made after the display, so that it goes first at exit and its textures go while the
+// display that uploaded them is still there.
 Sprites& The_Sprites() {
+    The_Display();
     static Sprites sprites;
     return sprites;
 }
 Mesh& The_Mesh() {
+    The_Display();
     static Mesh mesh;
     return mesh;
 }

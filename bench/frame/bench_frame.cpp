@@ -105,7 +105,7 @@ void BM_Update_All(benchmark::State& state) {
     for (auto _ : state) s.scene.Objects().Update_All(Step_Ms);
     Report(state, bench_support::Allocations() - allocations);
 }
-BENCHMARK(BM_Update_All)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_Update_All)->Unit(benchmark::kMicrosecond);
 
 void BM_Grid_Update_All_Purge(benchmark::State& state) {
     Frame_Setup& s = Setup();
@@ -119,7 +119,7 @@ void BM_Grid_Update_All_Purge(benchmark::State& state) {
     }
     Report(state, bench_support::Allocations() - allocations);
 }
-BENCHMARK(BM_Grid_Update_All_Purge)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_Grid_Update_All_Purge)->Unit(benchmark::kMicrosecond);
 
 void BM_Root_Tick(benchmark::State& state) {
     Frame_Setup& s = Setup();
@@ -137,7 +137,7 @@ void BM_Root_Tick(benchmark::State& state) {
     state.counters["controls"] = double(s.Tree_Controls());
     state.counters["stardate"] = double(s.options.Game_Time);
 }
-BENCHMARK(BM_Root_Tick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_Root_Tick)->Unit(benchmark::kMicrosecond);
 
 // What the root adds to the simulation: the same tick without an object list (HUD buttons, blink,
 // game clock, warp check, the timer walk over the tree and its kill passes).
@@ -154,8 +154,8 @@ void BM_Tree_And_Clock(benchmark::State& state) {
     Report(state, bench_support::Allocations() - allocations);
     s.root->Set_Game_Running(true);
 }
-BENCHMARK(BM_Tree_And_Clock)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_Tree_And_Clock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::Headless_Main(argc, argv); }
+int main(int argc, char** argv) { return bench::Headless_Main(argc, argv, {.min_seconds = 1.0}); }

@@ -167,14 +167,16 @@ void BM_Jumps(benchmark::State& state) {
     state.counters["peak_MB"] = double(children.ru_maxrss) * 1024 / 1e6;
 }
 
-BENCHMARK(BM_Start_To_Launcher)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Start_To_First_Game_Frame_First_Start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Start_To_First_Game_Frame_Restart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Frames_Start_Menu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Frames_Flight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Frames_Galaxy_Map)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Jumps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+// One run of the program an iteration, repeated as the program's repetitions say (3 unless the
+// command line gives them); the jumps once.
+BENCHMARK(BM_Start_To_Launcher)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Start_To_First_Game_Frame_First_Start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Start_To_First_Game_Frame_Restart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Frames_Start_Menu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Frames_Flight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Frames_Galaxy_Map)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Jumps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::Main(argc, argv); }
+int main(int argc, char** argv) { return bench::Main(argc, argv, bench::Order::As_Registered, {.repetitions = 3}); }

@@ -23,6 +23,7 @@
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship_component.h"
 #include "simulation/stellar/planet.h"
+#include "support/gl_driver.h"
 #include "support/image_bytes.h"
 
 #include "bench_main.h"
@@ -159,7 +160,7 @@ void BM_Draw_HUD(benchmark::State& state) {
     for (auto _ : state) hud.Frame();
     Report(state, bench_support::Allocations() - allocations, hud.Uploaded() - uploaded);
 }
-BENCHMARK(BM_Draw_HUD)->Unit(benchmark::kMicrosecond)->Apply([](auto* b) { bench::Paired(b, 1.0); });
+BENCHMARK(BM_Draw_HUD)->Unit(benchmark::kMicrosecond)->Apply([](auto* b) { bench::Fastest_Of(b); });
 
 void BM_Same_Pieces_As_Bare_Quads(benchmark::State& state) {
     Busy_HUD& hud = Scene();
@@ -183,12 +184,13 @@ void BM_Same_Pieces_As_Bare_Quads(benchmark::State& state) {
     Report(state, bench_support::Allocations() - allocations, hud.Uploaded() - uploaded);
     state.counters["pieces"] = double(hud.back.Pieces.size());
 }
-BENCHMARK(BM_Same_Pieces_As_Bare_Quads)->Unit(benchmark::kMicrosecond)->Apply([](auto* b) { bench::Paired(b, 1.0); });
+BENCHMARK(BM_Same_Pieces_As_Bare_Quads)->Unit(benchmark::kMicrosecond)->Apply([](auto* b) { bench::Fastest_Of(b); });
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("KESTRUNE_HEADLESS", "1", 0);
-    return bench::Main(argc, argv, bench::Order::Interleaved);
+    test_support::Keep_GL_Driver_Loaded();  // as bench::Headless_Main does
+    return bench::Main(argc, argv, bench::Order::Interleaved, {.min_seconds = 1.0, .repetitions = 5});
 }

@@ -1,8 +1,8 @@
 // A full save into a slot and a full load from it, for a generated game of N saved records
-// (N = 1,000, 10,000, 100,000): two fifths are ships of the current system, three fifths
-// components in the component table (the object list takes at most 49,999 objects and the table
-// 65,535 components). Beside them, the floor: the same bytes written to a file, flushed and read
-// back. The cost should grow linearly with N.
+// (N = 1,000, 10,000, 100,000): two fifths are ships of the current system, the first of them the
+// player's, three fifths components in the component table (the object list takes at most 49,999
+// objects and the table 65,535 components). Beside them, the floor: the same bytes written to a
+// file, flushed and read back. The cost should grow linearly with N.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 
 #include "bench_main.h"
 #include "campaign/saves/save_slots.h"
+#include "foundation/game_singletons.h"
 #include "platform/sys/safe_files.h"
 #include "simulation/ships/ship.h"
 #include "support/bare_game.h"
@@ -24,6 +25,9 @@ struct World : test_support::Bare_Game {
     explicit World(int32_t n) : Bare_Game("bench-save") {
         std::filesystem::create_directories(folder + "/CurrGame");
         paths.Set_Campaign_Directory("Bench");
+        // A save is loaded only into a campaign whose folder holds its definition.
+        std::filesystem::create_directories(folder + "/Campaigns/Bench");
+        platform::Write_File_Atomically(folder + "/Campaigns/Bench/CampaignData.txt", "*BEGIN*\n\n\n*END*\n");
         campaign.Add_Map().Map_Name = "Home";
         campaign.Set_Current_Location(1, "Home", "Home", 0, 0, 0);
         captain.Set_Name("Bench");
@@ -32,7 +36,8 @@ struct World : test_support::Bare_Game {
         for (int32_t i = 0; i < ships; ++i) {
             auto ship = std::make_unique<TShip>();
             ship->Set_Position(10 + (i % 200) * 45, 10 + (i / 200) * 45, 0);
-            list.Add(std::move(ship));
+            const Object_ID id = list.Add(std::move(ship));
+            if (i == 0) player_ship = id;  // a game is saved only with its player's ship
         }
         for (int32_t i = 0; i < n - ships; ++i) {
             TShip_Component component;
@@ -40,6 +45,8 @@ struct World : test_support::Bare_Game {
             components.Add(component);
         }
     }
+
+    Object_ID player_ship = 0;
 };
 
 World& World_Of(int32_t n) {
@@ -47,6 +54,7 @@ World& World_Of(int32_t n) {
     auto& slot = worlds[n <= 1000 ? 0 : n <= 10000 ? 1 : 2];
     if (slot == nullptr) slot = std::make_unique<World>(n);
     slot->Install();
+    Player_Ship_ID = slot->player_ship;
     return *slot;
 }
 
@@ -60,7 +68,7 @@ void BM_Save_To_Slot(benchmark::State& state) {
 
 void BM_Load_From_Slot(benchmark::State& state) {
     World& w = World_Of(static_cast<int32_t>(state.range(0)));
-    if (!Save_Game_To_Slot(1, "Bench", nullptr)) state.SkipWithError("the save failed");
+    if (!Save_Game_To_Slot(1, "Bench", nullptr)) return state.SkipWithError("the save failed");
     for (auto _ : state)
         if (!Load_Game_From_Slot(1, nullptr, nullptr, nullptr)) state.SkipWithError("the load failed");
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -70,7 +78,7 @@ void BM_Load_From_Slot(benchmark::State& state) {
 // The floor: the slot's bytes written to one file, flushed, renamed and read back.
 void BM_File_Floor(benchmark::State& state) {
     World& w = World_Of(static_cast<int32_t>(state.range(0)));
-    if (!Save_Game_To_Slot(1, "Bench", nullptr)) state.SkipWithError("the save failed");
+    if (!Save_Game_To_Slot(1, "Bench", nullptr)) return state.SkipWithError("the save failed");
     size_t bytes = 0;
     for (const auto& entry : fs::directory_iterator(w.folder + "/Savegames/slot01")) bytes += entry.file_size();
     const std::string data(bytes, 'x');

@@ -75,7 +75,7 @@ void BM_Scene_Frame(benchmark::State& state) {
     Report(state, GL_Calls - calls);
     state.counters["device_calls"] = double(s.capture.Device_Calls);
 }
-BENCHMARK(BM_Scene_Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Scene_Frame)->Unit(benchmark::kMillisecond);
 
 void BM_Bare_GL_Frame(benchmark::State& state) {
     Scene_Setup& s = Setup();
@@ -89,8 +89,8 @@ void BM_Bare_GL_Frame(benchmark::State& state) {
     // The device's own view of the GL state is put back for the frames after.
     static_cast<TGL_D3D_Device*>(s.video.Device())->Restore_GL_State();
 }
-BENCHMARK(BM_Bare_GL_Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Bare_GL_Frame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::Headless_Main(argc, argv); }
+int main(int argc, char** argv) { return bench::Headless_Main(argc, argv, {.min_seconds = 2.0}); }

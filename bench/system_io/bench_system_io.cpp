@@ -176,7 +176,7 @@ void BM_Load_From_File(benchmark::State& state) {
 
 // Each size beside the others, repetitions interleaved: the fastest of each size gives the ratios.
 void Ship_Counts(benchmark::internal::Benchmark* b) {
-    bench::Paired(b->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond), 1.5);
+    bench::Fastest_Of(b->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond));
 }
 BENCHMARK(BM_Save_In_Memory)->Apply(Ship_Counts);
 BENCHMARK(BM_Load_In_Memory)->Apply(Ship_Counts);
@@ -186,4 +186,6 @@ BENCHMARK(BM_Load_From_File)->Apply(Ship_Counts);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::Main(argc, argv, bench::Order::Interleaved); }
+int main(int argc, char** argv) {
+    return bench::Main(argc, argv, bench::Order::Interleaved, {.min_seconds = 1.5, .repetitions = 5});
+}

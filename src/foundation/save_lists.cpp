@@ -16,13 +16,19 @@ int64_t Count_Of(const List& list) {
 }
 int64_t Count_Of(const std::vector<std::string>& list) { return static_cast<int64_t>(list.size()); }
 
+// Out of the list writers' hot path, as the value writers' refusals.
+[[gnu::cold, gnu::noinline]] void Refuse_List_Count(int64_t count) {
+    Refuse_Save("A list of " + std::to_string(count) + " entries (at most 65535)");
+}
+
 // Writes the count as a Word (refused above 65535), then every element with Write_Element.
 template <typename List, typename Write>
 bool Write_List(TSave_Writer& writer, const List& list, Write write_element) {
     const int64_t count = Count_Of(list);
-    if (count > UINT16_MAX) [[unlikely]]
-        Refuse_Save("A list of " + std::to_string(count) + " entries (at most 65535)");
-    Io_Write_Word(writer, count);
+    if (count > UINT16_MAX) [[unlikely]] Refuse_List_Count(count);
+    // A word as it stands, so that the word's own check goes where it is inlined; past 65535 (refusals
+    // waived) cut as Io_Write_Word cuts it.
+    Io_Write_Word(writer, static_cast<uint16_t>(count));
     for (const auto& element : list) write_element(element);
     return true;
 }

@@ -39,8 +39,10 @@ void Write_Record_Named(std::string_view kind, int64_t id, std::string_view name
 // Raises ESave_Refused naming Value ("A negative credit value (-5)"); returns, and the writer goes
 // on to write the value, only while a Scoped_Refused_Values_Written lives.
 void Refuse_Save(std::string value);
-// Raises ESave_Refused for a whole number past its field: "The value <value> in a <field>".
-void Refuse_Save_Number(int64_t value, std::string_view field);
+// Raises ESave_Refused for a whole number past its field: "The value <value> in a <field>". Out of
+// line and cold: a value writer's check costs its hot path a compare, not the frame that builds
+// the message.
+[[gnu::cold, gnu::noinline]] void Refuse_Save_Number(int64_t value, std::string_view field);
 // A real as a refusal shows it: "inf", "nan", "-5", "0.25".
 std::string Refused_Real_Text(double value);
 

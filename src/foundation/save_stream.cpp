@@ -194,10 +194,21 @@ int32_t Io_Read_Timer(TSave_Reader& reader, int64_t most, TRead_Site where) {
     return Hold_Timer(static_cast<int32_t>(Io_Read_DWord(reader, where)), most);
 }
 
+namespace {
+
+// The refusal of a real that is not finite, out of line and cold; the value is written only while
+// refusals are waived. Io_Write_Real ends with its call, so that its own hot path keeps no frame.
+[[gnu::cold, gnu::noinline]] void Write_Refused_Real(TSave_Writer& writer, double value) {
+    Refuse_Save("A real that is not a finite number (" + Refused_Real_Text(value) + ")");
+    writer.Values().Write_Float(value);
+}
+
+}  // namespace
+
 void Io_Write_Real(TSave_Writer& writer, double value) {
-    // The reader refuses a real that is not finite: such a value is never written.
-    if (!std::isfinite(value)) [[unlikely]]
-        Refuse_Save("A real that is not a finite number (" + Refused_Real_Text(value) + ")");
+    // The reader refuses a real that is not finite: such a value is never written. Value - value
+    // is NaN for NaN and the infinities alone: one instruction fewer than std::isfinite.
+    if (std::isnan(value - value)) [[unlikely]] return Write_Refused_Real(writer, value);
     writer.Values().Write_Float(value);
 }
 
@@ -216,13 +227,22 @@ float Read_Single(TSave_Reader& reader, TRead_Site where) {
     return static_cast<float>(value);
 }
 
+// Reals one after another, as Io_Write_Real writes each: checked together (a real less itself is
+// 0, or NaN for NaN and the infinities, and so is a sum holding one) and the writer's state once.
+// When one is not finite, Io_Write_Real writes them and refuses the first such.
+template <typename... Reals>
+void Write_Reals(TSave_Writer& writer, Reals... reals) {
+    if (std::isnan(((reals - reals) + ...))) [[unlikely]] {
+        (Io_Write_Real(writer, reals), ...);
+        return;
+    }
+    platform::TValue_Writer& values = writer.Values();
+    (values.Write_Float(reals), ...);
+}
+
 }  // namespace
 
-void Io_Write_Vector(TSave_Writer& writer, const TD3DVector& value) {
-    Io_Write_Real(writer, value.x);
-    Io_Write_Real(writer, value.y);
-    Io_Write_Real(writer, value.z);
-}
+void Io_Write_Vector(TSave_Writer& writer, const TD3DVector& value) { Write_Reals(writer, value.x, value.y, value.z); }
 
 TD3DVector Io_Read_Vector(TSave_Reader& reader, TRead_Site where) {
     TD3DVector value;
@@ -233,8 +253,7 @@ TD3DVector Io_Read_Vector(TSave_Reader& reader, TRead_Site where) {
 }
 
 void Io_Write_Matrix(TSave_Writer& writer, const TD3DMatrix& value) {
-    for (const auto& row : value.m)
-        for (float element : row) Io_Write_Real(writer, element);
+    for (const auto& row : value.m) Write_Reals(writer, row[0], row[1], row[2], row[3]);
 }
 
 TD3DMatrix Io_Read_Matrix(TSave_Reader& reader, TRead_Site where) {

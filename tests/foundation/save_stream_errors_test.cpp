@@ -256,6 +256,24 @@ TEST(SaveStreamErrors, A_Value_The_Reader_Refuses_Is_Refused_When_Written) {
     }
 }
 
+// While refusals are waived, a vector or matrix holding reals that are not finite is written
+// whole, each real as Io_Write_Real writes it.
+TEST(SaveStreamErrors, A_Refused_Vector_Or_Matrix_Is_Written_Whole_While_Refusals_Are_Waived) {
+    const Scoped_Refused_Values_Written waived;
+    constexpr float Inf = std::numeric_limits<float>::infinity();
+    const TD3DVector vector{Inf, 2, 3};
+    TD3DMatrix matrix{};
+    matrix.m[1][2] = -Inf;
+    matrix.m[3][3] = std::numeric_limits<float>::quiet_NaN();
+    TSave_Writer whole = Begun_Writer(), one_by_one = Begun_Writer();
+    Io_Write_Vector(whole, vector);
+    Io_Write_Matrix(whole, matrix);
+    for (float real : {vector.x, vector.y, vector.z}) Io_Write_Real(one_by_one, real);
+    for (const auto& row : matrix.m)
+        for (float real : row) Io_Write_Real(one_by_one, real);
+    EXPECT_EQ(whole.Bytes(), one_by_one.Bytes());
+}
+
 // A record list names the record of the value refused, once.
 TEST(SaveStreamErrors, A_Refusal_Names_The_Record_It_Was_Met_In) {
     ESave_Refused refused("A real that is not a finite number (inf)");
