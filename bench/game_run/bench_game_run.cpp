@@ -146,11 +146,11 @@ void BM_Frames_Galaxy_Map(benchmark::State& state) {
     Frame_Rate(state, To_Flight() + "key down X\nkey up X\nwait dialogs = Dlg Galaxy Map max 100\nframes 10\n");
 }
 
-// From flight into the second system and back, 100 jumps in all. The first arrival in the second
+// From flight into the second system and back, Count jumps in all. The first arrival in the second
 // system, and the 97th jump's (an event of the campaign's clock), show a message, closed by Escape.
-std::string Jumps() {
+std::string Jumps(int count) {
     std::string script = To_Flight() + "type `godmode`\nframes 2\n";
-    for (int jump = 0; jump < 100; ++jump) {
+    for (int jump = 0; jump < count; ++jump) {
         const int map = jump % 2 == 0 ? 2 : 1;
         script += "type `jump" + std::to_string(map) + "`\nwait map = " + std::to_string(map) + " max 200\nframes 5\n";
         if (jump == 0 || jump == 96) script += "wait dialogs = Dlg Message max 100\nkey down Escape\nkey up Escape\nframes 5\n";
@@ -160,7 +160,7 @@ std::string Jumps() {
 
 void BM_Jumps(benchmark::State& state) {
     Program program;
-    const std::string script = To_Flight() + Mark + Jumps().substr(To_Flight().size());
+    const std::string script = To_Flight() + Mark + Jumps(int(state.range(0))).substr(To_Flight().size());
     Between_Marks(state, program, script);
     rusage children{};
     getrusage(RUSAGE_CHILDREN, &children);
@@ -175,7 +175,8 @@ BENCHMARK(BM_Start_To_First_Game_Frame_Restart)->UseManualTime()->Unit(benchmark
 BENCHMARK(BM_Frames_Start_Menu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Frames_Flight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Frames_Galaxy_Map)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Jumps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+// 100 jumps; the suite's run takes 2.
+BENCHMARK(BM_Jumps)->Arg(100)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 }  // namespace
 
