@@ -270,8 +270,8 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
     const auto* ship = dynamic_cast<const TShip*>(game->Map.Objects.Find_By_ID(game->Player_Ship_ID));
     if (!ship) {
         Report_File_Error("Unable to load game file", id_path,
-                          platform::ERead_Error("No ship has the player's ship ID " +
-                                                std::to_string(game->Player_Ship_ID)));
+                          ELoad_Refused("No ship has the player's ship ID " + std::to_string(game->Player_Ship_ID) +
+                                        "."));
         return nullptr;
     }
     // It is the ship game.id describes: the player's own, which the AI does not steer, of the class

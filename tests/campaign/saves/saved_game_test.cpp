@@ -293,14 +293,14 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          "Unable to find campaign folder", "/Campaigns/Outer/"},
         {"player's ship naming no ship",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, 999); },
-         "Unable to load game file", "game.id"},
+         "Unable to load game file", "game.id", "No ship has the player's ship ID 999."},
         {"player's ship naming an object that is not a ship",
          [](Save_World& w) {
              const Object_ID planet = 1;  // the first object of the world
              ASSERT_NE(w.list.Find_By_ID(planet), nullptr);
              Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, planet);
          },
-         "Unable to load game file", "game.id"},
+         "Unable to load game file", "game.id", "No ship has the player's ship ID 1."},
         {"campaign folder \".\"",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, Player_Ship_ID, "."); },
          "Unable to find campaign folder", "/Campaigns/./"},
