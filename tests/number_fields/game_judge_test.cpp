@@ -164,6 +164,13 @@ TEST(Number_Game_Judge, A_Refusal_Is_The_Games_Answer_Only_When_Its_List_Names_T
         "in record 1.\n";
     const std::string races = "script: shown: an error list \"Map Class Data File Errors: /k/CampaignData.txt\"\n  "
                               "Could not find field \"Race 5 Name\" in record 1.\n";
+    const std::string creation = "script: shown: an error list \"Errors creating campaign: Trial Run\"\n";
+    const std::string creation_effects =
+        creation + "  In \"/k/Enemies.txt\":\n  Could not find field \"Race Name\" in record \"Drone\".\n" +
+        "  In \"/k/Components.txt\":\n  Could not find field \"Effect 2 Type\" in record \"Light Armor Plate\".\n";
+    const std::string start = creation + "  Cannot find campaign starting position.\n";
+    const std::string entrance =
+        creation + "  Error Entrance Not Found - For Map 1: Connection 1 has entrance 65535.\n";
     const std::vector<std::string> never = {"never started", "failed check"};
     const std::string no_game = No_Game(script);
     Expect_Judged({
@@ -181,6 +188,18 @@ TEST(Number_Game_Judge, A_Refusal_Is_The_Games_Answer_Only_When_Its_List_Names_T
          "65535", "Sites.txt"},
         {"a numbered field not found, for a key that counts nothing", races + no_game, never, "Map Size Width",
          "65535", "CampaignData.txt"},
+        // The creation's list of several files: the count's file is the one under whose heading it stands.
+        {"a count's first field not found, under its file's heading", creation_effects + no_game, {},
+         "Number of Effects", "65535", "Components.txt"},
+        {"a numbered field not found under another file's heading", creation_effects + no_game, never,
+         "Number of Effects", "65535", "Enemies.txt"},
+        // The creation's own words for a start or an entrance it cannot find.
+        {"no starting position, for the starting map", start + no_game, {}, "Starting Map Number", "0"},
+        {"no starting position, for the starting entrance", start + no_game, {}, "Starting Map Entrance ID", "-1"},
+        {"no starting position, for another key", start + no_game, never, "Map Size Width", "-1"},
+        {"an entrance not found, for a connection's entrance", entrance + no_game, {}, "Map Conn # Entrance ID",
+         "65535"},
+        {"an entrance not found, for another key", entrance + no_game, never, "Number of Entrances", "65535"},
         {"the list is about another key", entrances + no_game, never, "Map Size Width", "-1"},
         // Named on a list that refuses nothing, while the refusal is another file's.
         {"the key is named on another list",

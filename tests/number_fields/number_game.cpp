@@ -245,11 +245,14 @@ bool Names_Key(const std::string& line, const std::vector<std::string>& names) {
     });
 }
 
+// A file's heading within a list of several files: "In "<path>":".
+bool Is_File_Heading(const std::string& line) { return line.starts_with("In \"") && line.ends_with("\":"); }
+
 // Whether a line of an error list refuses something: not a number read as another, not a count of
 // lines left out, not a file's heading in a list of several files.
 bool Refuses(const std::string& line) {
     return line.find("; read as ") == std::string::npos && !line.starts_with("Negative ") &&
-           !line.starts_with("... and ") && !(line.starts_with("In \"") && line.ends_with("\":"));
+           !line.starts_with("... and ") && !Is_File_Heading(line);
 }
 
 // Whether Key counts numbered fields of its record ("Number Of Races", "Num Components Carried").
@@ -279,9 +282,31 @@ bool Lists_Key_File(const std::string& title, const Number_Key& key) {
                                           [&](const Key_Place& p) { return lists(p.file); });
 }
 
+// What the campaign's creation says in words of its own when a value leaves it no campaign to build,
+// and the keys whose values those words answer for.
+struct Creation_Words {
+    std::string_view words;
+    std::string_view keys[2];
+};
+constexpr Creation_Words Creation_Refusals[] = {
+    {"Cannot find campaign starting position.", {"Starting Map Number", "Starting Map Entrance ID"}},
+    {"Error Entrance Not Found ", {"Map Conn # Entrance ID", "Map Conn # Dest Entrance ID"}},
+};
+
+// Whether Line is the creation's own words for a value of Key.
+bool Answers_In_Own_Words(const std::string& line, const Number_Key& key) {
+    return std::any_of(std::begin(Creation_Refusals), std::end(Creation_Refusals), [&](const Creation_Words& c) {
+        return line.starts_with(c.words) && std::any_of(std::begin(c.keys), std::end(c.keys), [&](std::string_view k) {
+                   return platform::Same_Text(k, key.key);
+               });
+    });
+}
+
 // Whether an error list refuses something and names Key: the game's word on a file it cannot play
 // with the value written there. A count past the fields its record holds is named by the first
-// numbered field it asks for that the key's file lacks. A stop of the creation is judged on its own.
+// numbered field it asks for that the key's file lacks (in a list of several files, under that
+// file's heading); the creation names some values in words of its own. A stop of the creation is
+// judged on its own.
 bool Lists_A_Refusal_Naming(const std::vector<std::string>& shown, const Number_Key& key) {
     const std::vector<std::string> names = Key_Names(key);
     const bool count = Is_Count(key);
@@ -295,8 +320,13 @@ bool Lists_A_Refusal_Naming(const std::vector<std::string>& shown, const Number_
             continue;
         }
         if (!in_list || shown[i].find(Stopped_Creation) != std::string::npos) continue;
+        if (Is_File_Heading(shown[i])) {
+            key_file = Lists_Key_File(shown[i], key);
+            continue;
+        }
         refuses |= Refuses(shown[i]);
-        names_key |= Names_Key(shown[i], names) || (count && key_file && Misses_A_Numbered_Field(shown[i]));
+        names_key |= Names_Key(shown[i], names) || (count && key_file && Misses_A_Numbered_Field(shown[i])) ||
+                     Answers_In_Own_Words(shown[i], key);
     }
     return false;
 }

@@ -65,7 +65,8 @@ struct Game_Fault {
 // fault). A game that never started is the game's answer, not a fault, after a stop of the
 // creation at a starting ship that Value left unusable (a top speed or a hull tonnage read as 0),
 // or after an error list that refuses something and names Key (a count key past the fields its
-// record holds: the first numbered field it asks for that its file lacks).
+// record holds: the first numbered field it asks for that its file lacks; a start or an entrance
+// the creation cannot find: its own words for the keys that give them).
 std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_Key& key, const Number_Value& value);
 // Faults as one line ("kind: seen; ..."): empty when there are none.
 std::string Fault_Text(const std::vector<Game_Fault>& faults);
