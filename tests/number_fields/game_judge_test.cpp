@@ -199,7 +199,8 @@ TEST(Number_Game_Judge, A_Refusal_Is_The_Games_Answer_Only_When_Its_List_Names_T
         {"no starting position, for another key", start + no_game, never, "Map Size Width", "-1"},
         {"an entrance not found, for a connection's entrance", entrance + no_game, {}, "Map Conn # Entrance ID",
          "65535"},
-        {"an entrance not found, for another key", entrance + no_game, never, "Number of Entrances", "65535"},
+        {"an entrance not found, for a system's entrances", entrance + no_game, {}, "Number of Entrances", "0"},
+        {"an entrance not found, for another key", entrance + no_game, never, "Map Size Width", "-1"},
         {"the list is about another key", entrances + no_game, never, "Map Size Width", "-1"},
         // Named on a list that refuses nothing, while the refusal is another file's.
         {"the key is named on another list",

@@ -286,11 +286,12 @@ bool Lists_Key_File(const std::string& title, const Number_Key& key) {
 // and the keys whose values those words answer for.
 struct Creation_Words {
     std::string_view words;
-    std::string_view keys[2];
+    std::string_view keys[3];
 };
 constexpr Creation_Words Creation_Refusals[] = {
-    {"Cannot find campaign starting position.", {"Starting Map Number", "Starting Map Entrance ID"}},
-    {"Error Entrance Not Found ", {"Map Conn # Entrance ID", "Map Conn # Dest Entrance ID"}},
+    {"Cannot find campaign starting position.",
+     {"Starting Map Number", "Starting Map Entrance ID", "Number of Entrances"}},
+    {"Error Entrance Not Found ", {"Map Conn # Entrance ID", "Map Conn # Dest Entrance ID", "Number of Entrances"}},
 };
 
 // Whether Line is the creation's own words for a value of Key.
