@@ -14,6 +14,7 @@
 #include "simulation/building/dynamic_generation.h"
 #include "simulation/objects/occupancy_grid.h"
 #include "simulation/objects/space_object.h"
+#include "simulation/ships/ship.h"
 #include "simulation/weapons/mine.h"
 
 TMap_Contents::~TMap_Contents() {
@@ -54,8 +55,10 @@ void Read_Map_File(const std::string& path, TWDirectX* device, TMap_Contents& in
     // No owner yet: the scene light moves only when the system is put in play.
     into.Objects.Load_From_Stream(reader, File_Name_Of(path), device, nullptr);
     into.Components.Read(reader);
-    // The mines find their weapons only now: the table comes after the objects.
+    // The mines find their weapons, and the ships their engines, only now: the table comes after
+    // the objects.
     Setup_Loaded_Mines(into.Objects);
+    Setup_Loaded_Ships(into.Objects);
 }
 
 void Take_Map_Contents(TMap_Contents& contents, TMain_Window_Services* owner) {

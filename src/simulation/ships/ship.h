@@ -22,6 +22,7 @@
 #include "simulation/stellar/xfile_object.h"
 
 class TInventory_List;
+class TSpace_Object_List;
 class TAI_Mind;
 class TShip_Component;
 
@@ -123,6 +124,12 @@ public:
     // ---- statistics
     void Recalculate_Statistics();
     void Apply_Speed_Caps();
+    // The top speed its engines give: the propulsion of the mounted components shared over every
+    // engine mount, and their bonus, within Max_Speed_Cap and the kind Speed.
+    double Top_Speed_From_Engines() const;
+    // A ship read from a save with no top speed (Max_Speed) takes what its engines give, as its
+    // statistics would; a save made in play holds that already. Once the component table is read.
+    void Setup_Loaded();
 
     // ---- cargo positions and item queries
     // Into the first cargo position without a component; false (and nothing changed) when full.
@@ -482,6 +489,9 @@ private:
     // The mount tonnage sum of a mount's allowed type (whole text, any case).
     int32_t& Mount_Tonnage_Of(std::string_view type);
 };
+
+// Setup_Loaded for every ship of the list.
+void Setup_Loaded_Ships(const TSpace_Object_List& list);
 
 // The player's starting ship: a ship in every way.
 class TWriteable_Ship : public TShip {};

@@ -11,6 +11,7 @@
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
 #include "simulation/effects/effect_types.h"
+#include "simulation/objects/space_object_list.h"
 #include "simulation/ships/inventory_list.h"
 #include "simulation/ships/ship.h"
 #include "simulation/ships/ship_component.h"
@@ -76,6 +77,28 @@ void TShip::Sum_Mounts() {
     }
 }
 
+double TShip::Top_Speed_From_Engines() const {
+    const int32_t n = Mount_Count();
+    // Shared over every engine mount, filled or not.
+    const auto engine_mounts = std::count_if(Slot_Allowed_Types.begin(), Slot_Allowed_Types.end(),
+                                             [](const std::string& type) { return platform::Contains_Text(type, "engine"); });
+    const double propulsion =
+        engine_mounts > 0 ? Inventory->Effect_Total(Effect::Propulsion_Base, n) / static_cast<double>(engine_mounts)
+                          : 0.0;
+    double top = propulsion + Inventory->Effect_Total(Effect::Propulsion_Bonus, n);
+    if (top > Max_Speed_Cap) top = Max_Speed_Cap;
+    return number_kinds::Speed.Hold(top);
+}
+
+void TShip::Setup_Loaded() {
+    if (!(Max_Speed > 0)) Max_Speed = Top_Speed_From_Engines();
+}
+
+void Setup_Loaded_Ships(const TSpace_Object_List& list) {
+    for (int32_t i = 1; i <= list.Count(); ++i)
+        if (auto* ship = dynamic_cast<TShip*>(list.Get_By_Index(i))) ship->Setup_Loaded();
+}
+
 void TShip::Recalculate_Statistics() {
     const int32_t n = Mount_Count();
     auto E = [&](uint8_t type) { return Inventory->Effect_Total(type, n); };
@@ -122,16 +145,10 @@ void TShip::Recalculate_Statistics() {
     Crew_Death_Rate = prevented < Base_Crew_Death_Rate ? Base_Crew_Death_Rate - prevented : 0.0;
     Radar_Range = E(Effect::Radar_Map_Range) + Base_Radar_Range;
 
-    // 7. Propulsion, shared over every engine mount, filled or not.
-    const auto engine_mounts = std::count_if(Slot_Allowed_Types.begin(), Slot_Allowed_Types.end(),
-                                             [](const std::string& type) { return platform::Contains_Text(type, "engine"); });
-    const double propulsion = engine_mounts > 0 ? E(Effect::Propulsion_Base) / static_cast<double>(engine_mounts) : 0.0;
-    // Within their kinds, as a save holds them.
-    Max_Speed = propulsion + E(Effect::Propulsion_Bonus);
+    // 7. Propulsion; within their kinds, as a save holds them.
+    Max_Speed = Top_Speed_From_Engines();
     Acceleration = number_kinds::Speed.Hold(E(Effect::Acceleration_Bonus) + Base_Acceleration);
     Turn_Rate = number_kinds::Turn_Rate.Hold(E(Effect::Turn_Rate_Bonus) + Base_Turn_Rate);
-    if (Max_Speed > Max_Speed_Cap) Max_Speed = Max_Speed_Cap;
-    Max_Speed = number_kinds::Speed.Hold(Max_Speed);
 
     // 8. Abilities.
     Has_System_Map = Has(Effect::Allow_System_Map, false);

@@ -16,6 +16,7 @@
 #include "gamedata/xfile_class.h"
 #include "platform/sys/random.h"
 #include "program_world.h"
+#include "simulation/effects/effect_types.h"
 #include "simulation/effects/ember.h"
 #include "simulation/objects/occupancy_grid.h"
 #include "simulation/ships/inventory_list.h"
@@ -272,6 +273,47 @@ TEST(MapFile, AMineReadBackTakesItsWeaponsDelayBlastAndLook) {
     EXPECT_EQ(mine->Arming_Delay, 5000);
     EXPECT_EQ(mine->Blast_Radius, 40.0);
     EXPECT_EQ(mine->Preset_Index, 2);
+}
+
+// A ship's top speed is what its engines give (its statistics): a save that holds none for a ship
+// whose engines give one is read as they give it, since the table comes after the objects; a ship
+// whose engines give none, or that holds another, keeps what it holds.
+TEST(MapFile, AShipSavedWithNoTopSpeedTakesWhatItsEnginesGive) {
+    struct Case {
+        const char* name;
+        double engine_damage;  // of its 10 structure points
+        double saved;
+        double read;
+    };
+    const Case cases[] = {
+        {"no top speed saved, the engine whole", 0, 0.0, 1.5},
+        {"no top speed saved, the engine half gone", 5, 0.0, 0.75},
+        {"no top speed saved, the engine destroyed", 10, 0.0, 0.0},
+        {"a top speed saved", 0, 0.3, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        save_test::Program_World w;
+        TShip& ship = w.Add_Player_Ship();
+        ship.Slot_Allowed_Types = {"Engine", "Other"};
+        ship.Max_Speed_Cap = 5;
+        TShip_Component engine;
+        engine.Class_Name = engine.Name = "Drive";
+        engine.Structure = 10;
+        engine.Level = 1;
+        engine.Damage = c.engine_damage;
+        engine.Effects.Add({Effect::Propulsion_Base, 1.5, 0.0});
+        ship.Inventory->Add_Item(w.components.Add(engine), 1, 0, 0, 1, Location_Kind::Hull);
+        ship.Max_Speed = c.saved;
+        const std::string path = w.Game_Path("CurrGame\\1.map");
+        ASSERT_TRUE(Save_Map(path, false)) << w.Shown();
+
+        TMap_Contents loaded;
+        Read_Map_File(path, nullptr, loaded);
+        const auto* read = dynamic_cast<const TShip*>(loaded.Objects.Find_By_ID(ship.ID));
+        ASSERT_NE(read, nullptr);
+        EXPECT_DOUBLE_EQ(read->Max_Speed, c.read);
+    }
 }
 
 }  // namespace
