@@ -220,15 +220,16 @@ void TDC_Main::Start_Next_Campaign(const std::string& name) {
     TGame_Options* options = Current_Game_Options();
     // The export carries the ship alone: a carried component goes along in its hold, or the offer
     // waits in the game menu until the hold has room for it or the hand has put it down.
+    TShip* ship = Find_Player_Ship();
     const TShip_Component* carried = DisplayInv_Ptr_Comp_In_Hand();
-    if (const TShip* ship = Find_Player_Ship(); carried && ship && !ship->Has_Cargo_Room_For(*carried)) {
+    if (carried && ship && !ship->Has_Cargo_Room_For(*carried)) {
         Show_Message("Next Campaign", No_Room_For_Carried_Text, 1, 0, 0);
         if (options) options->Next_Campaign = name;
         return;
     }
     // The export makes its folder when it is missing.
     const std::string folder = Path_Settings ? Path_Settings->Get_Temp_Path() : std::string("Temp\\");
-    if (TShip* ship = Find_Player_Ship()) ship->Repair_All();
+    if (ship) ship->Repair_All();
     const std::string file = folder + Export_File_Name;
     if (!Write_With_Hand_Stowed([&] { return Save_Character(file); })) {
         // The offer stays in the game menu.
@@ -236,7 +237,7 @@ void TDC_Main::Start_Next_Campaign(const std::string& name) {
         return;
     }
     f_campaign_folder = name;
-    if (const TShip* ship = Find_Player_Ship()) {
+    if (ship) {
         f_start_ship_name = ship->Ship_Name;
         f_captain_name = ship->Captain_Name;
     }
