@@ -3,15 +3,9 @@
 // marks, a full stop.
 
 #include <exception>
-#include <stdexcept>
 #include <string>
 
-// A saved game the reader refuses though its files read: what they hold does not make one game
-// that can be played. Its text is named in the box, after the path.
-class ELoad_Refused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include "foundation/load_refusal.h"
 
 // Shows Text + " \"" + Path + "\"." in a box titled "Error".
 void Report_File_Error(const std::string& text, const std::string& path);

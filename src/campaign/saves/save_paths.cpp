@@ -1,6 +1,7 @@
 #include "campaign/saves/save_paths.h"
 
 #include "foundation/game_singletons.h"
+#include "foundation/load_refusal.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/campaign_services.h"
 #include "platform/sys/text.h"
@@ -36,6 +37,14 @@ bool Is_Plain_Name(std::string_view name) {
     if (!name.empty() && Is_Separator(name.back())) name.remove_suffix(1);
     if (name.empty() || Leads_Out_Of_Folder(name)) return false;
     return Last_Separator(name) == std::string_view::npos;
+}
+
+void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what) {
+    if (Is_Plain_Name(name)) return;
+    const std::string for_what = "for " + std::string(what);
+    if (name.empty()) throw ELoad_Refused("The file name " + for_what + " is empty.");
+    Refuse_Name_Leading_Out(name, for_what);
+    throw ELoad_Refused("The file name \"" + std::string(name) + "\" " + for_what + " is not a plain name: it holds a separator.");
 }
 
 std::string Current_Game_Folder() { return (Path_Settings ? *Path_Settings : TPath_Settings()).Get_CurrGame_Path(); }

@@ -23,6 +23,9 @@ std::string In_Folder(std::string_view folder, std::string_view name);
 // A name read from a saved game that may be joined to a folder: not empty, not leading out of it
 // (Leads_Out_Of_Folder), and no separator except one at its end.
 bool Is_Plain_Name(std::string_view name);
+// Raises ELoad_Refused, naming Name and What it is for ("the campaign folder"), when Name is no
+// plain name.
+void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what);
 
 // The current-game folder and slot N's folder (TPath_Settings).
 std::string Current_Game_Folder();

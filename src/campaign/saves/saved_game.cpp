@@ -172,8 +172,9 @@ void Read_Game_Id_File(const std::string& path, TSaved_Game& game) {
     game.Campaign_File_Name = Io_Read_String(reader);
     game.Player_Ship_ID = Io_Read_Word(reader);
     game.Campaign_Folder_Name = Io_Read_String(reader);
-    for (const std::string* name : {&game.Map_File_Name, &game.Campaign_File_Name, &game.Campaign_Folder_Name})
-        if (!Is_Plain_Name(*name)) throw platform::ERead_Error("Not a plain name: " + *name);
+    Refuse_If_Not_Plain_Name(game.Map_File_Name, "the map");
+    Refuse_If_Not_Plain_Name(game.Campaign_File_Name, "the campaign file");
+    Refuse_If_Not_Plain_Name(game.Campaign_Folder_Name, "the campaign folder");
     game.Options.Load(reader);
     Display_Object->Load_From_Stream(reader);
     game.Character.Load(reader);
@@ -187,9 +188,11 @@ void Check_File_Names(const TCampaign& campaign) {
     for (const std::string& file : campaign.Specific_Speech_Files) names.push_back(&file);
     for (const TCampaign_Map& map : campaign.Maps) names.push_back(&map.Music_File);
     names.insert(names.end(), {&campaign.Title_Music_File, &campaign.Death_Music_File});
-    for (const std::string* name : names)
-        if (Leads_Out_Of_Folder(*name)) throw platform::ERead_Error("A file name leads out of its folder: " + *name);
+    for (const std::string* name : names) Refuse_Name_Leading_Out(*name);
 }
+
+// " \"Name\"", or "" for no name.
+std::string Quoted_After(const std::string& name) { return name.empty() ? std::string() : " \"" + name + "\""; }
 
 // The player's ship takes back the names its own record does not keep.
 void Give_Player_Ship_Names(const TGame_Options& options) {
@@ -281,7 +284,7 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
     if (ship->AI_Controlled || (!ship_class.empty() && ship->Descriptive_Class_Name != ship_class)) {
         Report_File_Error("Unable to load game file", id_path,
                           ELoad_Refused("The ship with the player's ship ID " + std::to_string(game->Player_Ship_ID) +
-                                        " (\"" + ship->Name + "\") is not the player's ship."));
+                                        " is not the player's ship" + Quoted_After(game->Options.Ship_Name) + "."));
         return nullptr;
     }
     // A ship without a top speed never moves: the game could not go on.

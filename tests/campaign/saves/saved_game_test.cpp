@@ -266,7 +266,7 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          "Unable to load map", "1.map"},
         {"map named outside the folder",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "..\\x.map", 2); },
-         "Unable to load game file", "game.id"},
+         "Unable to load game file", "game.id", "The file name \"..\\x.map\" for the map leads out of its folder."},
         {"campaign naming a file outside its folder",
          [](Save_World& w) {
              const std::string kept = w.live.Bitmap_Effects_Filename;
@@ -274,21 +274,24 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
              Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
              w.live.Bitmap_Effects_Filename = kept;
          },
-         "Unable to load campaign file", "campaign.dat"},
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"..\\..\\Effects.txt\" leads out of its folder."},
         {"campaign naming a rooted file",
          [](Save_World& w) {
              w.live.Specific_Speech_Files = {"\\Shared\\Harbour.txt"};
              Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
              w.live.Specific_Speech_Files = {"Harbour.txt"};
          },
-         "Unable to load campaign file", "campaign.dat"},
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"\\Shared\\Harbour.txt\" leads out of its folder."},
         {"campaign naming a file on a drive",
          [](Save_World& w) {
              w.live.Races[1].Ship_Names_File = "C:VeshiNames.txt";
              Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
              w.live.Races[1].Ship_Names_File = "VeshiNames.txt";
          },
-         "Unable to load campaign file", "campaign.dat"},
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"C:VeshiNames.txt\" leads out of its folder."},
         {"campaign folder gone", [](Save_World& w) { fs::remove_all(w.Real("Campaigns/Outer")); },
          "Unable to find campaign folder", "/Campaigns/Outer/"},
         {"player's ship naming no ship",
@@ -317,11 +320,11 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         // number there.
         {"player's ship ID naming a ship the AI steers",
          [](Save_World& w) { Write_Slot_Map_With(w, &TShip::AI_Controlled, true); }, "Unable to load game file",
-         "game.id", "The ship with the player's ship ID 2 (\"Corvette\") is not the player's ship."},
+         "game.id", "The ship with the player's ship ID 2 is not the player's ship \"Wayfarer\"."},
         {"player's ship ID naming a ship of another class",
          [](Save_World& w) { Write_Slot_Map_With(w, &TShip::Descriptive_Class_Name, std::string("Relay Station")); },
          "Unable to load game file", "game.id",
-         "The ship with the player's ship ID 2 (\"Corvette\") is not the player's ship."},
+         "The ship with the player's ship ID 2 is not the player's ship \"Wayfarer\"."},
         {"player's ship that cannot move", [](Save_World& w) { Write_Slot_Map_With(w, &TShip::Max_Speed_Cap, 0.0); },
          "Unable to load map", "2.map", "The player's ship can never move: its top speed is 0."},
         {"player's ship with a top speed below 0",
