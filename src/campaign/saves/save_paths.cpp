@@ -47,6 +47,15 @@ void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what) {
     throw ELoad_Refused("The file name \"" + std::string(name) + "\" " + for_what + " is not a plain name: it holds a separator.");
 }
 
+std::string Plain_Name_Refusal(std::string_view name, std::string_view what) {
+    try {
+        Refuse_If_Not_Plain_Name(name, what);
+    } catch (const ELoad_Refused& refused) {
+        return refused.what();
+    }
+    return {};
+}
+
 std::string Current_Game_Folder() { return (Path_Settings ? *Path_Settings : TPath_Settings()).Get_CurrGame_Path(); }
 
 std::string Slot_Folder(int32_t slot) {

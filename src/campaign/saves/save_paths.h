@@ -26,6 +26,9 @@ bool Is_Plain_Name(std::string_view name);
 // Raises ELoad_Refused, naming Name and What it is for ("the campaign folder"), when Name is no
 // plain name.
 void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what);
+// The text of that refusal, or "" for a plain name: a folder the game would save a game under
+// (a campaign folder) is taken only when a load would take it back.
+std::string Plain_Name_Refusal(std::string_view name, std::string_view what);
 
 // The current-game folder and slot N's folder (TPath_Settings).
 std::string Current_Game_Folder();

@@ -313,6 +313,29 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
              Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, Player_Ship_ID, "Other");
          },
          "Unable to find campaign folder", "/Campaigns/Other/"},
+        // A campaign an earlier build let be played, in a folder a saved game cannot name (the folder
+        // there, holding a campaign where the path leads).
+        {"campaign folder on a drive",
+         [](Save_World& w) {
+             w.Make_Campaign_Folder("C:Trial");
+             Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, Player_Ship_ID, "C:Trial");
+         },
+         "Unable to load game file", "game.id",
+         "The file name \"C:Trial\" for the campaign folder leads out of its folder."},
+        {"campaign folder inside another",
+         [](Save_World& w) {
+             w.Make_Campaign_Folder("Sequel/Part2");
+             Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, Player_Ship_ID, "Sequel\\Part2");
+         },
+         "Unable to load game file", "game.id",
+         "The file name \"Sequel\\Part2\" for the campaign folder is not a plain name: it holds a separator."},
+        {"campaign folder leading out",
+         [](Save_World& w) {
+             w.Make_Campaign_Folder("../Other");
+             Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, Player_Ship_ID, "..\\Other");
+         },
+         "Unable to load game file", "game.id",
+         "The file name \"..\\Other\" for the campaign folder leads out of its folder."},
         {"difficulty out of range",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 9); },
          "Unable to load game file", "game.id"},

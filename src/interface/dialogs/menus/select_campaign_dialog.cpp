@@ -5,6 +5,7 @@
 #include "campaign/saves/save_paths.h"
 #include "engine/render/fonts.h"
 #include "engine/shell/frm_main.h"
+#include "foundation/error_reporting.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "gamedata/campaign_class.h"
@@ -12,7 +13,7 @@
 #include "platform/sys/safe_files.h"
 #include "platform/sys/text.h"
 
-std::vector<std::string> Campaign_Folder_Names() {
+std::vector<std::string> Campaign_Folder_Names(std::vector<std::string>& left_out) {
     std::vector<std::string> names;
     if (!Path_Settings) return names;
     const std::string campaigns = Path_Settings->Get_Campaigns_Path();
@@ -20,6 +21,12 @@ std::vector<std::string> Campaign_Folder_Names() {
         if (platform::File_Exists(campaigns + folder + "\\CampaignData.txt")) names.push_back(folder);
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string& a, const std::string& b) { return platform::Compare_Text(a, b) < 0; });
+    // Every save of a campaign in such a folder would be refused.
+    std::erase_if(names, [&](const std::string& folder) {
+        const std::string refusal = Plain_Name_Refusal(folder, "the campaign folder");
+        if (!refusal.empty()) left_out.push_back("The campaign folder \"" + folder + "\" cannot be played. " + refusal);
+        return !refusal.empty();
+    });
     return names;
 }
 
@@ -32,7 +39,10 @@ TDC_Dlg_Select_Campaign::TDC_Dlg_Select_Campaign(TWDirectX* directx, TFrm_Main* 
     f_list = Adopt(std::make_unique<TDC_List>(f_directx, f_owner));
     f_list->Set_Font_Type(2);
     f_list->OnSelect = [this](const std::string& name, int32_t row) { Campaign_Selected(name, row); };
-    for (const std::string& name : Campaign_Folder_Names()) f_list->Add_Item(name);
+    std::vector<std::string> left_out;
+    for (const std::string& name : Campaign_Folder_Names(left_out)) f_list->Add_Item(name);
+    if (!left_out.empty() && Path_Settings)
+        Display_Data_File_Errors(left_out, "Campaign List Errors: ", Path_Settings->Get_Campaigns_Path());
 }
 
 bool TDC_Dlg_Select_Campaign::On_KeyDown(uint16_t& key, TShift_State) {

@@ -1,8 +1,9 @@
 #pragma once
 // TDC_Dlg_Select_Campaign: the campaigns (folders of "Campaigns\" holding a "CampaignData.txt",
-// sorted without regard to case) with the selected one's description. Selecting a campaign makes
-// it the current campaign folder at once; "OK" with a campaign selected gives result 1, "Cancel"
-// (or Esc) 2.
+// sorted without regard to case) with the selected one's description. A campaign whose folder a
+// saved game could not name is left out, named with the cause in an error list once a run.
+// Selecting a campaign makes it the current campaign folder at once; "OK" with a campaign
+// selected gives result 1, "Cancel" (or Esc) 2.
 
 #include <cstdint>
 #include <memory>
@@ -12,8 +13,9 @@
 #include "interface/dialogs/game_dialog.h"
 #include "interface/widgets/list_control.h"
 
-// The campaign folders of the program's "Campaigns\", as the list shows them.
-std::vector<std::string> Campaign_Folder_Names();
+// The campaign folders of the program's "Campaigns\", as the list shows them. A line for each
+// campaign left out, naming its folder and the cause, goes to Left_Out, in the list's order.
+std::vector<std::string> Campaign_Folder_Names(std::vector<std::string>& left_out);
 
 class TDC_Dlg_Select_Campaign : public TGame_Dialog {
 public:

@@ -201,6 +201,12 @@ bool TDC_Main::Continue_Game() {
 }
 
 void TDC_Main::Ask_Next_Campaign(const std::string& campaign) {
+    // Every save of a campaign in a folder a saved game cannot name would be refused: the game in
+    // play goes on, its offers as they were.
+    if (const std::string refusal = Plain_Name_Refusal(campaign, "the campaign folder"); !refusal.empty()) {
+        Show_Message("Next Campaign", "The next campaign \"" + campaign + "\" cannot be played. " + refusal, 1, 0, 0);
+        return;
+    }
     f_next_campaign = campaign;
     // The offer stays in the options, which are saved, while the question is open: a save made
     // meanwhile (the arrival's autosave) keeps it as a save after "Cancel" would.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -42,6 +43,47 @@ TEST_F(New_Game_Test, The_Campaign_List_Holds_Folders_With_Campaign_Data_Sorted_
     w.folder.Write("Campaigns/notes.txt", "a file, not a folder");
     TDC_Dlg_Select_Campaign dialog(nullptr, nullptr);
     EXPECT_EQ(dialog.f_list->f_items, (std::vector<std::string>{"alpha_copy", "BrinkExpanse", "HalvardReach"}));
+}
+
+// A campaign folder a saved game could not name (its saves would all be refused) is left out of
+// the list, and named with the cause once a run; an ordinary name with a colon or two dots stays.
+TEST_F(New_Game_Test, A_Campaign_Folder_A_Saved_Game_Cannot_Name_Is_Left_Out_With_Its_Cause) {
+    const struct {
+        const char* folder;
+        const char* cause;  // "" for a folder that is listed
+    } cases[] = {
+        {"C:Trial", "The file name \"C:Trial\" for the campaign folder leads out of its folder."},
+        {"z:", "The file name \"z:\" for the campaign folder leads out of its folder."},
+        // One folder whose name holds a separator, where the path it makes finds a campaign.
+        {"Sequel\\Part2",
+         "The file name \"Sequel\\Part2\" for the campaign folder is not a plain name: it holds a separator."},
+        {"Trial..Run", ""},
+        {"Trial:Two", ""},
+    };
+    fs::create_directories(w.Real("Campaigns/Sequel"));
+    fs::copy(w.Real("Campaigns/BrinkExpanse"), w.Real("Campaigns/Sequel/Part2"), fs::copy_options::recursive);
+    for (const auto& c : cases)
+        fs::copy(w.Real("Campaigns/BrinkExpanse"), w.Real("Campaigns") / c.folder, fs::copy_options::recursive);
+    TMissing_Files run_list;
+    Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
+    for (int opened = 1; opened <= 2; ++opened) {
+        SCOPED_TRACE(opened);
+        w.dialogs.shown.clear();
+        TDC_Dlg_Select_Campaign dialog(nullptr, nullptr);
+        EXPECT_EQ(dialog.f_list->f_items, (std::vector<std::string>{"BrinkExpanse", "HalvardReach", "Trial..Run", "Trial:Two"}));
+        if (opened == 2) {
+            EXPECT_TRUE(w.dialogs.shown.empty()) << w.Shown();
+            continue;
+        }
+        ASSERT_EQ(w.dialogs.shown.size(), 1u) << w.Shown();
+        EXPECT_TRUE(w.dialogs.shown[0].error_list);
+        EXPECT_EQ(w.dialogs.shown[0].text, "Campaign List Errors: " + w.Real("Campaigns").string() + "/");
+        std::vector<std::string> lines;
+        for (const auto& c : cases)
+            if (*c.cause) lines.push_back("The campaign folder \"" + std::string(c.folder) + "\" cannot be played. " + c.cause);
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(w.dialogs.shown[0].lines, lines);
+    }
 }
 
 TEST_F(New_Game_Test, Selecting_A_Campaign_Switches_The_Folder_At_Once) {

@@ -354,4 +354,56 @@ TEST_F(Campaign_Start_Test, TheNextCampaignWaitsWhileTheHoldHasNoRoomForTheCarri
     }
 }
 
+// A next campaign whose folder a saved game could not name is not played, whether the event
+// offers it or the game menu offers it again (a save of an earlier build keeps such an offer):
+// one message says it cannot be played and why; nothing is exported or created and the campaign
+// in play, with the offer it held, goes on.
+TEST_F(Campaign_Start_Test, ANextCampaignASavedGameCannotNameIsRefusedAndTheGameGoesOn) {
+    // Each folder holds a campaign where the path it makes leads.
+    for (const char* folder : {"Campaigns/Sequel/Part2", "Other", "Campaigns/C:Trial"}) {
+        fs::create_directories(Real(folder).parent_path());
+        fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real(folder), fs::copy_options::recursive);
+    }
+    const struct {
+        const char* name;
+        bool from_game_menu;
+        const char* cause;
+    } cases[] = {
+        {"Sequel\\Part2", false,
+         "The file name \"Sequel\\Part2\" for the campaign folder is not a plain name: it holds a separator."},
+        {"..\\Other", false, "The file name \"..\\Other\" for the campaign folder leads out of its folder."},
+        {"C:Trial", false, "The file name \"C:Trial\" for the campaign folder leads out of its folder."},
+        {"", false, "The file name for the campaign folder is empty."},
+        {"Sequel\\Part2", true,
+         "The file name \"Sequel\\Part2\" for the campaign folder is not a plain name: it holds a separator."},
+    };
+    New_Game("Kite Interceptor");
+    ASSERT_TRUE(root->Game_Running()) << Shown();
+    root->m_Kill_Any_Dead_Controls();
+    Close("Dlg Mission Text", 0);
+    const std::string map = Current_Campaign()->Current_Location().Map_Name;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.from_game_menu ? " from the game menu" : ""));
+        const std::string offered = c.from_game_menu ? c.name : "BrinkExpanse";
+        game_options.Next_Campaign = offered;
+        if (c.from_game_menu) {
+            root->Launch_Game_Menu();
+            Close("Dlg Game Menu", 6);  // "Next Campaign"
+        } else {
+            root->Ask_Next_Campaign(c.name);
+        }
+        ASSERT_NE(root->Dialog("Dlg Message"), nullptr);
+        EXPECT_EQ(Open("Dlg Message").arguments,
+                  "Next Campaign|The next campaign \"" + std::string(c.name) + "\" cannot be played. " + c.cause + "|1");
+        Close("Dlg Message", 2);
+        EXPECT_EQ(root->Dialog("Dlg Message"), nullptr);
+        EXPECT_TRUE(root->Game_Running());
+        EXPECT_EQ(Current_Campaign()->Current_Location().Map_Name, map);
+        EXPECT_EQ(paths.Get_Campaign_Directory(), "HalvardReach");
+        EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+        EXPECT_EQ(game_options.Next_Campaign, offered);
+        EXPECT_FALSE(fs::exists(Real("Temp/ExportCharacter.dat")));
+    }
+}
+
 }  // namespace

@@ -80,7 +80,12 @@ TEST_F(Screens_Test, WhatEachClosedDialogLeadsTo) {
         {"game menu options", in_play, "Dlg Game Menu", 3, {"Game_Options()"}, true, true},
         {"game menu controls", in_play, "Dlg Game Menu", 4, {"Controls()"}, true, true},
         {"game menu scores", in_play, "Dlg Game Menu", 5, {"Highscores()"}, true, true},
-        {"game menu next", in_play, "Dlg Game Menu", 6,
+        {"game menu next",
+         [in_play](Screens_Test& t) {
+             t.game_options.Next_Campaign = "BrinkExpanse";  // the button takes clicks only with an offer
+             in_play(t);
+         },
+         "Dlg Game Menu", 6,
          {"Message(Campaign Completed|Would you like to proceed to the next campaign?|2)"}, true, true},
         {"game menu close", in_play, "Dlg Game Menu", 0, {}, false, true},
         {"load in play cancelled", from_menu(1), "Dlg Load Save", 2, {}, false, true},
