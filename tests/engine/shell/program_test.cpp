@@ -102,6 +102,18 @@ TEST_F(Program_Test, Quit_From_The_Launcher_Creates_No_Game_Object) {
     Expect_No_Singleton();
 }
 
+// A crash report from the launcher on shows which GL driver drew.
+TEST_F(Program_Test, The_Log_Names_The_Renderer_And_Its_Version_Before_The_Launcher_Shows) {
+    std::string log_at_launcher;
+    const int result = Run([&](TFrm_Main&) {
+        if (!Shown<TDlg_Startup>() || !source.queue.empty()) return;
+        if (log_at_launcher.empty()) log_at_launcher = Log();
+        Click_Launcher(5);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(log_at_launcher.find("3D Device: Fake renderer, OpenGL 2.1"), std::string::npos) << log_at_launcher;
+}
+
 TEST_F(Program_Test, A_Quit_From_Outside_Acts_As_Quit_In_Every_Launcher_Window) {
     const int result = Run([&](TFrm_Main&) {
         if (Shown<TDlg_Startup>() && turns < 5 && source.queue.empty()) Click_Launcher(2);
