@@ -199,7 +199,9 @@ void TWDirectX::StartAll() {
             const auto device = GetD3DDeviceInfo();
             if (!device) return Start_Failed(9, "TDirectX.StartAll - No COM for Direct3D", TdxError_Kind::None, 0);
             is_hardware_ = device->is_hardware;
-            Step_Log(is_hardware_ ? "TDirectX.StartAll - Device is hardware" : "TDirectX.StartAll - Device is software");
+            Step_Log(std::string(is_hardware_ ? "TDirectX.StartAll - Device is hardware: "
+                                              : "TDirectX.StartAll - Device is software: ") +
+                     device->name + ", " + device->description);
             if (!IsFullScreen()) {
                 start_stage_ = 11;
                 TD3DResult r = video_.Create_Render_Target(uint32_t(ScreenWidth()), uint32_t(ScreenHeight()));

@@ -136,6 +136,9 @@ void TFrm_Main::FormCreate() {
 
     Write_Log(Startup_Log, "Select 3D Device");
     dx.SelectD3DDevice(dx.D3DDeviceCount() - 1);
+    // The GL renderer and its version, so that a crash report names the driver.
+    if (const auto device = dx.GetD3DDeviceInfo())
+        Write_Log(Startup_Log, "3D Device: " + device->name + ", " + device->description);
     Write_Log(Startup_Log, "*** FormCreate - End ***");
 }
 

@@ -70,6 +70,14 @@ bool Parse_Command_Line(const std::vector<std::string>& args, TCommand_Line& com
     return true;
 }
 
+void Prepare_Script_Environment() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Mesa's software renderer then draws on the calling thread: with a rasterizer thread it can
+    // free a fence that thread still holds, a rare crash on a loaded machine.
+    setenv("LP_NUM_THREADS", "0", 0);
+    setenv("KESTRUNE_HEADLESS", "1", 1);
+}
+
 void Set_Decimal_Separator() {
     std::setlocale(LC_NUMERIC, "C");
     std::locale::global(std::locale(std::locale(), std::locale::classic(), std::locale::numeric));
@@ -167,8 +175,7 @@ int Program_Main(int argc, char** argv, TRoot_Maker_Function root_maker, TScript
             std::fprintf(stderr, "kestrune: %s: %s\n", command_line.script_file.c_str(), error.c_str());
             return Exit_Script_Error;
         }
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("KESTRUNE_HEADLESS", "1", 1);
+        Prepare_Script_Environment();
     }
 
     Set_Decimal_Separator();

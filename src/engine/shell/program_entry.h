@@ -46,6 +46,11 @@ struct TCommand_Line {
 // False with Error for arguments the program does not take.
 bool Parse_Command_Line(const std::vector<std::string>& args, TCommand_Line& command_line, std::string& error);
 
+// The environment of a scripted run, set before the GL driver is loaded: headless, on SDL's
+// off-screen video driver and with no rasterizer threads of Mesa's software renderer, unless the
+// caller gives a value of its own for either.
+void Prepare_Script_Environment();
+
 // Every conversion of numbers to and from text uses '.' as the decimal separator from now on.
 void Set_Decimal_Separator();
 

@@ -2,10 +2,13 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <locale>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/device/wdirectx.h"
@@ -97,6 +100,18 @@ TEST_F(Program_Test, Quit_From_The_Launcher_Creates_No_Game_Object) {
     EXPECT_NE(Log().find("New Execution"), std::string::npos);
     EXPECT_EQ(window.pictures_shown.front(), (std::pair<uint32_t, uint32_t>{295, 498}));
     Expect_No_Singleton();
+}
+
+// A crash report from the launcher on shows which GL driver drew.
+TEST_F(Program_Test, The_Log_Names_The_Renderer_And_Its_Version_Before_The_Launcher_Shows) {
+    std::string log_at_launcher;
+    const int result = Run([&](TFrm_Main&) {
+        if (!Shown<TDlg_Startup>() || !source.queue.empty()) return;
+        if (log_at_launcher.empty()) log_at_launcher = Log();
+        Click_Launcher(5);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(log_at_launcher.find("3D Device: Fake renderer, OpenGL 2.1"), std::string::npos) << log_at_launcher;
 }
 
 TEST_F(Program_Test, A_Quit_From_Outside_Acts_As_Quit_In_Every_Launcher_Window) {
@@ -201,6 +216,53 @@ TEST(Command_Line, Takes_A_Script_And_A_Seed_Only) {
         }
         EXPECT_EQ(line.script_file, c.script);
         EXPECT_EQ(line.seed, c.seed);
+    }
+}
+
+// The process's value of each variable the scripted mode sets, put back at the end of a test.
+class Saved_Environment {
+public:
+    explicit Saved_Environment(std::vector<std::string> names) : names_(std::move(names)) {
+        for (const std::string& name : names_) {
+            const char* value = std::getenv(name.c_str());
+            values_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    ~Saved_Environment() {
+        for (size_t i = 0; i < names_.size(); ++i) Set(names_[i], values_[i]);
+    }
+    static void Set(const std::string& name, const std::optional<std::string>& value) {
+        if (value) setenv(name.c_str(), value->c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::string> names_;
+    std::vector<std::optional<std::string>> values_;
+};
+
+TEST(Program_Entry, A_Scripted_Run_Sets_What_The_Caller_Left_Unset_And_Keeps_What_It_Gave) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> given, expected;
+    };
+    const Case cases[] = {
+        // One rasterizer thread of the software renderer is enough, and its thread races.
+        {"LP_NUM_THREADS", std::nullopt, "0"},
+        {"LP_NUM_THREADS", "1", "1"},
+        {"LP_NUM_THREADS", "", ""},
+        {"SDL_VIDEODRIVER", std::nullopt, "offscreen"},
+        {"SDL_VIDEODRIVER", "x11", "x11"},
+        {"KESTRUNE_HEADLESS", std::nullopt, "1"},
+        {"KESTRUNE_HEADLESS", "0", "1"},
+    };
+    const Saved_Environment saved({"LP_NUM_THREADS", "SDL_VIDEODRIVER", "KESTRUNE_HEADLESS"});
+    for (const Case& c : cases) {
+        Saved_Environment::Set(c.name, c.given);
+        Prepare_Script_Environment();
+        const char* value = std::getenv(c.name);
+        EXPECT_EQ(value ? std::optional<std::string>(value) : std::nullopt, c.expected)
+            << c.name << " given " << c.given.value_or("(unset)");
     }
 }
 
