@@ -378,7 +378,9 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          "The player's ship can never move: its top speed is 0."},
         // A file name a map gives is looked up only inside its folder: one leading out is never opened.
         {"a planet's mesh leading out",
-         [](Save_World& w) { Write_Slot_Map_With(w, 1, &TXFile_Object::XFile_Name, std::string("..\\..\\..\\X\\Star.x")); },
+         [](Save_World& w) {
+             Write_Slot_Map_With(w, 1, &TXFile_Object::XFile_Name, std::string("..\\..\\..\\X\\Star.x"));
+         },
          "Unable to load map", "2.map",
          "The file name \"..\\..\\..\\X\\Star.x\" for the mesh of object 1 leads out of its folder."},
         {"the player's ship's mesh rooted",
@@ -422,7 +424,8 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          "The file name \"..\" for the side view portrait of object 2 \"Corvette\" leads out of its folder."},
         {"a nebula's cloud picture leading out",
          [](Save_World& w) { Write_Slot_Map_Adding(w, "2.map", Nebula("..\\Cloud.bmp")); }, "Unable to load map",
-         "2.map", "The file name \"..\\Cloud.bmp\" for the cloud picture of object 3 \"Veil\" leads out of its folder."},
+         "2.map",
+         "The file name \"..\\Cloud.bmp\" for the cloud picture of object 3 \"Veil\" leads out of its folder."},
         {"a warp point's cloud picture rooted, in another system",
          [](Save_World& w) { Write_Slot_Map_Adding(w, "1.map", Warp_Point("/Cloud.bmp", "Centre.bmp")); },
          "Unable to load map", "1.map",
