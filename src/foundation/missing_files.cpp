@@ -8,17 +8,23 @@
 
 void TMissing_Files::Note(const std::string& path, const std::string& kind) {
     if (path.empty()) return;
-    if (std::find(named_.begin(), named_.end(), path) != named_.end()) return;
-    if (std::any_of(pending_.begin(), pending_.end(), [&](const TFile& f) { return f.Path == path; })) return;
-    pending_.push_back({path, kind});
+    Add(path, "Unable to load " + kind + " \"" + platform::Shown_Path(path) + "\".");
+}
+
+void TMissing_Files::Note_Fault(const std::string& line) { Add(line, line); }
+
+void TMissing_Files::Add(const std::string& key, const std::string& line) {
+    if (std::find(named_.begin(), named_.end(), key) != named_.end()) return;
+    if (std::any_of(pending_.begin(), pending_.end(), [&](const TFile& f) { return f.Key == key; })) return;
+    pending_.push_back({key, line});
 }
 
 void TMissing_Files::Report() {
     if (pending_.empty()) return;
     std::vector<std::string> lines;
-    for (const TFile& file : pending_) {
-        lines.push_back("Unable to load " + file.Kind + " \"" + platform::Shown_Path(file.Path) + "\".");
-        named_.push_back(file.Path);
+    for (TFile& file : pending_) {
+        lines.push_back(std::move(file.Line));
+        named_.push_back(std::move(file.Key));
     }
     pending_.clear();
     Display_Error_List(lines, "File Errors", "");
@@ -39,6 +45,16 @@ void Note_Missing_File(const std::string& path, const std::string& kind) {
     }
     TMissing_Files once;
     once.Note(path, kind);
+    once.Report();
+}
+
+void Note_File_Fault(const std::string& line) {
+    if (Missing_Files) {
+        Missing_Files->Note_Fault(line);
+        return;
+    }
+    TMissing_Files once;
+    once.Note_Fault(line);
     once.Report();
 }
 

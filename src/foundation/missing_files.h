@@ -11,6 +11,8 @@ class TMissing_Files {
 public:
     // Path: the game path of the file that failed; Kind: what it is to the player ("picture").
     void Note(const std::string& path, const std::string& kind);
+    // A file read as none for a fault of its name, in the words of Line.
+    void Note_Fault(const std::string& line);
     // One error list naming every file noted and not yet named; nothing when there is none.
     void Report();
     // False the first time this run a file's error list (its header and lines) is asked about,
@@ -20,15 +22,19 @@ public:
 
 private:
     struct TFile {
-        std::string Path, Kind;
+        std::string Key, Line;  // Key: the path, or the line of a fault
     };
+    void Add(const std::string& key, const std::string& line);
+
     std::vector<TFile> pending_;
-    std::vector<std::string> named_;
+    std::vector<std::string> named_;  // keys
     std::vector<std::vector<std::string>> lists_shown_;  // each the header, then the lines
 };
 
 // Notes a file on the run's list (the singleton Missing_Files), which the main window reports
 // after each frame. Without a run's list (a part used on its own) the file is named at once.
 void Note_Missing_File(const std::string& path, const std::string& kind);
+// The same for a file read as none for a fault of its name (TMissing_Files::Note_Fault).
+void Note_File_Fault(const std::string& line);
 // Names what the run's list holds pending.
 void Report_Missing_Files();

@@ -5,7 +5,9 @@
 
 #include "campaign/jobs/specific_job.h"
 #include "campaign/record_lists.h"
+#include "foundation/load_refusal.h"
 #include "foundation/number_kinds.h"
+#include "foundation/path_settings.h"
 #include "foundation/save_stream.h"
 
 namespace {
@@ -127,6 +129,9 @@ bool TSpecific_Job::Load_From_Stream(TSave_Reader& r) {
 
     job.Portrait_Kind = Io_Read_Byte(r);
     job.Portrait_Parameter = Io_Read_String(r);
+    // A portrait file is looked up only inside its folder (a picture number never leads out).
+    if (Leads_Out_Of_Folder(job.Portrait_Parameter))
+        Refuse_Name_Leading_Out(job.Portrait_Parameter, "for the portrait of job " + std::to_string(job.Job_ID));
     job.Portrait_Caption = Io_Read_String(r);
     job.List_Row_Height = static_cast<uint16_t>(number_kinds::Job_Row_Height.Hold(Io_Read_Word(r)));
     for (uint16_t* value : {&job.Max_Appearance_Groups, &job.Max_Groups_Inc_Per_Difficulty}) *value = Io_Read_Word(r);

@@ -1,6 +1,10 @@
 #include "campaign/presets/campaign_presets.h"
 
+#include <utility>
+
 #include "engine/device/d3d_xfile.h"
+#include "foundation/load_refusal.h"
+#include "foundation/path_settings.h"
 #include "foundation/save_stream.h"
 #include "foundation/typed_lists.h"
 #include "gamedata/xfile_class.h"
@@ -101,6 +105,17 @@ bool TCampaign_Presets::Load_From_Stream(TSave_Reader& reader) {
         preset->Definition = std::make_unique<TClass_XFile>();
         preset->Definition->Load(reader);
         preset->File_Name = Io_Read_String(reader);
+        // Its files are looked up only inside their folders: refused before any mesh is loaded.
+        const TClass_XFile& d = *preset->Definition;
+        const std::pair<const std::string*, const char*> names[] = {
+            {&preset->File_Name, "mesh"},
+            {&d.XFile, "mesh"},
+            {&d.Override_Texture, "texture"},
+            {&d.Transparent_Texture, "transparent texture"}};
+        for (const auto& [name, what] : names)
+            if (Leads_Out_Of_Folder(*name))
+                Refuse_Name_Leading_Out(*name, std::string("for the ") + what + " of preset " +
+                                                   std::to_string(read.size() + 1) + " \"" + d.Name + "\"");
         read.push_back(std::move(preset));
     }
     // Meshes only once the whole record has been read.

@@ -5,6 +5,7 @@
 
 #include "engine/device/mesh_device.h"
 #include "foundation/missing_files.h"
+#include "foundation/path_settings.h"
 #include "platform/math/d3d_math.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/text.h"
@@ -38,7 +39,9 @@ TD3DVector Transform_Point(const TD3DVector& p, const TD3DMatrix& m) {
 
 class TTree_Builder {
 public:
-    TTree_Builder(TWDirect3DxFile& owner, TMesh_Device* device) : owner_(owner), device_(device) {}
+    // Path: the mesh file's, for the faults its names are named with.
+    TTree_Builder(TWDirect3DxFile& owner, TMesh_Device* device, const std::string& path)
+        : owner_(owner), device_(device), path_(path) {}
 
     void Add(const xfile::TX_Frame& node, TCD3DFileObject& parent) {
         if (node.Mesh) {
@@ -98,15 +101,30 @@ private:
         material.power = source.Power;
         material.specular = {source.Specular[0], source.Specular[1], source.Specular[2], 0};
         material.emissive = {source.Emissive[0], source.Emissive[1], source.Emissive[2], 0};
-        if (!source.Texture_File_Name.empty()) {
-            if (owner_.AutoLoadResources && device_) device_->CreateNewSurface(source.Texture_File_Name);
-            if (owner_.OnTextureFilename) owner_.OnTextureFilename(owner_, source.Texture_File_Name);
+        // A texture is looked up only inside the folders its name is joined to.
+        std::string texture = source.Texture_File_Name;
+        if (Leads_Out_Of_Folder(texture)) {
+            Name_Texture_Leading_Out(texture);
+            texture.clear();
         }
-        frame.SetMaterial(slot, material, 0, source.Texture_File_Name);
+        if (!texture.empty()) {
+            if (owner_.AutoLoadResources && device_) device_->CreateNewSurface(texture);
+            if (owner_.OnTextureFilename) owner_.OnTextureFilename(owner_, texture);
+        }
+        frame.SetMaterial(slot, material, 0, texture);
+    }
+
+    // Logged, and named once a run where missing pictures and meshes are; the texture is read as none.
+    void Name_Texture_Leading_Out(const std::string& name) const {
+        const std::string line = "The picture file name \"" + name + "\" of the mesh \"" +
+                                 platform::Shown_Path(path_) + "\" leads out of its folder; read as none.";
+        if (device_ && device_->LogType() != TDXLogType::dxlogNone) device_->Log("TDirect3DxFile.ParseMesh: " + line);
+        Note_File_Fault(line);
     }
 
     TWDirect3DxFile& owner_;
     TMesh_Device* device_;
+    const std::string& path_;
 };
 
 // Frame, its following siblings and all their descendants.
@@ -186,7 +204,7 @@ bool TWDirect3DxFile::LoadXFile(const std::string& path) {
     }
     for (const auto& warning : parsed.File->Warnings) Log("TDirect3DxFile.LoadXFile: " + warning, false);
     auto root = std::make_unique<TCD3DFileObject>(device_, "D3DFile_Root");
-    TTree_Builder builder(*this, device_);
+    TTree_Builder builder(*this, device_, path);
     for (const auto& node : parsed.File->Frames) builder.Add(node, *root);
     root_ = std::move(root);
     return true;

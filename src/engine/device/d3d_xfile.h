@@ -19,8 +19,9 @@
 class TMesh_Device;
 
 // The real path of the mesh file Name, searched as game paths: AltPath + Name (the campaign's
-// mesh folder), Path + Name (the common one), Name itself, then the program folder + Path + Name.
-// Nothing when none exists.
+// mesh folder), Path + Name (the common one), Name itself, then the program folder + Path + Name;
+// only inside the folder a name is joined to (engine::device::Find_Media_File). Nothing when none
+// exists.
 std::optional<std::string> Find_Mesh_File(const std::string& name, const std::string& path, const std::string& alt_path);
 
 class TWDirect3DxFile {

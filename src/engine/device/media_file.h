@@ -12,7 +12,10 @@ namespace engine::device {
 std::optional<std::string> Resolve_File(const std::string& path, const std::string& base);
 
 // The media search: AltPath + Name, Path + Name, then Name; relative paths start at the program folder.
-// There are no program resources on this platform.
+// A name is looked up only inside the folder it is joined to: one that leads out of it
+// (Leads_Out_Of_Folder) is joined to none, and is taken as it stands only when it is a full path the
+// game built, inside the program folder or Exe_Directory (where every game path starts) and leading
+// nowhere out of it. There are no program resources on this platform.
 std::optional<std::string> Find_Media_File(const std::string& name, const std::string& path,
                                            const std::string& alt_path, const std::string& program_folder);
 

@@ -2,7 +2,9 @@
 
 #include "foundation/services/campaign_services.h"
 
+#include "foundation/load_refusal.h"
 #include "foundation/number_kinds.h"
+#include "foundation/path_settings.h"
 #include "foundation/save_stream.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
@@ -107,6 +109,12 @@ void TCampaign_Map::Load_From_Stream(TSave_Reader& reader) {
         *colour = static_cast<uint32_t>(Io_Read_Color(reader));
     Portrait_File = Io_Read_String(reader);
     for (std::string& s : Skybox_Bitmaps) s = Io_Read_String(reader);
+    // The pictures are looked up only inside their folders.
+    const auto refuse_leading_out = [&](const std::string& name, const char* what) {
+        if (Leads_Out_Of_Folder(name)) Refuse_Name_Leading_Out(name, what + (" of system \"" + Map_Name + "\""));
+    };
+    refuse_leading_out(Portrait_File, "for the portrait");
+    for (const std::string& s : Skybox_Bitmaps) refuse_leading_out(s, "for a sky box picture");
     Connections.clear();
     Sites.clear();
     Planets.clear();

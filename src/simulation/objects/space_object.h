@@ -106,6 +106,12 @@ public:
     bool Updated = false;          // had its Update in the current frame (not saved)
     double Radius = 0.0;
 
+protected:
+    // A file name the object's record gives is looked up only inside the folder it is joined to:
+    // one that leads out (Leads_Out_Of_Folder) refuses the load (ELoad_Refused), naming it, What
+    // it is for ("mesh") and this object.
+    void Refuse_File_Name_Leading_Out(const std::string& name, const char* what) const;
+
 private:
     bool Is_Shown_As_Ship(const TD3DVector& viewer, double range) const;
 };

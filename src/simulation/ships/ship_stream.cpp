@@ -183,5 +183,8 @@ bool TShip::Load_From_Stream(TSave_Reader& stream) {
     TXFile_Object::Load_From_Stream(stream);
     record_io::Record_Reader io(stream);
     Ship_Record(*this, io);
+    Refuse_File_Name_Leading_Out(Portrait_Bitmap, "portrait");
+    Refuse_File_Name_Leading_Out(Shield_Layout_Bitmap, "shield layout picture");
+    Refuse_File_Name_Leading_Out(Side_View_Portrait, "side view portrait");
     return true;
 }

@@ -208,6 +208,7 @@ bool TNebulae::Save_To_Stream(TSave_Writer& stream) const {
 bool TNebulae::Load_From_Stream(TSave_Reader& stream) {
     TSpace_Object::Load_From_Stream(stream);
     Cloud_Filename = Io_Read_String(stream);
+    Refuse_File_Name_Leading_Out(Cloud_Filename, "cloud picture");
     Type_Name = Io_Read_String(stream);
     // Held to their kinds, as the nebula type's data file gives them.
     using number_kinds::Extent;

@@ -170,6 +170,8 @@ bool TWarp_Point::Load_From_Stream(TSave_Reader& stream) {
     TSpace_Object::Load_From_Stream(stream);
     Cloud_Filename = Io_Read_String(stream);
     Center_Filename = Io_Read_String(stream);
+    Refuse_File_Name_Leading_Out(Cloud_Filename, "cloud picture");
+    Refuse_File_Name_Leading_Out(Center_Filename, "centre picture");
     Center_Frame = Io_Read_Word(stream);
     Reserved = static_cast<int32_t>(Io_Read_DWord(stream));
     // The clouds are read aside: the count is bounded by the clouds the stream holds.

@@ -345,6 +345,9 @@ bool TXFile_Object::Load_From_Stream(TSave_Reader& stream) {
     XFile_Name = Io_Read_String(stream);
     Texture_Name = Io_Read_String(stream);
     Transparent_Texture_Name = Io_Read_String(stream);
+    Refuse_File_Name_Leading_Out(XFile_Name, "mesh");
+    Refuse_File_Name_Leading_Out(Texture_Name, "texture");
+    Refuse_File_Name_Leading_Out(Transparent_Texture_Name, "transparent texture");
     // The mesh definition's numbers held to their kinds, as its data file gives them.
     using number_kinds::Coordinate;
     Base_Model_Radius = number_kinds::Extent.Hold(Io_Read_Real(stream));

@@ -78,20 +78,56 @@ TEST(ExportedCharacter, AShipWithoutInventoryComesBackToo) {
     EXPECT_EQ(w.Ship().Inventory->Count(), 0);
 }
 
+// A file that does not read, or names a file outside its folder, changes nothing: the one box names
+// the file, and the refused name with what it is for.
 TEST(ExportedCharacter, AFileThatDoesNotReadChangesNothing) {
-    Save_World w;
-    const std::string path = w.Game_Path(Export_File);
-    ASSERT_TRUE(Save_Character(path));
-    const std::string bytes = w.folder.Read("Temp/ExportCharacter.dat");
-    w.folder.Write("Temp/ExportCharacter.dat", bytes.substr(0, bytes.size() - 20));
-    w.captain.Credits = 5;
-    const std::string state = w.State();
+    struct Case {
+        const char* name;
+        std::function<void(Save_World&, const std::string& path)> spoil;  // after a good export
+        const char* ending;  // of the one error shown, after the path
+    };
+    // The file exported with a field of the player's ship changed.
+    const auto exported_with = [](std::string TShip::*field, const char* value) {
+        return [field, value](Save_World& w, const std::string& path) {
+            const std::string kept = w.Ship().*field;
+            w.Ship().*field = value;
+            ASSERT_TRUE(Save_Character(path));
+            w.Ship().*field = kept;
+        };
+    };
+    const Case cases[] = {
+        {"cut short",
+         [](Save_World& w, const std::string&) {
+             const std::string bytes = w.folder.Read("Temp/ExportCharacter.dat");
+             w.folder.Write("Temp/ExportCharacter.dat", bytes.substr(0, bytes.size() - 20));
+         },
+         ""},
+        {"the ship's mesh leading out", exported_with(&TShip::XFile_Name, "..\\..\\..\\X\\Star.x"),
+         " The file name \"..\\..\\..\\X\\Star.x\" for the mesh of object 2 \"Corvette\" leads out of its folder."},
+        {"the ship's mesh rooted", exported_with(&TShip::XFile_Name, "/X/Star.x"),
+         " The file name \"/X/Star.x\" for the mesh of object 2 \"Corvette\" leads out of its folder."},
+        {"the ship's portrait on a drive", exported_with(&TShip::Portrait_Bitmap, "C:Corvette.bmp"),
+         " The file name \"C:Corvette.bmp\" for the portrait of object 2 \"Corvette\" leads out of its folder."},
+        {"the ship's side view portrait leading out", exported_with(&TShip::Side_View_Portrait, "..\\Side.bmp"),
+         " The file name \"..\\Side.bmp\" for the side view portrait of object 2 \"Corvette\" leads out of its "
+         "folder."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save_World w;
+        w.Ship().Set_Name("Corvette");
+        const std::string path = w.Game_Path(Export_File);
+        ASSERT_TRUE(Save_Character(path));
+        c.spoil(w, path);
+        w.captain.Credits = 5;
+        const std::string state = w.State();
 
-    EXPECT_FALSE(Load_Character(path, nullptr, &w.main_window));
-    EXPECT_EQ(w.State(), state);
-    ASSERT_EQ(w.Errors().size(), 1u);
-    // The path as the player reads it: the real one, with one kind of separator.
-    EXPECT_EQ(w.Errors()[0], "Unable to load Character \"" + w.Real("Temp/ExportCharacter.dat").string() + "\".");
+        EXPECT_FALSE(Load_Character(path, nullptr, &w.main_window));
+        EXPECT_EQ(w.State(), state);
+        // The path as the player reads it: the real one, with one kind of separator.
+        EXPECT_EQ(w.Errors(), std::vector<std::string>{"Unable to load Character \"" +
+                                                       w.Real("Temp/ExportCharacter.dat").string() + "\"." + c.ending});
+    }
 }
 
 // A value no save holds stops the export with one message naming the value and the object that

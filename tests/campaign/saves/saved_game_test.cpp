@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "campaign/jobs/specific_job.h"
+#include "campaign/presets/campaign_presets.h"
 #include "campaign/saves/campaign_file_io.h"
 #include "campaign/saves/map_file.h"
 #include "campaign/saves/save_files.h"
@@ -12,8 +14,11 @@
 #include "campaign/saves/save_slots.h"
 #include "foundation/program_strings.h"
 #include "foundation/save_stream.h"
+#include "gamedata/xfile_class.h"
 #include "platform/sys/safe_files.h"
 #include "save_world.h"
+#include "simulation/stellar/nebulae.h"
+#include "simulation/stellar/warp_point.h"
 
 namespace {
 
@@ -234,6 +239,47 @@ void Write_Slot_Map_With(Save_World& w, T TShip::*field, T value) {
     w.Ship().*field = kept;
 }
 
+// The same for a field of the object of that ID.
+template <typename Object, typename T>
+void Write_Slot_Map_With(Save_World& w, Object_ID id, T Object::*field, T value) {
+    auto& object = dynamic_cast<Object&>(*w.list.Find_By_ID(id));
+    const T kept = object.*field;
+    object.*field = value;
+    ASSERT_TRUE(Save_Map(w.Game_Path("Savegames\\slot02\\2.map"), false));
+    object.*field = kept;
+}
+
+// A map of slot 2 (Map_File) written with Object in its system too, which the game in play lacks.
+void Write_Slot_Map_Adding(Save_World& w, const char* map_file, std::unique_ptr<TSpace_Object> object) {
+    const Object_ID id = w.list.Add(std::move(object));
+    ASSERT_TRUE(Save_Map(w.Game_Path(std::string("Savegames\\slot02\\") + map_file), false));
+    w.list.Remove_By_ID(id);
+    w.list.Purge_Removed();
+}
+
+std::unique_ptr<TSpace_Object> Nebula(const std::string& cloud) {
+    auto nebula = std::make_unique<TNebulae>();
+    nebula->Set_Name("Veil");
+    nebula->Set_Cloud_Filename(cloud, false);
+    return nebula;
+}
+
+std::unique_ptr<TSpace_Object> Warp_Point(const std::string& cloud, const std::string& centre) {
+    auto warp = std::make_unique<TWarp_Point>();
+    warp->Set_Name("Gate");
+    warp->Set_Cloud_Filename(cloud, false);
+    warp->Set_Center_Filename(centre, false);
+    return warp;
+}
+
+// Slot 2's campaign file written with Change made to the campaign in play, and Undo after.
+void Write_Slot_Campaign_With(Save_World& w, const std::function<void(TCampaign&)>& change,
+                              const std::function<void(TCampaign&)>& undo) {
+    change(w.live);
+    Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
+    undo(w.live);
+}
+
 TEST(SaveSlots, AFailedLoadChangesNothing) {
     struct Case {
         const char* name;
@@ -353,6 +399,125 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         {"player's ship with a top speed below 0",
          [](Save_World& w) { Write_Slot_Map_With(w, &TShip::Max_Speed_Cap, -1.0); }, "Unable to load map", "2.map",
          "The player's ship can never move: its top speed is 0."},
+        // A file name a map gives is looked up only inside its folder: one leading out is never opened.
+        {"a planet's mesh leading out",
+         [](Save_World& w) {
+             Write_Slot_Map_With(w, 1, &TXFile_Object::XFile_Name, std::string("..\\..\\..\\X\\Star.x"));
+         },
+         "Unable to load map", "2.map",
+         "The file name \"..\\..\\..\\X\\Star.x\" for the mesh of object 1 leads out of its folder."},
+        {"the player's ship's mesh rooted",
+         [](Save_World& w) {
+             Write_Slot_Map_With(w, Player_Ship_ID, &TXFile_Object::XFile_Name, std::string("/X/Star.x"));
+         },
+         "Unable to load map", "2.map",
+         "The file name \"/X/Star.x\" for the mesh of object 2 \"Corvette\" leads out of its folder."},
+        {"a ship's texture on a drive",
+         [](Save_World& w) {
+             Write_Slot_Map_With(w, Player_Ship_ID, &TXFile_Object::Texture_Name, std::string("C:Hull.bmp"));
+         },
+         "Unable to load map", "2.map",
+         "The file name \"C:Hull.bmp\" for the texture of object 2 \"Corvette\" leads out of its folder."},
+        {"a ship's transparent texture leading out",
+         [](Save_World& w) {
+             Write_Slot_Map_With(w, Player_Ship_ID, &TXFile_Object::Transparent_Texture_Name,
+                                 std::string("Glass\\..\\..\\Glass.bmp"));
+         },
+         "Unable to load map", "2.map",
+         "The file name \"Glass\\..\\..\\Glass.bmp\" for the transparent texture of object 2 \"Corvette\" leads "
+         "out of its folder."},
+        {"a planet's landscape picture rooted",
+         [](Save_World& w) {
+             Write_Slot_Map_With(w, 1, &TSpace_Object::Landscape_Bitmap, std::string("\\Landscapes\\Terra.jpg"));
+         },
+         "Unable to load map", "2.map",
+         "The file name \"\\Landscapes\\Terra.jpg\" for the landscape picture of object 1 leads out of its folder."},
+        {"a ship's portrait leading out",
+         [](Save_World& w) { Write_Slot_Map_With(w, &TShip::Portrait_Bitmap, std::string("..\\Corvette.bmp")); },
+         "Unable to load map", "2.map",
+         "The file name \"..\\Corvette.bmp\" for the portrait of object 2 \"Corvette\" leads out of its folder."},
+        {"a ship's shield layout picture rooted",
+         [](Save_World& w) { Write_Slot_Map_With(w, &TShip::Shield_Layout_Bitmap, std::string("/Shields.bmp")); },
+         "Unable to load map", "2.map",
+         "The file name \"/Shields.bmp\" for the shield layout picture of object 2 \"Corvette\" leads out of its "
+         "folder."},
+        {"a ship's side view portrait leading out",
+         [](Save_World& w) { Write_Slot_Map_With(w, &TShip::Side_View_Portrait, std::string("..")); },
+         "Unable to load map", "2.map",
+         "The file name \"..\" for the side view portrait of object 2 \"Corvette\" leads out of its folder."},
+        {"a nebula's cloud picture leading out",
+         [](Save_World& w) { Write_Slot_Map_Adding(w, "2.map", Nebula("..\\Cloud.bmp")); }, "Unable to load map",
+         "2.map",
+         "The file name \"..\\Cloud.bmp\" for the cloud picture of object 3 \"Veil\" leads out of its folder."},
+        {"a warp point's cloud picture rooted, in another system",
+         [](Save_World& w) { Write_Slot_Map_Adding(w, "1.map", Warp_Point("/Cloud.bmp", "Centre.bmp")); },
+         "Unable to load map", "1.map",
+         "The file name \"/Cloud.bmp\" for the cloud picture of object 3 \"Gate\" leads out of its folder."},
+        {"a warp point's centre picture on a drive",
+         [](Save_World& w) { Write_Slot_Map_Adding(w, "2.map", Warp_Point("Cloud.bmp", "D:Centre.bmp")); },
+         "Unable to load map", "2.map",
+         "The file name \"D:Centre.bmp\" for the centre picture of object 3 \"Gate\" leads out of its folder."},
+        // So is one the campaign file gives.
+        {"a system's portrait leading out",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w, [](TCampaign& c) { c.Maps[0].Portrait_File = "..\\Tarn.bmp"; },
+                 [](TCampaign& c) { c.Maps[0].Portrait_File = "tarn.bmp"; });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"..\\Tarn.bmp\" for the portrait of system \"Tarn\" leads out of its folder."},
+        {"a system's sky box picture rooted",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w, [](TCampaign& c) { c.Maps[0].Skybox_Bitmaps[2] = "/Sky/t.bmp"; },
+                 [](TCampaign& c) { c.Maps[0].Skybox_Bitmaps[2] = "t.bmp"; });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"/Sky/t.bmp\" for a sky box picture of system \"Tarn\" leads out of its folder."},
+        {"a job's portrait leading out",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w,
+                 [](TCampaign& c) {
+                     auto job = std::make_unique<TSpecific_Job>();
+                     job->Job_ID = 14;
+                     job->Portrait_Kind = Job_Portrait_Kind::Ship;
+                     job->Portrait_Parameter = "..\\Faces\\Broker.bmp";
+                     c.Jobs_In_Progress.push_back(std::move(job));
+                 },
+                 [](TCampaign& c) { c.Jobs_In_Progress.clear(); });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"..\\Faces\\Broker.bmp\" for the portrait of job 14 leads out of its folder."},
+        {"a preset's mesh rooted",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w,
+                 [](TCampaign& c) {
+                     TClass_XFile mine;
+                     mine.Name = "Mine 1";
+                     mine.XFile = "\\Meshes\\Mine.x";
+                     c.Presets().Add(mine);
+                 },
+                 [](TCampaign& c) { c.Presets().Clear(); });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"\\Meshes\\Mine.x\" for the mesh of preset 1 \"Mine 1\" leads out of its folder."},
+        {"a preset's texture leading out",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w,
+                 [](TCampaign& c) {
+                     TClass_XFile mine;
+                     mine.Name = "Mine 1";
+                     mine.XFile = "Mine.x";
+                     mine.Override_Texture = "..\\Mine.bmp";
+                     c.Presets().Add(mine);
+                 },
+                 [](TCampaign& c) { c.Presets().Clear(); });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"..\\Mine.bmp\" for the texture of preset 1 \"Mine 1\" leads out of its folder."},
     };
     for (const Case& c : cases) {
         Save_World w;
@@ -397,6 +562,12 @@ TEST(SaveSlots, ANameWithTwoDotsInItIsAnOrdinaryName) {
     const Case cases[] = {
         {"a specific speech file", [](Save_World& w) { w.live.Specific_Speech_Files = {"Speech..Warden.txt"}; }},
         {"a race's ship names file", [](Save_World& w) { w.live.Races[1].Ship_Names_File = "ShipNames..Veshi.txt"; }},
+        {"a system's sky box picture", [](Save_World& w) { w.live.Maps[0].Skybox_Bitmaps[0] = "Sky..Left.bmp"; }},
+        {"the player's ship's mesh and portrait",
+         [](Save_World& w) {
+             w.Ship().XFile_Name = "Corvette..Mk2.x";
+             w.Ship().Portrait_Bitmap = "Corvette..Mk2.bmp";
+         }},
         {"the campaign folder",
          [](Save_World& w) {
              w.Make_Campaign_Folder("Outer..Reach");

@@ -132,6 +132,60 @@ TEST(MeshFile, MissingOrBrokenFileLeavesAnEmptyMeshAndIsLoggedAndNamedOnce) {
     }
 }
 
+// A texture name the mesh gives is looked up only inside the folder it is joined to: one that leads
+// out is named once a run, on the files' error list, and read as none; a name with two dots in it
+// is an ordinary name.
+TEST(MeshFile, ATextureNameLeadingOutIsNamedOnceAndReadAsNone) {
+    test_support::Temp_Folder folder;
+    const char* const names[] = {"Hull..Old.bmp", "..\\..\\X\\Skin.bmp", "/X/Skin.bmp", "C:Skin.bmp", "Skin\\.."};
+    std::string materials;
+    for (const char* name : names)
+        materials += std::string("Material { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; TextureFilename { \"") + name + "\"; } }\n";
+    // A face of each material.
+    folder.Write("outward.x", "xof 0303txt 0032\nMesh Hull { 3; 0;0;0;, 1;0;0;, 0;1;0;;\n"
+                              "5; 3;0,1,2;, 3;0,1,2;, 3;0,1,2;, 3;0,1,2;, 3;0,1,2;;\n"
+                              "MeshMaterialList { 5; 5; 0,1,2,3,4;;\n" + materials + "} }\n");
+    platform::TRecording_Dialog_Service dialogs;
+    platform::Scoped_Dialog_Service dialog_scope(dialogs);
+    TMissing_Files run_list;
+    Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
+    const std::string mesh_path = folder.Path().string() + "/outward.x";
+
+    // Started twice (two ships of one class), named once.
+    for (int again = 0; again < 2; ++again) {
+        Fake_Mesh_Device device;
+        device.path = folder.Path().string() + "/";
+        TWDirect3DxFile mesh;
+        std::vector<std::string> named;
+        mesh.OnTextureFilename = [&](TWDirect3DxFile&, const std::string& name) { named.push_back(name); };
+        mesh.SetXFile("outward.x");
+        ASSERT_TRUE(mesh.Start(device));
+        EXPECT_EQ(device.surfaces, std::vector<std::string>{"Hull..Old.bmp"});
+        EXPECT_EQ(named, std::vector<std::string>{"Hull..Old.bmp"});
+        TCD3DFileObject* hull = mesh.FindFrame("Hull");
+        ASSERT_NE(hull, nullptr);
+        ASSERT_EQ(hull->MaterialCount(), 5u);
+        for (uint32_t slot = 0; slot < 5; ++slot) {
+            TD3DMaterial7 material;
+            int32_t texture_index = 0;
+            uint32_t count = 0, first = 0;
+            std::string texture;
+            hull->GetMaterial(slot, material, texture_index, count, first, texture);
+            EXPECT_EQ(texture, slot == 0 ? names[0] : "") << names[slot];
+        }
+        for (const char* name : names)
+            if (name != names[0]) EXPECT_TRUE(device.Logged(name)) << name;
+    }
+    Report_Missing_Files();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    std::vector<std::string> lines;
+    for (const char* name : names)
+        if (name != names[0])
+            lines.push_back(std::string("The picture file name \"") + name + "\" of the mesh \"" + mesh_path +
+                            "\" leads out of its folder; read as none.");
+    EXPECT_EQ(dialogs.shown[0].lines, lines);
+}
+
 TEST(MeshFile, HalfTransparentFrameIsDrawnOnlyInTheSecondPass) {
     Loaded l("opaque_and_glass.x");
     ASSERT_EQ(l.device.surfaces, std::vector<std::string>{"glass.bmp"});  // loaded with the file

@@ -7,6 +7,7 @@
 #include "engine/device/wdirectx.h"
 #include "engine/device/wdirectx_mesh_device.h"
 #include "fake_video_system.h"
+#include "foundation/program_strings.h"
 #include "started_device.h"
 #include "support/temp_folder.h"
 
@@ -14,17 +15,56 @@ using namespace engine::device;
 using namespace device_test;
 
 
-TEST(Find_Media_File, Matches_Each_Part_Without_Regard_To_Case) {
-    test_support::Temp_Folder folder;
-    folder.Write("Images/UI/Back.JPG", "x");
-    const std::string base = folder.Path().string() + "/";
-    const auto found = Find_Media_File("ui\\back.jpg", "images\\", "campaign\\images\\", base);
-    ASSERT_TRUE(found);
-    EXPECT_EQ(*found, (folder.Path() / "Images" / "UI" / "Back.JPG").string());
-    EXPECT_FALSE(Find_Media_File("ui\\front.jpg", "images\\", "images\\", base));
-    folder.Write("Campaign/Images/UI/back.jpg", "y");
-    EXPECT_EQ(*Find_Media_File("UI\\Back.jpg", "Images\\", "Campaign\\Images\\", base),
-              (folder.Path() / "Campaign" / "Images" / "UI" / "back.jpg").string());
+// A name is looked up only inside the folder it is joined to, each part matched without regard to
+// case: the campaign's folder, the common one, the program folder. A full path the game built from
+// its program folder is taken as it stands; any other name leading out (Leads_Out_Of_Folder) is
+// never looked up.
+TEST(Find_Media_File, Looks_A_Name_Up_Only_Inside_Its_Folder) {
+    test_support::Temp_Folder root;
+    for (const char* file : {"game/Images/UI/Back.JPG", "game/Images/UI/Front.jpg", "game/Campaign/Images/UI/back.jpg",
+                             "game/Images/UI/Back..Old.jpg", "game/Readme.jpg", "game/C:Readme.jpg",
+                             "tests/Images/Stellar/Cloud.bmp", "Secret.jpg", "gamex/Secret.jpg"})
+        root.Write(file, "x");
+    const std::string top = root.Path().string();
+    const std::string program = top + "/game/";
+    // The folder the game's paths start at, as the tests' program folders have it apart from the
+    // device's.
+    const std::string saved_exe = Exe_Directory;
+    Exe_Directory = top + "/tests/";
+    struct Case {
+        std::string name;
+        const char* found;  // below the temporary folder, or nullptr
+    };
+    const Case cases[] = {
+        {"ui\\back.jpg", "game/Campaign/Images/UI/back.jpg"},  // the campaign's copy first
+        {"UI\\FRONT.JPG", "game/Images/UI/Front.jpg"},
+        {"ui\\none.jpg", nullptr},
+        {"readme.JPG", "game/Readme.jpg"},  // as it stands, in the program folder
+        {"UI\\Back..Old.jpg", "game/Images/UI/Back..Old.jpg"},
+        // The game's own full paths.
+        {program + "Images\\UI\\back.jpg", "game/Images/UI/Back.JPG"},
+        {Exe_Directory + "Images\\Stellar\\CLOUD.bmp", "tests/Images/Stellar/Cloud.bmp"},
+        // Names leading out.
+        {"..\\..\\Secret.jpg", nullptr},
+        {"..\\Secret.jpg", nullptr},
+        {"UI\\..\\..\\..\\Secret.jpg", nullptr},
+        {top + "/Secret.jpg", nullptr},
+        {"\\" + top.substr(1) + "\\Secret.jpg", nullptr},
+        {top + "/gamex/Secret.jpg", nullptr},
+        {program + "..\\Secret.jpg", nullptr},
+        {Exe_Directory + "..\\Secret.jpg", nullptr},
+        {"C:Readme.jpg", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto found = Find_Media_File(c.name, "images\\", "campaign\\images\\", program);
+        if (c.found) {
+            EXPECT_EQ(found, std::optional<std::string>((root.Path() / c.found).string())) << c.name;
+        } else {
+            EXPECT_EQ(found, std::nullopt) << c.name;
+        }
+    }
+    Exe_Directory = saved_exe;
 }
 
 TEST(CreateNewSurface, A_Name_Already_Loaded_Is_Shared_And_Counted) {
