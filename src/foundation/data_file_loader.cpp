@@ -57,6 +57,11 @@ int Past_Range_Side(std::string_view text, const TNumber_Bounds& range) {
     }
 }
 
+// An empty name, or a folder's (the campaign's folder joined to a name that is none).
+bool Names_No_File(std::string_view file_name) {
+    return file_name.empty() || file_name.back() == '\\' || file_name.back() == '/';
+}
+
 }  // namespace
 
 TNumber_Key_Recorder::TNumber_Key_Recorder() : outer_(current_recorder) { current_recorder = this; }
@@ -75,6 +80,8 @@ void TData_File_Loader::Run(const std::string* text) {
     errors_.clear();
     mended_ = 0;
     errors_left_out_ = mended_left_out_ = 0;
+    no_file_ = !text && Names_No_File(file_name_);
+    if (no_file_) return;
     try {
         std::unique_ptr<TData_File_Parser> parser =
             text ? std::make_unique<TData_File_Parser>(platform::TText_Reader::From_Text(*text), file_name_)
@@ -299,7 +306,7 @@ bool TData_File_Loader::Read_D3DColor(std::string_view key, uint32_t& target, bo
 }
 
 bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title) {
-    if (loader.Get_Errors().empty()) return true;
+    if (loader.Get_Errors().empty()) return !loader.Failed();
     Display_Data_File_Errors(loader.Get_Errors(), title, loader.File_Name());
     return !loader.Failed();
 }

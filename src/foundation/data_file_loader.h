@@ -23,8 +23,10 @@
 //
 // Any exception thrown inside Load_Record (a range or conversion failure, say) ends the load at that
 // record: End_Load is skipped, the line "Unable to load data file: "<file>"." is added, and what the
-// earlier records stored stays stored. Missing required fields and unknown enumeration texts only
-// add a line; the record goes on with its defaults.
+// earlier records stored stays stored. A loader given no file name (an empty one, or a folder: the
+// campaign's file of a name read as none, or never given) opens nothing and adds no line, as what
+// gave the name has said why there is none; its load fails. Missing required fields and unknown
+// enumeration texts only add a line; the record goes on with its defaults.
 //
 // Numbers are read through the typed readers (Read_Word .. Read_Real, Read_Bounded). A text that
 // is no number the field can hold adds "Not a number "<text>" ..." (NaN too) or "Number out of
@@ -98,7 +100,7 @@ public:
     // Some line names a fault that was not mended where it was read: the numbers named and read
     // as a default or a bound (and negative prices read as 0) leave the load a success, and so
     // does the count of lines left out when each of those was such a number.
-    bool Failed() const { return errors_.size() > mended_; }
+    bool Failed() const { return no_file_ || errors_.size() > mended_; }
     static constexpr size_t Max_Error_Lines = 1000;
     // The most of a record name or value that a line quotes; a longer text is cut there and
     // ends in "..." (a name of megabytes would otherwise be copied into every line).
@@ -160,6 +162,8 @@ protected:
 
     // Adds a fault line of the subclass's own.
     void Add_Error(std::string line);
+    // A line naming a value read as a default, a bound or none: it does not fail the load.
+    void Add_Mended(std::string line);
     // Once the list holds Max_Error_Lines, counts one more line as left out and gives true: a
     // caller asks before building a costly line, which then need not be built.
     bool Leave_Out_If_Full();
@@ -182,8 +186,6 @@ private:
                      const TNumber_Bounds& type_range, double value, double& target, std::string_view negative);
     // "<What> "<text>" for <key> in record ...; read as <read>."
     void Number_Fault(std::string_view what, std::string_view text, std::string_view key, std::string_view read);
-    // A line naming a value read as a default or a bound: it does not fail the load.
-    void Add_Mended(std::string line);
     // Closes the list: the count of the lines left out, if any.
     void Finish_Errors();
 
@@ -191,6 +193,7 @@ private:
     int32_t record_no_ = 0;
     TError_Lines errors_;
     size_t mended_ = 0;  // lines of numbers read as a default or a bound
+    bool no_file_ = false;  // the last Load was given no file name
     size_t errors_left_out_ = 0;
     size_t mended_left_out_ = 0;  // of those left out
     TRecord_Names names_;
@@ -199,5 +202,6 @@ private:
 };
 
 // The usual end of a Load_ routine: when the loader gathered faults, shows them all in the
-// error-list window under Title with the file name as subtitle; gives false when the load Failed.
+// error-list window under Title with the file name as subtitle; gives false when the load Failed
+// (given no file name too, with nothing shown).
 bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title);

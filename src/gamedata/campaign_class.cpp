@@ -94,10 +94,18 @@ private:
         Get_File_Name(key, text, true);
         return text;
     }
+    // A file of the campaign's content. One written empty is named as one that leads out of the
+    // folder is: the loader given no name of a file names nothing.
+    void Read_Content_File(std::string_view key, std::string& target) {
+        if (!Read_File_Name(key, target)) return;
+        std::string written;
+        if (Get_Field(key, written, false) && written.empty())
+            Add_Mended("No file named for " + Quoted_Text(key) + " in record " + Record_Label() + ".");
+    }
 
     void Load_Campaign() {
         for (const Text_Key& k : Text_Keys) Read_Str(k.key, c_.*k.field);
-        for (const Text_Key& k : File_Keys) Read_File_Name(k.key, c_.*k.field);
+        for (const Text_Key& k : File_Keys) Read_Content_File(k.key, c_.*k.field);
         Read_Bounded("Map Size Width", c_.Map_Size_Width, number_kinds::System_Size);
         Read_Bounded("Map Size Height", c_.Map_Size_Height, number_kinds::System_Size);
         Read_Bounded("Map Square Size", c_.Map_Square_Size, number_kinds::Map_Square);
@@ -165,7 +173,7 @@ private:
         Read_Word("Map ID", map->Map_ID);
         Read_Str("Map Name", map->Map_Name);
         Read_Str("Map Display Name", map->Display_Name);
-        Read_File_Name("Map Map Filename", map->Map_File_Name);
+        Read_Content_File("Map Map Filename", map->Map_File_Name);
         Read_Str("Map System Type", map->System_Type);
         Read_Str("Map Enemy Appearance Group", map->Enemy_Appearance_Group);
         Read_File_Name("Map Music Filename", map->Music_File);

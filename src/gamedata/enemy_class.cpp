@@ -37,7 +37,7 @@ bool TEnemy_Class_List::Load(const std::string& file_name, std::vector<std::stri
     File_Name = file_name;
     TEnemy_Class_Data_File_Loader loader(file_name, *this);
     loader.Load();
-    if (loader.Get_Errors().empty()) return true;
+    if (loader.Get_Errors().empty()) return !loader.Failed();
     // The caller gathers the faults of a failed load; numbers mended where read are shown here.
     if (errors && loader.Failed())
         *errors = loader.Get_Errors();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "foundation/data_converters.h"
 #include "foundation/data_file_loader.h"
 #include "platform/sys/checked.h"
+#include "platform/sys/dialogs.h"
 #include "platform/sys/text.h"
 #include "support/temp_folder.h"
 
@@ -246,4 +248,34 @@ TEST(DataFileLoader, MendedNumbersPastTheLinesShownLeaveTheLoadASuccess) {
             EXPECT_EQ(loader.speeds.back(), 3.0);
         }
     }
+}
+
+// A loader given no file name (a name read as none, or never given: an empty one, or the campaign's
+// folder it is joined to) opens nothing and names nothing, whoever gave the name having said why
+// there is none; its load fails. A file named and not there is still named.
+TEST(DataFileLoader, NoFileNameOpensNothingNamesNothingAndFails) {
+    test_support::Temp_Folder folder;
+    const std::string campaign = (folder.Path() / "Campaigns" / "Trial").string();
+    std::filesystem::create_directories(campaign);
+    for (const std::string& name : {std::string(), campaign + "/", campaign + "\\"}) {
+        SCOPED_TRACE(name);
+        TThing_Loader loader(name);
+        loader.Load();
+        EXPECT_EQ(loader.Get_Errors(), std::vector<std::string>{});
+        EXPECT_TRUE(loader.Failed());
+        EXPECT_EQ(loader.ends, 0);
+        platform::TRecording_Dialog_Service dialogs;
+        platform::Scoped_Dialog_Service installed(dialogs);
+        EXPECT_FALSE(Report_Data_File_Errors(loader, "Things: "));
+        EXPECT_TRUE(dialogs.shown.empty());
+        // The same loader given text reads it.
+        loader.Load_Text("*BEGIN*\n\n\nName := Kite\nSize := 3\n*END*\n");
+        EXPECT_FALSE(loader.Failed());
+        EXPECT_EQ(loader.things.size(), 1u);
+    }
+    const std::string missing = campaign + "/Missing.txt";
+    TThing_Loader loader(missing);
+    loader.Load();
+    EXPECT_EQ(loader.Get_Errors(), std::vector<std::string>{"Unable to load data file: \"" + missing + "\"."});
+    EXPECT_TRUE(loader.Failed());
 }

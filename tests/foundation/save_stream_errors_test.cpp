@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -272,6 +273,52 @@ TEST(SaveStreamErrors, A_Refused_Vector_Or_Matrix_Is_Written_Whole_While_Refusal
     for (const auto& row : matrix.m)
         for (float real : row) Io_Write_Real(one_by_one, real);
     EXPECT_EQ(whole.Bytes(), one_by_one.Bytes());
+}
+
+// While refusals are waived, a real that is not finite is written as it is, alone or in a vector
+// or a matrix: read back raw it is the value planted, and the reader refuses it.
+TEST(SaveStreamErrors, A_Real_That_Is_Not_Finite_Is_Written_As_It_Is_While_Refusals_Are_Waived) {
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN(), Inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        std::function<void(TSave_Writer&, double)> write;  // the bad value last
+        Read read;
+        int reals;
+    } writes[] = {
+        {"Real", [](TSave_Writer& w, double bad) { Io_Write_Real(w, bad); }, [](TSave_Reader& r) { Io_Read_Real(r); },
+         1},
+        {"Vector", [](TSave_Writer& w, double bad) { Io_Write_Vector(w, {1.5f, 1.5f, float(bad)}); },
+         [](TSave_Reader& r) { Io_Read_Vector(r); }, 3},
+        {"Matrix",
+         [](TSave_Writer& w, double bad) {
+             TD3DMatrix m{};
+             for (auto& row : m.m)
+                 for (float& element : row) element = 1.5f;
+             m.m[3][3] = float(bad);
+             Io_Write_Matrix(w, m);
+         },
+         [](TSave_Reader& r) { Io_Read_Matrix(r); }, 16},
+    };
+    for (const auto& write : writes)
+        for (double bad : {NaN, Inf, -Inf}) {
+            SCOPED_TRACE(std::string(write.name) + " of " + std::to_string(bad));
+            TSave_Writer w = Begun_Writer();
+            {
+                const Scoped_Refused_Values_Written planted;
+                write.write(w, bad);
+            }
+            TSave_Reader raw = Begun_Reader(w.Bytes());
+            for (int i = 1; i < write.reals; ++i) EXPECT_EQ(raw.Values().Read_Float(), 1.5);
+            const double read = raw.Values().Read_Float();
+            if (std::isnan(bad)) EXPECT_TRUE(std::isnan(read)) << read;
+            else EXPECT_EQ(read, bad);
+            EXPECT_TRUE(raw.Values().At_End());
+            TSave_Reader r = Begun_Reader(w.Bytes());
+            EXPECT_THROW(write.read(r), ERead_Error);
+            // Without the waiver the same write is refused.
+            TSave_Writer refused = Begun_Writer();
+            EXPECT_THROW(write.write(refused, bad), ESave_Refused);
+        }
 }
 
 // A record list names the record of the value refused, once.

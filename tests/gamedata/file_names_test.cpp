@@ -1,11 +1,13 @@
 // Names of files a data file gives: one that leads out of the folder the game joins it to is
 // named on the file's error list and read as none, so that nothing outside is ever read; one that
-// merely holds two dots is an ordinary name.
+// merely holds two dots is an ordinary name. A row for every field a loader reads as a file name
+// (the sound list's is in the sound list's tests).
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gamedata/bitmap_effects.h"
 #include "gamedata/campaign_class.h"
@@ -21,94 +23,192 @@
 namespace {
 
 struct Case {
-    const char* loader;
-    std::string records;  // the file's records, with NAME where the file name stands
+    std::string loader;   // the loader and the field
+    std::string records;  // the file's records, with "<key> := NAME" where the file name stands
     std::function<std::string(const std::string& path)> load;  // loads the file, gives the name kept
 };
 
-std::string Campaign_Text(const std::string& path, std::string TClass_Campaign::*field) {
-    TClass_Campaign campaign;
-    campaign.Load(path);
-    return campaign.*field;
+constexpr const char* None = "(none)";
+
+// The key a case writes NAME into.
+std::string Key_Of(const Case& c) {
+    const size_t name = c.records.find(" := NAME");
+    const size_t start = c.records.rfind('\n', name) + 1;  // 0 on the first line
+    return c.records.substr(start, name - start);
 }
 
-const Case Cases[] = {
-    {"campaign, a content file", "Name := Trial\nComponents Filename := NAME\n",
-     [](const std::string& path) { return Campaign_Text(path, &TClass_Campaign::Components_Filename); }},
-    {"campaign, a race's ship names",
-     "Name := Trial\nNumber Of Races := 1\nRace 1 Name := Kelvoid\nRace 1 Ship Names Filename := NAME\n",
-     [](const std::string& path) {
-         TClass_Campaign campaign;
-         campaign.Load(path);
-         return campaign.Race_Ship_Names_Files.empty() ? std::string("(none)") : campaign.Race_Ship_Names_Files[0];
-     }},
-    {"campaign, a specific speech",
-     "Name := Trial\nNumber Of Specific Speech Files := 1\nSpecific Speech 1 Identifier := Warden\n"
-     "Specific Speech 1 Filename := NAME\n",
-     [](const std::string& path) {
-         TClass_Campaign campaign;
-         campaign.Load(path);
-         return campaign.Specific_Speech_Files.empty() ? std::string("(none)") : campaign.Specific_Speech_Files[0];
-     }},
-    {"campaign, a system's map file", "Name := Trial\n\nMap ID := 1\nMap Map Filename := NAME\n",
-     [](const std::string& path) {
-         TClass_Campaign campaign;
-         campaign.Load(path);
-         return campaign.Map_Count() > 0 ? campaign.Map(1).Map_File_Name : std::string("(none)");
-     }},
-    {"campaign, the title music", "Name := Trial\nTitle Music Filename := NAME\n",
-     [](const std::string& path) { return Campaign_Text(path, &TClass_Campaign::Title_Music_Filename); }},
-    {"ship class", "Ship Class Name := Tug\nPortrait Bitmap Filename := NAME\n",
-     [](const std::string& path) {
-         Load_Starting_Player_Ships(path);
-         const TClass_Starting_Player_Ship* ship = Starting_Player_Ship_Classes.Find("Tug");
-         std::string name = ship ? ship->Portrait_Bitmap : "(none)";
-         Free_Starting_Player_Ships();
-         return name;
-     }},
-    {"system map", "Name := Verge\nSkybox Left Bitmap := NAME\n",
-     [](const std::string& path) {
-         TClass_Map map;
-         map.Load(path, 1.0);
-         return map.Skybox_Left;
-     }},
-    {"mesh definition", "Name := Hull\nXFile := NAME\n",
-     [](const std::string& path) {
-         TClass_XFile_List list;
-         list.Load_From_File(path);
-         return list.Count() > 0 ? list.Get(1)->XFile : std::string("(none)");
-     }},
-    {"bitmap effect", "Effect Type := Explosion\nEffect Name := Blast\nBitmap Filename := NAME\n",
-     [](const std::string& path) {
-         Load_Bitmap_Effects_From_Path(path);
-         std::string name = Bitmap_Effect_Count > 0 ? Bitmap_Effects[1]->Bitmap_Filename : "(none)";
-         Free_Bitmap_Effects();
-         return name;
-     }},
-    {"nebula type", "Stellar Object Type Name := Haze\nCloud Filename := NAME\n",
-     [](const std::string& path) {
-         Load_Stellar_Nebulae_Types(path);
-         std::string name = Stellar_Nebulae_Types.Count() > 0 ? Stellar_Nebulae_Types[1].Cloud_File : "(none)";
-         Free_Stellar_Nebulae_Types();
-         return name;
-     }},
-    {"display text", "Text Name := Intro\nNumber Of Pages := 1\nPage 1 Bitmap Filename := NAME\n",
-     [](const std::string& path) {
-         Load_Display_Text_Classes(path);
-         std::string name = Display_Text_Classes.Count() > 0 && !Display_Text_Classes[1].Pages.empty()
-                                ? Display_Text_Classes[1].Pages[0].Bitmap_File_Name
-                                : "(none)";
-         Free_Display_Text_Classes();
-         return name;
-     }},
-    {"site", "Site Name := Dock\nSite Music := NAME\n",
-     [](const std::string& path) {
-         Load_Site_Classes(path);
-         std::string name = Site_Classes.Count() > 0 ? Site_Classes[1].Site_Music : "(none)";
-         Free_Site_Classes();
-         return name;
-     }},
-};
+Case Campaign_Row(const std::string& key, std::string TClass_Campaign::*field) {
+    return {"campaign, " + key, "Name := Trial\n" + key + " := NAME\n", [field](const std::string& path) {
+                TClass_Campaign campaign;
+                campaign.Load(path);
+                return campaign.*field;
+            }};
+}
+
+// The first entry of a numbered list of the campaign, its count and entries in Records.
+Case Campaign_Entry_Row(const std::string& what, const std::string& records,
+                        std::vector<std::string> TClass_Campaign::*list) {
+    return {"campaign, " + what, "Name := Trial\n" + records, [list](const std::string& path) {
+                TClass_Campaign campaign;
+                campaign.Load(path);
+                return (campaign.*list).empty() ? std::string(None) : (campaign.*list)[0];
+            }};
+}
+
+Case Campaign_Map_Row(const std::string& key, std::string TClass_Campaign_Map::*field) {
+    return {"campaign, a system's " + key, "Name := Trial\n\nMap ID := 1\n" + key + " := NAME\n",
+            [field](const std::string& path) {
+                TClass_Campaign campaign;
+                campaign.Load(path);
+                return campaign.Map_Count() > 0 ? campaign.Map(1).*field : std::string(None);
+            }};
+}
+
+Case System_Row(const std::string& key, std::string TClass_Map::*field) {
+    return {"system map, " + key, "Name := Verge\n" + key + " := NAME\n", [field](const std::string& path) {
+                TClass_Map map;
+                map.Load(path, 1.0);
+                return map.*field;
+            }};
+}
+
+// A field of the system's one object, of Type.
+Case System_Object_Row(const std::string& type, const std::string& key, std::string TClass_Map_Object::*field) {
+    return {"system map, a " + type + "'s " + key,
+            "Name := Verge\n\nObj Name := Far\nType := " + type + "\n" + key + " := NAME\n",
+            [field](const std::string& path) {
+                TClass_Map map;
+                map.Load(path, 1.0);
+                return map.Object_Count() > 0 ? map.Object(1).*field : std::string(None);
+            }};
+}
+
+Case Ship_Row(const std::string& key, std::string TClass_Starting_Player_Ship::*field) {
+    return {"ship class, " + key, "Ship Class Name := Tug\n" + key + " := NAME\n", [field](const std::string& path) {
+                Load_Starting_Player_Ships(path);
+                const TClass_Starting_Player_Ship* ship = Starting_Player_Ship_Classes.Find("Tug");
+                std::string name = ship ? ship->*field : None;
+                Free_Starting_Player_Ships();
+                return name;
+            }};
+}
+
+Case Mesh_Row(const std::string& key, std::string TClass_XFile::*field) {
+    return {"mesh definition, " + key, "Name := Hull\n" + key + " := NAME\n", [field](const std::string& path) {
+                TClass_XFile_List list;
+                list.Load_From_File(path);
+                return list.Count() > 0 ? list.Get(1)->*field : std::string(None);
+            }};
+}
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases = [] {
+        std::vector<Case> rows;
+        const std::pair<const char*, std::string TClass_Campaign::*> content_files[] = {
+            {"AI Script", &TClass_Campaign::AI_Script},
+            {"Character Stats Filename", &TClass_Campaign::Character_Stats_Filename},
+            {"Components Filename", &TClass_Campaign::Components_Filename},
+            {"Display Text Filename", &TClass_Campaign::Display_Text_Filename},
+            {"Missions Filename", &TClass_Campaign::Missions_Filename},
+            {"Communications Filename", &TClass_Campaign::Communications_Filename},
+            {"Events Filename", &TClass_Campaign::Events_Filename},
+            {"Sites Filename", &TClass_Campaign::Sites_Filename},
+            {"Stores Filename", &TClass_Campaign::Stores_Filename},
+            {"Jobs Filename", &TClass_Campaign::Jobs_Filename},
+            {"Sound Effects Filename", &TClass_Campaign::Sound_Effects_Filename},
+            {"Quadrant Map Filename", &TClass_Campaign::Quadrant_Map_Filename},
+            {"Starting Player Ships Filename", &TClass_Campaign::Starting_Player_Ships_Filename},
+            {"Purchase Ships Player Filename", &TClass_Campaign::Purchase_Ships_Player_Filename},
+            {"Purchase Ships Enemy Filename", &TClass_Campaign::Purchase_Ships_Enemy_Filename},
+            {"Component Configuration Slots Player Filename", &TClass_Campaign::Comp_Config_Slots_Player_Filename},
+            {"Component Configuration Slots Enemy Filename", &TClass_Campaign::Comp_Config_Slots_Enemy_Filename},
+            {"Master Space Objects XFile Filename", &TClass_Campaign::Master_Space_Objects_XFile_Filename},
+            {"Preset XFiles Filename", &TClass_Campaign::Preset_XFiles_Filename},
+            {"Stellar Object Type Asteroids Low Detail Filename", &TClass_Campaign::Stellar_Asteroids_Low_Detail_Filename},
+            {"Stellar Object Type Asteroids High Detail Filename",
+             &TClass_Campaign::Stellar_Asteroids_High_Detail_Filename},
+            {"Stellar Object Type Nebulae Low Detail Filename", &TClass_Campaign::Stellar_Nebulae_Low_Detail_Filename},
+            {"Stellar Object Type Nebulae High Detail Filename", &TClass_Campaign::Stellar_Nebulae_High_Detail_Filename},
+            {"Bitmap Effects Filename", &TClass_Campaign::Bitmap_Effects_Filename},
+            {"Master Enemies Filename", &TClass_Campaign::Master_Enemies_Filename},
+            {"Master Enemy Groups Filename", &TClass_Campaign::Master_Enemy_Groups_Filename},
+            {"Master Enemy Appearance Filename", &TClass_Campaign::Master_Enemy_Appearance_Filename},
+            {"Master Enemy Random Comps Carried Filename",
+             &TClass_Campaign::Master_Enemy_Random_Comps_Carried_Filename},
+            {"Title Music Filename", &TClass_Campaign::Title_Music_Filename},
+            {"Death Music Filename", &TClass_Campaign::Death_Music_Filename},
+        };
+        for (const auto& [key, field] : content_files) rows.push_back(Campaign_Row(key, field));
+        const std::string race = "Number Of Races := 1\nRace 1 Name := Kelvoid\n";
+        rows.push_back(Campaign_Entry_Row("a race's ship names", race + "Race 1 Ship Names Filename := NAME\n",
+                                          &TClass_Campaign::Race_Ship_Names_Files));
+        rows.push_back(Campaign_Entry_Row("a race's random speech", race + "Race 1 Random Speech Filename := NAME\n",
+                                          &TClass_Campaign::Race_Random_Speech_Files));
+        rows.push_back(Campaign_Entry_Row("a specific speech",
+                                          "Number Of Specific Speech Files := 1\nSpecific Speech 1 Identifier := "
+                                          "Warden\nSpecific Speech 1 Filename := NAME\n",
+                                          &TClass_Campaign::Specific_Speech_Files));
+        rows.push_back(Campaign_Map_Row("Map Map Filename", &TClass_Campaign_Map::Map_File_Name));
+        rows.push_back(Campaign_Map_Row("Map Music Filename", &TClass_Campaign_Map::Music_File));
+
+        rows.push_back(System_Row("Job System Portrait Filename", &TClass_Map::Job_System_Portrait_File));
+        rows.push_back(System_Row("Skybox Left Bitmap", &TClass_Map::Skybox_Left));
+        rows.push_back(System_Row("Skybox Right Bitmap", &TClass_Map::Skybox_Right));
+        rows.push_back(System_Row("Skybox Top Bitmap", &TClass_Map::Skybox_Top));
+        rows.push_back(System_Row("Skybox Bottom Bitmap", &TClass_Map::Skybox_Bottom));
+        rows.push_back(System_Row("Skybox Front Bitmap", &TClass_Map::Skybox_Front));
+        rows.push_back(System_Row("Skybox Back Bitmap", &TClass_Map::Skybox_Back));
+        rows.push_back(System_Object_Row("Warp Point", "Warp Point Center Filename",
+                                         &TClass_Map_Object::Warp_Point_Centre_File));
+        rows.push_back(System_Object_Row("Warp Point", "Cloud Filename", &TClass_Map_Object::Cloud_File));
+        rows.push_back(
+            System_Object_Row("Planet", "Landscape Bitmap Filename", &TClass_Map_Object::Landscape_Bitmap_File));
+        rows.push_back(System_Object_Row("Ship", "Landscape Bitmap Filename", &TClass_Map_Object::Landscape_Bitmap_File));
+
+        rows.push_back(Ship_Row("Portrait Bitmap Filename", &TClass_Starting_Player_Ship::Portrait_Bitmap));
+        rows.push_back(Ship_Row("Shield Layout Bitmap Filename", &TClass_Starting_Player_Ship::Shield_Layout_Bitmap));
+        rows.push_back(Ship_Row("Side View Portrait Filename", &TClass_Starting_Player_Ship::Side_View_Portrait));
+
+        rows.push_back(Mesh_Row("XFile", &TClass_XFile::XFile));
+        rows.push_back(Mesh_Row("Override Texture Filename", &TClass_XFile::Override_Texture));
+        rows.push_back(Mesh_Row("Transparent Texture Filename", &TClass_XFile::Transparent_Texture));
+
+        rows.push_back({"bitmap effect, Bitmap Filename",
+                        "Effect Type := Explosion\nEffect Name := Blast\nBitmap Filename := NAME\n",
+                        [](const std::string& path) {
+                            Load_Bitmap_Effects_From_Path(path);
+                            std::string name = Bitmap_Effect_Count > 0 ? Bitmap_Effects[1]->Bitmap_Filename : None;
+                            Free_Bitmap_Effects();
+                            return name;
+                        }});
+        rows.push_back({"nebula type, Cloud Filename", "Stellar Object Type Name := Haze\nCloud Filename := NAME\n",
+                        [](const std::string& path) {
+                            Load_Stellar_Nebulae_Types(path);
+                            std::string name =
+                                Stellar_Nebulae_Types.Count() > 0 ? Stellar_Nebulae_Types[1].Cloud_File : None;
+                            Free_Stellar_Nebulae_Types();
+                            return name;
+                        }});
+        rows.push_back({"display text, a page's Bitmap Filename",
+                        "Text Name := Intro\nNumber Of Pages := 1\nPage 1 Bitmap Filename := NAME\n",
+                        [](const std::string& path) {
+                            Load_Display_Text_Classes(path);
+                            std::string name = Display_Text_Classes.Count() > 0 && !Display_Text_Classes[1].Pages.empty()
+                                                   ? Display_Text_Classes[1].Pages[0].Bitmap_File_Name
+                                                   : None;
+                            Free_Display_Text_Classes();
+                            return name;
+                        }});
+        rows.push_back({"site, Site Music", "Site Name := Dock\nSite Music := NAME\n", [](const std::string& path) {
+                            Load_Site_Classes(path);
+                            std::string name = Site_Classes.Count() > 0 ? Site_Classes[1].Site_Music : None;
+                            Free_Site_Classes();
+                            return name;
+                        }});
+        return rows;
+    }();
+    return cases;
+}
 
 // The file of a case with Name in place of NAME.
 std::string Case_File(const test_support::Temp_Folder& folder, const Case& c, const std::string& name) {
@@ -118,12 +218,12 @@ std::string Case_File(const test_support::Temp_Folder& folder, const Case& c, co
     return (folder.Path() / "Data.txt").string();
 }
 
-// The lines of the error lists shown that name Name as leading out of its folder.
-int Lines_Naming(const platform::TRecording_Dialog_Service& dialogs, const std::string& name) {
+// The lines of the error lists shown that name Name, given for Key, as leading out of its folder.
+int Lines_Naming(const platform::TRecording_Dialog_Service& dialogs, const std::string& name, const std::string& key) {
     int count = 0;
     for (const auto& shown : dialogs.shown)
         for (const std::string& line : shown.lines)
-            if (line.find("\"" + name + "\"") != std::string::npos &&
+            if (line.find("\"" + name + "\" for " + key + " in record ") != std::string::npos &&
                 line.find("leads out of its folder") != std::string::npos)
                 ++count;
     return count;
@@ -132,27 +232,27 @@ int Lines_Naming(const platform::TRecording_Dialog_Service& dialogs, const std::
 TEST(DataFileNames, ANameLeadingOutOfItsFolderIsNamedAndReadAsNone) {
     const char* const leading_out[] = {"..\\Shared\\Lament.wav", "Sounds/../../x.txt", "\\Shared\\x.txt",
                                        "C:\\Shared\\x.txt"};
-    for (const Case& c : Cases) {
+    for (const Case& c : Cases()) {
         for (const char* name : leading_out) {
-            SCOPED_TRACE(std::string(c.loader) + ": " + name);
+            SCOPED_TRACE(c.loader + ": " + name);
             test_support::Temp_Folder folder;
             platform::TRecording_Dialog_Service dialogs;
             platform::Scoped_Dialog_Service installed(dialogs);
             EXPECT_EQ(c.load(Case_File(folder, c, name)), "");
-            EXPECT_EQ(Lines_Naming(dialogs, name), 1);
+            EXPECT_EQ(Lines_Naming(dialogs, name, Key_Of(c)), 1);
         }
     }
 }
 
 TEST(DataFileNames, ANameThatMerelyHoldsTwoDotsIsKept) {
     for (const char* name : {"Speech..Warden.txt", "ShipNames..Kelvoid.txt", "Maps\\Far..side.txt"}) {
-        for (const Case& c : Cases) {
-            SCOPED_TRACE(std::string(c.loader) + ": " + name);
+        for (const Case& c : Cases()) {
+            SCOPED_TRACE(c.loader + ": " + name);
             test_support::Temp_Folder folder;
             platform::TRecording_Dialog_Service dialogs;
             platform::Scoped_Dialog_Service installed(dialogs);
             EXPECT_EQ(c.load(Case_File(folder, c, name)), name);
-            EXPECT_EQ(Lines_Naming(dialogs, name), 0);
+            EXPECT_EQ(Lines_Naming(dialogs, name, Key_Of(c)), 0);
         }
     }
 }

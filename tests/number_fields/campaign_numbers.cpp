@@ -1,5 +1,6 @@
 #include "campaign_numbers.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "gamedata/xfile_class.h"
 #include "platform/sys/dialogs.h"
 #include "platform/sys/text.h"
+#include "support/temp_folder.h"
 
 namespace number_fields {
 
@@ -180,9 +182,6 @@ std::vector<Campaign_File> Campaign_Files(const fs::path& folder) {
     return files;
 }
 
-namespace {
-
-// The key with each run of digits written "#".
 std::string Key_Pattern(const std::string& key) {
     std::string pattern;
     for (size_t i = 0; i < key.size(); ++i) {
@@ -193,7 +192,10 @@ std::string Key_Pattern(const std::string& key) {
     return platform::Lower_Case(pattern);
 }
 
-}  // namespace
+bool Is_Count(const Number_Key& key) {
+    const std::string lower = " " + platform::Lower_Case(key.key);
+    return lower.find(" number of ") != std::string::npos || lower.find(" num ") != std::string::npos;
+}
 
 void Add_Number_Keys(const std::string& file, const TNumber_Key_Recorder& recorder, std::vector<Number_Key>& keys) {
     std::map<std::string, size_t> at;  // pattern -> index in keys
@@ -204,7 +206,7 @@ void Add_Number_Keys(const std::string& file, const TNumber_Key_Recorder& record
             found = at.emplace(pattern, keys.size()).first;
             std::string shown = noted.Key;
             if (pattern.find('#') != std::string::npos) shown = pattern;
-            keys.push_back({file, shown, noted.Type, noted.Bounds, {}});
+            keys.push_back({file, shown, noted.Type, noted.Bounds, {}, {}});
         }
         std::vector<Key_Place>& places = keys[found->second].places;
         bool known = false;
@@ -221,6 +223,50 @@ std::vector<Number_Key> Enumerate_Number_Keys(const fs::path& folder) {
         Add_Number_Keys(file.name, recorder, keys);
     }
     return keys;
+}
+
+namespace {
+
+// The numbered fields not found that Lines name, added to Key's once each.
+void Add_Counted_Fields(const std::vector<std::string>& lines, Number_Key& key) {
+    constexpr std::string_view missing = "Could not find field \"", in_record = "\" in record ";
+    for (const std::string& line : lines) {
+        const size_t end = line.find(in_record);
+        if (!line.starts_with(missing) || !line.ends_with(".") || end == std::string::npos) continue;
+        Counted_Field field{key.file, Key_Pattern(line.substr(missing.size(), end - missing.size())),
+                            line.substr(end + in_record.size(), line.size() - 1 - end - in_record.size())};
+        if (field.field.find('#') == std::string::npos) continue;
+        const bool known = std::any_of(key.counted.begin(), key.counted.end(), [&](const Counted_Field& c) {
+            return c.field == field.field && c.record == field.record;
+        });
+        if (!known) key.counted.push_back(std::move(field));
+    }
+}
+
+// Key at the most its type holds in Places of Text, loaded by File from Path; when the lines are too
+// many for one list, half the places at a time.
+void Ask_Counted_Fields(const Campaign_File& file, const std::string& text, const fs::path& path,
+                        const std::vector<Key_Place>& places, Number_Key& key) {
+    Write_Text(path, With_Field(text, key.file, places, Values_For(key)[2].text));
+    const std::vector<std::string> lines = file.load(path);
+    const bool cut = std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("... and "); });
+    if (!cut || places.size() < 2) return Add_Counted_Fields(lines, key);
+    const auto half = places.begin() + static_cast<std::ptrdiff_t>(places.size() / 2);
+    Ask_Counted_Fields(file, text, path, {places.begin(), half}, key);
+    Ask_Counted_Fields(file, text, path, {half, places.end()}, key);
+}
+
+}  // namespace
+
+void Find_Counted_Fields(const fs::path& folder, std::vector<Number_Key>& keys) {
+    const std::vector<Campaign_File> files = Campaign_Files(folder);
+    const test_support::Temp_Folder scratch;
+    for (Number_Key& key : keys) {
+        const auto file =
+            std::find_if(files.begin(), files.end(), [&](const Campaign_File& f) { return f.name == key.file; });
+        if (!Is_Count(key) || file == files.end()) continue;
+        Ask_Counted_Fields(*file, Read_Text(folder / key.file), scratch.Path() / key.file, key.places, key);
+    }
 }
 
 std::vector<Number_Value> Values_For(const Number_Key& key) {

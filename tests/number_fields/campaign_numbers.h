@@ -31,18 +31,38 @@ struct Key_Place {
     std::string key;
 };
 
+// A numbered field a count asks for, as the line of one not found names it ("Could not find field
+// "Race 5 Name" in record 1."): its file, the field (numbers and all, or written "#") and the record
+// as the line writes it.
+struct Counted_Field {
+    std::string file;
+    std::string field;
+    std::string record;
+};
+
 // A numeric key of one file: numbered keys ("Effect 2 Base Amount") are one key, their numbers
-// written "#" ("Effect # Base Amount"); every place that asks for it, its type and bounds.
+// written "#" ("Effect # Base Amount"); every place that asks for it, its type and bounds; for a
+// count (Is_Count), the numbered fields it asks for (Find_Counted_Fields).
 struct Number_Key {
     std::string file;
     std::string key;
     TNumber_Type type = TNumber_Type::Integer;
     TNumber_Bounds bounds;
     std::vector<Key_Place> places;
+    std::vector<Counted_Field> counted;
 };
 
 // Every numeric key the loaders ask for, in file and first-asked order.
 std::vector<Number_Key> Enumerate_Number_Keys(const std::filesystem::path& folder);
+
+// Key with each run of digits written "#", in lower case ("race # name").
+std::string Key_Pattern(const std::string& key);
+// Whether Key counts numbered fields of its record ("Number Of Races", "Num Components Carried").
+bool Is_Count(const Number_Key& key);
+// The numbered fields each count of Keys (of the campaign at Folder) asks for: its file loaded with
+// the count at the most its type holds, one place at a time, and the fields not found that the lines
+// name, each once.
+void Find_Counted_Fields(const std::filesystem::path& folder, std::vector<Number_Key>& keys);
 // The same for the keys noted by one recorder of a load of File.
 void Add_Number_Keys(const std::string& file, const TNumber_Key_Recorder& recorder, std::vector<Number_Key>& keys);
 

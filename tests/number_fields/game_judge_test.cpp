@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ struct Judged_Run {
     std::string key = "";
     std::string value = "";
     std::string file = "";  // the file the key was written into
+    std::vector<Counted_Field> counted = {};  // the numbered fields a count asks for
 };
 
 void Expect_Judged(const std::vector<Judged_Run>& runs) {
@@ -68,6 +70,7 @@ void Expect_Judged(const std::vector<Judged_Run>& runs) {
         Number_Key tried;
         tried.key = run.key;
         tried.file = run.file;
+        tried.counted = run.counted;
         const std::vector<Game_Fault> faults =
             Judge_Faults(Read_Outcome(Short_Game_Script(), 0, run.out, "", ""), tried, Number_Value{run.value, false});
         EXPECT_EQ(Kinds(faults), run.kinds) << Fault_Text(faults);
@@ -153,9 +156,10 @@ TEST(Number_Game_Judge, A_Creation_Stop_Is_The_Games_Answer_Only_For_A_Value_Rea
     });
 }
 
-// A game that never started after an error list is the game's answer only when that list names the
-// key the run wrote: a list that names it and what it could not read for it is a word, and no game
-// follows; a list about other fields alone says nothing of it.
+// A game that never started after an error list is the game's answer only when a line of that list
+// both refuses something and names the key the run wrote: its value, or for a count a numbered field
+// that count asks for, not found. A value read as another refuses nothing, and a list about other
+// fields alone says nothing of it.
 TEST(Number_Game_Judge, A_Refusal_Is_The_Games_Answer_Only_When_Its_List_Names_The_Key) {
     const Scenario_Script script = Short_Game_Script();
     const std::string entrances =
@@ -173,26 +177,45 @@ TEST(Number_Game_Judge, A_Refusal_Is_The_Games_Answer_Only_When_Its_List_Names_T
         creation + "  Error Entrance Not Found - For Map 1: Connection 1 has entrance 65535.\n";
     const std::vector<std::string> never = {"never started", "failed check"};
     const std::string no_game = No_Game(script);
+    // The numbered fields of the counts the rows write.
+    const std::vector<Counted_Field> entrance_fields = {{"Map_Farside.txt", "Entrance # Obj Name", "1"}};
+    const std::vector<Counted_Field> race_fields = {{"CampaignData.txt", "Race # Name", "1"},
+                                                    {"CampaignData.txt", "Race # Allies List", "1"}};
+    const std::vector<Counted_Field> effect_fields = {{"Components.txt", "Effect # Type", "\"Light Armor Plate\""}};
     Expect_Judged({
-        {"the list names the key as read and a field not found", entrances + no_game, {}, "Number of Entrances",
-         "65535"},
+        {"a count read as its bound, and the first field it asks for not found", entrances + no_game, {},
+         "Number of Entrances", "65535", "Map_Farside.txt", entrance_fields},
+        // A value read as another refuses nothing: a field not found beside it is another fault.
+        {"the key named as read, beside another field not found",
+         "script: shown: an error list \"Ships Data File Errors: /k/StartingShips.txt\"\n  Number out of range \"-1\" "
+         "for Base Armor in record \"Harrier Gunship\"; read as 0.\n  Could not find field \"Engine Sound\" in record "
+         "\"Harrier Gunship\".\n" + no_game,
+         never, "Base Armor", "-1", "StartingShips.txt"},
+        {"a count read as its bound, beside a field not found that it does not ask for", entrances + no_game, never,
+         "Number of Entrances", "65535", "Map_Farside.txt", {{"Map_Farside.txt", "Entrance # Offset X", "1"}}},
         {"the key is named in no list", races + no_game, never, "Number Of Races", "65535"},
         // A count past the fields its record holds: the list names the first one it asks for.
         {"a count's first field not found, in the count's file", races + no_game, {}, "Number Of Races", "65535",
-         "CampaignData.txt"},
+         "CampaignData.txt", race_fields},
         {"a count's file, but a field not found that no count asks for",
          "script: shown: an error list \"Campaign Data File Errors: /k/CampaignData.txt\"\n  Could not find field "
          "\"Race Name\" in record 1.\n" + no_game,
-         never, "Number Of Races", "65535", "CampaignData.txt"},
+         never, "Number Of Races", "65535", "CampaignData.txt", race_fields},
+        {"a count's file, but another count's numbered field not found",
+         "script: shown: an error list \"Campaign Data File Errors: /k/CampaignData.txt\"\n  Could not find field "
+         "\"Specific Speech 3 Filename\" in record 1.\n" + no_game,
+         never, "Number Of Races", "65535", "CampaignData.txt", race_fields},
         {"a numbered field not found in another file than the count's", races + no_game, never, "Number Of Races",
-         "65535", "Sites.txt"},
+         "65535", "Sites.txt", {{"Sites.txt", "Race # Name", "1"}}},
         {"a numbered field not found, for a key that counts nothing", races + no_game, never, "Map Size Width",
          "65535", "CampaignData.txt"},
         // The creation's list of several files: the count's file is the one under whose heading it stands.
         {"a count's first field not found, under its file's heading", creation_effects + no_game, {},
-         "Number of Effects", "65535", "Components.txt"},
+         "Number of Effects", "65535", "Components.txt", effect_fields},
         {"a numbered field not found under another file's heading", creation_effects + no_game, never,
-         "Number of Effects", "65535", "Enemies.txt"},
+         "Number of Effects", "65535", "Enemies.txt", {{"Enemies.txt", "Effect # Type", "\"Light Armor Plate\""}}},
+        {"a count's numbered field not found in a record it is not asked in", creation_effects + no_game, never,
+         "Number of Effects", "65535", "Components.txt", {{"Components.txt", "Effect # Type", "\"Pulse Laser\""}}},
         // The creation's own words for a start or an entrance it cannot find.
         {"no starting position, for the starting map", start + no_game, {}, "Starting Map Number", "0"},
         {"no starting position, for the starting entrance", start + no_game, {}, "Starting Map Entrance ID", "-1"},
@@ -208,6 +231,36 @@ TEST(Number_Game_Judge, A_Refusal_Is_The_Games_Answer_Only_When_Its_List_Names_T
          "for Base Armor in record \"Harrier Gunship\"; read as 0.\n" + races + no_game,
          never, "Base Armor", "-1"},
     });
+}
+
+// The numbered fields a count asks for are found through its loader, record by record: those of
+// its own entries, not another count's.
+TEST(Number_Game_Judge, The_Numbered_Fields_Of_A_Count_Are_Those_Its_Loader_Asks_For) {
+    const std::filesystem::path trial = test_support::Fixture_Path("e2e/TrialRun");
+    std::vector<Number_Key> keys;
+    for (Number_Key& key : Enumerate_Number_Keys(trial))
+        if (key.file == "CampaignData.txt") keys.push_back(std::move(key));
+    Find_Counted_Fields(trial, keys);
+    const auto fields_of = [&](const std::string& name) {
+        std::vector<std::string> fields;
+        for (const Number_Key& key : keys)
+            if (key.key == name)
+                for (const Counted_Field& c : key.counted) fields.push_back(c.file + " " + c.field + " @" + c.record);
+        return fields;
+    };
+    const std::vector<std::string> races = fields_of("Number Of Races");
+    for (const char* field : {"race # name", "race # ship names filename", "race # random speech filename"})
+        EXPECT_NE(std::find(races.begin(), races.end(), std::string("CampaignData.txt ") + field + " @1"), races.end())
+            << field << ": " << testing::PrintToString(races);
+    for (const std::string& field : races) EXPECT_TRUE(field.starts_with("CampaignData.txt race # ")) << field;
+    // A system's connections, in each system's record of its own.
+    const std::vector<std::string> connections = fields_of("Map Number of Connections");
+    for (const char* record : {"@2", "@3"})
+        EXPECT_NE(std::find(connections.begin(), connections.end(),
+                            std::string("CampaignData.txt map conn # dest entrance id ") + record),
+                  connections.end())
+            << testing::PrintToString(connections);
+    EXPECT_EQ(fields_of("Map Size Width"), std::vector<std::string>{});
 }
 
 // At the start menu, before any game, the credits answer 0: a run that never starts a game prints

@@ -255,31 +255,26 @@ bool Refuses(const std::string& line) {
            !line.starts_with("... and ") && !Is_File_Heading(line);
 }
 
-// Whether Key counts numbered fields of its record ("Number Of Races", "Num Components Carried").
-bool Is_Count(const Number_Key& key) {
-    const std::string lower = " " + platform::Lower_Case(key.key);
-    return lower.find(" number of ") != std::string::npos || lower.find(" num ") != std::string::npos;
+// Whether the list or the heading Title is of File.
+bool Lists_File(const std::string& title, const std::string& file) {
+    return !file.empty() &&
+           platform::Lower_Case(title).find("/" + platform::Lower_Case(file) + "\"") != std::string::npos;
 }
 
-// Whether Line is a field not found that is numbered ("Could not find field "Race 5 Name"").
-bool Misses_A_Numbered_Field(const std::string& line) {
-    constexpr std::string_view missing = "Could not find field \"";
-    if (!line.starts_with(missing)) return false;
-    const size_t end = line.find('"', missing.size());
-    std::istringstream words(line.substr(missing.size(), end - missing.size()));
-    for (std::string word; words >> word;)
-        if (std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
-    return false;
-}
-
-// Whether the list under Title is of a file Key was written into.
-bool Lists_Key_File(const std::string& title, const Number_Key& key) {
-    const std::string lower = platform::Lower_Case(title);
-    const auto lists = [&](const std::string& file) {
-        return !file.empty() && lower.find("/" + platform::Lower_Case(file) + "\"") != std::string::npos;
-    };
-    return lists(key.file) || std::any_of(key.places.begin(), key.places.end(),
-                                          [&](const Key_Place& p) { return lists(p.file); });
+// Whether Line, in the list or under the heading Title, is a numbered field not found that Key's
+// count asks for ("Could not find field "Race 5 Name" in record 1." for "Number Of Races").
+bool Misses_A_Counted_Field(const std::string& line, const std::string& title, const Number_Key& key) {
+    constexpr std::string_view missing = "Could not find field \"", in_record = "\" in record ";
+    if (!line.starts_with(missing) || !line.ends_with(".")) return false;
+    const size_t end = line.find(in_record, missing.size());
+    if (end == std::string::npos) return false;
+    const std::string field = Key_Pattern(line.substr(missing.size(), end - missing.size()));
+    const size_t record_at = end + in_record.size();
+    const std::string record = line.substr(record_at, line.size() - 1 - record_at);
+    return std::any_of(key.counted.begin(), key.counted.end(), [&](const Counted_Field& c) {
+        return c.record == record && Key_Pattern(c.field) == field && field.find('#') != std::string::npos &&
+               Lists_File(title, c.file);
+    });
 }
 
 // What the campaign's creation says in words of its own when a value leaves it no campaign to build,
@@ -303,31 +298,30 @@ bool Answers_In_Own_Words(const std::string& line, const Number_Key& key) {
     });
 }
 
-// Whether an error list refuses something and names Key: the game's word on a file it cannot play
-// with the value written there. A count past the fields its record holds is named by the first
-// numbered field it asks for that the key's file lacks (in a list of several files, under that
-// file's heading); the creation names some values in words of its own. A stop of the creation is
-// judged on its own.
+// Whether a line of an error list refuses something and names Key: the game's word on a file it
+// cannot play with the value written there. A count past the fields its record holds is named by the
+// first numbered field it asks for that its record lacks (in its file's list, or under that file's
+// heading in a list of several files); the creation names some values in words of its own. A value
+// read as another refuses nothing, whatever else its list refuses. A stop of the creation is judged
+// on its own.
 bool Lists_A_Refusal_Naming(const std::vector<std::string>& shown, const Number_Key& key) {
     const std::vector<std::string> names = Key_Names(key);
-    const bool count = Is_Count(key);
-    bool in_list = false, key_file = false, refuses = false, names_key = false;
-    for (size_t i = 0; i <= shown.size(); ++i) {
-        if (i == shown.size() || Shown_Title(shown[i])) {
-            if (refuses && names_key) return true;
-            in_list = i < shown.size() && shown[i].starts_with("an error list");
-            key_file = in_list && Lists_Key_File(shown[i], key);
-            refuses = names_key = false;
+    bool in_list = false;
+    std::string title;  // the list's title, or the heading of the file the lines stand under
+    for (const std::string& line : shown) {
+        if (Shown_Title(line)) {
+            in_list = line.starts_with("an error list");
+            title = line;
             continue;
         }
-        if (!in_list || shown[i].find(Stopped_Creation) != std::string::npos) continue;
-        if (Is_File_Heading(shown[i])) {
-            key_file = Lists_Key_File(shown[i], key);
+        if (!in_list || line.find(Stopped_Creation) != std::string::npos) continue;
+        if (Is_File_Heading(line)) {
+            title = line;
             continue;
         }
-        refuses |= Refuses(shown[i]);
-        names_key |= Names_Key(shown[i], names) || (count && key_file && Misses_A_Numbered_Field(shown[i])) ||
-                     Answers_In_Own_Words(shown[i], key);
+        if (Refuses(line) && (Names_Key(line, names) || Misses_A_Counted_Field(line, title, key) ||
+                              Answers_In_Own_Words(line, key)))
+            return true;
     }
     return false;
 }
@@ -457,7 +451,9 @@ std::string Judge(const Game_Outcome& outcome, const Number_Key& key, const Numb
 }
 
 std::vector<Number_Key> Game_Keys() {
-    const std::vector<Number_Key> by_file = Enumerate_Number_Keys(test_support::Fixture_Path("e2e/TrialRun"));
+    const fs::path trial = test_support::Fixture_Path("e2e/TrialRun");
+    std::vector<Number_Key> by_file = Enumerate_Number_Keys(trial);
+    Find_Counted_Fields(trial, by_file);
     std::vector<Number_Key> keys;
     for (const Number_Key& k : by_file) {
         Number_Key* same = nullptr;
@@ -470,6 +466,7 @@ std::vector<Number_Key> Game_Keys() {
             continue;
         }
         same->places.insert(same->places.end(), k.places.begin(), k.places.end());
+        same->counted.insert(same->counted.end(), k.counted.begin(), k.counted.end());
     }
     return keys;
 }

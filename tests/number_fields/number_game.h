@@ -64,9 +64,10 @@ struct Game_Fault {
 // shown twice, and the key is named no more than it has places (at least once when Value is a
 // fault). A game that never started is the game's answer, not a fault, after a stop of the
 // creation at a starting ship that Value left unusable (a top speed or a hull tonnage read as 0),
-// or after an error list that refuses something and names Key (a count key past the fields its
-// record holds: the first numbered field it asks for that its file lacks; a start or an entrance
-// the creation cannot find: its own words for the keys that give them).
+// or after a line of an error list that itself refuses something and names Key (a count key past
+// the fields its record holds: a numbered field that count asks for, Key.counted, not found in its
+// record; a start or an entrance the creation cannot find: its own words for the keys that give
+// them). A value read as another refuses nothing.
 std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_Key& key, const Number_Value& value);
 // Faults as one line ("kind: seen; ..."): empty when there are none.
 std::string Fault_Text(const std::vector<Game_Fault>& faults);
@@ -74,7 +75,7 @@ std::string Fault_Text(const std::vector<Game_Fault>& faults);
 std::string Judge(const Game_Outcome& outcome, const Number_Key& key, const Number_Value& value);
 
 // The numeric keys of the trial campaign, each numbered key one key across all the files that ask
-// for it (the short game's unit).
+// for it (the short game's unit), with the numbered fields each count asks for.
 std::vector<Number_Key> Game_Keys();
 
 // Writes Value into every place of Key in the campaign installed at Folder.

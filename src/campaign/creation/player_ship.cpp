@@ -47,7 +47,8 @@ Object_ID CreateCampaign_Create_Player_Ship(TCampaign& campaign, const std::stri
         if (character->Load_Class(file)) {
             character->Set_Name(captain_name);
             character->Add_Credits(character->Starting_Credits);
-        } else {
+        } else if (!campaign.Character_Stats_Filename.empty()) {
+            // A name read as none was named where it was read.
             errors.push_back("Cannot load " + file);
         }
     }

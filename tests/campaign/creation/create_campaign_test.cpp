@@ -273,6 +273,102 @@ TEST(Creation, AComponentFileMissingEmptyOrCutIsNamedInTheList) {
     }
 }
 
+// Whether Line names the campaign's folder "Trio" as a file: the path ends there, quoted or not.
+bool Names_The_Folder_As_A_File(const std::string& line) {
+    for (const char* end : {"Trio/", "Trio\\"})
+        if (line.ends_with(end) || line.find(std::string(end) + "\"") != std::string::npos) return true;
+    return false;
+}
+
+// A content file whose name the campaign data gives as leading out of its folder, or empty, is read
+// as none and named once, on the campaign data's list: no loader then takes the campaign's folder for
+// the file and names it again. (A file the campaign names and lacks is named by its loader, above.)
+TEST(Creation, AContentFileReadAsNoneIsNamedOnceAndTheFolderNeverAsAFile) {
+    const std::string out = "..\\Shared\\x.txt";
+    const struct {
+        const char* key;
+        std::string written;
+        bool created;  // the creation can do without it
+    } cases[] = {
+        {"Components Filename", out, false},
+        {"Master Enemies Filename", out, false},
+        {"Master Space Objects XFile Filename", out, false},
+        {"Purchase Ships Enemy Filename", out, false},
+        {"Component Configuration Slots Enemy Filename", out, false},
+        {"Master Enemy Random Comps Carried Filename", out, false},
+        {"Stellar Object Type Asteroids High Detail Filename", out, false},
+        {"Stellar Object Type Nebulae High Detail Filename", out, false},
+        {"Bitmap Effects Filename", out, true},
+        {"Preset XFiles Filename", out, true},
+        {"Missions Filename", out, true},
+        {"Events Filename", out, true},
+        {"Quadrant Map Filename", out, true},
+        {"Map Map Filename", out, false},
+        {"Components Filename", "", false},
+        {"Events Filename", "", true},
+        {"Map Map Filename", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " := " + c.written);
+        Creation_Run run;
+        fs::create_directories(run.w.Real("Campaigns/Trio"));
+        run.Write_Campaign(Trio{});
+        std::string text = run.w.folder.Read("Campaigns/Trio/CampaignData.txt");
+        const size_t at = text.find(std::string("\n") + c.key + " := ") + 1;
+        ASSERT_NE(at, 0u);
+        text.replace(at, text.find('\n', at) - at, std::string(c.key) + " := " + c.written);
+        run.w.folder.Write("Campaigns/Trio/CampaignData.txt", text);
+        EXPECT_EQ(CreateCampaign_Create_Campaign("Trio", 3, &run.progress, &run.w.main_window, nullptr), c.created);
+        const std::string naming = c.written.empty() ? "No file named for " + std::string(c.key) + " in record "
+                                                     : "\"" + c.written + "\" for " + c.key + " in record ";
+        int named = 0, folder = 0;
+        for (const auto& shown : run.w.dialogs.shown)
+            for (const std::string& line : shown.lines) {
+                named += line.find(naming) != std::string::npos;
+                folder += Names_The_Folder_As_A_File(line);
+            }
+        EXPECT_EQ(named, 1) << run.w.Shown();
+        EXPECT_EQ(folder, 0) << run.w.Shown();
+    }
+}
+
+// The captain's file read as none is named once, on the campaign data's list: making the player's
+// ship names it no more, nor the campaign's folder as the file. One the campaign names and lacks
+// is named.
+TEST(Creation, ACaptainsFileReadAsNoneIsNotNamedAgainWhenThePlayersShipIsMade) {
+    const struct {
+        std::string written;
+        bool named;  // making the ship names the file
+    } cases[] = {{"..\\Shared\\x.txt", false}, {"", false}, {"Missing.txt", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("Character Stats Filename := " + c.written);
+        Creation_Run run;
+        fs::create_directories(run.w.Real("Campaigns/Trio"));
+        run.Write_Campaign(Trio{});
+        std::string text = run.w.folder.Read("Campaigns/Trio/CampaignData.txt");
+        const std::string key = "Character Stats Filename := ";
+        const size_t at = text.find(key) + key.size();
+        text.replace(at, text.find('\n', at) - at, c.written);
+        run.w.folder.Write("Campaigns/Trio/CampaignData.txt", text);
+        ASSERT_TRUE(CreateCampaign_Create_Campaign("Trio", 3, &run.progress, &run.w.main_window, nullptr))
+            << run.w.Shown();
+        TCampaign campaign;
+        ASSERT_TRUE(Load_Campaign(run.w.Game_Path("CurrGame\\"), "Campaign.dat", campaign));
+        std::vector<std::string> errors;
+        EXPECT_NE(CreateCampaign_Create_Player_Ship(campaign, "Starter Hull", "Kite", "Ada Kell", 500, 500, 0, nullptr,
+                                                    &run.w.main_window, errors),
+                  0)
+            << testing::PrintToString(errors);
+        const auto names = [](const std::string& what) {
+            return [what](const std::string& line) { return line.find(what) != std::string::npos; };
+        };
+        EXPECT_EQ(std::any_of(errors.begin(), errors.end(), names("Missing.txt")), c.named)
+            << testing::PrintToString(errors);
+        EXPECT_FALSE(std::any_of(errors.begin(), errors.end(), Names_The_Folder_As_A_File))
+            << testing::PrintToString(errors);
+    }
+}
+
 TEST(Creation, TheStellarDetailOptionChoosesTheAsteroidAndNebulaFiles) {
     // Only the files of the chosen detail exist: creation finds them, or fails without them.
     struct Case {
