@@ -173,8 +173,11 @@ TEST(MeshFile, ATextureNameLeadingOutIsNamedOnceAndReadAsNone) {
             hull->GetMaterial(slot, material, texture_index, count, first, texture);
             EXPECT_EQ(texture, slot == 0 ? names[0] : "") << names[slot];
         }
-        for (const char* name : names)
-            if (name != names[0]) EXPECT_TRUE(device.Logged(name)) << name;
+        for (const char* name : names) {
+            if (name != names[0]) {
+                EXPECT_TRUE(device.Logged(name)) << name;
+            }
+        }
     }
     Report_Missing_Files();
     ASSERT_EQ(dialogs.shown.size(), 1u);
