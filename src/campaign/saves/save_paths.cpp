@@ -39,21 +39,16 @@ bool Is_Plain_Name(std::string_view name) {
     return Last_Separator(name) == std::string_view::npos;
 }
 
-void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what) {
-    if (Is_Plain_Name(name)) return;
+std::string Plain_Name_Refusal(std::string_view name, std::string_view what) {
+    if (Is_Plain_Name(name)) return {};
     const std::string for_what = "for " + std::string(what);
-    if (name.empty()) throw ELoad_Refused("The file name " + for_what + " is empty.");
-    Refuse_Name_Leading_Out(name, for_what);
-    throw ELoad_Refused("The file name \"" + std::string(name) + "\" " + for_what + " is not a plain name: it holds a separator.");
+    if (name.empty()) return "The file name " + for_what + " is empty.";
+    if (Leads_Out_Of_Folder(name)) return Leading_Out_Refusal(name, for_what);
+    return "The file name \"" + std::string(name) + "\" " + for_what + " is not a plain name: it holds a separator.";
 }
 
-std::string Plain_Name_Refusal(std::string_view name, std::string_view what) {
-    try {
-        Refuse_If_Not_Plain_Name(name, what);
-    } catch (const ELoad_Refused& refused) {
-        return refused.what();
-    }
-    return {};
+void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what) {
+    if (std::string refusal = Plain_Name_Refusal(name, what); !refusal.empty()) throw ELoad_Refused(refusal);
 }
 
 std::string Current_Game_Folder() { return (Path_Settings ? *Path_Settings : TPath_Settings()).Get_CurrGame_Path(); }
