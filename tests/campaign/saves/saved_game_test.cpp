@@ -280,6 +280,20 @@ void Write_Slot_Campaign_With(Save_World& w, const std::function<void(TCampaign&
     undo(w.live);
 }
 
+// Slot 2's campaign file written with one preset, "Mine 1", of the mesh and texture given.
+void Write_Slot_Preset(Save_World& w, const std::string& mesh, const std::string& texture) {
+    Write_Slot_Campaign_With(
+        w,
+        [&](TCampaign& c) {
+            TClass_XFile mine;
+            mine.Name = "Mine 1";
+            mine.XFile = mesh;
+            mine.Override_Texture = texture;
+            c.Presets().Add(mine);
+        },
+        [](TCampaign& c) { c.Presets().Clear(); });
+}
+
 TEST(SaveSlots, AFailedLoadChangesNothing) {
     struct Case {
         const char* name;
@@ -489,33 +503,10 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          },
          "Unable to load campaign file", "campaign.dat",
          "The file name \"..\\Faces\\Broker.bmp\" for the portrait of job 14 leads out of its folder."},
-        {"a preset's mesh rooted",
-         [](Save_World& w) {
-             Write_Slot_Campaign_With(
-                 w,
-                 [](TCampaign& c) {
-                     TClass_XFile mine;
-                     mine.Name = "Mine 1";
-                     mine.XFile = "\\Meshes\\Mine.x";
-                     c.Presets().Add(mine);
-                 },
-                 [](TCampaign& c) { c.Presets().Clear(); });
-         },
+        {"a preset's mesh rooted", [](Save_World& w) { Write_Slot_Preset(w, "\\Meshes\\Mine.x", ""); },
          "Unable to load campaign file", "campaign.dat",
          "The file name \"\\Meshes\\Mine.x\" for the mesh of preset 1 \"Mine 1\" leads out of its folder."},
-        {"a preset's texture leading out",
-         [](Save_World& w) {
-             Write_Slot_Campaign_With(
-                 w,
-                 [](TCampaign& c) {
-                     TClass_XFile mine;
-                     mine.Name = "Mine 1";
-                     mine.XFile = "Mine.x";
-                     mine.Override_Texture = "..\\Mine.bmp";
-                     c.Presets().Add(mine);
-                 },
-                 [](TCampaign& c) { c.Presets().Clear(); });
-         },
+        {"a preset's texture leading out", [](Save_World& w) { Write_Slot_Preset(w, "Mine.x", "..\\Mine.bmp"); },
          "Unable to load campaign file", "campaign.dat",
          "The file name \"..\\Mine.bmp\" for the texture of preset 1 \"Mine 1\" leads out of its folder."},
     };
