@@ -306,7 +306,6 @@ bool TData_File_Loader::Read_D3DColor(std::string_view key, uint32_t& target, bo
 }
 
 bool Report_Data_File_Errors(const TData_File_Loader& loader, const std::string& title) {
-    if (loader.Get_Errors().empty()) return !loader.Failed();
-    Display_Data_File_Errors(loader.Get_Errors(), title, loader.File_Name());
+    if (!loader.Get_Errors().empty()) Display_Data_File_Errors(loader.Get_Errors(), title, loader.File_Name());
     return !loader.Failed();
 }

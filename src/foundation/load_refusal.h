@@ -14,8 +14,7 @@ public:
 };
 
 // A file name a saved game gives is looked up only inside the folder the game joins it to: one that
-// leads out of it (Leads_Out_Of_Folder) raises ELoad_Refused "The file name "<Name>" <What> leads
-// out of its folder." (What, when given, says what the name is for: "for the mesh of object 3").
-void Refuse_Name_Leading_Out(std::string_view name, std::string_view what = {});
-// That text, for a name that leads out.
+// leads out of it (Leads_Out_Of_Folder) refuses the load, an ELoad_Refused of this text: "The file
+// name "<Name>" <What> leads out of its folder." (What, when given, says what the name is for: "for
+// the mesh of object 3").
 std::string Leading_Out_Refusal(std::string_view name, std::string_view what = {});

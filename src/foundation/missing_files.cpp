@@ -38,24 +38,28 @@ bool TMissing_Files::Shown_Before(const std::string& header, const std::vector<s
     return false;
 }
 
-void Note_Missing_File(const std::string& path, const std::string& kind) {
+namespace {
+
+// Note on the run's list, or, without one, on a list named at once.
+template <typename Note>
+void Note_On_Run_List(Note&& note) {
     if (Missing_Files) {
-        Missing_Files->Note(path, kind);
+        note(*Missing_Files);
         return;
     }
     TMissing_Files once;
-    once.Note(path, kind);
+    note(once);
     once.Report();
 }
 
+}  // namespace
+
+void Note_Missing_File(const std::string& path, const std::string& kind) {
+    Note_On_Run_List([&](TMissing_Files& files) { files.Note(path, kind); });
+}
+
 void Note_File_Fault(const std::string& line) {
-    if (Missing_Files) {
-        Missing_Files->Note_Fault(line);
-        return;
-    }
-    TMissing_Files once;
-    once.Note_Fault(line);
-    once.Report();
+    Note_On_Run_List([&](TMissing_Files& files) { files.Note_Fault(line); });
 }
 
 void Report_Missing_Files() {

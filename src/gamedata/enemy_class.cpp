@@ -37,12 +37,13 @@ bool TEnemy_Class_List::Load(const std::string& file_name, std::vector<std::stri
     File_Name = file_name;
     TEnemy_Class_Data_File_Loader loader(file_name, *this);
     loader.Load();
-    if (loader.Get_Errors().empty()) return !loader.Failed();
     // The caller gathers the faults of a failed load; numbers mended where read are shown here.
-    if (errors && loader.Failed())
-        *errors = loader.Get_Errors();
-    else
-        Display_Data_File_Errors(loader.Get_Errors(), "Enemy Class Data File Errors: ", file_name);
+    if (!loader.Get_Errors().empty()) {
+        if (errors && loader.Failed())
+            *errors = loader.Get_Errors();
+        else
+            Display_Data_File_Errors(loader.Get_Errors(), "Enemy Class Data File Errors: ", file_name);
+    }
     return !loader.Failed();
 }
 

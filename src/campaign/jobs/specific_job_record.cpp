@@ -131,7 +131,8 @@ bool TSpecific_Job::Load_From_Stream(TSave_Reader& r) {
     job.Portrait_Parameter = Io_Read_String(r);
     // A portrait file is looked up only inside its folder (a picture number never leads out).
     if (Leads_Out_Of_Folder(job.Portrait_Parameter))
-        Refuse_Name_Leading_Out(job.Portrait_Parameter, "for the portrait of job " + std::to_string(job.Job_ID));
+        throw ELoad_Refused(
+            Leading_Out_Refusal(job.Portrait_Parameter, "for the portrait of job " + std::to_string(job.Job_ID)));
     job.Portrait_Caption = Io_Read_String(r);
     job.List_Row_Height = static_cast<uint16_t>(number_kinds::Job_Row_Height.Hold(Io_Read_Word(r)));
     for (uint16_t* value : {&job.Max_Appearance_Groups, &job.Max_Groups_Inc_Per_Difficulty}) *value = Io_Read_Word(r);

@@ -114,8 +114,9 @@ bool TCampaign_Presets::Load_From_Stream(TSave_Reader& reader) {
             {&d.Transparent_Texture, "transparent texture"}};
         for (const auto& [name, what] : names)
             if (Leads_Out_Of_Folder(*name))
-                Refuse_Name_Leading_Out(*name, std::string("for the ") + what + " of preset " +
-                                                   std::to_string(read.size() + 1) + " \"" + d.Name + "\"");
+                throw ELoad_Refused(Leading_Out_Refusal(*name, std::string("for the ") + what + " of preset " +
+                                                                   std::to_string(read.size() + 1) + " \"" + d.Name +
+                                                                   "\""));
         read.push_back(std::move(preset));
     }
     // Meshes only once the whole record has been read.

@@ -188,7 +188,8 @@ void Check_File_Names(const TCampaign& campaign) {
     for (const std::string& file : campaign.Specific_Speech_Files) names.push_back(&file);
     for (const TCampaign_Map& map : campaign.Maps) names.push_back(&map.Music_File);
     names.insert(names.end(), {&campaign.Title_Music_File, &campaign.Death_Music_File});
-    for (const std::string* name : names) Refuse_Name_Leading_Out(*name);
+    for (const std::string* name : names)
+        if (Leads_Out_Of_Folder(*name)) throw ELoad_Refused(Leading_Out_Refusal(*name));
 }
 
 // " \"Name\"", or "" for no name.

@@ -111,7 +111,8 @@ void TCampaign_Map::Load_From_Stream(TSave_Reader& reader) {
     for (std::string& s : Skybox_Bitmaps) s = Io_Read_String(reader);
     // The pictures are looked up only inside their folders.
     const auto refuse_leading_out = [&](const std::string& name, const char* what) {
-        if (Leads_Out_Of_Folder(name)) Refuse_Name_Leading_Out(name, what + (" of system \"" + Map_Name + "\""));
+        if (Leads_Out_Of_Folder(name))
+            throw ELoad_Refused(Leading_Out_Refusal(name, what + (" of system \"" + Map_Name + "\"")));
     };
     refuse_leading_out(Portrait_File, "for the portrait");
     for (const std::string& s : Skybox_Bitmaps) refuse_leading_out(s, "for a sky box picture");

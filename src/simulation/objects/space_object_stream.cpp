@@ -44,5 +44,5 @@ void TSpace_Object::Refuse_File_Name_Leading_Out(const std::string& name, const 
     if (!Leads_Out_Of_Folder(name)) [[likely]] return;
     std::string whose = std::string("for the ") + what + " of object " + std::to_string(ID);
     if (!Name.empty()) whose += " \"" + Name + "\"";
-    Refuse_Name_Leading_Out(name, whose);
+    throw ELoad_Refused(Leading_Out_Refusal(name, whose));
 }
