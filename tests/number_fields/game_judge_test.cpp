@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "number_game.h"
+#include "platform/sys/text.h"
 #include "support/test_folders.h"
 
 namespace number_fields {
@@ -261,6 +262,30 @@ TEST(Number_Game_Judge, The_Numbered_Fields_Of_A_Count_Are_Those_Its_Loader_Asks
                   connections.end())
             << testing::PrintToString(connections);
     EXPECT_EQ(fields_of("Map Size Width"), std::vector<std::string>{});
+}
+
+// The keys the short game writes carry the numbered fields their loaders ask for, merged over the
+// files that ask for one key: without them the judge would call a count's refusal a fault.
+TEST(Number_Game_Judge, The_Game_Keys_Carry_Each_Counts_Numbered_Fields_From_Every_File) {
+    const struct {
+        const char* key;
+        const char* field;  // file, field and record as Counted_Field names them
+    } cases[] = {
+        {"Number Of Races", "CampaignData.txt race # name @1"},
+        {"Map Number of Connections", "CampaignData.txt map conn # dest entrance id @2"},
+        {"Number of Effects", "Components.txt effect # type @\"Light Armor Plate\""},
+        {"Number of Effects", "Enemies.txt effect # type @"},
+    };
+    const std::vector<Number_Key> keys = Game_Keys();
+    for (const auto& c : cases) {
+        std::vector<std::string> fields;
+        for (const Number_Key& key : keys)
+            if (platform::Same_Text(key.key, c.key))
+                for (const Counted_Field& f : key.counted) fields.push_back(f.file + " " + f.field + " @" + f.record);
+        EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
+                                [&](const std::string& field) { return field.starts_with(c.field); }))
+            << c.key << " lacks " << c.field << ": " << testing::PrintToString(fields);
+    }
 }
 
 // At the start menu, before any game, the credits answer 0: a run that never starts a game prints
