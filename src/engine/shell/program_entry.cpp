@@ -71,10 +71,15 @@ bool Parse_Command_Line(const std::vector<std::string>& args, TCommand_Line& com
 }
 
 void Prepare_Script_Environment() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // An empty value is no value: SDL and Mesa read it as unset.
+    const auto set_unless_given = [](const char* name, const char* value) {
+        const char* given = std::getenv(name);
+        if (!given || !*given) setenv(name, value, 1);
+    };
+    set_unless_given("SDL_VIDEODRIVER", "offscreen");
     // Mesa's software renderer then draws on the calling thread: with a rasterizer thread it can
     // free a fence that thread still holds, a rare crash on a loaded machine.
-    setenv("LP_NUM_THREADS", "0", 0);
+    set_unless_given("LP_NUM_THREADS", "0");
     setenv("KESTRUNE_HEADLESS", "1", 1);
 }
 

@@ -250,9 +250,11 @@ TEST(Program_Entry, A_Scripted_Run_Sets_What_The_Caller_Left_Unset_And_Keeps_Wha
         // One rasterizer thread of the software renderer is enough, and its thread races.
         {"LP_NUM_THREADS", std::nullopt, "0"},
         {"LP_NUM_THREADS", "1", "1"},
-        {"LP_NUM_THREADS", "", ""},
+        // An empty value is read as unset by the driver: the threads would be back.
+        {"LP_NUM_THREADS", "", "0"},
         {"SDL_VIDEODRIVER", std::nullopt, "offscreen"},
         {"SDL_VIDEODRIVER", "x11", "x11"},
+        {"SDL_VIDEODRIVER", "", "offscreen"},
         {"KESTRUNE_HEADLESS", std::nullopt, "1"},
         {"KESTRUNE_HEADLESS", "0", "1"},
     };
