@@ -125,6 +125,9 @@ protected:
     // for <Name> in record ... leads out of its folder; read as none." and gives "": no file is read
     // for it, as for one that is not there, and the load goes on.
     bool Get_File_Name(std::string_view name, std::string& value, bool required);
+    // Get_File_Name's check of a field's text Value already looked up: a name that leads out is
+    // named and cleared, and the result is true.
+    bool Read_As_None_If_Leading_Out(std::string_view name, std::string& value);
     // Adds "Unknown value "<Value>" for <Field_Name> in record "<record name or number>".", for an
     // enumeration text that matches no value of its table.
     void Unknown_Value(std::string_view value, std::string_view field_name);

@@ -94,13 +94,14 @@ private:
         Get_File_Name(key, text, true);
         return text;
     }
-    // A file of the campaign's content. One written empty is named as one that leads out of the
-    // folder is: the loader given no name of a file names nothing.
+    // A file of the campaign's content, looked up once. One written empty is named as one that leads
+    // out of the folder is: the loader given no name of a file names nothing.
     void Read_Content_File(std::string_view key, std::string& target) {
-        if (!Read_File_Name(key, target)) return;
-        std::string written;
-        if (Get_Field(key, written, false) && written.empty())
+        std::string text;
+        if (!Get_Field(key, text, true)) return;
+        if (!Read_As_None_If_Leading_Out(key, text) && text.empty())
             Add_Mended("No file named for " + Quoted_Text(key) + " in record " + Record_Label() + ".");
+        target = std::move(text);
     }
 
     void Load_Campaign() {
