@@ -57,12 +57,11 @@ int Past_Range_Side(std::string_view text, const TNumber_Bounds& range) {
     }
 }
 
-// An empty name, or a folder's (the campaign's folder joined to a name that is none).
+}  // namespace
+
 bool Names_No_File(std::string_view file_name) {
     return file_name.empty() || file_name.back() == '\\' || file_name.back() == '/';
 }
-
-}  // namespace
 
 TNumber_Key_Recorder::TNumber_Key_Recorder() : outer_(current_recorder) { current_recorder = this; }
 

@@ -204,6 +204,9 @@ private:
     std::string record_name_;
 };
 
+// An empty file name, or one ending in a separator (a folder's): a loader given it reads none.
+bool Names_No_File(std::string_view file_name);
+
 // The usual end of a Load_ routine: when the loader gathered faults, shows them all in the
 // error-list window under Title with the file name as subtitle; gives false when the load Failed
 // (given no file name too, with nothing shown).

@@ -133,6 +133,15 @@ struct Creation_Run {
             w.folder.Write(std::string("Campaigns/Trio/Map_") + name + ".txt", System_Map(name));
     }
 
+    // Rewrites the value of Key (its first line) in the campaign written.
+    void Write_Key(const std::string& key, const std::string& written) {
+        std::string text = w.folder.Read("Campaigns/Trio/CampaignData.txt");
+        const size_t at = text.find("\n" + key + " := ") + 1;
+        ASSERT_NE(at, 0u) << key;
+        text.replace(at, text.find('\n', at) - at, key + " := " + written);
+        w.folder.Write("Campaigns/Trio/CampaignData.txt", text);
+    }
+
     bool Create(const Trio& t) {
         Write_Campaign(t);
         return CreateCampaign_Create_Campaign("Trio", 3, &progress, &w.main_window, nullptr);
@@ -273,16 +282,29 @@ TEST(Creation, AComponentFileMissingEmptyOrCutIsNamedInTheList) {
     }
 }
 
-// Whether Line names the campaign's folder "Trio" as a file: the path ends there, quoted or not.
+// Whether Line names the campaign's folder "Trio", or a folder in it, as a file: a path through it
+// ends in a separator, quoted or not.
 bool Names_The_Folder_As_A_File(const std::string& line) {
-    for (const char* end : {"Trio/", "Trio\\"})
-        if (line.ends_with(end) || line.find(std::string(end) + "\"") != std::string::npos) return true;
+    for (const char* folder : {"Trio/", "Trio\\"})
+        for (size_t at = line.find(folder); at != std::string::npos; at = line.find(folder, at + 1)) {
+            const size_t end = std::min(line.find('"', at), line.size());
+            if (line[end - 1] == '/' || line[end - 1] == '\\') return true;
+        }
     return false;
 }
 
-// A content file whose name the campaign data gives as leading out of its folder, or empty, is read
-// as none and named once, on the campaign data's list: no loader then takes the campaign's folder for
-// the file and names it again. (A file the campaign names and lacks is named by its loader, above.)
+// Every line the dialogs showed, then Errors.
+std::vector<std::string> All_Lines(const Save_World& w, const std::vector<std::string>& errors = {}) {
+    std::vector<std::string> lines;
+    for (const auto& shown : w.dialogs.shown) lines.insert(lines.end(), shown.lines.begin(), shown.lines.end());
+    lines.insert(lines.end(), errors.begin(), errors.end());
+    return lines;
+}
+
+// A content file whose name the campaign data gives as leading out of its folder, empty or naming a
+// folder is read as none and named once, on the campaign data's list: no loader then takes the
+// campaign's folder (or a folder in it) for the file and names it again. (A file the campaign names
+// and lacks is named by its loader, above.)
 TEST(Creation, AContentFileReadAsNoneIsNamedOnceAndTheFolderNeverAsAFile) {
     const std::string out = "..\\Shared\\x.txt";
     const struct {
@@ -304,30 +326,41 @@ TEST(Creation, AContentFileReadAsNoneIsNamedOnceAndTheFolderNeverAsAFile) {
         {"Events Filename", out, true},
         {"Quadrant Map Filename", out, true},
         {"Map Map Filename", out, false},
+        {"Components Filename", "\\", false},
+        {"Events Filename", "/", true},
         {"Components Filename", "", false},
         {"Events Filename", "", true},
         {"Map Map Filename", "", false},
+        {"Components Filename", "Components\\", false},
+        {"Master Enemies Filename", "Data/Enemies/", false},
+        {"Component Configuration Slots Enemy Filename", "Slots\\", false},
+        {"Bitmap Effects Filename", "Effects\\", true},
+        {"Preset XFiles Filename", "Dir/", true},
+        {"Events Filename", "Dir/", true},
+        {"Map Map Filename", "Maps\\", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " := " + c.written);
         Creation_Run run;
         fs::create_directories(run.w.Real("Campaigns/Trio"));
         run.Write_Campaign(Trio{});
-        std::string text = run.w.folder.Read("Campaigns/Trio/CampaignData.txt");
-        const size_t at = text.find(std::string("\n") + c.key + " := ") + 1;
-        ASSERT_NE(at, 0u);
-        text.replace(at, text.find('\n', at) - at, std::string(c.key) + " := " + c.written);
-        run.w.folder.Write("Campaigns/Trio/CampaignData.txt", text);
+        run.Write_Key(c.key, c.written);
         EXPECT_EQ(CreateCampaign_Create_Campaign("Trio", 3, &run.progress, &run.w.main_window, nullptr), c.created);
+        // What the line says: a rooted name ("\") leads out, whatever it ends in.
+        const bool leads_out = c.written.starts_with("..") || c.written == "\\" || c.written == "/";
         const std::string naming = c.written.empty() ? "No file named for " + std::string(c.key) + " in record "
-                                                     : "\"" + c.written + "\" for " + c.key + " in record ";
-        int named = 0, folder = 0;
-        for (const auto& shown : run.w.dialogs.shown)
-            for (const std::string& line : shown.lines) {
-                named += line.find(naming) != std::string::npos;
-                folder += Names_The_Folder_As_A_File(line);
-            }
+                                   : "\"" + c.written + "\" for " + c.key + " in record ";
+        const std::string says = c.written.empty() ? "."
+                                 : leads_out       ? " leads out of its folder; read as none."
+                                                   : " names a folder, not a file.";
+        int named = 0, keyed = 0, folder = 0;
+        for (const std::string& line : All_Lines(run.w)) {
+            named += line.find(naming) != std::string::npos && line.ends_with(says);
+            keyed += line.find(c.key) != std::string::npos;
+            folder += Names_The_Folder_As_A_File(line);
+        }
         EXPECT_EQ(named, 1) << run.w.Shown();
+        EXPECT_EQ(keyed, 1) << run.w.Shown();
         EXPECT_EQ(folder, 0) << run.w.Shown();
     }
 }
