@@ -57,12 +57,11 @@ int Past_Range_Side(std::string_view text, const TNumber_Bounds& range) {
     }
 }
 
-// An empty name, or a folder's (the campaign's folder joined to a name that is none).
+}  // namespace
+
 bool Names_No_File(std::string_view file_name) {
     return file_name.empty() || file_name.back() == '\\' || file_name.back() == '/';
 }
-
-}  // namespace
 
 TNumber_Key_Recorder::TNumber_Key_Recorder() : outer_(current_recorder) { current_recorder = this; }
 
@@ -156,11 +155,15 @@ bool TData_File_Loader::Get_Field(std::string_view name, std::string& value, boo
 
 bool TData_File_Loader::Get_File_Name(std::string_view name, std::string& value, bool required) {
     if (!Get_Field(name, value, required)) return false;
-    if (Leads_Out_Of_Folder(value)) {
-        Add_Mended("File name \"" + Quoted_Text(value) + "\" for " + Quoted_Text(name) + " in record " +
-                   Record_Label() + " leads out of its folder; read as none.");
-        value.clear();
-    }
+    Read_As_None_If_Leading_Out(name, value);
+    return true;
+}
+
+bool TData_File_Loader::Read_As_None_If_Leading_Out(std::string_view name, std::string& value) {
+    if (!Leads_Out_Of_Folder(value)) return false;
+    Add_Mended("File name \"" + Quoted_Text(value) + "\" for " + Quoted_Text(name) + " in record " + Record_Label() +
+               " leads out of its folder; read as none.");
+    value.clear();
     return true;
 }
 

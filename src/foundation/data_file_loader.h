@@ -125,6 +125,9 @@ protected:
     // for <Name> in record ... leads out of its folder; read as none." and gives "": no file is read
     // for it, as for one that is not there, and the load goes on.
     bool Get_File_Name(std::string_view name, std::string& value, bool required);
+    // Get_File_Name's check of a field's text Value already looked up: a name that leads out is
+    // named and cleared, and the result is true.
+    bool Read_As_None_If_Leading_Out(std::string_view name, std::string& value);
     // Adds "Unknown value "<Value>" for <Field_Name> in record "<record name or number>".", for an
     // enumeration text that matches no value of its table.
     void Unknown_Value(std::string_view value, std::string_view field_name);
@@ -200,6 +203,9 @@ private:
     TRecord_Values values_;
     std::string record_name_;
 };
+
+// An empty file name, or one ending in a separator (a folder's): a loader given it reads none.
+bool Names_No_File(std::string_view file_name);
 
 // The usual end of a Load_ routine: when the loader gathered faults, shows them all in the
 // error-list window under Title with the file name as subtitle; gives false when the load Failed

@@ -94,13 +94,19 @@ private:
         Get_File_Name(key, text, true);
         return text;
     }
-    // A file of the campaign's content. One written empty is named as one that leads out of the
-    // folder is: the loader given no name of a file names nothing.
+    // A file of the campaign's content. One written empty or naming a folder is named as one that
+    // leads out of the folder is, and kept as written: the loader given no name of a file names nothing.
     void Read_Content_File(std::string_view key, std::string& target) {
-        if (!Read_File_Name(key, target)) return;
-        std::string written;
-        if (Get_Field(key, written, false) && written.empty())
-            Add_Mended("No file named for " + Quoted_Text(key) + " in record " + Record_Label() + ".");
+        std::string text;
+        if (!Get_Field(key, text, true)) return;
+        if (!Read_As_None_If_Leading_Out(key, text)) {
+            if (text.empty())
+                Add_Mended("No file named for " + Quoted_Text(key) + " in record " + Record_Label() + ".");
+            else if (Names_No_File(text))
+                Add_Mended("File name \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) + " in record " +
+                           Record_Label() + " names a folder, not a file.");
+        }
+        target = std::move(text);
     }
 
     void Load_Campaign() {

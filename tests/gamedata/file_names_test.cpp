@@ -26,6 +26,7 @@ struct Case {
     std::string loader;   // the loader and the field
     std::string records;  // the file's records, with "<key> := NAME" where the file name stands
     std::function<std::string(const std::string& path)> load;  // loads the file, gives the name kept
+    bool content = false;  // a content file of the campaign: one written empty or naming a folder is named too
 };
 
 constexpr const char* None = "(none)";
@@ -37,12 +38,14 @@ std::string Key_Of(const Case& c) {
     return c.records.substr(start, name - start);
 }
 
-Case Campaign_Row(const std::string& key, std::string TClass_Campaign::*field) {
-    return {"campaign, " + key, "Name := Trial\n" + key + " := NAME\n", [field](const std::string& path) {
+Case Campaign_Row(const std::string& key, std::string TClass_Campaign::*field, bool content) {
+    return {"campaign, " + key, "Name := Trial\n" + key + " := NAME\n",
+            [field](const std::string& path) {
                 TClass_Campaign campaign;
                 campaign.Load(path);
                 return campaign.*field;
-            }};
+            },
+            content};
 }
 
 // The first entry of a numbered list of the campaign, its count and entries in Records.
@@ -61,7 +64,8 @@ Case Campaign_Map_Row(const std::string& key, std::string TClass_Campaign_Map::*
                 TClass_Campaign campaign;
                 campaign.Load(path);
                 return campaign.Map_Count() > 0 ? campaign.Map(1).*field : std::string(None);
-            }};
+            },
+            key == "Map Map Filename"};
 }
 
 Case System_Row(const std::string& key, std::string TClass_Map::*field) {
@@ -135,10 +139,10 @@ const std::vector<Case>& Cases() {
             {"Master Enemy Appearance Filename", &TClass_Campaign::Master_Enemy_Appearance_Filename},
             {"Master Enemy Random Comps Carried Filename",
              &TClass_Campaign::Master_Enemy_Random_Comps_Carried_Filename},
-            {"Title Music Filename", &TClass_Campaign::Title_Music_Filename},
-            {"Death Music Filename", &TClass_Campaign::Death_Music_Filename},
         };
-        for (const auto& [key, field] : content_files) rows.push_back(Campaign_Row(key, field));
+        for (const auto& [key, field] : content_files) rows.push_back(Campaign_Row(key, field, true));
+        rows.push_back(Campaign_Row("Title Music Filename", &TClass_Campaign::Title_Music_Filename, false));
+        rows.push_back(Campaign_Row("Death Music Filename", &TClass_Campaign::Death_Music_Filename, false));
         const std::string race = "Number Of Races := 1\nRace 1 Name := Kelvoid\n";
         rows.push_back(Campaign_Entry_Row("a race's ship names", race + "Race 1 Ship Names Filename := NAME\n",
                                           &TClass_Campaign::Race_Ship_Names_Files));
@@ -242,6 +246,48 @@ TEST(DataFileNames, ANameLeadingOutOfItsFolderIsNamedAndReadAsNone) {
             EXPECT_EQ(Lines_Naming(dialogs, name, Key_Of(c)), 1);
         }
     }
+}
+
+// A campaign's content file written empty, or naming a folder (ending in a separator), is named once
+// on the campaign data's list, and kept as written: the loader given it reads none. A rooted name
+// that is only a separator leads out.
+TEST(DataFileNames, AContentFileWrittenEmptyOrNamingAFolderIsNamedOnceAndKept) {
+    const struct {
+        const char* name;
+        const char* kept;
+        const char* says;  // the end of the one line naming it
+    } names[] = {
+        {"", "", "."},
+        {"Components\\", "Components\\", " names a folder, not a file."},
+        {"Dir/", "Dir/", " names a folder, not a file."},
+        {"Data\\Maps/", "Data\\Maps/", " names a folder, not a file."},
+        {"\\", "", " leads out of its folder; read as none."},
+        {"/", "", " leads out of its folder; read as none."},
+    };
+    int content_rows = 0;
+    for (const Case& c : Cases()) {
+        if (!c.content) continue;
+        ++content_rows;
+        for (const auto& n : names) {
+            SCOPED_TRACE(c.loader + ": " + n.name);
+            test_support::Temp_Folder folder;
+            platform::TRecording_Dialog_Service dialogs;
+            platform::Scoped_Dialog_Service installed(dialogs);
+            EXPECT_EQ(c.load(Case_File(folder, c, n.name)), n.kept);
+            const std::string key = Key_Of(c);
+            const std::string starts = *n.name ? "File name \"" + std::string(n.name) + "\" for " + key + " in record "
+                                               : "No file named for " + key + " in record ";
+            std::vector<std::string> naming;
+            for (const auto& shown : dialogs.shown)
+                for (const std::string& line : shown.lines)
+                    if (line.find(key) != std::string::npos) naming.push_back(line);
+            EXPECT_EQ(naming.size(), 1u) << testing::PrintToString(naming);
+            if (!naming.empty()) {
+                EXPECT_TRUE(naming[0].starts_with(starts) && naming[0].ends_with(n.says)) << naming[0];
+            }
+        }
+    }
+    EXPECT_EQ(content_rows, 29);  // the campaign's content keys and a system's map
 }
 
 TEST(DataFileNames, ANameThatMerelyHoldsTwoDotsIsKept) {

@@ -45,7 +45,9 @@ void CreateCampaign_Resolve_Connections(const TClass_Campaign& definition, int32
 // A new character from the campaign's character class (its captain name and starting credits),
 // and the player's ship of the starting ship class named exactly Class_Name at X, Y, Z. The new
 // ship's ID, 0 when none was made. A class whose "Base Maximum Speed" or "Base Hull Tonnage" is 0
-// makes none and adds a line naming the file, the record and the key.
+// makes none and adds a line naming the file, the record and the key; so does a file the character
+// or the ship is made of that the campaign names none of (a line naming its key), and a character
+// class that does not load (a line naming its file).
 Object_ID CreateCampaign_Create_Player_Ship(TCampaign& campaign, const std::string& class_name,
                                             const std::string& ship_name, const std::string& captain_name, double x,
                                             double y, double z, TWDirectX* device, TMain_Window_Services* owner,

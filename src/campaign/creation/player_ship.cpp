@@ -6,6 +6,7 @@
 #include "campaign/character/character.h"
 #include "campaign/creation/create_campaign.h"
 #include "campaign/game_objects.h"
+#include "foundation/data_file_loader.h"
 #include "foundation/game_singletons.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/display_services.h"
@@ -19,6 +20,31 @@
 #include "simulation/stellar/xfile_class_apply.h"
 
 namespace {
+
+// The files of the campaign the player's character and ship are made of, by their keys.
+struct TShip_File {
+    const char* key;
+    std::string TCampaign::*name;
+};
+
+constexpr TShip_File Ship_Files[] = {
+    {"Character Stats Filename", &TCampaign::Character_Stats_Filename},
+    {"Starting Player Ships Filename", &TCampaign::Starting_Player_Ships_Filename},
+    {"Master Space Objects XFile Filename", &TCampaign::Master_Space_Objects_XFile_Filename},
+    {"Components Filename", &TCampaign::Components_Filename},
+    {"Component Configuration Slots Player Filename", &TCampaign::Comp_Config_Slots_Player_Filename},
+};
+
+// A file of them the campaign names none of (read as none where its name was read, and named
+// there) leaves no captain or ship to make: the creation stops, naming its key.
+bool Ship_Files_Named(const TCampaign& campaign, std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    for (const TShip_File& f : Ship_Files)
+        if (Names_No_File(campaign.*f.name))
+            errors.push_back(std::string("Campaign creation stopped at the player's ship: the campaign has no file "
+                                         "for \"") + f.key + "\".");
+    return errors.size() == before;
+}
 
 // A starting ship that could never move, or whose hull carries nothing, leaves no game to play (an
 // enemy's hull may stand still): the creation stops, naming the file, the record and the key.
@@ -41,16 +67,16 @@ Object_ID CreateCampaign_Create_Player_Ship(TCampaign& campaign, const std::stri
                                             const std::string& ship_name, const std::string& captain_name, double x,
                                             double y, double z, TWDirectX* device, TMain_Window_Services* owner,
                                             std::vector<std::string>& errors) {
+    if (!Ship_Files_Named(campaign, errors)) return 0;
     if (TCharacter* character = Current_Character()) {
         *character = TCharacter();
         const std::string file = Campaign_File_Path(campaign.Character_Stats_Filename);
-        if (character->Load_Class(file)) {
-            character->Set_Name(captain_name);
-            character->Add_Credits(character->Starting_Credits);
-        } else if (!campaign.Character_Stats_Filename.empty()) {
-            // A name read as none was named where it was read.
+        if (!character->Load_Class(file)) {
             errors.push_back("Cannot load " + file);
+            return 0;
         }
+        character->Set_Name(captain_name);
+        character->Add_Credits(character->Starting_Credits);
     }
     const std::string ships_file = Campaign_File_Path(campaign.Starting_Player_Ships_Filename);
     if (!Load_Starting_Player_Ships(ships_file) ||

@@ -8,7 +8,9 @@
 #include <stdexcept>
 
 #include "../saves/save_world.h"
+#include "campaign/character/character.h"
 #include "campaign/creation/create_campaign.h"
+#include "campaign/game_objects.h"
 #include "campaign/saves/campaign_file_io.h"
 #include "campaign/saves/map_file.h"
 #include "platform/sys/safe_files.h"
@@ -131,6 +133,34 @@ struct Creation_Run {
         w.folder.Write("Campaigns/Trio/CampaignData.txt", Campaign_Data(t));
         for (const char* name : {"Alpha", "Beta", "Gamma"})
             w.folder.Write(std::string("Campaigns/Trio/Map_") + name + ".txt", System_Map(name));
+    }
+
+    // Rewrites the value of Key (its first line) in the campaign written.
+    void Write_Key(const std::string& key, const std::string& written) {
+        std::string text = w.folder.Read("Campaigns/Trio/CampaignData.txt");
+        const size_t at = text.find("\n" + key + " := ") + 1;
+        ASSERT_NE(at, 0u) << key;
+        text.replace(at, text.find('\n', at) - at, key + " := " + written);
+        w.folder.Write("Campaigns/Trio/CampaignData.txt", text);
+    }
+
+    // The campaign with a captain's file: the player's ship can be made.
+    void Write_Campaign_With_Captain() {
+        Write_Campaign(Trio{});
+        fs::copy_file(test_support::Fixture_Path("e2e/TrialRun/CharacterClass.txt"),
+                      w.Real("Campaigns/Trio/Captain.txt"), fs::copy_options::overwrite_existing);
+        Write_Key("Character Stats Filename", "Captain.txt");
+    }
+
+    // The player's ship made in the campaign created, as a new game makes it after the creation.
+    Object_ID Create_Player_Ship(std::vector<std::string>& errors) {
+        TCampaign campaign;
+        if (!Load_Campaign(w.Game_Path("CurrGame\\"), "Campaign.dat", campaign)) {
+            ADD_FAILURE() << "Campaign.dat";
+            return 0;
+        }
+        return CreateCampaign_Create_Player_Ship(campaign, "Starter Hull", "Kite", "Ada Kell", 500, 500, 0, nullptr,
+                                                 &w.main_window, errors);
     }
 
     bool Create(const Trio& t) {
@@ -273,16 +303,29 @@ TEST(Creation, AComponentFileMissingEmptyOrCutIsNamedInTheList) {
     }
 }
 
-// Whether Line names the campaign's folder "Trio" as a file: the path ends there, quoted or not.
+// Whether Line names the campaign's folder "Trio", or a folder in it, as a file: a path through it
+// ends in a separator, quoted or not.
 bool Names_The_Folder_As_A_File(const std::string& line) {
-    for (const char* end : {"Trio/", "Trio\\"})
-        if (line.ends_with(end) || line.find(std::string(end) + "\"") != std::string::npos) return true;
+    for (const char* folder : {"Trio/", "Trio\\"})
+        for (size_t at = line.find(folder); at != std::string::npos; at = line.find(folder, at + 1)) {
+            const size_t end = std::min(line.find('"', at), line.size());
+            if (line[end - 1] == '/' || line[end - 1] == '\\') return true;
+        }
     return false;
 }
 
-// A content file whose name the campaign data gives as leading out of its folder, or empty, is read
-// as none and named once, on the campaign data's list: no loader then takes the campaign's folder for
-// the file and names it again. (A file the campaign names and lacks is named by its loader, above.)
+// Every line the dialogs showed, then Errors.
+std::vector<std::string> All_Lines(const Save_World& w, const std::vector<std::string>& errors = {}) {
+    std::vector<std::string> lines;
+    for (const auto& shown : w.dialogs.shown) lines.insert(lines.end(), shown.lines.begin(), shown.lines.end());
+    lines.insert(lines.end(), errors.begin(), errors.end());
+    return lines;
+}
+
+// A content file whose name the campaign data gives as leading out of its folder, empty or naming a
+// folder is read as none and named once, on the campaign data's list: no loader then takes the
+// campaign's folder (or a folder in it) for the file and names it again. (A file the campaign names
+// and lacks is named by its loader, above.)
 TEST(Creation, AContentFileReadAsNoneIsNamedOnceAndTheFolderNeverAsAFile) {
     const std::string out = "..\\Shared\\x.txt";
     const struct {
@@ -304,69 +347,107 @@ TEST(Creation, AContentFileReadAsNoneIsNamedOnceAndTheFolderNeverAsAFile) {
         {"Events Filename", out, true},
         {"Quadrant Map Filename", out, true},
         {"Map Map Filename", out, false},
+        {"Components Filename", "\\", false},
+        {"Events Filename", "/", true},
         {"Components Filename", "", false},
         {"Events Filename", "", true},
         {"Map Map Filename", "", false},
+        {"Components Filename", "Components\\", false},
+        {"Master Enemies Filename", "Data/Enemies/", false},
+        {"Component Configuration Slots Enemy Filename", "Slots\\", false},
+        {"Bitmap Effects Filename", "Effects\\", true},
+        {"Preset XFiles Filename", "Dir/", true},
+        {"Events Filename", "Dir/", true},
+        {"Map Map Filename", "Maps\\", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " := " + c.written);
         Creation_Run run;
         fs::create_directories(run.w.Real("Campaigns/Trio"));
         run.Write_Campaign(Trio{});
-        std::string text = run.w.folder.Read("Campaigns/Trio/CampaignData.txt");
-        const size_t at = text.find(std::string("\n") + c.key + " := ") + 1;
-        ASSERT_NE(at, 0u);
-        text.replace(at, text.find('\n', at) - at, std::string(c.key) + " := " + c.written);
-        run.w.folder.Write("Campaigns/Trio/CampaignData.txt", text);
+        run.Write_Key(c.key, c.written);
         EXPECT_EQ(CreateCampaign_Create_Campaign("Trio", 3, &run.progress, &run.w.main_window, nullptr), c.created);
+        // What the line says: a rooted name ("\") leads out, whatever it ends in.
+        const bool leads_out = c.written.starts_with("..") || c.written == "\\" || c.written == "/";
         const std::string naming = c.written.empty() ? "No file named for " + std::string(c.key) + " in record "
-                                                     : "\"" + c.written + "\" for " + c.key + " in record ";
-        int named = 0, folder = 0;
-        for (const auto& shown : run.w.dialogs.shown)
-            for (const std::string& line : shown.lines) {
-                named += line.find(naming) != std::string::npos;
-                folder += Names_The_Folder_As_A_File(line);
-            }
+                                   : "\"" + c.written + "\" for " + c.key + " in record ";
+        const std::string says = c.written.empty() ? "."
+                                 : leads_out       ? " leads out of its folder; read as none."
+                                                   : " names a folder, not a file.";
+        int named = 0, keyed = 0, folder = 0;
+        for (const std::string& line : All_Lines(run.w)) {
+            named += line.find(naming) != std::string::npos && line.ends_with(says);
+            keyed += line.find(c.key) != std::string::npos;
+            folder += Names_The_Folder_As_A_File(line);
+        }
         EXPECT_EQ(named, 1) << run.w.Shown();
+        EXPECT_EQ(keyed, 1) << run.w.Shown();
         EXPECT_EQ(folder, 0) << run.w.Shown();
     }
 }
 
-// The captain's file read as none is named once, on the campaign data's list: making the player's
-// ship names it no more, nor the campaign's folder as the file. One the campaign names and lacks
-// is named.
-TEST(Creation, ACaptainsFileReadAsNoneIsNotNamedAgainWhenThePlayersShipIsMade) {
-    const struct {
-        std::string written;
-        bool named;  // making the ship names the file
-    } cases[] = {{"..\\Shared\\x.txt", false}, {"", false}, {"Missing.txt", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE("Character Stats Filename := " + c.written);
+// A file the player's character and ship are made of, read as none (leading out, empty, naming a
+// folder), stops the creation: no ship, or no new game at all, and a line names its key; the
+// campaign's folder, or a folder in it, is never named as the file. A captain's file the campaign
+// names and lacks stops it too, naming the file.
+TEST(Creation, AFileThePlayersShipNeedsReadAsNoneStopsTheCreation) {
+    const char* const keys[] = {"Character Stats Filename", "Starting Player Ships Filename",
+                                "Master Space Objects XFile Filename", "Components Filename",
+                                "Component Configuration Slots Player Filename"};
+    struct Case {
+        std::string key, written;
+        std::string named;  // what a line names
+    };
+    std::vector<Case> cases;
+    for (const char* key : keys)
+        for (const char* written : {"..\\Shared\\x.txt", "", "Dir\\", "Dir/", "\\"})
+            cases.push_back({key, written, key});
+    cases.push_back({"Character Stats Filename", "Missing.txt", "Missing.txt"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " := " + c.written);
         Creation_Run run;
         fs::create_directories(run.w.Real("Campaigns/Trio"));
-        run.Write_Campaign(Trio{});
-        std::string text = run.w.folder.Read("Campaigns/Trio/CampaignData.txt");
-        const std::string key = "Character Stats Filename := ";
-        const size_t at = text.find(key) + key.size();
-        text.replace(at, text.find('\n', at) - at, c.written);
-        run.w.folder.Write("Campaigns/Trio/CampaignData.txt", text);
-        ASSERT_TRUE(CreateCampaign_Create_Campaign("Trio", 3, &run.progress, &run.w.main_window, nullptr))
-            << run.w.Shown();
-        TCampaign campaign;
-        ASSERT_TRUE(Load_Campaign(run.w.Game_Path("CurrGame\\"), "Campaign.dat", campaign));
+        run.Write_Campaign_With_Captain();
+        run.Write_Key(c.key, c.written);
         std::vector<std::string> errors;
-        EXPECT_NE(CreateCampaign_Create_Player_Ship(campaign, "Starter Hull", "Kite", "Ada Kell", 500, 500, 0, nullptr,
-                                                    &run.w.main_window, errors),
-                  0)
-            << testing::PrintToString(errors);
-        const auto names = [](const std::string& what) {
-            return [what](const std::string& line) { return line.find(what) != std::string::npos; };
-        };
-        EXPECT_EQ(std::any_of(errors.begin(), errors.end(), names("Missing.txt")), c.named)
-            << testing::PrintToString(errors);
-        EXPECT_FALSE(std::any_of(errors.begin(), errors.end(), Names_The_Folder_As_A_File))
-            << testing::PrintToString(errors);
+        Object_ID id = 0;
+        const bool created = CreateCampaign_Create_Campaign("Trio", 3, &run.progress, &run.w.main_window, nullptr);
+        if (created) id = run.Create_Player_Ship(errors);
+        EXPECT_EQ(id, 0) << run.w.Shown() << testing::PrintToString(errors);
+        const std::vector<std::string> lines = All_Lines(run.w, errors);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.find(c.named) != std::string::npos; }))
+            << testing::PrintToString(lines);
+        EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), Names_The_Folder_As_A_File))
+            << testing::PrintToString(lines);
+        // The ship step's stop is one line naming the key once.
+        if (created) {
+            std::vector<std::string> naming;
+            std::copy_if(errors.begin(), errors.end(), std::back_inserter(naming),
+                         [&](const std::string& line) { return line.find(c.named) != std::string::npos; });
+            EXPECT_EQ(naming.size(), 1u) << testing::PrintToString(errors);
+            for (const std::string& line : naming)
+                EXPECT_EQ(line.find(c.named, line.find(c.named) + 1), std::string::npos) << line;
+        }
     }
+}
+
+// The same campaign with its captain's file makes the player's ship, the captain named as typed
+// with the class's starting credits.
+TEST(Creation, ThePlayersShipIsMadeWithTheCaptainTyped) {
+    Creation_Run run;
+    fs::create_directories(run.w.Real("Campaigns/Trio"));
+    run.Write_Campaign_With_Captain();
+    ASSERT_TRUE(CreateCampaign_Create_Campaign("Trio", 3, &run.progress, &run.w.main_window, nullptr))
+        << run.w.Shown();
+    std::vector<std::string> errors;
+    EXPECT_NE(run.Create_Player_Ship(errors), 0);
+    EXPECT_EQ(errors, std::vector<std::string>{}) << run.w.Shown();
+    const TCharacter* captain = Current_Character();
+    ASSERT_NE(captain, nullptr);
+    EXPECT_EQ(captain->Name, "Ada Kell");
+    EXPECT_EQ(captain->Credits, 5000);
+    EXPECT_GT(captain->Experience_Table.Count(), 0);
 }
 
 TEST(Creation, TheStellarDetailOptionChoosesTheAsteroidAndNebulaFiles) {
