@@ -41,10 +41,16 @@ bool Is_Plain_Name(std::string_view name) {
 
 std::string Plain_Name_Refusal(std::string_view name, std::string_view what) {
     if (Is_Plain_Name(name)) return {};
-    const std::string for_what = "for " + std::string(what);
-    if (name.empty()) return "The file name " + for_what + " is empty.";
-    if (Leads_Out_Of_Folder(name)) return Leading_Out_Refusal(name, for_what);
-    return "The file name \"" + std::string(name) + "\" " + for_what + " is not a plain name: it holds a separator.";
+    // A folder is spoken of by its own name ("The campaign folder name "X""), a file by what it is
+    // for ("The file name "X" for the map").
+    const bool folder = what.ends_with(" folder");
+    if (folder && what.starts_with("the ")) what.remove_prefix(4);
+    const std::string subject = folder ? "The " + std::string(what) + " name" : "The file name";
+    const std::string for_what = folder ? std::string() : " for " + std::string(what);
+    if (name.empty()) return subject + for_what + " is empty.";
+    const std::string named = subject + " \"" + std::string(name) + "\"" + for_what;
+    if (Leads_Out_Of_Folder(name)) return named + " leads out of its folder.";
+    return named + " is not a plain name: it holds a separator.";
 }
 
 void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what) {

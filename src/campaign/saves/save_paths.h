@@ -27,7 +27,9 @@ bool Is_Plain_Name(std::string_view name);
 // plain name.
 void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what);
 // The text of that refusal, or "" for a plain name: a folder the game would save a game under
-// (a campaign folder) is taken only when a load would take it back.
+// (a campaign folder) is taken only when a load would take it back. A file's name is named with
+// what it is for ("The file name "X" for the map ..."), a folder's as its own ("The campaign
+// folder name "X" ...").
 std::string Plain_Name_Refusal(std::string_view name, std::string_view what);
 
 // The current-game folder and slot N's folder (TPath_Settings).

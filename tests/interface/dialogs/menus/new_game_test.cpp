@@ -52,11 +52,11 @@ TEST_F(New_Game_Test, A_Campaign_Folder_A_Saved_Game_Cannot_Name_Is_Left_Out_Wit
         const char* folder;
         const char* cause;  // "" for a folder that is listed
     } cases[] = {
-        {"C:Trial", "The file name \"C:Trial\" for the campaign folder leads out of its folder."},
-        {"z:", "The file name \"z:\" for the campaign folder leads out of its folder."},
+        {"C:Trial", "The campaign folder name \"C:Trial\" leads out of its folder."},
+        {"z:", "The campaign folder name \"z:\" leads out of its folder."},
         // One folder whose name holds a separator, where the path it makes finds a campaign.
         {"Sequel\\Part2",
-         "The file name \"Sequel\\Part2\" for the campaign folder is not a plain name: it holds a separator."},
+         "The campaign folder name \"Sequel\\Part2\" is not a plain name: it holds a separator."},
         {"Trial..Run", ""},
         {"Trial:Two", ""},
     };

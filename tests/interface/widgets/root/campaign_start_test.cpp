@@ -370,12 +370,12 @@ TEST_F(Campaign_Start_Test, ANextCampaignASavedGameCannotNameIsRefusedAndTheGame
         const char* cause;
     } cases[] = {
         {"Sequel\\Part2", false,
-         "The file name \"Sequel\\Part2\" for the campaign folder is not a plain name: it holds a separator."},
-        {"..\\Other", false, "The file name \"..\\Other\" for the campaign folder leads out of its folder."},
-        {"C:Trial", false, "The file name \"C:Trial\" for the campaign folder leads out of its folder."},
-        {"", false, "The file name for the campaign folder is empty."},
+         "The campaign folder name \"Sequel\\Part2\" is not a plain name: it holds a separator."},
+        {"..\\Other", false, "The campaign folder name \"..\\Other\" leads out of its folder."},
+        {"C:Trial", false, "The campaign folder name \"C:Trial\" leads out of its folder."},
+        {"", false, "The campaign folder name is empty."},
         {"Sequel\\Part2", true,
-         "The file name \"Sequel\\Part2\" for the campaign folder is not a plain name: it holds a separator."},
+         "The campaign folder name \"Sequel\\Part2\" is not a plain name: it holds a separator."},
     };
     New_Game("Kite Interceptor");
     ASSERT_TRUE(root->Game_Running()) << Shown();
