@@ -4,6 +4,7 @@
 #include "foundation/load_refusal.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/campaign_services.h"
+#include "platform/sys/paths.h"
 #include "platform/sys/text.h"
 #include "simulation/objects/device_access.h"
 #include "engine/device/mesh_device.h"
@@ -55,6 +56,17 @@ std::string Plain_Name_Refusal(std::string_view name, std::string_view what) {
 
 void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what) {
     if (std::string refusal = Plain_Name_Refusal(name, what); !refusal.empty()) throw ELoad_Refused(refusal);
+}
+
+std::string Campaign_Refusal(std::string_view name) {
+    if (std::string refusal = Plain_Name_Refusal(name, "the campaign folder"); !refusal.empty()) return refusal;
+    // The data file a start of the campaign would read first.
+    TPath_Settings paths = Path_Settings ? *Path_Settings : TPath_Settings();
+    paths.Set_Campaign_Directory(name);
+    const std::string data_file = paths.Get_Campaign_Data_File();
+    if (platform::File_Exists(data_file)) return {};
+    return "The campaign folder \"" + std::string(name) + "\" holds no campaign data file \"" +
+           File_Name_Of(data_file) + "\".";
 }
 
 std::string Current_Game_Folder() { return (Path_Settings ? *Path_Settings : TPath_Settings()).Get_CurrGame_Path(); }

@@ -31,6 +31,10 @@ void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what);
 // what it is for ("The file name "X" for the map ..."), a folder's as its own ("The campaign
 // folder name "X" ...").
 std::string Plain_Name_Refusal(std::string_view name, std::string_view what);
+// Why the campaign Name (its folder in the program's "Campaigns\", as a save or an event names it)
+// cannot be played, or "" when it can: a save could not hold Name (Plain_Name_Refusal), or the
+// folder holds no campaign data file. The new-game list and the next campaign's offer both ask it.
+std::string Campaign_Refusal(std::string_view name);
 
 // The current-game folder and slot N's folder (TPath_Settings).
 std::string Current_Game_Folder();

@@ -23,7 +23,7 @@ std::vector<std::string> Campaign_Folder_Names(std::vector<std::string>& left_ou
                      [](const std::string& a, const std::string& b) { return platform::Compare_Text(a, b) < 0; });
     // Every save of a campaign in such a folder would be refused.
     std::erase_if(names, [&](const std::string& folder) {
-        const std::string refusal = Plain_Name_Refusal(folder, "the campaign folder");
+        const std::string refusal = Campaign_Refusal(folder);
         if (!refusal.empty()) left_out.push_back("The campaign folder \"" + folder + "\" cannot be played. " + refusal);
         return !refusal.empty();
     });
