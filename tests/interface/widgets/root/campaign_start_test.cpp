@@ -438,4 +438,39 @@ TEST_F(Campaign_Start_Test, ANextCampaignThatCannotBePlayedIsRefusedAndTheGameGo
     }
 }
 
+// A next campaign that can be played is asked about, by the event and by the game menu, and
+// "Yes" plays it: its name may end in a separator, as a folder's may be written.
+TEST_F(Campaign_Start_Test, ANextCampaignThatCanBePlayedIsAskedAboutAndYesPlaysIt) {
+    fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real("Campaigns/BrinkExpanse"),
+             fs::copy_options::recursive);
+    const struct {
+        const char* name;
+        bool from_game_menu;
+    } cases[] = {{"BrinkExpanse", false}, {"BrinkExpanse\\", false}, {"BrinkExpanse\\", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.from_game_menu ? " from the game menu" : ""));
+        New_Game("Kite Interceptor");
+        ASSERT_TRUE(root->Game_Running()) << Shown();
+        root->m_Kill_Any_Dead_Controls();
+        Close("Dlg Mission Text", 0);
+        if (c.from_game_menu) {
+            game_options.Next_Campaign = c.name;
+            root->Launch_Game_Menu();
+            Close("Dlg Game Menu", 6);  // "Next Campaign"
+        } else {
+            Offer_By_Event(c.name);
+        }
+        ASSERT_NE(root->Dialog("Dlg Message"), nullptr);
+        EXPECT_EQ(Open("Dlg Message").arguments,
+                  "Campaign Completed|Would you like to proceed to the next campaign?|2");
+        EXPECT_EQ(game_options.Next_Campaign, c.name);
+        Close("Dlg Message", 2);  // "Yes"
+        ASSERT_TRUE(root->Game_Running()) << Shown();
+        EXPECT_EQ(Current_Campaign()->Current_Location().Map_Name, "Farside");
+        EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+        root->m_Kill_Any_Dead_Controls();
+        Close("Dlg Mission Text", 0);
+    }
+}
+
 }  // namespace
