@@ -40,8 +40,11 @@ bool Is_Plain_Name(std::string_view name) {
     return Last_Separator(name) == std::string_view::npos;
 }
 
-std::string Plain_Name_Refusal(std::string_view name, std::string_view what) {
-    if (Is_Plain_Name(name)) return {};
+namespace {
+
+// Plain_Name_Refusal, a separator at Name's end refused too unless End_Separator_Taken.
+std::string Name_Refusal(std::string_view name, std::string_view what, bool end_separator_taken) {
+    if (Is_Plain_Name(name) && (end_separator_taken || Last_Separator(name) == std::string_view::npos)) return {};
     // A folder is spoken of by its own name ("The campaign folder name "X""), a file by what it is
     // for ("The file name "X" for the map").
     const bool folder = what.ends_with(" folder");
@@ -52,6 +55,12 @@ std::string Plain_Name_Refusal(std::string_view name, std::string_view what) {
     const std::string named = subject + " \"" + std::string(name) + "\"" + for_what;
     if (Leads_Out_Of_Folder(name)) return named + " leads out of its folder.";
     return named + " is not a plain name: it holds a separator.";
+}
+
+}  // namespace
+
+std::string Plain_Name_Refusal(std::string_view name, std::string_view what) {
+    return Name_Refusal(name, what, true);
 }
 
 void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what) {
@@ -67,6 +76,11 @@ std::string Campaign_Refusal(std::string_view name) {
     if (platform::File_Exists(data_file)) return {};
     return "The campaign folder \"" + std::string(name) + "\" holds no campaign data file \"" +
            File_Name_Of(data_file) + "\".";
+}
+
+std::string Listed_Campaign_Refusal(std::string_view folder) {
+    if (std::string refusal = Name_Refusal(folder, "the campaign folder", false); !refusal.empty()) return refusal;
+    return Campaign_Refusal(folder);
 }
 
 std::string Current_Game_Folder() { return (Path_Settings ? *Path_Settings : TPath_Settings()).Get_CurrGame_Path(); }

@@ -35,6 +35,9 @@ std::string Plain_Name_Refusal(std::string_view name, std::string_view what);
 // cannot be played, or "" when it can: a save could not hold Name (Plain_Name_Refusal), or the
 // folder holds no campaign data file. The new-game list and the next campaign's offer both ask it.
 std::string Campaign_Refusal(std::string_view name);
+// The same for a campaign listed under its folder's name on the disk: a separator is refused there
+// even at the name's end, where a game path would read it as one and name another folder.
+std::string Listed_Campaign_Refusal(std::string_view folder);
 
 // The current-game folder and slot N's folder (TPath_Settings).
 std::string Current_Game_Folder();
