@@ -62,8 +62,8 @@ TEST(Unplayable_Folders_Run, A_Campaign_Folder_A_Save_Cannot_Name_Is_Neither_Lis
     const std::string out = run.folder.Read("out.txt");
     EXPECT_EQ(out.find("(going on)"), std::string::npos) << out;
     const std::string shown = "script: shown: an error list \"Campaign List Errors: " + run.Game() +
-                              "Campaigns/\"\n  The campaign folder \"C:Trial\" cannot be played. The file name "
-                              "\"C:Trial\" for the campaign folder leads out of its folder.\n";
+                              "Campaigns/\"\n  The campaign folder \"C:Trial\" cannot be played. The campaign "
+                              "folder name \"C:Trial\" leads out of its folder.\n";
     EXPECT_EQ(out, shown);
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/load_refusal.h"
 #include "foundation/path_settings.h"
 #include "foundation/services/campaign_services.h"
+#include "platform/sys/paths.h"
 #include "platform/sys/text.h"
 #include "simulation/objects/device_access.h"
 #include "engine/device/mesh_device.h"
@@ -39,16 +40,47 @@ bool Is_Plain_Name(std::string_view name) {
     return Last_Separator(name) == std::string_view::npos;
 }
 
+namespace {
+
+// Plain_Name_Refusal, a separator at Name's end refused too unless End_Separator_Taken.
+std::string Name_Refusal(std::string_view name, std::string_view what, bool end_separator_taken) {
+    if (Is_Plain_Name(name) && (end_separator_taken || Last_Separator(name) == std::string_view::npos)) return {};
+    // A folder is spoken of by its own name ("The campaign folder name "X""), a file by what it is
+    // for ("The file name "X" for the map").
+    const bool folder = what.ends_with(" folder");
+    if (folder && what.starts_with("the ")) what.remove_prefix(4);
+    const std::string subject = folder ? "The " + std::string(what) + " name" : "The file name";
+    const std::string for_what = folder ? std::string() : " for " + std::string(what);
+    if (name.empty()) return subject + for_what + " is empty.";
+    const std::string named = subject + " \"" + std::string(name) + "\"" + for_what;
+    if (Leads_Out_Of_Folder(name)) return named + " leads out of its folder.";
+    return named + " is not a plain name: it holds a separator.";
+}
+
+}  // namespace
+
 std::string Plain_Name_Refusal(std::string_view name, std::string_view what) {
-    if (Is_Plain_Name(name)) return {};
-    const std::string for_what = "for " + std::string(what);
-    if (name.empty()) return "The file name " + for_what + " is empty.";
-    if (Leads_Out_Of_Folder(name)) return Leading_Out_Refusal(name, for_what);
-    return "The file name \"" + std::string(name) + "\" " + for_what + " is not a plain name: it holds a separator.";
+    return Name_Refusal(name, what, true);
 }
 
 void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what) {
     if (std::string refusal = Plain_Name_Refusal(name, what); !refusal.empty()) throw ELoad_Refused(refusal);
+}
+
+std::string Campaign_Refusal(std::string_view name) {
+    if (std::string refusal = Plain_Name_Refusal(name, "the campaign folder"); !refusal.empty()) return refusal;
+    // The data file a start of the campaign would read first.
+    TPath_Settings paths = Path_Settings ? *Path_Settings : TPath_Settings();
+    paths.Set_Campaign_Directory(name);
+    const std::string data_file = paths.Get_Campaign_Data_File();
+    if (platform::File_Exists(data_file)) return {};
+    return "The campaign folder \"" + std::string(name) + "\" holds no campaign data file \"" +
+           File_Name_Of(data_file) + "\".";
+}
+
+std::string Listed_Campaign_Refusal(std::string_view folder) {
+    if (std::string refusal = Name_Refusal(folder, "the campaign folder", false); !refusal.empty()) return refusal;
+    return Campaign_Refusal(folder);
 }
 
 std::string Current_Game_Folder() { return (Path_Settings ? *Path_Settings : TPath_Settings()).Get_CurrGame_Path(); }

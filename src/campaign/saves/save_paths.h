@@ -27,8 +27,17 @@ bool Is_Plain_Name(std::string_view name);
 // plain name.
 void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what);
 // The text of that refusal, or "" for a plain name: a folder the game would save a game under
-// (a campaign folder) is taken only when a load would take it back.
+// (a campaign folder) is taken only when a load would take it back. A file's name is named with
+// what it is for ("The file name "X" for the map ..."), a folder's as its own ("The campaign
+// folder name "X" ...").
 std::string Plain_Name_Refusal(std::string_view name, std::string_view what);
+// Why the campaign Name (its folder in the program's "Campaigns\", as a save or an event names it)
+// cannot be played, or "" when it can: a save could not hold Name (Plain_Name_Refusal), or the
+// folder holds no campaign data file. The new-game list and the next campaign's offer both ask it.
+std::string Campaign_Refusal(std::string_view name);
+// The same for a campaign listed under its folder's name on the disk: a separator is refused there
+// even at the name's end, where a game path would read it as one and name another folder.
+std::string Listed_Campaign_Refusal(std::string_view folder);
 
 // The current-game folder and slot N's folder (TPath_Settings).
 std::string Current_Game_Folder();

@@ -162,7 +162,8 @@ void TDC_List::Draw_2D() {
         } else {
             ::Set_Font_Type(back, f_font_type);
             Set_Font_Color(back, selected ? f_selected_color : f_text_color);
-            Text_Out(back, x, y - f_text_offset_y, text);
+            // A row's text keeps within the list: its longest start that fits.
+            Text_Out(back, x, y - f_text_offset_y, Fitting_Start(back, text, f_width - 8));
             Set_Font_Color(back, f_text_color);
         }
         y += f_row_height;

@@ -1,6 +1,7 @@
 #pragma once
-// TDC_List: a scrolling list of equal-height text rows; a left release selects a row, a bar
-// follows the pointer, and two arrow buttons page up and down. A dialog may draw the rows itself
+// TDC_List: a scrolling list of equal-height text rows, each row's text cut to what fits within
+// the list; a left release selects a row, a bar follows the pointer, and two arrow buttons page up
+// and down. A dialog may draw the rows itself
 // (OnDrawRow) and may receive the list's mouse events. Rows are 1-based.
 
 #include <cstdint>

@@ -24,6 +24,18 @@ std::string Find_Case_Variant(const fs::path& folder, const std::string& compone
     return best;
 }
 
+// The entry of folder named component: itself when it exists, else its first case variant, else "".
+std::string Existing_Entry(const fs::path& folder, const std::string& component) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(folder / component, ec))) return component;
+    return Find_Case_Variant(folder, component);
+}
+
+// A name that is one entry of a folder, neither the folder itself nor its parent.
+bool Is_Entry_Name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+}
+
 }  // namespace
 
 std::string Resolve_Path(std::string_view game_path) {
@@ -46,15 +58,11 @@ std::string Resolve_Path(std::string_view game_path) {
     for (size_t i = 0; i < parts.size(); ++i) {
         std::string part = parts[i];
         if (searching && part != "." && part != "..") {
-            std::error_code ec;
-            const fs::path exact = current / part;
-            if (!fs::exists(fs::symlink_status(exact, ec))) {
-                std::string variant = Find_Case_Variant(current, part);
-                if (variant.empty())
-                    searching = false;  // nothing below a missing component can exist
-                else
-                    part = std::move(variant);
-            }
+            std::string entry = Existing_Entry(current, part);
+            if (entry.empty())
+                searching = false;  // nothing below a missing component can exist
+            else
+                part = std::move(entry);
         }
         current /= part;
         if (i > 0) result += '/';
@@ -80,6 +88,18 @@ bool File_Exists(std::string_view game_path) {
 bool Directory_Exists(std::string_view game_path) {
     std::error_code ec;
     return fs::is_directory(Resolve_Path(game_path), ec);
+}
+
+bool File_Exists_In_Subfolder(std::string_view folder, std::string_view subfolder, std::string_view file) {
+    if (!Is_Entry_Name(subfolder) || !Is_Entry_Name(file)) return false;
+    fs::path at = Resolve_Path(folder);
+    for (const std::string_view name : {subfolder, file}) {
+        const std::string entry = Existing_Entry(at, std::string(name));
+        if (entry.empty()) return false;
+        at /= entry;
+    }
+    std::error_code ec;
+    return fs::is_regular_file(at, ec);
 }
 
 std::string Program_File() {

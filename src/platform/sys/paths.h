@@ -21,6 +21,10 @@ std::string Shown_Path(std::string_view game_path);
 bool File_Exists(std::string_view game_path);
 // A folder exists at the game path.
 bool Directory_Exists(std::string_view game_path);
+// A file named File exists in the sub-folder Subfolder of the folder at the game path Folder. Each
+// name is one part, matched as Resolve_Path matches a part but taken as it stands: a '\' in it
+// belongs to the name (as List_Folders gives it) and is never a separator.
+bool File_Exists_In_Subfolder(std::string_view folder, std::string_view subfolder, std::string_view file);
 
 // The full path of the running executable (from /proc/self/exe), empty when unknown.
 std::string Program_File();

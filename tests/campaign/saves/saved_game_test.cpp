@@ -327,6 +327,13 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         {"map named outside the folder",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "..\\x.map", 2); },
          "Unable to load game file", "game.id", "The file name \"..\\x.map\" for the map leads out of its folder."},
+        // Names of files keep their own words, which differ from a folder's.
+        {"map named inside another folder",
+         [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "Maps\\2.map", 2); },
+         "Unable to load game file", "game.id",
+         "The file name \"Maps\\2.map\" for the map is not a plain name: it holds a separator."},
+        {"map named empty", [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "", 2); },
+         "Unable to load game file", "game.id", "The file name for the map is empty."},
         {"campaign naming a file outside its folder",
          [](Save_World& w) {
              const std::string kept = w.live.Bitmap_Effects_Filename;
@@ -381,21 +388,21 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
              Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, Player_Ship_ID, "C:Trial");
          },
          "Unable to load game file", "game.id",
-         "The file name \"C:Trial\" for the campaign folder leads out of its folder."},
+         "The campaign folder name \"C:Trial\" leads out of its folder."},
         {"campaign folder inside another",
          [](Save_World& w) {
              w.Make_Campaign_Folder("Sequel/Part2");
              Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, Player_Ship_ID, "Sequel\\Part2");
          },
          "Unable to load game file", "game.id",
-         "The file name \"Sequel\\Part2\" for the campaign folder is not a plain name: it holds a separator."},
+         "The campaign folder name \"Sequel\\Part2\" is not a plain name: it holds a separator."},
         {"campaign folder leading out",
          [](Save_World& w) {
              w.Make_Campaign_Folder("../Other");
              Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, Player_Ship_ID, "..\\Other");
          },
          "Unable to load game file", "game.id",
-         "The file name \"..\\Other\" for the campaign folder leads out of its folder."},
+         "The campaign folder name \"..\\Other\" leads out of its folder."},
         {"difficulty out of range",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 9); },
          "Unable to load game file", "game.id"},

@@ -48,6 +48,38 @@ TEST(PathResolver, PrefersTheExactNameAndThenTheFirstVariant) {
     EXPECT_EQ(Resolve_Path(root + "/Log.Txt"), root + "/LOG.TXT");  // first in name order
 }
 
+// A sub-folder's name as the disk lists it is one part, a backslash in it part of the name: the
+// file is found in that folder and never where the name read as a path would lead.
+TEST(PathResolver, AFileInASubfolderTakesTheSubfoldersNameAsItStands) {
+    test_support::Temp_Folder folder;
+    folder.Write("Campaigns/Sequel\\Part2/campaigndata.txt", "x");
+    folder.Write("Campaigns/Trial\\/CampaignData.txt", "x");
+    folder.Write("Campaigns/Plain/CampaignData.txt", "x");
+    folder.Write("Campaigns/Sequel/Part3/CampaignData.txt", "x");
+    folder.Write("Campaigns/Dot/CampaignData.txt/inside.txt", "x");
+    folder.Write("Campaigns/CampaignData.txt", "x");
+    const std::string campaigns = folder.Path().string() + "\\campaigns\\";
+    const struct {
+        const char* subfolder;
+        bool found;
+    } cases[] = {
+        {"Sequel\\Part2", true},   // the file's name without regard to case
+        {"Trial\\", true},
+        {"Plain", true},
+        {"PLAIN", true},
+        {"Sequel\\Part3", false},  // only where the path leads
+        {"Trial", false},
+        {"Dot", false},  // a folder of the file's name
+        {"", false},
+        {".", false},
+        {"Sequel/Part3", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::File_Exists_In_Subfolder(campaigns, c.subfolder, "CampaignData.txt"), c.found)
+            << c.subfolder;
+    EXPECT_FALSE(platform::File_Exists_In_Subfolder(campaigns, "Sequel", "Part3\\CampaignData.txt"));
+}
+
 TEST(PathResolver, ProgramDirectoryIsTheExecutablesFolder) {
     const std::string dir = platform::Program_Directory();
     ASSERT_FALSE(dir.empty());

@@ -17,13 +17,16 @@ std::vector<std::string> Campaign_Folder_Names(std::vector<std::string>& left_ou
     std::vector<std::string> names;
     if (!Path_Settings) return names;
     const std::string campaigns = Path_Settings->Get_Campaigns_Path();
+    // A folder holds a campaign when its data file is there under the folder's name as it stands: a
+    // name a game path would read otherwise is named below.
     for (const std::string& folder : platform::List_Folders(campaigns))
-        if (platform::File_Exists(campaigns + folder + "\\CampaignData.txt")) names.push_back(folder);
+        if (platform::File_Exists_In_Subfolder(campaigns, folder, "CampaignData.txt")) names.push_back(folder);
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string& a, const std::string& b) { return platform::Compare_Text(a, b) < 0; });
-    // Every save of a campaign in such a folder would be refused.
+    // A campaign the game would reach under another folder's name, or whose every save would be
+    // refused, is not played.
     std::erase_if(names, [&](const std::string& folder) {
-        const std::string refusal = Plain_Name_Refusal(folder, "the campaign folder");
+        const std::string refusal = Listed_Campaign_Refusal(folder);
         if (!refusal.empty()) left_out.push_back("The campaign folder \"" + folder + "\" cannot be played. " + refusal);
         return !refusal.empty();
     });

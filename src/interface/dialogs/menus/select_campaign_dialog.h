@@ -1,7 +1,8 @@
 #pragma once
 // TDC_Dlg_Select_Campaign: the campaigns (folders of "Campaigns\" holding a "CampaignData.txt",
 // sorted without regard to case) with the selected one's description. A campaign whose folder a
-// saved game could not name is left out, named with the cause in an error list once a run.
+// saved game could not name (a separator in it, even at its end) is left out, named with the cause
+// in an error list once a run.
 // Selecting a campaign makes it the current campaign folder at once; "OK" with a campaign
 // selected gives result 1, "Cancel" (or Esc) 2.
 

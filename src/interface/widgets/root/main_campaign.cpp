@@ -201,9 +201,9 @@ bool TDC_Main::Continue_Game() {
 }
 
 void TDC_Main::Ask_Next_Campaign(const std::string& campaign) {
-    // Every save of a campaign in a folder a saved game cannot name would be refused: the game in
-    // play goes on, its offers as they were.
-    if (const std::string refusal = Plain_Name_Refusal(campaign, "the campaign folder"); !refusal.empty()) {
+    // A campaign that could not start, or whose every save would be refused, is not offered: the
+    // game in play goes on, its offers as they were.
+    if (const std::string refusal = Campaign_Refusal(campaign); !refusal.empty()) {
         Show_Message("Next Campaign", "The next campaign \"" + campaign + "\" cannot be played. " + refusal, 1, 0, 0);
         return;
     }

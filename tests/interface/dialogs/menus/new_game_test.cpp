@@ -47,16 +47,24 @@ TEST_F(New_Game_Test, The_Campaign_List_Holds_Folders_With_Campaign_Data_Sorted_
 
 // A campaign folder a saved game could not name (its saves would all be refused) is left out of
 // the list, and named with the cause once a run; an ordinary name with a colon or two dots stays.
+// A folder whose name holds a backslash (one folder here) holds a campaign when its own data file
+// is there, whatever the path its name makes leads to.
 TEST_F(New_Game_Test, A_Campaign_Folder_A_Saved_Game_Cannot_Name_Is_Left_Out_With_Its_Cause) {
     const struct {
         const char* folder;
         const char* cause;  // "" for a folder that is listed
     } cases[] = {
-        {"C:Trial", "The file name \"C:Trial\" for the campaign folder leads out of its folder."},
-        {"z:", "The file name \"z:\" for the campaign folder leads out of its folder."},
-        // One folder whose name holds a separator, where the path it makes finds a campaign.
+        {"C:Trial", "The campaign folder name \"C:Trial\" leads out of its folder."},
+        {"z:", "The campaign folder name \"z:\" leads out of its folder."},
+        // The path its name makes finds a campaign.
         {"Sequel\\Part2",
-         "The file name \"Sequel\\Part2\" for the campaign folder is not a plain name: it holds a separator."},
+         "The campaign folder name \"Sequel\\Part2\" is not a plain name: it holds a separator."},
+        // The path its name makes finds nothing.
+        {"Prequel\\Part1",
+         "The campaign folder name \"Prequel\\Part1\" is not a plain name: it holds a separator."},
+        {"Trial\\", "The campaign folder name \"Trial\\\" is not a plain name: it holds a separator."},
+        // The path its name makes finds another campaign.
+        {"HalvardReach\\", "The campaign folder name \"HalvardReach\\\" is not a plain name: it holds a separator."},
         {"Trial..Run", ""},
         {"Trial:Two", ""},
     };
@@ -64,6 +72,7 @@ TEST_F(New_Game_Test, A_Campaign_Folder_A_Saved_Game_Cannot_Name_Is_Left_Out_Wit
     fs::copy(w.Real("Campaigns/BrinkExpanse"), w.Real("Campaigns/Sequel/Part2"), fs::copy_options::recursive);
     for (const auto& c : cases)
         fs::copy(w.Real("Campaigns/BrinkExpanse"), w.Real("Campaigns") / c.folder, fs::copy_options::recursive);
+    fs::create_directories(w.Real("Campaigns/Notes\\Old"));  // no campaign: neither listed nor named
     TMissing_Files run_list;
     Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
     for (int opened = 1; opened <= 2; ++opened) {

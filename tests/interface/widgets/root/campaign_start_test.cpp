@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "campaign/campaign.h"
+#include "campaign/events/event_types.h"
 #include "campaign/saves/save_slots.h"
 #include "foundation/game_singletons.h"
 #include "foundation/missing_files.h"
 #include "simulation/ships/ship.h"
 #include "simulation/ships/ship_component.h"
 #include "simulation/ships/ship_component_list.h"
+#include "support/fakes/fake_main_window.h"
 #include "campaign_start_world.h"
 #include "support/test_folders.h"
 
@@ -43,6 +45,23 @@ protected:
         text.replace(at + line.size(), text.find('\n', at) - at - line.size(), value);
         std::ofstream(data, std::ios::binary) << text;
     }
+    // Runs an event of the campaign in play whose one result offers the next campaign Name; the
+    // main window hands the offer to the root, as the game's does.
+    void Offer_By_Event(const std::string& name) {
+        struct Window_To_Root : test_fakes::Fake_Main_Window {
+            TDC_Main* root = nullptr;
+            void Ask_Next_Campaign(const std::string& campaign) override { root->Ask_Next_Campaign(campaign); }
+        } window;
+        window.root = root.get();
+        Scoped_Singleton<TMain_Window_Services> routed(Frm_Main, &window);
+        TCampaign_Event offer;
+        offer.Name = "Offer " + std::to_string(++offers_);
+        offer.Enabled = true;
+        offer.Add_Result(Result_Type::Go_To_Next_Campaign, name, "", "", "");
+        TCampaign_Events_List& events = Current_Campaign()->Events_List;
+        ASSERT_TRUE(events.Add_Event(offer));
+        events.Execute_Event(offer.Name);
+    }
     // The headers of the error lists shown so far, in order.
     std::vector<std::string> Lists_Shown() const {
         std::vector<std::string> headers;
@@ -50,6 +69,9 @@ protected:
             if (shown.error_list) headers.push_back(shown.text);
         return headers;
     }
+
+private:
+    int offers_ = 0;
 };
 
 TEST_F(Campaign_Start_Test, ANewGameStartsInPlayWithTheIntroduction) {
@@ -354,28 +376,38 @@ TEST_F(Campaign_Start_Test, TheNextCampaignWaitsWhileTheHoldHasNoRoomForTheCarri
     }
 }
 
-// A next campaign whose folder a saved game could not name is not played, whether the event
-// offers it or the game menu offers it again (a save of an earlier build keeps such an offer):
-// one message says it cannot be played and why; nothing is exported or created and the campaign
-// in play, with the offer it held, goes on.
-TEST_F(Campaign_Start_Test, ANextCampaignASavedGameCannotNameIsRefusedAndTheGameGoesOn) {
+// A next campaign that cannot be played is not offered, whether an event offers it or the game
+// menu offers it again (a save of an earlier build keeps such an offer): its folder a saved game
+// could not name, or a folder holding no campaign (a typo, a name the data file trimmed, a folder
+// without its data file). One message says it cannot be played and why; nothing is exported or
+// created and the campaign in play, with the offer it held, goes on.
+TEST_F(Campaign_Start_Test, ANextCampaignThatCannotBePlayedIsRefusedAndTheGameGoesOn) {
     // Each folder holds a campaign where the path it makes leads.
-    for (const char* folder : {"Campaigns/Sequel/Part2", "Other", "Campaigns/C:Trial"}) {
+    for (const char* folder : {"Campaigns/Sequel/Part2", "Other", "Campaigns/C:Trial", "Campaigns/Trial "}) {
         fs::create_directories(Real(folder).parent_path());
         fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real(folder), fs::copy_options::recursive);
     }
+    fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real("Campaigns/Unfinished"),
+             fs::copy_options::recursive);
+    fs::remove(Real("Campaigns/Unfinished/CampaignData.txt"));
     const struct {
         const char* name;
         bool from_game_menu;
         const char* cause;
     } cases[] = {
         {"Sequel\\Part2", false,
-         "The file name \"Sequel\\Part2\" for the campaign folder is not a plain name: it holds a separator."},
-        {"..\\Other", false, "The file name \"..\\Other\" for the campaign folder leads out of its folder."},
-        {"C:Trial", false, "The file name \"C:Trial\" for the campaign folder leads out of its folder."},
-        {"", false, "The file name for the campaign folder is empty."},
+         "The campaign folder name \"Sequel\\Part2\" is not a plain name: it holds a separator."},
+        {"..\\Other", false, "The campaign folder name \"..\\Other\" leads out of its folder."},
+        {"C:Trial", false, "The campaign folder name \"C:Trial\" leads out of its folder."},
+        {"", false, "The campaign folder name is empty."},
         {"Sequel\\Part2", true,
-         "The file name \"Sequel\\Part2\" for the campaign folder is not a plain name: it holds a separator."},
+         "The campaign folder name \"Sequel\\Part2\" is not a plain name: it holds a separator."},
+        // The event's "Trial " read as "Trial".
+        {"Trial", false, "The campaign folder \"Trial\" holds no campaign data file \"CampaignData.txt\"."},
+        {"BrinkExpanze", false,
+         "The campaign folder \"BrinkExpanze\" holds no campaign data file \"CampaignData.txt\"."},
+        {"Unfinished", false, "The campaign folder \"Unfinished\" holds no campaign data file \"CampaignData.txt\"."},
+        {"Trial", true, "The campaign folder \"Trial\" holds no campaign data file \"CampaignData.txt\"."},
     };
     New_Game("Kite Interceptor");
     ASSERT_TRUE(root->Game_Running()) << Shown();
@@ -390,19 +422,54 @@ TEST_F(Campaign_Start_Test, ANextCampaignASavedGameCannotNameIsRefusedAndTheGame
             root->Launch_Game_Menu();
             Close("Dlg Game Menu", 6);  // "Next Campaign"
         } else {
-            root->Ask_Next_Campaign(c.name);
+            Offer_By_Event(c.name);
         }
         ASSERT_NE(root->Dialog("Dlg Message"), nullptr);
         EXPECT_EQ(Open("Dlg Message").arguments,
                   "Next Campaign|The next campaign \"" + std::string(c.name) + "\" cannot be played. " + c.cause + "|1");
-        Close("Dlg Message", 2);
+        Close("Dlg Message", 2);  // as "Yes" would answer the question
         EXPECT_EQ(root->Dialog("Dlg Message"), nullptr);
-        EXPECT_TRUE(root->Game_Running());
+        ASSERT_TRUE(root->Game_Running()) << Shown();
         EXPECT_EQ(Current_Campaign()->Current_Location().Map_Name, map);
         EXPECT_EQ(paths.Get_Campaign_Directory(), "HalvardReach");
         EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
         EXPECT_EQ(game_options.Next_Campaign, offered);
         EXPECT_FALSE(fs::exists(Real("Temp/ExportCharacter.dat")));
+    }
+}
+
+// A next campaign that can be played is asked about, by the event and by the game menu, and
+// "Yes" plays it: its name may end in a separator, as a folder's may be written.
+TEST_F(Campaign_Start_Test, ANextCampaignThatCanBePlayedIsAskedAboutAndYesPlaysIt) {
+    fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real("Campaigns/BrinkExpanse"),
+             fs::copy_options::recursive);
+    const struct {
+        const char* name;
+        bool from_game_menu;
+    } cases[] = {{"BrinkExpanse", false}, {"BrinkExpanse\\", false}, {"BrinkExpanse\\", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.from_game_menu ? " from the game menu" : ""));
+        New_Game("Kite Interceptor");
+        ASSERT_TRUE(root->Game_Running()) << Shown();
+        root->m_Kill_Any_Dead_Controls();
+        Close("Dlg Mission Text", 0);
+        if (c.from_game_menu) {
+            game_options.Next_Campaign = c.name;
+            root->Launch_Game_Menu();
+            Close("Dlg Game Menu", 6);  // "Next Campaign"
+        } else {
+            Offer_By_Event(c.name);
+        }
+        ASSERT_NE(root->Dialog("Dlg Message"), nullptr);
+        EXPECT_EQ(Open("Dlg Message").arguments,
+                  "Campaign Completed|Would you like to proceed to the next campaign?|2");
+        EXPECT_EQ(game_options.Next_Campaign, c.name);
+        Close("Dlg Message", 2);  // "Yes"
+        ASSERT_TRUE(root->Game_Running()) << Shown();
+        EXPECT_EQ(Current_Campaign()->Current_Location().Map_Name, "Farside");
+        EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+        root->m_Kill_Any_Dead_Controls();
+        Close("Dlg Mission Text", 0);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "../root_world.h"
 #include "campaign/events/event_types.h"
+#include "foundation/program_strings.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -14,6 +16,14 @@ using widgets_test::Opened;
 
 class Screens_Test : public widgets_test::Root_World, public ::testing::Test {
 public:
+    // The next campaigns offered here are campaigns the program folder holds.
+    Screens_Test() : saved_exe_(Exe_Directory) {
+        for (const std::string name : {"BrinkExpanse", "HalvardReach"})
+            program.Write("Campaigns/" + name + "/CampaignData.txt", "");
+        Exe_Directory = program.Path().string() + "/";
+    }
+    ~Screens_Test() override { Exe_Directory = saved_exe_; }
+
     // From the start menu through the new-game steps to the starting ship.
     void To_Starting_Ship() {
         Close("Dlg Start Menu", 1);
@@ -47,6 +57,11 @@ public:
     void Watch_Leaving() {
         Add("Leave", {{Trigger_Type::Player_Leaves_Site, "Alpha", "Haven"}}, {Say("left")}, true);
     }
+
+    test_support::Temp_Folder program;
+
+private:
+    std::string saved_exe_;
 };
 
 // One row: how the dialog is reached, the result it closes with, and what the root opens then.
