@@ -18,6 +18,7 @@
 #include "platform/sys/safe_files.h"
 #include "save_world.h"
 #include "simulation/stellar/nebulae.h"
+#include "simulation/stellar/planet.h"
 #include "simulation/stellar/warp_point.h"
 
 namespace {
@@ -257,6 +258,29 @@ void Write_Slot_Map_Adding(Save_World& w, const char* map_file, std::unique_ptr<
     w.list.Purge_Removed();
 }
 
+// Slot 2's map Map_File written as the map of a system of another campaign, holding only the
+// planets given (ID and name).
+void Write_Slot_Map_Of_Planets(Save_World& w, const char* map_file,
+                               const std::vector<std::pair<Object_ID, std::string>>& planets) {
+    TSpace_Object_List objects;
+    TShip_Component_List components;
+    Scoped_Singleton<TSpace_Object_List> own_objects(Space_Object_List, &objects);
+    Scoped_Singleton<TShip_Component_List> own_components(Ship_Component_List, &components);
+    for (const auto& [id, name] : planets) {
+        std::unique_ptr<TSpace_Object> planet = std::make_unique<TPlanet>();
+        planet->Set_Name(name);
+        planet->Set_Displayed_Name(name);
+        objects.Attach_By_ID(planet, id);
+    }
+    ASSERT_TRUE(Save_Map(w.Game_Path(std::string("Savegames\\slot02\\") + map_file), false));
+}
+
+std::unique_ptr<TSpace_Object> Planet(const std::string& name) {
+    auto planet = std::make_unique<TPlanet>();
+    planet->Set_Name(name);
+    return planet;
+}
+
 std::unique_ptr<TSpace_Object> Nebula(const std::string& cloud) {
     auto nebula = std::make_unique<TNebulae>();
     nebula->Set_Name("Veil");
@@ -324,6 +348,26 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
              w.folder.Write("Savegames/slot02/1.map", bytes.substr(0, bytes.size() / 2));
          },
          "Unable to load map", "1.map"},
+        // Every map of a slot is one game with it: the map of the system it is named for, of this game.
+        {"the map of the system in play copied as another system's",
+         [](Save_World& w) {
+             w.folder.Write("Savegames/slot02/1.map", w.folder.Read("Savegames/slot02/2.map"));
+         },
+         "Unable to load map", "1.map", "The file was written as \"2.map\", not \"1.map\"."},
+        {"the objects of the system in play written as another system's map",
+         [](Save_World& w) { ASSERT_TRUE(Save_Map(w.Game_Path("Savegames\\slot02\\1.map"), false)); },
+         "Unable to load map", "1.map", "Object 3 \"Terra\", a planet of system \"Tarn\", is not in the file."},
+        {"another campaign's map, its planet of the same ID",
+         [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{3, "Kessa"}}); }, "Unable to load map",
+         "1.map", "Object 3 \"Terra\", a planet of system \"Tarn\", is not in the file."},
+        {"another campaign's map without planets", [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {}); },
+         "Unable to load map", "1.map", "Object 3 \"Terra\", a planet of system \"Tarn\", is not in the file."},
+        {"another campaign's map with a planet more",
+         [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{3, "Terra"}, {4, "Kessa"}}); },
+         "Unable to load map", "1.map", "Object 4 \"Kessa\" is a planet that system \"Tarn\" does not have."},
+        {"the map of the system in play with a planet more",
+         [](Save_World& w) { Write_Slot_Map_Adding(w, "2.map", Planet("Kessa")); }, "Unable to load map", "2.map",
+         "Object 3 \"Kessa\" is a planet that system \"Vega\" does not have."},
         {"map named outside the folder",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "..\\x.map", 2); },
          "Unable to load game file", "game.id", "The file name \"..\\x.map\" for the map leads out of its folder."},
