@@ -213,13 +213,14 @@ TEST(SaveSlots, AValueTheReaderRefusesStopsTheSaveAndTheSlotKeepsItsGame) {
 // A game.id like the game's own, with the names, difficulty, player's ship and campaign folder given
 // (a difficulty the game never writes too).
 void Write_Game_Id(Save_World& w, const std::string& path, const std::string& map_name, uint8_t difficulty,
-                   Object_ID ship_id = Player_Ship_ID, const std::string& campaign_folder = "Outer") {
+                   Object_ID ship_id = Player_Ship_ID, const std::string& campaign_folder = "Outer",
+                   const std::string& campaign_file = "campaign.dat") {
     const Scoped_Refused_Values_Written planted;
     Write_Save_File(path, [&](TSave_Writer& writer) {
         Io_Write_String(writer, "Doctored");
         Io_Write_String(writer, Save_Version_Current);
         Io_Write_String(writer, map_name);
-        Io_Write_String(writer, "campaign.dat");
+        Io_Write_String(writer, campaign_file);
         Io_Write_Word(writer, ship_id);
         Io_Write_String(writer, campaign_folder);
         TGame_Options options = w.game_options;
@@ -304,16 +305,23 @@ void Write_Slot_Campaign_With(Save_World& w, const std::function<void(TCampaign&
     undo(w.live);
 }
 
-// Slot 2's campaign file written with one preset, "Mine 1", of the mesh and texture given.
-void Write_Slot_Preset(Save_World& w, const std::string& mesh, const std::string& texture) {
+// The file names of a preset: the mesh file it loads, its definition's mesh and its textures.
+struct Preset_Names {
+    std::string mesh_file, definition_mesh, texture, transparent_texture;
+};
+
+// Slot 2's campaign file written with one preset, "Mine 1", of the names given.
+void Write_Slot_Preset(Save_World& w, const Preset_Names& names) {
     Write_Slot_Campaign_With(
         w,
         [&](TCampaign& c) {
             TClass_XFile mine;
             mine.Name = "Mine 1";
-            mine.XFile = mesh;
-            mine.Override_Texture = texture;
+            mine.XFile = names.mesh_file;
+            mine.Override_Texture = names.texture;
+            mine.Transparent_Texture = names.transparent_texture;
             c.Presets().Add(mine);
+            c.Presets().Get_Class(1)->XFile = names.definition_mesh;  // the file stays the one loaded
         },
         [](TCampaign& c) { c.Presets().Clear(); });
 }
@@ -371,6 +379,23 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         {"map named outside the folder",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "..\\x.map", 2); },
          "Unable to load game file", "game.id", "The file name \"..\\x.map\" for the map leads out of its folder."},
+        {"map named in a folder of the slot",
+         [](Save_World& w) {
+             fs::create_directories(w.Real("Savegames/slot02/sub"));
+             fs::copy_file(w.Real("Savegames/slot02/2.map"), w.Real("Savegames/slot02/sub/1.map"));
+             Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "sub\\1.map", 2);
+         },
+         "Unable to load game file", "game.id",
+         "The file name \"sub\\1.map\" for the map is not a plain name: it holds a separator."},
+        // The campaign file of another slot, which is there to be read.
+        {"campaign file named in another slot",
+         [](Save_World& w) {
+             ASSERT_TRUE(Save_Game_To_Slot(3, "Slot three", nullptr));
+             Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, Player_Ship_ID, "Outer",
+                           "..\\slot03\\campaign.dat");
+         },
+         "Unable to load game file", "game.id",
+         "The file name \"..\\slot03\\campaign.dat\" for the campaign file leads out of its folder."},
         {"campaign naming a file outside its folder",
          [](Save_World& w) {
              const std::string kept = w.live.Bitmap_Effects_Filename;
@@ -547,12 +572,27 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          },
          "Unable to load campaign file", "campaign.dat",
          "The file name \"..\\Faces\\Broker.bmp\" for the portrait of job 14 leads out of its folder."},
-        {"a preset's mesh rooted", [](Save_World& w) { Write_Slot_Preset(w, "\\Meshes\\Mine.x", ""); },
+        {"a preset's mesh rooted",
+         [](Save_World& w) { Write_Slot_Preset(w, {"\\Meshes\\Mine.x", "\\Meshes\\Mine.x"}); },
          "Unable to load campaign file", "campaign.dat",
          "The file name \"\\Meshes\\Mine.x\" for the mesh of preset 1 \"Mine 1\" leads out of its folder."},
-        {"a preset's texture leading out", [](Save_World& w) { Write_Slot_Preset(w, "Mine.x", "..\\Mine.bmp"); },
+        // Each name a preset keeps is checked on its own.
+        {"a preset's mesh file rooted, its definition's mesh not",
+         [](Save_World& w) { Write_Slot_Preset(w, {"\\Meshes\\Mine.x", "Mine.x"}); }, "Unable to load campaign file",
+         "campaign.dat",
+         "The file name \"\\Meshes\\Mine.x\" for the mesh of preset 1 \"Mine 1\" leads out of its folder."},
+        {"a preset's definition's mesh leading out, its mesh file not",
+         [](Save_World& w) { Write_Slot_Preset(w, {"Mine.x", "..\\Mine.x"}); }, "Unable to load campaign file",
+         "campaign.dat", "The file name \"..\\Mine.x\" for the mesh of preset 1 \"Mine 1\" leads out of its folder."},
+        {"a preset's texture leading out",
+         [](Save_World& w) { Write_Slot_Preset(w, {"Mine.x", "Mine.x", "..\\Mine.bmp"}); },
          "Unable to load campaign file", "campaign.dat",
          "The file name \"..\\Mine.bmp\" for the texture of preset 1 \"Mine 1\" leads out of its folder."},
+        {"a preset's transparent texture on a drive",
+         [](Save_World& w) { Write_Slot_Preset(w, {"Mine.x", "Mine.x", "", "C:Glass.bmp"}); },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"C:Glass.bmp\" for the transparent texture of preset 1 \"Mine 1\" leads out of its "
+         "folder."},
     };
     for (const Case& c : cases) {
         Save_World w;
