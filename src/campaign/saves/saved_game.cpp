@@ -182,15 +182,27 @@ void Read_Game_Id_File(const std::string& path, TSaved_Game& game) {
 }
 
 // The files a loaded campaign names stay in their folders (Leads_Out_Of_Folder), as its data
-// files' names do.
+// files' names do; a refusal says what the file is for.
 void Check_File_Names(const TCampaign& campaign) {
-    std::vector<const std::string*> names = campaign.Content_File_Names();
-    for (const TCampaign_Race& race : campaign.Races) names.insert(names.end(), {&race.Ship_Names_File, &race.Speech_File});
-    for (const std::string& file : campaign.Specific_Speech_Files) names.push_back(&file);
-    for (const TCampaign_Map& map : campaign.Maps) names.push_back(&map.Music_File);
-    names.insert(names.end(), {&campaign.Title_Music_File, &campaign.Death_Music_File});
-    for (const std::string* name : names)
-        if (Leads_Out_Of_Folder(*name)) throw ELoad_Refused(Leading_Out_Refusal(*name));
+    const auto check = [](const std::string& name, const auto& what) {
+        if (Leads_Out_Of_Folder(name)) throw ELoad_Refused(Leading_Out_Refusal(name, "for " + std::string(what())));
+    };
+    for (const auto& file : campaign.Content_File_Names()) check(*file.first, [&] { return file.second; });
+    for (const TCampaign_Race& race : campaign.Races) {
+        check(race.Ship_Names_File, [&] { return "the ship names of race \"" + race.Name + "\""; });
+        check(race.Speech_File, [&] { return "the random speech of race \"" + race.Name + "\""; });
+    }
+    const std::vector<std::string>& speeches = campaign.Specific_Speech_Files;
+    const std::vector<std::string>& identifiers = campaign.Specific_Speech_Identifiers;
+    for (size_t i = 0; i < speeches.size(); ++i)
+        check(speeches[i], [&] {
+            return "specific speech " + std::to_string(i + 1) +
+                   Quoted_After(i < identifiers.size() ? identifiers[i] : std::string());
+        });
+    for (const TCampaign_Map& map : campaign.Maps)
+        check(map.Music_File, [&] { return "the music of system \"" + map.Map_Name + "\""; });
+    check(campaign.Title_Music_File, [] { return "the title music"; });
+    check(campaign.Death_Music_File, [] { return "the death music"; });
 }
 
 // The player's ship takes back the names its own record does not keep.

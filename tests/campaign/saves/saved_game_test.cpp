@@ -396,7 +396,8 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          },
          "Unable to load game file", "game.id",
          "The file name \"..\\slot03\\campaign.dat\" for the campaign file leads out of its folder."},
-        {"campaign naming a file outside its folder",
+        // A file the campaign file names: the refusal says what it is for.
+        {"campaign naming a content file outside its folder",
          [](Save_World& w) {
              const std::string kept = w.live.Bitmap_Effects_Filename;
              w.live.Bitmap_Effects_Filename = "..\\..\\Effects.txt";
@@ -404,23 +405,63 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
              w.live.Bitmap_Effects_Filename = kept;
          },
          "Unable to load campaign file", "campaign.dat",
-         "The file name \"..\\..\\Effects.txt\" leads out of its folder."},
-        {"campaign naming a rooted file",
+         "The file name \"..\\..\\Effects.txt\" for the bitmap effects file leads out of its folder."},
+        {"campaign naming its last content file outside its folder",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w, [](TCampaign& c) { c.Components_Filename = "..\\x.txt"; },
+                 [](TCampaign& c) { c.Components_Filename = "Components.txt"; });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"..\\x.txt\" for the components file leads out of its folder."},
+        {"campaign naming a rooted specific speech file",
          [](Save_World& w) {
              w.live.Specific_Speech_Files = {"\\Shared\\Harbour.txt"};
              Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
              w.live.Specific_Speech_Files = {"Harbour.txt"};
          },
          "Unable to load campaign file", "campaign.dat",
-         "The file name \"\\Shared\\Harbour.txt\" leads out of its folder."},
-        {"campaign naming a file on a drive",
+         "The file name \"\\Shared\\Harbour.txt\" for specific speech 1 \"Harbour Master\" leads out of its folder."},
+        {"campaign naming a race's ship names on a drive",
          [](Save_World& w) {
              w.live.Races[1].Ship_Names_File = "C:VeshiNames.txt";
              Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
              w.live.Races[1].Ship_Names_File = "VeshiNames.txt";
          },
          "Unable to load campaign file", "campaign.dat",
-         "The file name \"C:VeshiNames.txt\" leads out of its folder."},
+         "The file name \"C:VeshiNames.txt\" for the ship names of race \"Veshi\" leads out of its folder."},
+        {"campaign naming a race's random speech outside its folder",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w, [](TCampaign& c) { c.Races[0].Speech_File = "..\\TerranSpeech.txt"; },
+                 [](TCampaign& c) { c.Races[0].Speech_File = "TerranSpeech.txt"; });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"..\\TerranSpeech.txt\" for the random speech of race \"Terran\" leads out of its folder."},
+        {"campaign naming a system's music rooted",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w, [](TCampaign& c) { c.Maps[1].Music_File = "/Music/vega.ogg"; },
+                 [](TCampaign& c) { c.Maps[1].Music_File.clear(); });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"/Music/vega.ogg\" for the music of system \"Vega\" leads out of its folder."},
+        {"campaign naming the title music on a drive",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w, [](TCampaign& c) { c.Title_Music_File = "C:title.ogg"; },
+                 [](TCampaign& c) { c.Title_Music_File = "title.ogg"; });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"C:title.ogg\" for the title music leads out of its folder."},
+        {"campaign naming the death music outside its folder",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w, [](TCampaign& c) { c.Death_Music_File = "..\\death.ogg"; },
+                 [](TCampaign& c) { c.Death_Music_File = "death.ogg"; });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"..\\death.ogg\" for the death music leads out of its folder."},
         {"campaign folder gone", [](Save_World& w) { fs::remove_all(w.Real("Campaigns/Outer")); },
          "Unable to find campaign folder", "/Campaigns/Outer/"},
         {"player's ship naming no ship",
