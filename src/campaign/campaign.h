@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "campaign/campaign_records.h"
@@ -176,8 +177,8 @@ public:
     // ---- the campaign file (after the file's cipher start and version)
 
     // The definition texts that name content files of the campaign's folder ("AI Script" to
-    // "Components Filename").
-    std::vector<const std::string*> Content_File_Names() const;
+    // "Components Filename"), each with what the file is for ("the components file").
+    std::vector<std::pair<const std::string*, const char*>> Content_File_Names() const;
 
     // Every list and array is counted by a word: one longer than 65535 raises platform::ERange_Error.
     bool Save_To_Stream(TSave_Writer& writer) const;

@@ -51,6 +51,38 @@ const std::array<std::string TCampaign::*, 30> Definition_Texts = {
     &TCampaign::Components_Filename,
 };
 
+// The definition texts from this one on name content files of the campaign's folder.
+constexpr size_t First_File_Name = 5;  // after the name, description, two texts and the data set
+
+// What each of those files is for, in the same order.
+const std::array<const char*, std::tuple_size_v<decltype(Definition_Texts)> - First_File_Name> Content_File_Uses = {
+    "the AI script",
+    "the character stats file",
+    "the display text file",
+    "the starting player ships file",
+    "the player's purchase ships file",
+    "the enemies' purchase ships file",
+    "the player's component slots file",
+    "the enemies' component slots file",
+    "the space objects' meshes file",
+    "the preset meshes file",
+    "the low detail asteroids file",
+    "the high detail asteroids file",
+    "the low detail nebulae file",
+    "the high detail nebulae file",
+    "the bitmap effects file",
+    "the sound effects file",
+    "the communications file",
+    "the enemies file",
+    "the enemies' random components file",
+    "the enemy groups file",
+    "the enemy appearances file",
+    "the stores file",
+    "the jobs file",
+    "the sites file",
+    "the components file",
+};
+
 void Write_Location(TSave_Writer& w, const TCampaign_Location& l) {
     Io_Write_Word(w, l.Map_Number);
     Io_Write_String(w, l.Map_Name);
@@ -254,10 +286,10 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
 
 }  // namespace
 
-std::vector<const std::string*> TCampaign::Content_File_Names() const {
-    constexpr size_t First_File_Name = 5;  // after the name, description, two texts and the data set
-    std::vector<const std::string*> names;
-    for (size_t i = First_File_Name; i < Definition_Texts.size(); ++i) names.push_back(&(this->*Definition_Texts[i]));
+std::vector<std::pair<const std::string*, const char*>> TCampaign::Content_File_Names() const {
+    std::vector<std::pair<const std::string*, const char*>> names;
+    for (size_t i = First_File_Name; i < Definition_Texts.size(); ++i)
+        names.emplace_back(&(this->*Definition_Texts[i]), Content_File_Uses[i - First_File_Name]);
     return names;
 }
 

@@ -17,6 +17,7 @@
 #include "campaign/saves/save_slots.h"
 #include "foundation/save_stream.h"
 #include "gamedata/bitmap_effects.h"
+#include "platform/sys/random.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -64,6 +65,11 @@ std::string Decoded(const std::string& path) {
 }
 
 TEST(SavedGameRoundTrip, ADemoGameSavedLoadedAndSavedAgainHoldsTheSameValues) {
+    // The system and place of the job taken are drawn from the random source: a load puts a job's
+    // object of the system in play in place, and the second save no longer holds it. The same
+    // draws, whatever ran before.
+    platform::Random_Source random(1);
+    platform::Scoped_Random seeded(random);
     save_test::Program_World w;
     fs::create_directory_symlink(test_support::Content_Dir() / "Campaigns", w.Real("Campaigns"));
     const std::string current = w.Game_Path("CurrGame\\");

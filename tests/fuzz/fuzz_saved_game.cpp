@@ -1,8 +1,9 @@
 // Loading a saved game over arbitrary files: one input split into game.id, the campaign file and
-// the map file, written into a folder beside the maps of the other systems and loaded as a game,
-// with the real renderer on a display without a screen. Nothing may crash, hang or allocate
-// without bound; a load that is refused leaves the running game as it was; a game that loads plays
-// two seconds and draws its HUD, and no exception reaches it.
+// the map file, written into a folder beside the maps of the other systems (each with the planets
+// the campaign file records for it) and loaded as a game, with the real renderer on a display
+// without a screen. Nothing may crash, hang or allocate without bound; a load that is refused
+// leaves the running game as it was; a game that loads plays two seconds and draws its HUD, and no
+// exception reaches it.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,7 +41,6 @@ struct Game {
         for (const char* face : {"/Fonts/GameSans.ttf", "/Fonts/GameDisplay.ttf"})
             std::filesystem::copy_file(System_Font, folder + face, std::filesystem::copy_options::overwrite_existing);
         player = std::make_unique<save_sweep::TSave_Player>(folder);
-        saved_game_fuzz::Write_System_Maps(Exe_Directory + "Game\\");
     }
     ~Game() {
         player.reset();
@@ -52,7 +52,21 @@ struct Game {
         std::ofstream(folder + "/Game/" + name, std::ios::binary | std::ios::trunc) << bytes;
     }
 
+    // The maps of the other systems, holding the planets the input's campaign records for them:
+    // written again only when those change, most inputs sharing them.
+    void Write_System_Maps() {
+        const std::string game = Exe_Directory + "Game\\";
+        saved_game_fuzz::TSystem_Planets now =
+            saved_game_fuzz::Recorded_Planets(In_Folder(game, saved_game_fuzz::Campaign_File_Name));
+        if (maps_written && now == planets) return;
+        saved_game_fuzz::Write_System_Maps(game, now);
+        planets = std::move(now);
+        maps_written = true;
+    }
+
     std::string folder;
+    saved_game_fuzz::TSystem_Planets planets;
+    bool maps_written = false;
     std::unique_ptr<save_sweep::TSave_Player> player;
 };
 
@@ -67,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.Write("game.id", input.Game_Id);
     game.Write(saved_game_fuzz::Campaign_File_Name, input.Campaign);
     game.Write(saved_game_fuzz::Map_File_Name, input.Map);
+    game.Write_System_Maps();
     const std::string before = player.State();
     if (!player.Load_Folder(Exe_Directory + "Game\\")) {
         if (player.State() != before) __builtin_trap();

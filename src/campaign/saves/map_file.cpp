@@ -47,7 +47,7 @@ bool Save_Map(const std::string& path, bool new_map) {
 
 void Read_Map_File(const std::string& path, TWDirectX* device, TMap_Contents& into) {
     TSave_Reader reader = Open_Save_File(path);
-    Io_Read_String(reader);  // the path it was written to
+    into.Written_As = Io_Read_String(reader);
     Save_File_Version = Io_Read_String(reader);
     into.Map_Time = static_cast<int32_t>(Io_Read_DWord(reader));
     Scoped_Singleton<TSpace_Object_List> objects(Space_Object_List, &into.Objects);

@@ -20,6 +20,7 @@ struct TMap_Contents {
     TMap_Contents(const TMap_Contents&) = delete;
     TMap_Contents& operator=(const TMap_Contents&) = delete;
 
+    std::string Written_As;  // the path the file was written to
     TSpace_Object_List Objects;
     TShip_Component_List Components;
     int32_t Map_Time = 0;

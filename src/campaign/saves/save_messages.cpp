@@ -9,6 +9,8 @@ void Report_File_Error(const std::string& text, const std::string& path) {
     Show_Message_Box("Error", text + " \"" + platform::Shown_Path(path) + "\".");
 }
 
+std::string Quoted_After(const std::string& name) { return name.empty() ? std::string() : " \"" + name + "\""; }
+
 void Report_Copy_Error(const std::string& source, const std::string& destination) {
     Show_Message_Box("Error", "Unable to copy files from \"" + platform::Shown_Path(source) + "\" to \"" +
                                   platform::Shown_Path(destination) + "\".");

@@ -15,5 +15,7 @@ void Report_File_Error(const std::string& text, const std::string& path);
 void Report_File_Error(const std::string& text, const std::string& path, const std::exception& cause);
 // " " + the text of a value a save refused or a game a load refused when Cause is one, else "".
 std::string Refusal_Text(const std::exception& cause);
+// " \"Name\"", or "" for no name: what a message puts after what it names ("object 3").
+std::string Quoted_After(const std::string& name);
 // "Unable to copy files from \"Source\" to \"Destination\"."
 void Report_Copy_Error(const std::string& source, const std::string& destination);

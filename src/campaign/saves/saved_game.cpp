@@ -6,6 +6,7 @@
 
 #include "campaign/game_objects.h"
 #include "campaign/saves/campaign_file_io.h"
+#include "campaign/saves/map_of_system.h"
 #include "campaign/saves/progress_box.h"
 #include "campaign/saves/save_files.h"
 #include "campaign/saves/save_messages.h"
@@ -181,19 +182,28 @@ void Read_Game_Id_File(const std::string& path, TSaved_Game& game) {
 }
 
 // The files a loaded campaign names stay in their folders (Leads_Out_Of_Folder), as its data
-// files' names do.
+// files' names do; a refusal says what the file is for.
 void Check_File_Names(const TCampaign& campaign) {
-    std::vector<const std::string*> names = campaign.Content_File_Names();
-    for (const TCampaign_Race& race : campaign.Races) names.insert(names.end(), {&race.Ship_Names_File, &race.Speech_File});
-    for (const std::string& file : campaign.Specific_Speech_Files) names.push_back(&file);
-    for (const TCampaign_Map& map : campaign.Maps) names.push_back(&map.Music_File);
-    names.insert(names.end(), {&campaign.Title_Music_File, &campaign.Death_Music_File});
-    for (const std::string* name : names)
-        if (Leads_Out_Of_Folder(*name)) throw ELoad_Refused(Leading_Out_Refusal(*name));
+    const auto check = [](const std::string& name, const auto& what) {
+        if (Leads_Out_Of_Folder(name)) throw ELoad_Refused(Leading_Out_Refusal(name, "for " + std::string(what())));
+    };
+    for (const auto& file : campaign.Content_File_Names()) check(*file.first, [&] { return file.second; });
+    for (const TCampaign_Race& race : campaign.Races) {
+        check(race.Ship_Names_File, [&] { return "the ship names of race \"" + race.Name + "\""; });
+        check(race.Speech_File, [&] { return "the random speech of race \"" + race.Name + "\""; });
+    }
+    const std::vector<std::string>& speeches = campaign.Specific_Speech_Files;
+    const std::vector<std::string>& identifiers = campaign.Specific_Speech_Identifiers;
+    for (size_t i = 0; i < speeches.size(); ++i)
+        check(speeches[i], [&] {
+            return "specific speech " + std::to_string(i + 1) +
+                   Quoted_After(i < identifiers.size() ? identifiers[i] : std::string());
+        });
+    for (const TCampaign_Map& map : campaign.Maps)
+        check(map.Music_File, [&] { return "the music of system \"" + map.Map_Name + "\""; });
+    check(campaign.Title_Music_File, [] { return "the title music"; });
+    check(campaign.Death_Music_File, [] { return "the death music"; });
 }
-
-// " \"Name\"", or "" for no name.
-std::string Quoted_After(const std::string& name) { return name.empty() ? std::string() : " \"" + name + "\""; }
 
 // The player's ship takes back the names its own record does not keep.
 void Give_Player_Ship_Names(const TGame_Options& options) {
@@ -253,19 +263,25 @@ std::unique_ptr<TSaved_Game> Read_Saved_Game(TProgress_Box* progress, const std:
         Scoped_Singleton<TCampaign_Services> campaign(Campaign, game->Campaign.get());
         Scoped_Singleton<TGame_Options_Services> options(Game_Options, &game->Options);
         Scoped_Singleton<TCharacter_Services> character(Character, &game->Character);
-        // The other systems are read only at a jump: a damaged one is refused now, while the game
-        // in play can still stay. Campaign creation writes the map of every system the campaign
-        // names, so one that is missing is refused too. The system in play is read last, so that
-        // its file's version is the one left current.
-        for (int32_t m = 1; m <= game->Campaign->Map_Count(); ++m) {
+        // The other systems are read only at a jump: a damaged one, or one of another game or
+        // system, is refused now, while the game in play can still stay. Campaign creation writes
+        // the map of every system the campaign names, so one that is missing is refused too. The
+        // system in play is read last, so that its file's version is the one left current.
+        TCampaign& campaign_read = *game->Campaign;
+        for (int32_t m = 1; m <= campaign_read.Map_Count(); ++m) {
             const std::string name = Map_File_Of(m);
             map_path = In_Folder(folder, name);
             if (name == game->Map_File_Name) continue;
             TMap_Contents other;
             Read_Map_File(map_path, nullptr, other);
+            Refuse_If_Not_Map_Of(other, name, &campaign_read.Map(m));
         }
         map_path = In_Folder(folder, game->Map_File_Name);
         Read_Map_File(map_path, device, game->Map);
+        const int32_t current = campaign_read.Current_Map_Number;
+        Refuse_If_Not_Map_Of(game->Map, game->Map_File_Name,
+                             current >= 1 && current <= campaign_read.Map_Count() ? &campaign_read.Map(current)
+                                                                                 : nullptr);
     } catch (const std::exception& e) {
         Report_File_Error("Unable to load map", map_path, e);
         return nullptr;

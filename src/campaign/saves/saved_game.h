@@ -45,7 +45,8 @@ class TSaved_Game_Reading;
 
 // Reads the game in Folder into a TSaved_Game (progress 10 header, 20 campaign, 30 bitmap effects,
 // 40 map; the map files of the other systems the campaign names are read as well and dropped, so
-// that a damaged or missing one is refused here, naming it). While it is read, what the reading
+// that a damaged or missing one, or one that is not that system's map of this game
+// (Refuse_If_Not_Map_Of; the map in play too), is refused here, naming it). While it is read, what the reading
 // needs of the running game (the campaign folder, the bitmap effects, the display's camera record)
 // is changed; Reading keeps what to put back. A file that does not read, a name in game.id that is
 // not a plain name, a campaign folder that no longer exists, a value out of range, or a player's

@@ -1,7 +1,8 @@
 #pragma once
 // A running game in a temporary program folder, for the saved-game tests: a filled campaign, a
 // named captain, a player's ship carrying three components and a planet in its second system, and
-// the map file of its first system (empty) in the current-game folder.
+// the map file of its first system (its one planet) in the current-game folder; the campaign
+// records the planets of both.
 
 #include <string>
 

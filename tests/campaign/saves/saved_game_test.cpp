@@ -18,6 +18,7 @@
 #include "platform/sys/safe_files.h"
 #include "save_world.h"
 #include "simulation/stellar/nebulae.h"
+#include "simulation/stellar/planet.h"
 #include "simulation/stellar/warp_point.h"
 
 namespace {
@@ -212,13 +213,14 @@ TEST(SaveSlots, AValueTheReaderRefusesStopsTheSaveAndTheSlotKeepsItsGame) {
 // A game.id like the game's own, with the names, difficulty, player's ship and campaign folder given
 // (a difficulty the game never writes too).
 void Write_Game_Id(Save_World& w, const std::string& path, const std::string& map_name, uint8_t difficulty,
-                   Object_ID ship_id = Player_Ship_ID, const std::string& campaign_folder = "Outer") {
+                   Object_ID ship_id = Player_Ship_ID, const std::string& campaign_folder = "Outer",
+                   const std::string& campaign_file = "campaign.dat") {
     const Scoped_Refused_Values_Written planted;
     Write_Save_File(path, [&](TSave_Writer& writer) {
         Io_Write_String(writer, "Doctored");
         Io_Write_String(writer, Save_Version_Current);
         Io_Write_String(writer, map_name);
-        Io_Write_String(writer, "campaign.dat");
+        Io_Write_String(writer, campaign_file);
         Io_Write_Word(writer, ship_id);
         Io_Write_String(writer, campaign_folder);
         TGame_Options options = w.game_options;
@@ -257,6 +259,29 @@ void Write_Slot_Map_Adding(Save_World& w, const char* map_file, std::unique_ptr<
     w.list.Purge_Removed();
 }
 
+// Slot 2's map Map_File written as the map of a system of another campaign, holding only the
+// planets given (ID and name).
+void Write_Slot_Map_Of_Planets(Save_World& w, const char* map_file,
+                               const std::vector<std::pair<Object_ID, std::string>>& planets) {
+    TSpace_Object_List objects;
+    TShip_Component_List components;
+    Scoped_Singleton<TSpace_Object_List> own_objects(Space_Object_List, &objects);
+    Scoped_Singleton<TShip_Component_List> own_components(Ship_Component_List, &components);
+    for (const auto& [id, name] : planets) {
+        std::unique_ptr<TSpace_Object> planet = std::make_unique<TPlanet>();
+        planet->Set_Name(name);
+        planet->Set_Displayed_Name(name);
+        objects.Attach_By_ID(planet, id);
+    }
+    ASSERT_TRUE(Save_Map(w.Game_Path(std::string("Savegames\\slot02\\") + map_file), false));
+}
+
+std::unique_ptr<TSpace_Object> Planet(const std::string& name) {
+    auto planet = std::make_unique<TPlanet>();
+    planet->Set_Name(name);
+    return planet;
+}
+
 std::unique_ptr<TSpace_Object> Nebula(const std::string& cloud) {
     auto nebula = std::make_unique<TNebulae>();
     nebula->Set_Name("Veil");
@@ -280,16 +305,23 @@ void Write_Slot_Campaign_With(Save_World& w, const std::function<void(TCampaign&
     undo(w.live);
 }
 
-// Slot 2's campaign file written with one preset, "Mine 1", of the mesh and texture given.
-void Write_Slot_Preset(Save_World& w, const std::string& mesh, const std::string& texture) {
+// The file names of a preset: the mesh file it loads, its definition's mesh and its textures.
+struct Preset_Names {
+    std::string mesh_file, definition_mesh, texture, transparent_texture;
+};
+
+// Slot 2's campaign file written with one preset, "Mine 1", of the names given.
+void Write_Slot_Preset(Save_World& w, const Preset_Names& names) {
     Write_Slot_Campaign_With(
         w,
         [&](TCampaign& c) {
             TClass_XFile mine;
             mine.Name = "Mine 1";
-            mine.XFile = mesh;
-            mine.Override_Texture = texture;
+            mine.XFile = names.mesh_file;
+            mine.Override_Texture = names.texture;
+            mine.Transparent_Texture = names.transparent_texture;
             c.Presets().Add(mine);
+            c.Presets().Get_Class(1)->XFile = names.definition_mesh;  // the file stays the one loaded
         },
         [](TCampaign& c) { c.Presets().Clear(); });
 }
@@ -324,6 +356,26 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
              w.folder.Write("Savegames/slot02/1.map", bytes.substr(0, bytes.size() / 2));
          },
          "Unable to load map", "1.map"},
+        // Every map of a slot is one game with it: the map of the system it is named for, of this game.
+        {"the map of the system in play copied as another system's",
+         [](Save_World& w) {
+             w.folder.Write("Savegames/slot02/1.map", w.folder.Read("Savegames/slot02/2.map"));
+         },
+         "Unable to load map", "1.map", "The file was written as \"2.map\", not \"1.map\"."},
+        {"the objects of the system in play written as another system's map",
+         [](Save_World& w) { ASSERT_TRUE(Save_Map(w.Game_Path("Savegames\\slot02\\1.map"), false)); },
+         "Unable to load map", "1.map", "Object 3 \"Terra\", a planet of system \"Tarn\", is not in the file."},
+        {"another campaign's map, its planet of the same ID",
+         [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{3, "Kessa"}}); }, "Unable to load map",
+         "1.map", "Object 3 \"Terra\", a planet of system \"Tarn\", is not in the file."},
+        {"another campaign's map without planets", [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {}); },
+         "Unable to load map", "1.map", "Object 3 \"Terra\", a planet of system \"Tarn\", is not in the file."},
+        {"another campaign's map with a planet more",
+         [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{3, "Terra"}, {4, "Kessa"}}); },
+         "Unable to load map", "1.map", "Object 4 \"Kessa\" is a planet that system \"Tarn\" does not have."},
+        {"the map of the system in play with a planet more",
+         [](Save_World& w) { Write_Slot_Map_Adding(w, "2.map", Planet("Kessa")); }, "Unable to load map", "2.map",
+         "Object 3 \"Kessa\" is a planet that system \"Vega\" does not have."},
         {"map named outside the folder",
          [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "..\\x.map", 2); },
          "Unable to load game file", "game.id", "The file name \"..\\x.map\" for the map leads out of its folder."},
@@ -334,7 +386,25 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          "The file name \"Maps\\2.map\" for the map is not a plain name: it holds a separator."},
         {"map named empty", [](Save_World& w) { Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "", 2); },
          "Unable to load game file", "game.id", "The file name for the map is empty."},
-        {"campaign naming a file outside its folder",
+        {"map named in a folder of the slot",
+         [](Save_World& w) {
+             fs::create_directories(w.Real("Savegames/slot02/sub"));
+             fs::copy_file(w.Real("Savegames/slot02/2.map"), w.Real("Savegames/slot02/sub/1.map"));
+             Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "sub\\1.map", 2);
+         },
+         "Unable to load game file", "game.id",
+         "The file name \"sub\\1.map\" for the map is not a plain name: it holds a separator."},
+        // The campaign file of another slot, which is there to be read.
+        {"campaign file named in another slot",
+         [](Save_World& w) {
+             ASSERT_TRUE(Save_Game_To_Slot(3, "Slot three", nullptr));
+             Write_Game_Id(w, w.Game_Path("Savegames\\slot02\\game.id"), "2.map", 2, Player_Ship_ID, "Outer",
+                           "..\\slot03\\campaign.dat");
+         },
+         "Unable to load game file", "game.id",
+         "The file name \"..\\slot03\\campaign.dat\" for the campaign file leads out of its folder."},
+        // A file the campaign file names: the refusal says what it is for.
+        {"campaign naming a content file outside its folder",
          [](Save_World& w) {
              const std::string kept = w.live.Bitmap_Effects_Filename;
              w.live.Bitmap_Effects_Filename = "..\\..\\Effects.txt";
@@ -342,23 +412,63 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
              w.live.Bitmap_Effects_Filename = kept;
          },
          "Unable to load campaign file", "campaign.dat",
-         "The file name \"..\\..\\Effects.txt\" leads out of its folder."},
-        {"campaign naming a rooted file",
+         "The file name \"..\\..\\Effects.txt\" for the bitmap effects file leads out of its folder."},
+        {"campaign naming its last content file outside its folder",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w, [](TCampaign& c) { c.Components_Filename = "..\\x.txt"; },
+                 [](TCampaign& c) { c.Components_Filename = "Components.txt"; });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"..\\x.txt\" for the components file leads out of its folder."},
+        {"campaign naming a rooted specific speech file",
          [](Save_World& w) {
              w.live.Specific_Speech_Files = {"\\Shared\\Harbour.txt"};
              Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
              w.live.Specific_Speech_Files = {"Harbour.txt"};
          },
          "Unable to load campaign file", "campaign.dat",
-         "The file name \"\\Shared\\Harbour.txt\" leads out of its folder."},
-        {"campaign naming a file on a drive",
+         "The file name \"\\Shared\\Harbour.txt\" for specific speech 1 \"Harbour Master\" leads out of its folder."},
+        {"campaign naming a race's ship names on a drive",
          [](Save_World& w) {
              w.live.Races[1].Ship_Names_File = "C:VeshiNames.txt";
              Write_Campaign_File(w.live, w.Game_Path("Savegames\\slot02\\campaign.dat"));
              w.live.Races[1].Ship_Names_File = "VeshiNames.txt";
          },
          "Unable to load campaign file", "campaign.dat",
-         "The file name \"C:VeshiNames.txt\" leads out of its folder."},
+         "The file name \"C:VeshiNames.txt\" for the ship names of race \"Veshi\" leads out of its folder."},
+        {"campaign naming a race's random speech outside its folder",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w, [](TCampaign& c) { c.Races[0].Speech_File = "..\\TerranSpeech.txt"; },
+                 [](TCampaign& c) { c.Races[0].Speech_File = "TerranSpeech.txt"; });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"..\\TerranSpeech.txt\" for the random speech of race \"Terran\" leads out of its folder."},
+        {"campaign naming a system's music rooted",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w, [](TCampaign& c) { c.Maps[1].Music_File = "/Music/vega.ogg"; },
+                 [](TCampaign& c) { c.Maps[1].Music_File.clear(); });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"/Music/vega.ogg\" for the music of system \"Vega\" leads out of its folder."},
+        {"campaign naming the title music on a drive",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w, [](TCampaign& c) { c.Title_Music_File = "C:title.ogg"; },
+                 [](TCampaign& c) { c.Title_Music_File = "title.ogg"; });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"C:title.ogg\" for the title music leads out of its folder."},
+        {"campaign naming the death music outside its folder",
+         [](Save_World& w) {
+             Write_Slot_Campaign_With(
+                 w, [](TCampaign& c) { c.Death_Music_File = "..\\death.ogg"; },
+                 [](TCampaign& c) { c.Death_Music_File = "death.ogg"; });
+         },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"..\\death.ogg\" for the death music leads out of its folder."},
         {"campaign folder gone", [](Save_World& w) { fs::remove_all(w.Real("Campaigns/Outer")); },
          "Unable to find campaign folder", "/Campaigns/Outer/"},
         {"player's ship naming no ship",
@@ -510,12 +620,27 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
          },
          "Unable to load campaign file", "campaign.dat",
          "The file name \"..\\Faces\\Broker.bmp\" for the portrait of job 14 leads out of its folder."},
-        {"a preset's mesh rooted", [](Save_World& w) { Write_Slot_Preset(w, "\\Meshes\\Mine.x", ""); },
+        {"a preset's mesh rooted",
+         [](Save_World& w) { Write_Slot_Preset(w, {"\\Meshes\\Mine.x", "\\Meshes\\Mine.x"}); },
          "Unable to load campaign file", "campaign.dat",
          "The file name \"\\Meshes\\Mine.x\" for the mesh of preset 1 \"Mine 1\" leads out of its folder."},
-        {"a preset's texture leading out", [](Save_World& w) { Write_Slot_Preset(w, "Mine.x", "..\\Mine.bmp"); },
+        // Each name a preset keeps is checked on its own.
+        {"a preset's mesh file rooted, its definition's mesh not",
+         [](Save_World& w) { Write_Slot_Preset(w, {"\\Meshes\\Mine.x", "Mine.x"}); }, "Unable to load campaign file",
+         "campaign.dat",
+         "The file name \"\\Meshes\\Mine.x\" for the mesh of preset 1 \"Mine 1\" leads out of its folder."},
+        {"a preset's definition's mesh leading out, its mesh file not",
+         [](Save_World& w) { Write_Slot_Preset(w, {"Mine.x", "..\\Mine.x"}); }, "Unable to load campaign file",
+         "campaign.dat", "The file name \"..\\Mine.x\" for the mesh of preset 1 \"Mine 1\" leads out of its folder."},
+        {"a preset's texture leading out",
+         [](Save_World& w) { Write_Slot_Preset(w, {"Mine.x", "Mine.x", "..\\Mine.bmp"}); },
          "Unable to load campaign file", "campaign.dat",
          "The file name \"..\\Mine.bmp\" for the texture of preset 1 \"Mine 1\" leads out of its folder."},
+        {"a preset's transparent texture on a drive",
+         [](Save_World& w) { Write_Slot_Preset(w, {"Mine.x", "Mine.x", "", "C:Glass.bmp"}); },
+         "Unable to load campaign file", "campaign.dat",
+         "The file name \"C:Glass.bmp\" for the transparent texture of preset 1 \"Mine 1\" leads out of its "
+         "folder."},
     };
     for (const Case& c : cases) {
         Save_World w;

@@ -1,5 +1,8 @@
 #include "interface/dialogs/menus/slot_games.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "campaign/saves/save_files.h"
 #include "campaign/saves/save_paths.h"
 #include "foundation/game_singletons.h"
@@ -8,6 +11,14 @@
 
 bool Slot_Holds_Game(int32_t slot) {
     return slot >= 1 && slot <= Save_Slot_Count && platform::File_Exists(In_Folder(Slot_Folder(slot), Game_Id_File_Name));
+}
+
+bool Slot_Unreadable(int32_t slot) {
+    if (slot < 1 || slot > Save_Slot_Count) return false;
+    std::error_code ec;
+    const bool found =
+        std::filesystem::exists(platform::Resolve_Path(In_Folder(Slot_Folder(slot), Game_Id_File_Name)), ec);
+    return !found && ec == std::errc::permission_denied;
 }
 
 std::string Slot_Title(int32_t slot) { return Slot_Holds_Game(slot) ? Read_Game_Id(Slot_Folder(slot)) : std::string(); }

@@ -92,7 +92,10 @@ inline Inventory_World::Inventory_World() {
 
     auto planet = std::make_unique<TPlanet>();
     planet->Set_Displayed_Name("Tessa");
+    const TPlanet& p = *planet;
     planet_id = list.Add(std::move(planet));
+    // Building the system records its planets in the campaign.
+    live.Add_Map_Planet(1, planet_id, p.Get_Class_ID(), p.Displayed_Name, p.Name, p.Position, p.Get_Radius());
 
     auto ship = std::make_unique<TShip>();
     const struct {

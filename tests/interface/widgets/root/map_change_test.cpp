@@ -70,10 +70,13 @@ protected:
         widgets_test::Reset_Standins();
     }
 
+    // A planet of the system in play, recorded in the campaign as building the system records it.
     void Add_Planet(double x, double y) {
         auto planet = std::make_unique<TPlanet>();
         planet->Set_Position(x, y, 0);
-        list.Add(std::move(planet));
+        const TPlanet& p = *planet;
+        live.Add_Map_Planet(live.Current_Map_Number, list.Add(std::move(planet)), p.Get_Class_ID(), p.Displayed_Name,
+                            p.Name, p.Position, p.Get_Radius());
     }
     uint16_t Component(const std::string& name) {
         TShip_Component c;
