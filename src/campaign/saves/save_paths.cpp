@@ -42,33 +42,35 @@ bool Is_Plain_Name(std::string_view name) {
 
 namespace {
 
-// Plain_Name_Refusal, a separator at Name's end refused too unless End_Separator_Taken.
-std::string Name_Refusal(std::string_view name, std::string_view what, bool end_separator_taken) {
+// Why Name is no plain name, Subject and For_What naming it ("The file name", " for the map"), or
+// "" when it is one; a separator at its end is refused too unless End_Separator_Taken.
+std::string Name_Refusal(std::string_view name, std::string_view subject, std::string_view for_what,
+                         bool end_separator_taken) {
     if (Is_Plain_Name(name) && (end_separator_taken || Last_Separator(name) == std::string_view::npos)) return {};
-    // A folder is spoken of by its own name ("The campaign folder name "X""), a file by what it is
-    // for ("The file name "X" for the map").
-    const bool folder = what.ends_with(" folder");
-    if (folder && what.starts_with("the ")) what.remove_prefix(4);
-    const std::string subject = folder ? "The " + std::string(what) + " name" : "The file name";
-    const std::string for_what = folder ? std::string() : " for " + std::string(what);
-    if (name.empty()) return subject + for_what + " is empty.";
-    const std::string named = subject + " \"" + std::string(name) + "\"" + for_what;
+    if (name.empty()) return std::string(subject) + std::string(for_what) + " is empty.";
+    const std::string named = std::string(subject) + " \"" + std::string(name) + "\"" + std::string(for_what);
     if (Leads_Out_Of_Folder(name)) return named + " leads out of its folder.";
     return named + " is not a plain name: it holds a separator.";
 }
 
+constexpr std::string_view Campaign_Folder_Name = "The campaign folder name";
+
 }  // namespace
 
 std::string Plain_Name_Refusal(std::string_view name, std::string_view what) {
-    return Name_Refusal(name, what, true);
+    return Name_Refusal(name, "The file name", " for " + std::string(what), true);
 }
 
 void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what) {
     if (std::string refusal = Plain_Name_Refusal(name, what); !refusal.empty()) throw ELoad_Refused(refusal);
 }
 
+std::string Campaign_Folder_Name_Refusal(std::string_view name) {
+    return Name_Refusal(name, Campaign_Folder_Name, "", true);
+}
+
 std::string Campaign_Refusal(std::string_view name) {
-    if (std::string refusal = Plain_Name_Refusal(name, "the campaign folder"); !refusal.empty()) return refusal;
+    if (std::string refusal = Campaign_Folder_Name_Refusal(name); !refusal.empty()) return refusal;
     // The data file a start of the campaign would read first.
     TPath_Settings paths = Path_Settings ? *Path_Settings : TPath_Settings();
     paths.Set_Campaign_Directory(name);
@@ -79,7 +81,7 @@ std::string Campaign_Refusal(std::string_view name) {
 }
 
 std::string Listed_Campaign_Refusal(std::string_view folder) {
-    if (std::string refusal = Name_Refusal(folder, "the campaign folder", false); !refusal.empty()) return refusal;
+    if (std::string refusal = Name_Refusal(folder, Campaign_Folder_Name, "", false); !refusal.empty()) return refusal;
     return Campaign_Refusal(folder);
 }
 

@@ -23,16 +23,16 @@ std::string In_Folder(std::string_view folder, std::string_view name);
 // A name read from a saved game that may be joined to a folder: not empty, not leading out of it
 // (Leads_Out_Of_Folder), and no separator except one at its end.
 bool Is_Plain_Name(std::string_view name);
-// Raises ELoad_Refused, naming Name and What it is for ("the campaign folder"), when Name is no
-// plain name.
+// Raises ELoad_Refused, naming Name and What file it is for ("the map"), when Name is no plain
+// name.
 void Refuse_If_Not_Plain_Name(std::string_view name, std::string_view what);
-// The text of that refusal, or "" for a plain name: a folder the game would save a game under
-// (a campaign folder) is taken only when a load would take it back. A file's name is named with
-// what it is for ("The file name "X" for the map ..."), a folder's as its own ("The campaign
-// folder name "X" ...").
+// The text of that refusal ("The file name "X" for the map ..."), or "" for a plain name.
 std::string Plain_Name_Refusal(std::string_view name, std::string_view what);
+// The same for the name of a campaign folder, named as its own ("The campaign folder name "X"
+// ..."): a folder the game would save a game under is taken only when a load would take it back.
+std::string Campaign_Folder_Name_Refusal(std::string_view name);
 // Why the campaign Name (its folder in the program's "Campaigns\", as a save or an event names it)
-// cannot be played, or "" when it can: a save could not hold Name (Plain_Name_Refusal), or the
+// cannot be played, or "" when it can: a save could not hold Name (Campaign_Folder_Name_Refusal), or the
 // folder holds no campaign data file. The new-game list and the next campaign's offer both ask it.
 std::string Campaign_Refusal(std::string_view name);
 // The same for a campaign listed under its folder's name on the disk: a separator is refused there

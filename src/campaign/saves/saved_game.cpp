@@ -175,7 +175,8 @@ void Read_Game_Id_File(const std::string& path, TSaved_Game& game) {
     game.Campaign_Folder_Name = Io_Read_String(reader);
     Refuse_If_Not_Plain_Name(game.Map_File_Name, "the map");
     Refuse_If_Not_Plain_Name(game.Campaign_File_Name, "the campaign file");
-    Refuse_If_Not_Plain_Name(game.Campaign_Folder_Name, "the campaign folder");
+    if (std::string refusal = Campaign_Folder_Name_Refusal(game.Campaign_Folder_Name); !refusal.empty())
+        throw ELoad_Refused(refusal);
     game.Options.Load(reader);
     Display_Object->Load_From_Stream(reader);
     game.Character.Load(reader);
