@@ -90,6 +90,11 @@ bool Directory_Exists(std::string_view game_path) {
     return fs::is_directory(Resolve_Path(game_path), ec);
 }
 
+bool Lookup_Denied(std::string_view game_path) {
+    std::error_code ec;
+    return !fs::exists(Resolve_Path(game_path), ec) && ec == std::errc::permission_denied;
+}
+
 bool File_Exists_In_Subfolder(std::string_view folder, std::string_view subfolder, std::string_view file) {
     if (!Is_Entry_Name(subfolder) || !Is_Entry_Name(file)) return false;
     fs::path at = Resolve_Path(folder);

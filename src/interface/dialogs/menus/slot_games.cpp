@@ -1,8 +1,5 @@
 #include "interface/dialogs/menus/slot_games.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "campaign/saves/save_files.h"
 #include "campaign/saves/save_paths.h"
 #include "foundation/game_singletons.h"
@@ -14,11 +11,8 @@ bool Slot_Holds_Game(int32_t slot) {
 }
 
 bool Slot_Unreadable(int32_t slot) {
-    if (slot < 1 || slot > Save_Slot_Count) return false;
-    std::error_code ec;
-    const bool found =
-        std::filesystem::exists(platform::Resolve_Path(In_Folder(Slot_Folder(slot), Game_Id_File_Name)), ec);
-    return !found && ec == std::errc::permission_denied;
+    return slot >= 1 && slot <= Save_Slot_Count &&
+           platform::Lookup_Denied(In_Folder(Slot_Folder(slot), Game_Id_File_Name));
 }
 
 std::string Slot_Title(int32_t slot) { return Slot_Holds_Game(slot) ? Read_Game_Id(Slot_Folder(slot)) : std::string(); }
