@@ -162,8 +162,10 @@ void TDC_List::Draw_2D() {
         } else {
             ::Set_Font_Type(back, f_font_type);
             Set_Font_Color(back, selected ? f_selected_color : f_text_color);
-            // A row's text keeps within the list: its longest start that fits.
-            Text_Out(back, x, y - f_text_offset_y, Fitting_Start(back, text, f_width - 8));
+            // A row's text keeps within the list, left of the arrows when they show: its longest
+            // start that fits.
+            const int32_t right = f_scroll_up->f_visible ? Arrows_Left() - 4 : f_left + f_width - 4;
+            Text_Out(back, x, y - f_text_offset_y, Fitting_Start(back, text, right - x));
             Set_Font_Color(back, f_text_color);
         }
         y += f_row_height;

@@ -1,8 +1,8 @@
 #pragma once
 // TDC_List: a scrolling list of equal-height text rows, each row's text cut to what fits within
-// the list; a left release selects a row, a bar follows the pointer, and two arrow buttons page up
-// and down. A dialog may draw the rows itself
-// (OnDrawRow) and may receive the list's mouse events. Rows are 1-based.
+// the list, left of its arrows when they show; a left release selects a row, a bar follows the
+// pointer, and two arrow buttons page up and down. A dialog may draw the rows itself (OnDrawRow)
+// and may receive the list's mouse events. Rows are 1-based.
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 // The campaign choice drawn by GL: a campaign folder's name wider than the list keeps to its row
-// within the list, and the details panel beside it stays as it was.
+// within the list, left of its arrows, and the details panel beside it stays as it was.
 
 #include <string>
 #include <vector>
@@ -34,10 +34,10 @@ TEST(Select_Campaign_On_GL, A_Long_Campaign_Name_Keeps_Within_Its_Row) {
         for (int32_t x = 0; x < 1024; ++x) {
             const size_t at = size_t(y) * 1024 + size_t(x);
             if ((screen.pixels[at] & 0xFFFFFF) == (before[at] & 0xFFFFFF)) continue;
-            ++(x >= left && x <= right ? inside : outside);
+            ++(x >= left && x < list.Arrows_Left() ? inside : outside);
         }
     EXPECT_GT(inside, 100);  // the name is drawn
-    EXPECT_EQ(outside, 0) << "the name runs out of the list";
+    EXPECT_EQ(outside, 0) << "the name runs out of the list, or under its arrows";
 }
 
 }  // namespace
