@@ -62,6 +62,14 @@ protected:
         ASSERT_TRUE(events.Add_Event(offer));
         events.Execute_Event(offer.Name);
     }
+    // The next campaign Name offered by an event, or again by the game menu's "Next Campaign" of a
+    // game whose options hold the offer.
+    void Offer(const std::string& name, bool from_game_menu) {
+        if (!from_game_menu) return Offer_By_Event(name);
+        game_options.Next_Campaign = name;
+        root->Launch_Game_Menu();
+        Close("Dlg Game Menu", 6);  // "Next Campaign"
+    }
     // The headers of the error lists shown so far, in order.
     std::vector<std::string> Lists_Shown() const {
         std::vector<std::string> headers;
@@ -418,12 +426,7 @@ TEST_F(Campaign_Start_Test, ANextCampaignThatCannotBePlayedIsRefusedAndTheGameGo
         SCOPED_TRACE(std::string(c.name) + (c.from_game_menu ? " from the game menu" : ""));
         const std::string offered = c.from_game_menu ? c.name : "BrinkExpanse";
         game_options.Next_Campaign = offered;
-        if (c.from_game_menu) {
-            root->Launch_Game_Menu();
-            Close("Dlg Game Menu", 6);  // "Next Campaign"
-        } else {
-            Offer_By_Event(c.name);
-        }
+        Offer(c.name, c.from_game_menu);
         ASSERT_NE(root->Dialog("Dlg Message"), nullptr);
         EXPECT_EQ(Open("Dlg Message").arguments,
                   "Next Campaign|The next campaign \"" + std::string(c.name) + "\" cannot be played. " + c.cause + "|1");
@@ -453,13 +456,7 @@ TEST_F(Campaign_Start_Test, ANextCampaignThatCanBePlayedIsAskedAboutAndYesPlaysI
         ASSERT_TRUE(root->Game_Running()) << Shown();
         root->m_Kill_Any_Dead_Controls();
         Close("Dlg Mission Text", 0);
-        if (c.from_game_menu) {
-            game_options.Next_Campaign = c.name;
-            root->Launch_Game_Menu();
-            Close("Dlg Game Menu", 6);  // "Next Campaign"
-        } else {
-            Offer_By_Event(c.name);
-        }
+        Offer(c.name, c.from_game_menu);
         ASSERT_NE(root->Dialog("Dlg Message"), nullptr);
         EXPECT_EQ(Open("Dlg Message").arguments,
                   "Campaign Completed|Would you like to proceed to the next campaign?|2");
