@@ -81,8 +81,7 @@ std::string Campaign_Refusal(std::string_view name) {
 }
 
 std::string Listed_Campaign_Refusal(std::string_view folder) {
-    if (std::string refusal = Name_Refusal(folder, Campaign_Folder_Name, "", false); !refusal.empty()) return refusal;
-    return Campaign_Refusal(folder);
+    return Name_Refusal(folder, Campaign_Folder_Name, "", false);
 }
 
 std::string Current_Game_Folder() { return (Path_Settings ? *Path_Settings : TPath_Settings()).Get_CurrGame_Path(); }
