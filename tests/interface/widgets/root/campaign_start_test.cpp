@@ -70,6 +70,11 @@ protected:
         root->Launch_Game_Menu();
         Close("Dlg Game Menu", 6);  // "Next Campaign"
     }
+    // A copy of the demo campaign BrinkExpanse at Folder of the program folder, its parents made.
+    void Copy_Brink_Expanse(const std::string& folder = "Campaigns/BrinkExpanse") {
+        fs::create_directories(Real(folder).parent_path());
+        fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real(folder), fs::copy_options::recursive);
+    }
     // The headers of the error lists shown so far, in order.
     std::vector<std::string> Lists_Shown() const {
         std::vector<std::string> headers;
@@ -318,8 +323,7 @@ TEST_F(Campaign_Start_Test, ContinueLoadsTheLastSavedSlotAndRefusesAnEmptyOne) {
 // The next campaign starts at its own start with the ship of the campaign left, its names kept,
 // which the ship's own record in the exported character does not hold.
 TEST_F(Campaign_Start_Test, TheNextCampaignStartsWithTheNamedShipOfTheCampaignLeft) {
-    fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real("Campaigns/BrinkExpanse"),
-             fs::copy_options::recursive);
+    Copy_Brink_Expanse();
     New_Game("Kite Interceptor");
     ASSERT_TRUE(root->Game_Running()) << Shown();
     root->m_Kill_Any_Dead_Controls();
@@ -340,8 +344,7 @@ TEST_F(Campaign_Start_Test, TheNextCampaignStartsWithTheNamedShipOfTheCampaignLe
 // instead: one message says what to do, the component stays in the hand, the campaign in play
 // stays and the game menu keeps offering the next one.
 TEST_F(Campaign_Start_Test, TheNextCampaignWaitsWhileTheHoldHasNoRoomForTheCarriedComponent) {
-    fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real("Campaigns/BrinkExpanse"),
-             fs::copy_options::recursive);
+    Copy_Brink_Expanse();
     const struct {
         const char* what;
         bool positions_full;
@@ -391,12 +394,9 @@ TEST_F(Campaign_Start_Test, TheNextCampaignWaitsWhileTheHoldHasNoRoomForTheCarri
 // created and the campaign in play, with the offer it held, goes on.
 TEST_F(Campaign_Start_Test, ANextCampaignThatCannotBePlayedIsRefusedAndTheGameGoesOn) {
     // Each folder holds a campaign where the path it makes leads.
-    for (const char* folder : {"Campaigns/Sequel/Part2", "Other", "Campaigns/C:Trial", "Campaigns/Trial "}) {
-        fs::create_directories(Real(folder).parent_path());
-        fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real(folder), fs::copy_options::recursive);
-    }
-    fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real("Campaigns/Unfinished"),
-             fs::copy_options::recursive);
+    for (const char* folder : {"Campaigns/Sequel/Part2", "Other", "Campaigns/C:Trial", "Campaigns/Trial "})
+        Copy_Brink_Expanse(folder);
+    Copy_Brink_Expanse("Campaigns/Unfinished");
     fs::remove(Real("Campaigns/Unfinished/CampaignData.txt"));
     const struct {
         const char* name;
@@ -444,8 +444,7 @@ TEST_F(Campaign_Start_Test, ANextCampaignThatCannotBePlayedIsRefusedAndTheGameGo
 // A next campaign that can be played is asked about, by the event and by the game menu, and
 // "Yes" plays it: its name may end in a separator, as a folder's may be written.
 TEST_F(Campaign_Start_Test, ANextCampaignThatCanBePlayedIsAskedAboutAndYesPlaysIt) {
-    fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real("Campaigns/BrinkExpanse"),
-             fs::copy_options::recursive);
+    Copy_Brink_Expanse();
     const struct {
         const char* name;
         bool from_game_menu;
