@@ -94,18 +94,15 @@ private:
         Get_File_Name(key, text, true);
         return text;
     }
-    // A file of the campaign's content. One written empty or naming a folder is named as one that
-    // leads out of the folder is, and kept as written: the loader given no name of a file names nothing.
+    // A file of the campaign's content, which it cannot do without: one written empty is named as
+    // one naming a folder is, and kept as written: the loader given no name of a file names nothing.
     void Read_Content_File(std::string_view key, std::string& target) {
         std::string text;
         if (!Get_Field(key, text, true)) return;
-        if (!Read_As_None_If_Leading_Out(key, text)) {
-            if (text.empty())
-                Add_Mended("No file named for " + Quoted_Text(key) + " in record " + Record_Label() + ".");
-            else if (Names_No_File(text))
-                Add_Mended("File name \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) + " in record " +
-                           Record_Label() + " names a folder, not a file.");
-        }
+        if (text.empty())
+            Add_Mended("No file named for " + Quoted_Text(key) + " in record " + Record_Label() + ".");
+        else
+            Check_File_Name(key, text);
         target = std::move(text);
     }
 
