@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -329,6 +331,39 @@ TEST(DataFileNames, ANameOfAFolderIsNamedOnceAndKept) {
         for (const auto& shown : dialogs.shown)
             for (const std::string& line : shown.lines) EXPECT_EQ(line.find(key), std::string::npos) << line;
     }
+}
+
+// A campaign's content key missing from its data file is named once, as any missing field is, and
+// its file is read as none.
+TEST(DataFileNames, AContentKeyMissingFromTheCampaignDataIsNamedOnce) {
+    std::ifstream fixture(test_support::Fixture_Path("gamedata/CampaignData.txt"), std::ios::binary);
+    const std::string full((std::istreambuf_iterator<char>(fixture)), std::istreambuf_iterator<char>());
+    int content_rows = 0;
+    for (const Case& c : Cases()) {
+        if (!c.content) continue;
+        ++content_rows;
+        const std::string key = Key_Of(c);
+        SCOPED_TRACE(key);
+        // The key's first line taken out: the campaign's, or the first system's.
+        std::string text = full;
+        const size_t at = text.find("\n" + key + " := ");
+        ASSERT_NE(at, std::string::npos);
+        text.erase(at + 1, text.find('\n', at + 1) - at);
+        test_support::Temp_Folder folder;
+        folder.Write("CampaignData.txt", text);
+        platform::TRecording_Dialog_Service dialogs;
+        platform::Scoped_Dialog_Service installed(dialogs);
+        TClass_Campaign campaign;
+        EXPECT_FALSE(campaign.Load((folder.Path() / "CampaignData.txt").string()));
+        std::vector<std::string> naming;
+        for (const auto& shown : dialogs.shown)
+            for (const std::string& line : shown.lines)
+                if (line.find("\"" + key + "\"") != std::string::npos) naming.push_back(line);
+        const std::string record = key.starts_with("Map ") ? "2" : "1";
+        EXPECT_EQ(naming, std::vector<std::string>{"Could not find field \"" + key + "\" in record " + record + "."});
+        EXPECT_EQ(c.load((folder.Path() / "CampaignData.txt").string()), "");
+    }
+    EXPECT_EQ(content_rows, 29);
 }
 
 TEST(DataFileNames, ANameThatMerelyHoldsTwoDotsIsKept) {
