@@ -318,9 +318,10 @@ TEST(DataFileNames, ANameOfAFolderIsNamedOnceAndKept) {
             const std::vector<std::string> naming = Lines_Quoting(dialogs, name, key);
             EXPECT_EQ(naming.size(), 1u) << testing::PrintToString(naming);
             const std::string starts = "File name \"" + std::string(name) + "\" for " + key + " in record ";
-            if (naming.size() == 1u)
+            if (naming.size() == 1u) {
                 EXPECT_TRUE(naming[0].starts_with(starts) && naming[0].ends_with(" names a folder, not a file."))
                     << naming[0];
+            }
         }
         if (c.content) continue;
         SCOPED_TRACE(c.loader + " written empty");

@@ -719,10 +719,11 @@ TEST(SaveSlots, ACampaignNamingAContentFileOutOfItsFolderIsRefusedSayingWhatTheF
         for (const std::string& error : w.Errors())
             if (error.starts_with("Unable to load campaign file")) refusals.push_back(error);
         EXPECT_EQ(refusals.size(), 1u) << w.Shown();
-        if (refusals.size() == 1u)
+        if (refusals.size() == 1u) {
             EXPECT_TRUE(refusals[0].ends_with("campaign.dat\". The file name \"..\\x.txt\" for " +
                                               std::string(f.use) + " leads out of its folder."))
                 << refusals[0];
+        }
     }
 }
 
