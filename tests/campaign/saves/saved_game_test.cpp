@@ -17,6 +17,7 @@
 #include "gamedata/xfile_class.h"
 #include "platform/sys/safe_files.h"
 #include "save_world.h"
+#include "simulation/stellar/asteroid.h"
 #include "simulation/stellar/nebulae.h"
 #include "simulation/stellar/planet.h"
 #include "simulation/stellar/warp_point.h"
@@ -259,19 +260,30 @@ void Write_Slot_Map_Adding(Save_World& w, const char* map_file, std::unique_ptr<
     w.list.Purge_Removed();
 }
 
+// A planet of a map of another campaign: its ID and names; an asteroid of them when Asteroid.
+struct Written_Planet {
+    Object_ID id;
+    std::string name;
+    std::string displayed_name = name;
+    bool asteroid = false;
+};
+
 // Slot 2's map Map_File written as the map of a system of another campaign, holding only the
-// planets given (ID and name).
-void Write_Slot_Map_Of_Planets(Save_World& w, const char* map_file,
-                               const std::vector<std::pair<Object_ID, std::string>>& planets) {
+// planets given (in the order of their IDs, as a map file holds them).
+void Write_Slot_Map_Of_Planets(Save_World& w, const char* map_file, const std::vector<Written_Planet>& planets) {
     TSpace_Object_List objects;
     TShip_Component_List components;
     Scoped_Singleton<TSpace_Object_List> own_objects(Space_Object_List, &objects);
     Scoped_Singleton<TShip_Component_List> own_components(Ship_Component_List, &components);
-    for (const auto& [id, name] : planets) {
-        std::unique_ptr<TSpace_Object> planet = std::make_unique<TPlanet>();
-        planet->Set_Name(name);
-        planet->Set_Displayed_Name(name);
-        objects.Attach_By_ID(planet, id);
+    for (const Written_Planet& written : planets) {
+        std::unique_ptr<TSpace_Object> planet;
+        if (written.asteroid)
+            planet = std::make_unique<TAsteroid>();
+        else
+            planet = std::make_unique<TPlanet>();
+        planet->Set_Name(written.name);
+        planet->Set_Displayed_Name(written.displayed_name);
+        objects.Attach_By_ID(planet, written.id);
     }
     ASSERT_TRUE(Save_Map(w.Game_Path(std::string("Savegames\\slot02\\") + map_file), false));
 }
@@ -373,6 +385,19 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         {"another campaign's map with a planet more",
          [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{3, "Terra"}, {4, "Kessa"}}); },
          "Unable to load map", "1.map", "Object 4 \"Kessa\" is a planet that system \"Tarn\" does not have."},
+        {"another campaign's map with a planet more first",
+         [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{1, "Kessa"}, {3, "Terra"}}); },
+         "Unable to load map", "1.map", "Object 1 \"Kessa\" is a planet that system \"Tarn\" does not have."},
+        // The planet of the recorded ID differs in one thing only.
+        {"another campaign's map, its object of the planet's ID and names an asteroid",
+         [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{3, "Terra", "Terra", true}}); },
+         "Unable to load map", "1.map", "Object 3 \"Terra\", a planet of system \"Tarn\", is not in the file."},
+        {"another campaign's map, its planet of the same ID and displayed name named otherwise",
+         [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{3, "Kessa", "Terra"}}); },
+         "Unable to load map", "1.map", "Object 3 \"Terra\", a planet of system \"Tarn\", is not in the file."},
+        {"another campaign's map, its planet of the same ID and name displayed otherwise",
+         [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{3, "Terra", "Terra Nova"}}); },
+         "Unable to load map", "1.map", "Object 3 \"Terra\", a planet of system \"Tarn\", is not in the file."},
         {"the map of the system in play with a planet more",
          [](Save_World& w) { Write_Slot_Map_Adding(w, "2.map", Planet("Kessa")); }, "Unable to load map", "2.map",
          "Object 3 \"Kessa\" is a planet that system \"Vega\" does not have."},
@@ -663,7 +688,7 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         std::vector<std::string> errors;
         for (const std::string& error : w.Errors())
             if (error.rfind("Unable to find Engine Glow Effect", 0) != 0) errors.push_back(error);
-        EXPECT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_EQ(errors.size(), 1u) << c.name << ": " << testing::PrintToString(errors);
         if (errors.size() != 1u) continue;
         EXPECT_EQ(errors[0].rfind(c.message, 0), 0u) << c.name << ": " << errors[0];
         const std::string ending = std::string(c.file) + "\"." + (c.reason ? std::string(" ") + c.reason : "");
