@@ -21,6 +21,7 @@
 #include "simulation/stellar/nebulae.h"
 #include "simulation/stellar/planet.h"
 #include "simulation/stellar/warp_point.h"
+#include "support/permissions_checked.h"
 
 namespace {
 
@@ -748,6 +749,45 @@ TEST(SaveSlots, TheAutosaveGoesToSlotTenAndKeepsTheLastSlot) {
     ASSERT_TRUE(Autosave_Game("Vega Reach"));
     EXPECT_EQ(Read_Game_Id(w.Game_Path("Savegames\\slot10\\")), "Autosave - Vega Reach");
     EXPECT_EQ(w.machine.Last_Saved_Game_Slot, 4);
+}
+
+// A slot whose folder or game.id the game may not read is neither loaded nor saved over: a save
+// would set its folder aside, where it would stay with the game it holds and no word said.
+TEST(SaveSlots, ASlotThatCannotBeReadIsNeitherLoadedNorSavedOver) {
+    for (const test_support::Unreadable_Way& way : test_support::Unreadable_Ways)
+        for (const int32_t slot : {1, 5, Autosave_Slot}) {
+            const std::string number = std::to_string(slot);
+            SCOPED_TRACE(std::string(way.name) + ", slot " + number);
+            Save_World w;
+            ASSERT_TRUE(Save_Game_To_Slot(slot, "Kept", nullptr));
+            w.machine.Last_Saved_Game_Slot = 3;
+            w.captain.Credits = 77;
+            const std::string folder = w.Slot_Below(slot);
+            const auto kept = w.Files(folder);
+            const auto current = w.Files("CurrGame");
+            const std::string state = w.State();
+            {
+                const test_support::Scoped_Unreadable unreadable(w.Real(folder), "game.id", way);
+                if (!unreadable.Stopped()) GTEST_SKIP() << "permissions do not stop this user reading the slot";
+                EXPECT_FALSE(Load_Game_From_Slot(slot, nullptr, nullptr, &w.main_window));
+                EXPECT_FALSE(Save_Game_To_Slot(slot, "New", nullptr));
+                if (slot == Autosave_Slot) {
+                    EXPECT_FALSE(Autosave_Game("Vega Reach"));
+                }
+            }
+
+            const std::string unread = "The saved game in slot " + number + " could not be read.";
+            const std::string not_saved = unread + " The game is not saved over it.";
+            std::vector<std::string> shown = {unread, not_saved};
+            if (slot == Autosave_Slot) shown.push_back(not_saved);
+            EXPECT_EQ(w.Errors(), shown);
+            EXPECT_TRUE(w.Files(folder) == kept);
+            EXPECT_FALSE(fs::exists(w.Real(folder + ".old")));
+            EXPECT_FALSE(fs::exists(w.Real(folder + ".part")));
+            EXPECT_TRUE(w.Files("CurrGame") == current);
+            EXPECT_TRUE(w.State() == state);
+            EXPECT_EQ(w.machine.Last_Saved_Game_Slot, 3);
+        }
 }
 
 }  // namespace
