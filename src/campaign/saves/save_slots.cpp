@@ -5,9 +5,11 @@
 #include "campaign/saves/save_files.h"
 #include "campaign/saves/save_paths.h"
 #include "campaign/saves/saved_game.h"
+#include "foundation/error_reporting.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
 #include "foundation/services/sound_services.h"
+#include "platform/sys/paths.h"
 #include "platform/sys/safe_files.h"
 
 namespace {
@@ -24,6 +26,11 @@ bool Save_Into_Slot(int32_t slot, const std::string& title, TProgress_Box* progr
     const std::string current = Current_Game_Folder();
     const std::string slot_folder = Slot_Folder(slot);
     platform::Repair_Folder_Replace(slot_folder);
+    // Set aside, a folder the game cannot read would stay there with its game, unnamed.
+    if (const std::string refusal = Unreadable_Slot_Refusal(slot); !refusal.empty()) {
+        Show_Message_Box("Error", refusal + " The game is not saved over it.");
+        return false;
+    }
     platform::Create_Folder(current);
     // The game is written in the current-game folder; a failure names the file of the slot chosen.
     return Save_Game(progress, title, Player_Ship_ID, In_Folder(current, Campaign_File_Name()),
@@ -36,6 +43,12 @@ void Process_Messages(TProgress_Box* progress) {
 }
 
 }  // namespace
+
+std::string Unreadable_Slot_Refusal(int32_t slot) {
+    const std::string folder = Slot_Folder(slot);
+    if (!platform::Read_Denied(folder) && !platform::Read_Denied(In_Folder(folder, Game_Id_File_Name))) return {};
+    return "The saved game in slot " + std::to_string(slot) + " could not be read.";
+}
 
 bool Save_Game_To_Slot(int32_t slot, const std::string& title, TProgress_Box* progress) {
     Show_Progress(progress, "Preparing to Save Game...", 0);
@@ -58,9 +71,13 @@ bool Load_Game_From_Slot(int32_t slot, TProgress_Box* progress, TWDirectX* devic
     const std::string slot_folder = Slot_Folder(slot);
     const std::string current = Current_Game_Folder();
     platform::Repair_Folder_Replace(slot_folder);
+    // A folder the game cannot list would be copied as no files at all.
+    const std::string refusal = Unreadable_Slot_Refusal(slot);
+    if (!refusal.empty()) Show_Message_Box("Error", refusal);
 
     TSaved_Game_Reading reading(device);
-    const std::unique_ptr<TSaved_Game> game = Read_Saved_Game(progress, slot_folder, device, reading);
+    const std::unique_ptr<TSaved_Game> game =
+        refusal.empty() ? Read_Saved_Game(progress, slot_folder, device, reading) : nullptr;
     Process_Messages(progress);
     const bool loaded = game && Replace_Folder_With_Copy(slot_folder, current);
     Process_Messages(progress);

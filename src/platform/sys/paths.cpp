@@ -1,5 +1,9 @@
 #include "platform/sys/paths.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -89,9 +93,11 @@ bool Directory_Exists(std::string_view game_path) {
     return fs::is_directory(Resolve_Path(game_path), ec);
 }
 
-bool Lookup_Denied(std::string_view game_path) {
-    std::error_code ec;
-    return !fs::exists(Resolve_Path(game_path), ec) && ec == std::errc::permission_denied;
+bool Read_Denied(std::string_view game_path) {
+    const int fd = ::open(Resolve_Path(game_path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == EACCES;
+    ::close(fd);
+    return false;
 }
 
 bool File_Exists_In_Subfolder(std::string_view folder, std::string_view subfolder, std::string_view file) {
