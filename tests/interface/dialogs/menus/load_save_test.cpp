@@ -2,9 +2,6 @@
 // refused and loaded through the slot save and slot load, and what a failure leaves.
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -15,6 +12,7 @@
 #include "campaign/saves/save_slots.h"
 #include "interface/dialogs/menus/load_save_dialog.h"
 #include "platform/sys/safe_files.h"
+#include "support/permissions_checked.h"
 #include "support/running_game_state.h"
 
 namespace {
@@ -22,28 +20,6 @@ namespace {
 using dialogs_test::Click;
 using dialogs_test::Press;
 using dialogs_test::Recording_Opener;
-
-// While one lives, this thread's permission checks on files hold even for root: it sets aside the
-// capabilities that pass over them (from its effective set only, so that they come back).
-class Scoped_Permissions_Checked {
-public:
-    Scoped_Permissions_Checked() {
-        if (syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct checked[2] = {saved_[0], saved_[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) checked[cap / 32].effective &= ~(1u << (cap % 32));
-        set_aside_ = syscall(SYS_capset, &header_, checked) == 0;
-    }
-    ~Scoped_Permissions_Checked() {
-        if (set_aside_) syscall(SYS_capset, &header_, saved_);
-    }
-    Scoped_Permissions_Checked(const Scoped_Permissions_Checked&) = delete;
-    Scoped_Permissions_Checked& operator=(const Scoped_Permissions_Checked&) = delete;
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2] = {};
-    bool set_aside_ = false;
-};
 
 // A running game: the campaign of one system, a named captain and the player's ship.
 class Load_Save_Test : public ::testing::Test {
@@ -201,7 +177,7 @@ TEST_F(Load_Save_Test, A_Slot_That_Cannot_Be_Read_Is_Said_So_Before_Anything_Cha
         fs::perms perms;
         ~Put_Back() { fs::permissions(slot, perms); }
     } put_back{slot, kept};
-    const Scoped_Permissions_Checked checked;
+    const test_support::Scoped_Permissions_Checked checked;
     std::error_code ec;
     if (fs::exists(slot / "game.id", ec) || ec != std::errc::permission_denied)
         GTEST_SKIP() << "permissions do not stop this user reading the slot";
