@@ -4,6 +4,7 @@
 #include "campaign/campaign.h"
 #include "campaign/character/character.h"
 #include "campaign/creation/create_campaign.h"
+#include "campaign/creation/start_check.h"
 #include "campaign/game_objects.h"
 #include "campaign/options/game_options.h"
 #include "campaign/saves/campaign_file_io.h"
@@ -200,13 +201,17 @@ bool TDC_Main::Continue_Game() {
     return ok;
 }
 
+bool TDC_Main::Refuse_Next_Campaign(const std::string& campaign) {
+    const std::string refusal = Campaign_Start_Refusal(campaign);
+    if (refusal.empty()) return false;
+    Show_Message("Next Campaign", "The next campaign \"" + campaign + "\" cannot be played. " + refusal, 1, 0, 0);
+    return true;
+}
+
 void TDC_Main::Ask_Next_Campaign(const std::string& campaign) {
     // A campaign that could not start, or whose every save would be refused, is not offered: the
     // game in play goes on, its offers as they were.
-    if (const std::string refusal = Campaign_Refusal(campaign); !refusal.empty()) {
-        Show_Message("Next Campaign", "The next campaign \"" + campaign + "\" cannot be played. " + refusal, 1, 0, 0);
-        return;
-    }
+    if (Refuse_Next_Campaign(campaign)) return;
     f_next_campaign = campaign;
     // The offer stays in the options, which are saved, while the question is open: a save made
     // meanwhile (the arrival's autosave) keeps it as a save after "Cancel" would.
@@ -224,24 +229,23 @@ void TDC_Main::Decline_Next_Campaign(const std::string& name) {
 
 void TDC_Main::Start_Next_Campaign(const std::string& name) {
     TGame_Options* options = Current_Game_Options();
+    // Until the next campaign is in play, the offer stays in the game menu whatever stops it.
+    if (options) options->Next_Campaign = name;
+    // The folder may have changed while the question was open.
+    if (Refuse_Next_Campaign(name)) return;
     // The export carries the ship alone: a carried component goes along in its hold, or the offer
     // waits in the game menu until the hold has room for it or the hand has put it down.
     TShip* ship = Find_Player_Ship();
     const TShip_Component* carried = DisplayInv_Ptr_Comp_In_Hand();
     if (carried && ship && !ship->Has_Cargo_Room_For(*carried)) {
         Show_Message("Next Campaign", No_Room_For_Carried_Text, 1, 0, 0);
-        if (options) options->Next_Campaign = name;
         return;
     }
     // The export makes its folder when it is missing.
     const std::string folder = Path_Settings ? Path_Settings->Get_Temp_Path() : std::string("Temp\\");
     if (ship) ship->Repair_All();
     const std::string file = folder + Export_File_Name;
-    if (!Write_With_Hand_Stowed([&] { return Save_Character(file); })) {
-        // The offer stays in the game menu.
-        if (options) options->Next_Campaign = name;
-        return;
-    }
+    if (!Write_With_Hand_Stowed([&] { return Save_Character(file); })) return;
     f_campaign_folder = name;
     if (ship) {
         f_start_ship_name = ship->Ship_Name;

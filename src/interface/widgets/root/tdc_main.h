@@ -142,6 +142,8 @@ public:
     // Character file: empty for a new game.
     void Create_Campaign(const std::string& character_file);
     bool Continue_Game();
+    // A next campaign that cannot start (Campaign_Start_Refusal) is refused in one box: true.
+    bool Refuse_Next_Campaign(const std::string& campaign);
     void Start_Next_Campaign(const std::string& name);
     void Decline_Next_Campaign(const std::string& name);
     void Move_Player_To_New_Map(int32_t map, const TD3DVector& position);
