@@ -20,15 +20,7 @@ std::string Campaign_File_Name() {
 }
 
 bool Save_Into_Slot(int32_t slot, const std::string& title, TProgress_Box* progress) {
-    if (slot < 1 || slot > Save_Slot_Count) return false;
-    const std::string current = Current_Game_Folder();
-    const std::string slot_folder = Slot_Folder(slot);
-    platform::Repair_Folder_Replace(slot_folder);
-    platform::Create_Folder(current);
-    // The game is written in the current-game folder; a failure names the file of the slot chosen.
-    return Save_Game(progress, title, Player_Ship_ID, In_Folder(current, Campaign_File_Name()),
-                     In_Folder(current, Current_Map_File_Name()), slot_folder) &&
-           Replace_Folder_With_Copy(current, slot_folder);
+    return slot >= 1 && slot <= Save_Slot_Count && Save_Game_To_Folder(Slot_Folder(slot), title, progress);
 }
 
 void Process_Messages(TProgress_Box* progress) {
@@ -36,6 +28,16 @@ void Process_Messages(TProgress_Box* progress) {
 }
 
 }  // namespace
+
+bool Save_Game_To_Folder(const std::string& folder, const std::string& title, TProgress_Box* progress) {
+    const std::string current = Current_Game_Folder();
+    platform::Repair_Folder_Replace(folder);
+    platform::Create_Folder(current);
+    // The game is written in the current-game folder; a failure names the file of the folder chosen.
+    return Save_Game(progress, title, Player_Ship_ID, In_Folder(current, Campaign_File_Name()),
+                     In_Folder(current, Current_Map_File_Name()), folder) &&
+           Replace_Folder_With_Copy(current, folder);
+}
 
 bool Save_Game_To_Slot(int32_t slot, const std::string& title, TProgress_Box* progress) {
     Show_Progress(progress, "Preparing to Save Game...", 0);
@@ -53,16 +55,20 @@ bool Autosave_Game(const std::string& system_display_name) {
 }
 
 bool Load_Game_From_Slot(int32_t slot, TProgress_Box* progress, TWDirectX* device, TMain_Window_Services* owner) {
+    return Load_Game_From_Folder(Slot_Folder(slot), progress, device, owner);
+}
+
+bool Load_Game_From_Folder(const std::string& folder, TProgress_Box* progress, TWDirectX* device,
+                           TMain_Window_Services* owner) {
     Show_Progress(progress, "Preparing to Load Game...", 0);
     Process_Messages(progress);
-    const std::string slot_folder = Slot_Folder(slot);
     const std::string current = Current_Game_Folder();
-    platform::Repair_Folder_Replace(slot_folder);
+    platform::Repair_Folder_Replace(folder);
 
     TSaved_Game_Reading reading(device);
-    const std::unique_ptr<TSaved_Game> game = Read_Saved_Game(progress, slot_folder, device, reading);
+    const std::unique_ptr<TSaved_Game> game = Read_Saved_Game(progress, folder, device, reading);
     Process_Messages(progress);
-    const bool loaded = game && Replace_Folder_With_Copy(slot_folder, current);
+    const bool loaded = game && Replace_Folder_With_Copy(folder, current);
     Process_Messages(progress);
     // Only a load that goes ahead stops the music of the game in play.
     if (loaded && Sound_System) Sound_System->Queue_Stop_Music();

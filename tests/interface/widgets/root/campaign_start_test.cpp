@@ -552,6 +552,94 @@ TEST_F(Campaign_Start_Test, ANextCampaignThatCannotStartIsRefusedWithItsCauseAnd
             }
 }
 
+// A next campaign that passes the question and then fails as it is built (a system map that does
+// not load, its folder gone as the creation starts, a fault thrown as its first system is read)
+// leaves the game in play as it was: the creation's faults are listed, one box says the campaign
+// could not start, and the player goes on in the same system with the same ship, credits and
+// offer, never on the start menu. The campaign, mended, then starts from the game menu.
+TEST_F(Campaign_Start_Test, ANextCampaignWhoseBuildFailsLeavesTheGameInPlayAsItWas) {
+    struct Failure {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Failure failures[] = {
+        {"a system map that does not load", [&] { folder.Write("Campaigns/BrinkExpanse/Map_Verge.txt", ""); }},
+        {"the folder gone as the creation starts",
+         [&] {
+             widgets_test::Set_Position_Hook([this](int32_t percent) {
+                 if (percent == 0) fs::remove_all(Real("Campaigns/BrinkExpanse"));
+             });
+         }},
+        {"a fault thrown as its system is read",
+         [] {
+             widgets_test::Set_Position_Hook([](int32_t percent) {
+                 if (percent == 96) throw std::runtime_error("Range check error");
+             });
+         }},
+    };
+    for (const Failure& f : failures) {
+        SCOPED_TRACE(f.what);
+        fs::remove_all(Real("Campaigns/BrinkExpanse"));
+        Copy_Brink_Expanse();
+        New_Game("Kite Interceptor");
+        ASSERT_TRUE(root->Game_Running()) << Shown();
+        root->m_Kill_Any_Dead_Controls();
+        Close("Dlg Mission Text", 0);
+        const TCampaign_Location at = Current_Campaign()->Current_Location();
+        captain.Credits = 4321;
+        Ship().Hull = Ship().Hull_Max / 2;  // the export repairs the ship it carries
+        const double hull = Ship().Hull;
+        double x = 0, y = 0, z = 0;
+        Ship().Get_Position(x, y, z);
+        const std::string ship_class = Ship().Descriptive_Class_Name;
+        Offer("BrinkExpanse", false);
+        ASSERT_NE(root->Dialog("Dlg Message"), nullptr);
+        f.plant();
+        dialogs.shown.clear();
+        Opened().clear();
+        Close("Dlg Message", 2);  // "Yes"
+        widgets_test::Set_Position_Hook(nullptr);
+
+        EXPECT_EQ(std::count(Opened().begin(), Opened().end(), "StartMenu()"), 0) << testing::PrintToString(Opened());
+        EXPECT_FALSE(Lists_Shown().empty()) << Shown();
+        if (!root->Game_Running() || !root->Dialog("Dlg Message")) {
+            ADD_FAILURE() << "the game in play ended\n" << Shown();
+            continue;
+        }
+        EXPECT_EQ(Open("Dlg Message").arguments,
+                  "Next Campaign|The next campaign \"BrinkExpanse\" could not be started: you are back in the game "
+                  "where you were. You can proceed to the next campaign when you are ready by going to the game menu "
+                  "and pressing the \"Next Campaign\" button.|1");
+        Close("Dlg Message", 2);
+        EXPECT_FALSE(root->Is_Paused());
+        EXPECT_EQ(paths.Get_Campaign_Directory(), "HalvardReach");
+        EXPECT_EQ(Current_Campaign()->Name, "The Halvard Reach");
+        EXPECT_EQ(Current_Campaign()->Current_Location().Map_Name, at.Map_Name);
+        EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+        EXPECT_EQ(Ship().Descriptive_Class_Name, ship_class);
+        EXPECT_EQ(Ship().Hull, hull);
+        double x2 = 0, y2 = 0, z2 = 0;
+        Ship().Get_Position(x2, y2, z2);
+        EXPECT_EQ(std::make_tuple(x2, y2, z2), std::make_tuple(x, y, z));
+        EXPECT_EQ(captain.Credits, 4321);
+        EXPECT_EQ(game_options.Next_Campaign, "BrinkExpanse");
+        std::map<std::string, std::string> kept_aside = Files("Temp");
+        kept_aside.erase("ExportCharacter.dat");
+        EXPECT_TRUE(kept_aside.empty()) << testing::PrintToString(kept_aside);
+
+        fs::remove_all(Real("Campaigns/BrinkExpanse"));
+        Copy_Brink_Expanse();
+        Offer("BrinkExpanse", true);
+        Close("Dlg Message", 2);  // "Yes"
+        ASSERT_TRUE(root->Game_Running()) << Shown();
+        EXPECT_EQ(Current_Campaign()->Current_Location().Map_Name, "Farside");
+        EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+        EXPECT_EQ(captain.Credits, 4321);
+        root->m_Kill_Any_Dead_Controls();
+        Close("Dlg Mission Text", 0);
+    }
+}
+
 // A next campaign that can be played is asked about, by the event and by the game menu, and
 // "Yes" plays it: its name may end in a separator, as a folder's may be written.
 TEST_F(Campaign_Start_Test, ANextCampaignThatCanBePlayedIsAskedAboutAndYesPlaysIt) {

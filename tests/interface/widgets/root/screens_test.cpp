@@ -192,7 +192,7 @@ TEST_F(Screens_Test, TheNextCampaignStaysOfferedWhileAskedAfterCancelAndAfterAFa
     Close("Dlg Message", 1);
 
     root->Ask_Next_Campaign("HalvardReach");
-    Close("Dlg Message", 2);  // "OK", but there is no player's ship to export
+    Close("Dlg Message", 2);  // "OK", but there is no player's ship to save or export
     EXPECT_EQ(game_options.Next_Campaign, "HalvardReach");
 }
 
