@@ -53,8 +53,6 @@ constexpr Text_Key File_Keys[] = {
     {"Master Enemy Random Comps Carried Filename", &TClass_Campaign::Master_Enemy_Random_Comps_Carried_Filename},
 };
 
-constexpr const char* Map_File_Key = "Map Map Filename";
-
 struct Offset_Key {
     const char* key;
     uint8_t type;  // Space_Object_Type
@@ -181,7 +179,7 @@ private:
         Read_Word("Map ID", map->Map_ID);
         Read_Str("Map Name", map->Map_Name);
         Read_Str("Map Display Name", map->Display_Name);
-        Read_Content_File(Map_File_Key, map->Map_File_Name);
+        Read_Content_File("Map Map Filename", map->Map_File_Name);
         Read_Str("Map System Type", map->System_Type);
         Read_Str("Map Enemy Appearance Group", map->Enemy_Appearance_Group);
         Read_File_Name("Map Music Filename", map->Music_File);
@@ -258,5 +256,5 @@ bool TClass_Campaign::Load(const std::string& file_name, std::vector<std::string
 void TClass_Campaign::For_Each_Content_File(
     const std::function<void(std::string_view key, const std::string& name, std::string_view system)>& visit) const {
     for (const Text_Key& k : File_Keys) visit(k.key, this->*k.field, {});
-    for (const auto& map : maps_) visit(Map_File_Key, map->Map_File_Name, map->Map_Name);
+    for (const auto& map : maps_) visit("Map Map Filename", map->Map_File_Name, map->Map_Name);
 }

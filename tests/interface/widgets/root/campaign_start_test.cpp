@@ -491,6 +491,9 @@ TEST_F(Campaign_Start_Test, ANextCampaignThatCannotStartIsRefusedWithItsCauseAnd
          "The \"Starting Map Number\" 3 of its campaign data file \"CampaignData.txt\" names none of its 2 systems."},
         {"a content file named as a folder", [&] { Set_Key(data, "Components Filename", "Components\\"); },
          in_data_file + "names no file for \"Components Filename\": \"Components\\\"."},
+        {"a system's map file leading out of its folder",
+         [&] { Set_Key(data, "Map Map Filename", "..\\Map_Verge.txt", "Map Name := Verge"); },
+         in_data_file + "names no file for \"Map Map Filename\" of the system \"Verge\"."},
         {"a data file the player may not read", [&] { fs::permissions(data_file, fs::perms::none); },
          in_data_file + "has a fault: Unable to load data file: \"" + folder.Path().string() + "/Campaigns/" + data +
              "\"."},
