@@ -23,6 +23,10 @@ std::string Unreadable_Slot_Refusal(int32_t slot);
 // read is refused before anything is written.
 bool Save_Game_To_Slot(int32_t slot, const std::string& title, TProgress_Box* progress);
 
+// The same save into any folder of the program's: the slot's above, or one the game keeps the game
+// in play aside in; on a failure the folder is as it was.
+bool Save_Game_To_Folder(const std::string& folder, const std::string& title, TProgress_Box* progress);
+
 // The autosave on arrival in a system: slot 10, titled "Autosave - " + the system's display name;
 // no progress, and the last save slot stays.
 bool Autosave_Game(const std::string& system_display_name);
@@ -33,6 +37,9 @@ bool Autosave_Game(const std::string& system_display_name);
 // On a failure the running game, its music and the current-game folder are as they were, and the
 // message names the file that could not be read (or the slot, when it cannot be read at all).
 bool Load_Game_From_Slot(int32_t slot, TProgress_Box* progress, TWDirectX* device, TMain_Window_Services* owner);
+// The same load from any folder Save_Game_To_Folder wrote.
+bool Load_Game_From_Folder(const std::string& folder, TProgress_Box* progress, TWDirectX* device,
+                           TMain_Window_Services* owner);
 
 // At start-up: puts right what a stop part way through a save or a load left in the slots and the
 // current-game folder (see platform::Repair_Folder_Replace).
