@@ -320,7 +320,7 @@ void Write_Slot_Campaign_With(Save_World& w, const std::function<void(TCampaign&
 
 // The file names of a preset: the mesh file it loads, its definition's mesh and its textures.
 struct Preset_Names {
-    std::string mesh_file, definition_mesh, texture, transparent_texture;
+    std::string mesh_file, definition_mesh, texture = {}, transparent_texture = {};
 };
 
 // Slot 2's campaign file written with one preset, "Mine 1", of the names given.
