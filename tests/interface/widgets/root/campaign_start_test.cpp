@@ -21,6 +21,7 @@
 #include "campaign/saves/save_slots.h"
 #include "foundation/game_singletons.h"
 #include "foundation/missing_files.h"
+#include "gamedata/ship_class.h"
 #include "simulation/ships/ship.h"
 #include "simulation/ships/ship_component.h"
 #include "simulation/ships/ship_component_list.h"
@@ -301,6 +302,104 @@ TEST_F(Campaign_Start_Test, AStartingShipThatCouldNeverMoveOrCarryStopsTheStart)
         EXPECT_EQ(module_lines, std::vector<std::string>{line}) << Shown();
         root->m_Kill_Any_Dead_Controls();
         EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
+    }
+}
+
+// The starting ship as it is made, its layout and components fitted, that could carry nothing (no
+// mount) or never move (no speed, and nothing in its hold to fit) stops the start, whatever the cause,
+// naming the file and the key; the start menu comes back. A starting component lost elsewhere does
+// not stop it.
+TEST_F(Campaign_Start_Test, AStartingShipMadeWithNoMountOrNoSpeedStopsTheStart) {
+    const std::string demo = "Campaigns/HalvardReach/";
+    const std::string ships = Game_Path(demo + "StartingShips.txt"),
+                      layouts = Game_Path(demo + "SlotLayouts_Player.txt"),
+                      components = Game_Path(demo + "Components.txt");
+    const std::string kite = "Ship Class Name := Kite Interceptor";
+    const std::string no_mount = ", so the ship would have no mount and could carry no component.";
+    const std::string no_speed = ", so the ship as fitted could never move.";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        std::string line;  // what follows the stop's lead; empty: the game starts
+    };
+    const Case cases[] = {
+        {"no slot layouts file", [&] { fs::remove(Real(demo + "SlotLayouts_Player.txt")); },
+         "the slot layouts \"" + layouts + "\" of \"Component Configuration Slots Player Filename\" could not be read" +
+             no_mount},
+        {"a slot layouts file of no layout",
+         [&] { folder.Write(demo + "SlotLayouts_Player.txt", "Player slot layouts.\n*BEGIN*\n--\n--\n*END*\n"); },
+         "its \"Component Configuration Slots Name\" \"Fighter Layout\" in record \"Kite Interceptor\" is no layout "
+         "of \"" + layouts + "\"" + no_mount},
+        {"a layout name of none",
+         [&] { Set_Key("StartingShips.txt", "Component Configuration Slots Name", "Wing", kite); },
+         "its \"Component Configuration Slots Name\" \"Wing\" in record \"Kite Interceptor\" is no layout of \"" +
+             layouts + "\"" + no_mount},
+        {"a layout of no slot",
+         [&] { Set_Key("SlotLayouts_Player.txt", "Number Of Slots", "0", "Layout Name := Fighter Layout"); },
+         "its layout \"Fighter Layout\" of \"" + layouts + "\" has no slot" + no_mount},
+        {"an engine of no component",
+         [&] { Set_Key("StartingShips.txt", "Config Slot 3 Component Class Name", "Warp Coil", kite); },
+         "its \"Config Slot 3 Component Class Name\" \"Warp Coil\" in record \"Kite Interceptor\" is no component of "
+         "\"" + components + "\"" + no_speed},
+        {"an engine of no slot group", [&] { Set_Key("StartingShips.txt", "Config Slot 3 Location", "Keel", kite); },
+         "its \"Config Slot 3 Location\" \"Keel\" in record \"Kite Interceptor\" is no slot group of its layout "
+         "\"Fighter Layout\" of \"" + layouts + "\"" + no_speed},
+        {"an engine of no propulsion",
+         [&] { Set_Key("Components.txt", "Effect 1 Base Amount", "0", "Class Name := Ion Drive"); },
+         "none of the components it is fitted with from \"" + components + "\" gives it speed" + no_speed},
+        {"no starting component",
+         [&] { Set_Key("StartingShips.txt", "Num Starting Configuration Slots", "0", kite); },
+         "its \"Num Starting Configuration Slots\" in record \"Kite Interceptor\" is 0" + no_speed},
+        {"a cannon of no component",
+         [&] { Set_Key("StartingShips.txt", "Config Slot 1 Component Class Name", "Pea Shooter", kite); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Real("Campaigns/HalvardReach"));
+        fs::copy(test_support::Game_Dir() / "Campaigns/HalvardReach", Real("Campaigns/HalvardReach"),
+                 fs::copy_options::recursive);
+        c.plant();
+        dialogs.shown.clear();
+        Player_Ship_ID = 0;
+        New_Game("Kite Interceptor");
+        if (c.line.empty()) {
+            EXPECT_TRUE(root->Game_Running()) << Shown();
+            EXPECT_GT(Ship().Max_Speed, 0);
+            root->m_Kill_Any_Dead_Controls();
+            continue;
+        }
+        EXPECT_FALSE(root->Game_Running());
+        EXPECT_EQ(Opened().back(), "StartMenu()");
+        EXPECT_EQ(Player_Ship_ID, 0);
+        std::vector<std::string> module_lines;
+        for (const auto& shown : dialogs.shown)
+            if (shown.error_list && shown.text == "Errors creating module:") module_lines = shown.lines;
+        EXPECT_EQ(module_lines, std::vector<std::string>{"Campaign creation stopped at the starting ship \"Kite "
+                                                         "Interceptor\" of \"" + ships + "\": " + c.line})
+            << Shown();
+        root->m_Kill_Any_Dead_Controls();
+        EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
+    }
+}
+
+// Every starting ship of both demo campaigns is made with mounts and a speed.
+TEST_F(Campaign_Start_Test, EveryStartingShipOfTheDemosIsMadeAndCanMove) {
+    Copy_Brink_Expanse();
+    for (const char* campaign : {"HalvardReach", "BrinkExpanse"}) {
+        const std::string ships = Game_Path(std::string("Campaigns/") + campaign + "/StartingShips.txt");
+        ASSERT_TRUE(Load_Starting_Player_Ships(ships));
+        std::vector<std::string> classes;
+        for (int32_t i = 1; i <= Starting_Player_Ship_Classes.Count(); ++i)
+            classes.push_back(Starting_Player_Ship_Classes.Get(i)->Ship_Class_Name);
+        EXPECT_FALSE(classes.empty());
+        for (const std::string& ship_class : classes) {
+            SCOPED_TRACE(std::string(campaign) + ": " + ship_class);
+            New_Game(ship_class, campaign);
+            ASSERT_TRUE(root->Game_Running()) << Shown();
+            EXPECT_GT(Ship().Mount_Count(), 0);
+            EXPECT_GT(Ship().Max_Speed, 0);
+            root->m_Kill_Any_Dead_Controls();
+        }
     }
 }
 
