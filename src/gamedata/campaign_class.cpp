@@ -201,9 +201,18 @@ void TClass_Campaign::Clear() {
     maps_.clear();
 }
 
-bool TClass_Campaign::Load(const std::string& file_name) {
+bool TClass_Campaign::Load(const std::string& file_name, std::vector<std::string>* lines) {
     Clear();
     TClass_Campaign_Data_File_Loader loader(file_name, *this);
     loader.Load();
-    return Report_Data_File_Errors(loader, "Map Class Data File Errors: ");
+    if (!lines) return Report_Data_File_Errors(loader, "Map Class Data File Errors: ");
+    *lines = loader.Get_Errors();
+    return !loader.Failed();
+}
+
+void TClass_Campaign::For_Each_Content_File(
+    const std::function<void(std::string_view key, const std::string& name, std::string_view system)>& visit) const {
+    for (const TCampaign_Text_Key& t : Campaign_Text_Keys)
+        if (t.Use) visit(t.Key, this->*t.Definition, {});
+    for (const auto& map : maps_) visit("Map Map Filename", map->Map_File_Name, map->Map_Name);
 }

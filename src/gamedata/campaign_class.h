@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/campaign_texts.h"
@@ -45,8 +47,17 @@ public:
     // Every field back to its default, every list emptied, every map freed.
     void Clear();
     // Clears, then reads the file into this definition; faults go to the error-list window under
-    // "Map Class Data File Errors: " + the file name and give false.
-    bool Load(const std::string& file_name);
+    // "Map Class Data File Errors: " + the file name and give false. With Lines given, every line
+    // of the file goes there instead and nothing is shown.
+    bool Load(const std::string& file_name, std::vector<std::string>* lines = nullptr);
+    // Key and name of each file of the campaign's content the definition names, to Visit: the
+    // campaign's ("Components Filename", System ""), in the order of Campaign_Text_Keys
+    // (gamedata/campaign_text_keys.h), then each system's map file ("Map Map Filename", System its
+    // map name).
+    void For_Each_Content_File(
+        const std::function<void(std::string_view key, const std::string& name, std::string_view system)>& visit) const;
+    // The starting map number names one of the systems.
+    bool Starts_In_A_System() const { return Starting_Map_Number >= 1 && Starting_Map_Number <= Map_Count(); }
 
     // The texts the campaign keeps are TCampaign_Texts; these files only the creation reads.
     std::string Missions_Filename;

@@ -157,6 +157,41 @@ TEST(Number_Game_Judge, A_Creation_Stop_Is_The_Games_Answer_Only_For_A_Value_Rea
     });
 }
 
+// The game stops a new campaign for a starting ship that, as made (its layout and components
+// fitted), has no mount or no speed, naming the cause. The stop is its answer only when the cause
+// names the key written or a file it was written into; the ships' file the stop's lead names, and
+// any other file, are no answer.
+TEST(Number_Game_Judge, A_Stop_For_The_Ship_As_Made_Is_The_Games_Answer_Only_When_Its_Cause_Names_The_Key_Or_Its_File) {
+    const Scenario_Script script = Short_Game_Script();
+    const auto stop = [](const std::string& cause, const std::string& so) {
+        return "script: shown: an error list \"Errors creating module:\"\n  Campaign creation stopped at the starting "
+               "ship \"Harrier Gunship\" of \"/k/StartingShips.txt\": " + cause + ", so the ship " + so + ".\n";
+    };
+    const std::string no_mount = "would have no mount and could carry no component";
+    const std::string no_speed = "as fitted could never move";
+    const std::string no_slot =
+        stop("its layout \"Corvette Layout\" of \"/k/SlotLayouts_Player.txt\" has no slot", no_mount);
+    const std::string no_drive =
+        stop("none of the components it is fitted with from \"/k/Components.txt\" gives it speed", no_speed);
+    const std::string no_part =
+        stop("its \"Num Starting Configuration Slots\" in record \"Harrier Gunship\" is 0", no_speed);
+    const std::vector<std::string> stop_faults = {"never started", "failed check", "creation stopped"};
+    const std::string no_game = No_Game(script);
+    Expect_Judged({
+        {"no slot, the layouts' file written", no_slot + no_game, {}, "Number Of Slots", "-1",
+         "SlotLayouts_Player.txt"},
+        {"no speed, the components' file written", no_drive + no_game, {}, "Effect # Base Amount", "0",
+         "Components.txt"},
+        {"no speed, the key named", no_part + no_game, {}, "Num Starting Configuration Slots", "0",
+         "StartingShips.txt"},
+        {"no speed, another file written", no_drive + no_game, stop_faults, "Starting X", "0", "Map_Farside.txt"},
+        {"no speed, only the lead's file written", no_drive + no_game, stop_faults, "Base Armor", "0",
+         "StartingShips.txt"},
+        {"no slot, and a game ran all the same", no_slot + Printed("", ""), {"no stop"}, "Number Of Slots", "0",
+         "SlotLayouts_Player.txt"},
+    });
+}
+
 // A game that never started after an error list is the game's answer only when a line of that list
 // both refuses something and names the key the run wrote: its value, or for a count a numbered field
 // that count asks for, not found. A value read as another refuses nothing, and a list about other

@@ -218,7 +218,8 @@ constexpr std::string_view Stopped_Creation = "Campaign creation stopped";
 constexpr std::string_view Ship_Stop = "Campaign creation stopped at the starting ship";
 
 // The keys of a starting ship that leave it unusable when read as 0 (it could never move, or carry
-// no component): the game stops the campaign's creation for them, and for nothing else.
+// no component): the game stops the campaign's creation for them as its file gives them; the ship as
+// made, its layout and components fitted, is judged by its own stop.
 constexpr std::string_view Unusable_At_None[] = {"Base Maximum Speed", "Base Hull Tonnage"};
 
 bool Shown_Title(const std::string& line) {
@@ -364,6 +365,25 @@ bool Stops_For_Unusable_Ship(const std::string& line, const std::vector<std::str
     return read && *read <= 0;
 }
 
+// The ends of the stop at a starting ship that, as made (its layout and components fitted), has no
+// mount or no speed.
+constexpr std::string_view Made_Ship_Ends[] = {", so the ship would have no mount and could carry no component.",
+                                               ", so the ship as fitted could never move."};
+
+// Whether Line is the game's stop at a starting ship that, as made, has no mount or no speed, for a
+// cause that names Key or a file the value was written into (the lead names the ships' file always).
+bool Stops_For_Unusable_Made_Ship(const std::string& line, const Number_Key& key) {
+    if (!line.starts_with(Ship_Stop) || std::none_of(std::begin(Made_Ship_Ends), std::end(Made_Ship_Ends),
+                                                     [&](std::string_view end) { return line.ends_with(end); }))
+        return false;
+    const size_t lead = line.find("\": ", line.find("\" of \""));
+    if (lead == std::string::npos) return false;
+    const std::string cause = line.substr(lead + 3);
+    return Names_Key(cause, Key_Names(key)) || Lists_File(cause, key.file) ||
+           std::any_of(key.places.begin(), key.places.end(),
+                       [&](const Key_Place& p) { return Lists_File(cause, p.file); });
+}
+
 }  // namespace
 
 std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_Key& key, const Number_Value& value) {
@@ -378,11 +398,11 @@ std::vector<Game_Fault> Judge_Faults(const Game_Outcome& outcome, const Number_K
     // The credits are no sign of a game (0 at the start menu), nor the system's number (kept by a
     // creation that failed); the player's ship is.
     const auto running = [](const std::string& ship) { return ship != "none" && !ship.empty(); };
-    // A value that leaves the starting ship unusable stops the campaign's creation naming the key:
-    // what follows from that (no game, no landing, no save) is the game's answer, not a fault. A
-    // stop for a ship that works is none.
+    // A value that leaves the starting ship unusable stops the campaign's creation naming the key (or,
+    // for the ship as made, the key or its file): what follows from that (no game, no landing, no
+    // save) is the game's answer, not a fault. A stop for a ship that works is none.
     const auto answers = [&](const std::string& line) {
-        return Stops_For_Unusable_Ship(line, outcome.shown, key, value);
+        return Stops_For_Unusable_Ship(line, outcome.shown, key, value) || Stops_For_Unusable_Made_Ship(line, key);
     };
     const bool stopped_for_key = std::any_of(outcome.shown.begin(), outcome.shown.end(), answers);
     const bool started = !outcome.ships.empty() && running(outcome.ships.front());

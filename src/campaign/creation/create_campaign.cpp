@@ -249,8 +249,7 @@ bool CreateCampaign_Create_Campaign(const std::string& folder_name, int32_t star
     bool result = definition.Load(Campaign_File_Path("CampaignData.txt"));
     Copy_Definition(definition, campaign, owner);
     // The start must lie in one of the systems.
-    if (definition.Starting_Map_Number < 1 || definition.Starting_Map_Number > definition.Map_Count())
-        errors.push_back("Cannot find campaign starting position.");
+    if (!definition.Starts_In_A_System()) errors.push_back("Cannot find campaign starting position.");
     if (progress) progress->Set_Position(10);
 
     result = result && Load_Generation_Content(campaign, errors);

@@ -45,17 +45,18 @@ void CreateCampaign_Resolve_Connections(const TClass_Campaign& definition, int32
 // A new character from the campaign's character class (its captain name and starting credits),
 // and the player's ship of the starting ship class named exactly Class_Name at X, Y, Z. The new
 // ship's ID, 0 when none was made. A class whose "Base Maximum Speed" or "Base Hull Tonnage" is 0
-// makes none and adds a line naming the file, the record and the key; so does a file the character
-// or the ship is made of that the campaign names none of (a line naming its key), and a character
-// class that does not load (a line naming its file).
+// makes none and adds a line naming the file, the record and the key; so does a ship that, as made,
+// has no mount or no speed (a line naming the file and the key the fault comes from), a file the
+// character or the ship is made of that the campaign names none of (a line naming its key), and a
+// character class that does not load (a line naming its file).
 Object_ID CreateCampaign_Create_Player_Ship(TCampaign& campaign, const std::string& class_name,
                                             const std::string& ship_name, const std::string& captain_name, double x,
                                             double y, double z, TWDirectX* device, TMain_Window_Services* owner,
                                             std::vector<std::string>& errors);
 
 // The player's ship of a ship class with its mesh definition, added to the object list; the camera
-// follows it and the player status is recorded. Its ID, 0 when it was not added. Also used when a
-// ship is bought.
+// follows it and the player status is recorded. Its ID, 0 when it was not added. A ship that, as
+// made, has no mount is not: a line names the cause. Also used when a ship is bought.
 Object_ID CreateCampaign_Create_Player_Ship_Object(TCampaign& campaign, const TClass_Starting_Player_Ship& ship_class,
                                                    const std::string& ship_name, const TClass_XFile& mesh,
                                                    TWDirectX* device, TMain_Window_Services* owner, double x, double y,

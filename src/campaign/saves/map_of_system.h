@@ -1,7 +1,8 @@
 #pragma once
-// Whether a map file read from a saved game is the map of the system it stands for, in this game:
-// a slot's files are one game, and a map copied in from another slot or another system is refused
-// before the player could jump into it.
+// Whether a map file read from a saved game is the map of the system it stands for: a map copied in
+// from another system, or one whose planets are not those the campaign recorded for the system, is
+// refused before the player could jump into it. A map of the same planets (another game's of that
+// system) cannot be told from the slot's own.
 
 #include <string_view>
 

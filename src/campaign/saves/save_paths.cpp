@@ -69,17 +69,6 @@ std::string Campaign_Folder_Name_Refusal(std::string_view name) {
     return Name_Refusal(name, Campaign_Folder_Name, "", true);
 }
 
-std::string Campaign_Refusal(std::string_view name) {
-    if (std::string refusal = Campaign_Folder_Name_Refusal(name); !refusal.empty()) return refusal;
-    // The data file a start of the campaign would read first.
-    TPath_Settings paths = Path_Settings ? *Path_Settings : TPath_Settings();
-    paths.Set_Campaign_Directory(name);
-    const std::string data_file = paths.Get_Campaign_Data_File();
-    if (platform::File_Exists(data_file)) return {};
-    return "The campaign folder \"" + std::string(name) + "\" holds no campaign data file \"" +
-           File_Name_Of(data_file) + "\".";
-}
-
 std::string Listed_Campaign_Refusal(std::string_view folder) {
     return Name_Refusal(folder, Campaign_Folder_Name, "", false);
 }

@@ -31,10 +31,6 @@ std::string Plain_Name_Refusal(std::string_view name, std::string_view what);
 // The same for the name of a campaign folder, named as its own ("The campaign folder name "X"
 // ..."): a folder the game would save a game under is taken only when a load would take it back.
 std::string Campaign_Folder_Name_Refusal(std::string_view name);
-// Why the campaign Name (its folder in the program's "Campaigns\", as a save or an event names it)
-// cannot be played, or "" when it can: a save could not hold Name (Campaign_Folder_Name_Refusal),
-// or the folder holds no campaign data file.
-std::string Campaign_Refusal(std::string_view name);
 // The same for a folder the disk lists as holding its campaign data file: only its name can refuse
 // it, a separator even at its end, where a game path would read one and name another folder.
 std::string Listed_Campaign_Refusal(std::string_view folder);

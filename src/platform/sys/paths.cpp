@@ -1,5 +1,9 @@
 #include "platform/sys/paths.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -24,11 +28,15 @@ std::string Find_Case_Variant(const fs::path& folder, const std::string& compone
     return best;
 }
 
-// The entry of folder named component: itself when it exists, else its first case variant, else "".
-std::string Existing_Entry(const fs::path& folder, const std::string& component) {
+// Whether folder holds an entry named component, as written or else in another case; component is
+// replaced by the first variant in name order only when the name as written is not there.
+bool Find_Entry(const fs::path& folder, std::string& component) {
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(folder / component, ec))) return component;
-    return Find_Case_Variant(folder, component);
+    if (fs::exists(fs::symlink_status(folder / component, ec))) return true;
+    std::string variant = Find_Case_Variant(folder, component);
+    if (variant.empty()) return false;
+    component = std::move(variant);
+    return true;
 }
 
 // A name that is one entry of a folder, neither the folder itself nor its parent.
@@ -56,14 +64,9 @@ std::string Resolve_Path(std::string_view game_path) {
     std::string result = absolute ? "/" : "";
     bool searching = true;
     for (size_t i = 0; i < parts.size(); ++i) {
-        std::string part = parts[i];
-        if (searching && part != "." && part != "..") {
-            std::string entry = Existing_Entry(current, part);
-            if (entry.empty())
-                searching = false;  // nothing below a missing component can exist
-            else
-                part = std::move(entry);
-        }
+        std::string& part = parts[i];
+        if (searching && part != "." && part != "..")
+            searching = Find_Entry(current, part);  // nothing below a missing component can exist
         current /= part;
         if (i > 0) result += '/';
         result += part;
@@ -90,17 +93,19 @@ bool Directory_Exists(std::string_view game_path) {
     return fs::is_directory(Resolve_Path(game_path), ec);
 }
 
-bool Lookup_Denied(std::string_view game_path) {
-    std::error_code ec;
-    return !fs::exists(Resolve_Path(game_path), ec) && ec == std::errc::permission_denied;
+bool Read_Denied(std::string_view game_path) {
+    const int fd = ::open(Resolve_Path(game_path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == EACCES;
+    ::close(fd);
+    return false;
 }
 
 bool File_Exists_In_Subfolder(std::string_view folder, std::string_view subfolder, std::string_view file) {
     if (!Is_Entry_Name(subfolder) || !Is_Entry_Name(file)) return false;
     fs::path at = Resolve_Path(folder);
     for (const std::string_view name : {subfolder, file}) {
-        const std::string entry = Existing_Entry(at, std::string(name));
-        if (entry.empty()) return false;
+        std::string entry(name);
+        if (!Find_Entry(at, entry)) return false;
         at /= entry;
     }
     std::error_code ec;

@@ -21,8 +21,9 @@ std::string Shown_Path(std::string_view game_path);
 bool File_Exists(std::string_view game_path);
 // A folder exists at the game path.
 bool Directory_Exists(std::string_view game_path);
-// Whether anything is at the game path cannot be told: a folder on the way may not be read.
-bool Lookup_Denied(std::string_view game_path);
+// What is at the game path may not be read: a folder on the way may not be entered, or the file
+// there may not be opened (a folder: listed). False when nothing is there.
+bool Read_Denied(std::string_view game_path);
 // A file named File exists in the sub-folder Subfolder of the folder at the game path Folder. Each
 // name is one part, matched as Resolve_Path matches a part but taken as it stands: a '\' in it
 // belongs to the name (as List_Folders gives it) and is never a separator.

@@ -96,7 +96,10 @@ bool Starts_Number(std::string_view word) {
 
 // A word of the file for a message, cut short when long.
 std::string Quote(std::string_view word) {
-    return "\"" + std::string(word.substr(0, 40)) + (word.size() > 40 ? "...\"" : "\"");
+    std::string quoted = "\"";
+    quoted += word.substr(0, 40);
+    quoted += word.size() > 40 ? "...\"" : "\"";
+    return quoted;
 }
 
 std::string Describe(const std::string& name) { return name.empty() ? "(unnamed)" : Quote(name); }

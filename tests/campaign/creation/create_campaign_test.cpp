@@ -144,12 +144,20 @@ struct Creation_Run {
         w.folder.Write("Campaigns/Trio/CampaignData.txt", text);
     }
 
-    // The campaign with a captain's file: the player's ship can be made.
+    // The campaign with a captain's file and an engine that drives the starting hull: the player's
+    // ship can be made.
     void Write_Campaign_With_Captain() {
         Write_Campaign(Trio{});
         fs::copy_file(test_support::Fixture_Path("e2e/TrialRun/CharacterClass.txt"),
                       w.Real("Campaigns/Trio/Captain.txt"), fs::copy_options::overwrite_existing);
         Write_Key("Character Stats Filename", "Captain.txt");
+        std::string components = w.folder.Read("Campaigns/Trio/Components.txt");
+        const std::string none = "Number of Effects := 0";
+        const size_t at = components.find(none, components.find("Class Name := Ion Engine"));
+        ASSERT_NE(at, std::string::npos);
+        components.replace(at, none.size(), "Number of Effects := 1\nEffect 1 Type := Propulsion Base\n"
+                                            "Effect 1 Base Amount := 1\nEffect 1 Amount Per Level := 0");
+        w.folder.Write("Campaigns/Trio/Components.txt", components);
     }
 
     // The player's ship made in the campaign created, as a new game makes it after the creation.

@@ -55,6 +55,10 @@ public:
     // The game path of a file or folder below the program folder ("CurrGame\game.id").
     std::string Game_Path(const std::string& relative) const { return Exe_Directory + relative; }
     std::filesystem::path Real(const std::string& relative) const { return folder.Path() / relative; }
+    // Save slot N's folder below the program folder ("Savegames/slot05").
+    static std::string Slot_Below(int32_t slot) {
+        return std::string("Savegames/slot") + (slot < 10 ? "0" : "") + std::to_string(slot);
+    }
     // The folder of a campaign, as a saved game of it needs to load: it holds the campaign's
     // definition file.
     void Make_Campaign_Folder(const std::string& name) const {

@@ -17,9 +17,11 @@
 #include "gamedata/xfile_class.h"
 #include "platform/sys/safe_files.h"
 #include "save_world.h"
+#include "simulation/stellar/asteroid.h"
 #include "simulation/stellar/nebulae.h"
 #include "simulation/stellar/planet.h"
 #include "simulation/stellar/warp_point.h"
+#include "support/permissions_checked.h"
 
 namespace {
 
@@ -259,19 +261,30 @@ void Write_Slot_Map_Adding(Save_World& w, const char* map_file, std::unique_ptr<
     w.list.Purge_Removed();
 }
 
+// A planet of a map of another campaign: its ID and names; an asteroid of them when Asteroid.
+struct Written_Planet {
+    Object_ID id;
+    std::string name;
+    std::string displayed_name = name;
+    bool asteroid = false;
+};
+
 // Slot 2's map Map_File written as the map of a system of another campaign, holding only the
-// planets given (ID and name).
-void Write_Slot_Map_Of_Planets(Save_World& w, const char* map_file,
-                               const std::vector<std::pair<Object_ID, std::string>>& planets) {
+// planets given (in the order of their IDs, as a map file holds them).
+void Write_Slot_Map_Of_Planets(Save_World& w, const char* map_file, const std::vector<Written_Planet>& planets) {
     TSpace_Object_List objects;
     TShip_Component_List components;
     Scoped_Singleton<TSpace_Object_List> own_objects(Space_Object_List, &objects);
     Scoped_Singleton<TShip_Component_List> own_components(Ship_Component_List, &components);
-    for (const auto& [id, name] : planets) {
-        std::unique_ptr<TSpace_Object> planet = std::make_unique<TPlanet>();
-        planet->Set_Name(name);
-        planet->Set_Displayed_Name(name);
-        objects.Attach_By_ID(planet, id);
+    for (const Written_Planet& written : planets) {
+        std::unique_ptr<TSpace_Object> planet;
+        if (written.asteroid)
+            planet = std::make_unique<TAsteroid>();
+        else
+            planet = std::make_unique<TPlanet>();
+        planet->Set_Name(written.name);
+        planet->Set_Displayed_Name(written.displayed_name);
+        objects.Attach_By_ID(planet, written.id);
     }
     ASSERT_TRUE(Save_Map(w.Game_Path(std::string("Savegames\\slot02\\") + map_file), false));
 }
@@ -307,7 +320,7 @@ void Write_Slot_Campaign_With(Save_World& w, const std::function<void(TCampaign&
 
 // The file names of a preset: the mesh file it loads, its definition's mesh and its textures.
 struct Preset_Names {
-    std::string mesh_file, definition_mesh, texture, transparent_texture;
+    std::string mesh_file, definition_mesh, texture = {}, transparent_texture = {};
 };
 
 // Slot 2's campaign file written with one preset, "Mine 1", of the names given.
@@ -373,6 +386,19 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         {"another campaign's map with a planet more",
          [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{3, "Terra"}, {4, "Kessa"}}); },
          "Unable to load map", "1.map", "Object 4 \"Kessa\" is a planet that system \"Tarn\" does not have."},
+        {"another campaign's map with a planet more first",
+         [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{1, "Kessa"}, {3, "Terra"}}); },
+         "Unable to load map", "1.map", "Object 1 \"Kessa\" is a planet that system \"Tarn\" does not have."},
+        // The planet of the recorded ID differs in one thing only.
+        {"another campaign's map, its object of the planet's ID and names an asteroid",
+         [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{3, "Terra", "Terra", true}}); },
+         "Unable to load map", "1.map", "Object 3 \"Terra\", a planet of system \"Tarn\", is not in the file."},
+        {"another campaign's map, its planet of the same ID and displayed name named otherwise",
+         [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{3, "Kessa", "Terra"}}); },
+         "Unable to load map", "1.map", "Object 3 \"Terra\", a planet of system \"Tarn\", is not in the file."},
+        {"another campaign's map, its planet of the same ID and name displayed otherwise",
+         [](Save_World& w) { Write_Slot_Map_Of_Planets(w, "1.map", {{3, "Terra", "Terra Nova"}}); },
+         "Unable to load map", "1.map", "Object 3 \"Terra\", a planet of system \"Tarn\", is not in the file."},
         {"the map of the system in play with a planet more",
          [](Save_World& w) { Write_Slot_Map_Adding(w, "2.map", Planet("Kessa")); }, "Unable to load map", "2.map",
          "Object 3 \"Kessa\" is a planet that system \"Vega\" does not have."},
@@ -663,7 +689,7 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
         std::vector<std::string> errors;
         for (const std::string& error : w.Errors())
             if (error.rfind("Unable to find Engine Glow Effect", 0) != 0) errors.push_back(error);
-        EXPECT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_EQ(errors.size(), 1u) << c.name << ": " << testing::PrintToString(errors);
         if (errors.size() != 1u) continue;
         EXPECT_EQ(errors[0].rfind(c.message, 0), 0u) << c.name << ": " << errors[0];
         const std::string ending = std::string(c.file) + "\"." + (c.reason ? std::string(" ") + c.reason : "");
@@ -776,6 +802,45 @@ TEST(SaveSlots, TheAutosaveGoesToSlotTenAndKeepsTheLastSlot) {
     ASSERT_TRUE(Autosave_Game("Vega Reach"));
     EXPECT_EQ(Read_Game_Id(w.Game_Path("Savegames\\slot10\\")), "Autosave - Vega Reach");
     EXPECT_EQ(w.machine.Last_Saved_Game_Slot, 4);
+}
+
+// A slot whose folder or game.id the game may not read is neither loaded nor saved over: a save
+// would set its folder aside, where it would stay with the game it holds and no word said.
+TEST(SaveSlots, ASlotThatCannotBeReadIsNeitherLoadedNorSavedOver) {
+    for (const test_support::Unreadable_Way& way : test_support::Unreadable_Ways)
+        for (const int32_t slot : {1, 5, Autosave_Slot}) {
+            const std::string number = std::to_string(slot);
+            SCOPED_TRACE(std::string(way.name) + ", slot " + number);
+            Save_World w;
+            ASSERT_TRUE(Save_Game_To_Slot(slot, "Kept", nullptr));
+            w.machine.Last_Saved_Game_Slot = 3;
+            w.captain.Credits = 77;
+            const std::string folder = w.Slot_Below(slot);
+            const auto kept = w.Files(folder);
+            const auto current = w.Files("CurrGame");
+            const std::string state = w.State();
+            {
+                const test_support::Scoped_Unreadable unreadable(w.Real(folder), "game.id", way);
+                if (!unreadable.Stopped()) GTEST_SKIP() << "permissions do not stop this user reading the slot";
+                EXPECT_FALSE(Load_Game_From_Slot(slot, nullptr, nullptr, &w.main_window));
+                EXPECT_FALSE(Save_Game_To_Slot(slot, "New", nullptr));
+                if (slot == Autosave_Slot) {
+                    EXPECT_FALSE(Autosave_Game("Vega Reach"));
+                }
+            }
+
+            const std::string unread = "The saved game in slot " + number + " could not be read.";
+            const std::string not_saved = unread + " The game is not saved over it.";
+            std::vector<std::string> shown = {unread, not_saved};
+            if (slot == Autosave_Slot) shown.push_back(not_saved);
+            EXPECT_EQ(w.Errors(), shown);
+            EXPECT_TRUE(w.Files(folder) == kept);
+            EXPECT_FALSE(fs::exists(w.Real(folder + ".old")));
+            EXPECT_FALSE(fs::exists(w.Real(folder + ".part")));
+            EXPECT_TRUE(w.Files("CurrGame") == current);
+            EXPECT_TRUE(w.State() == state);
+            EXPECT_EQ(w.machine.Last_Saved_Game_Slot, 3);
+        }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/text_file.h"
 #include "platform/sys/errors.h"
+#include "support/permissions_checked.h"
 #include "support/temp_folder.h"
 
 using platform::Resolve_Path;
@@ -78,6 +79,32 @@ TEST(PathResolver, AFileInASubfolderTakesTheSubfoldersNameAsItStands) {
         EXPECT_EQ(platform::File_Exists_In_Subfolder(campaigns, c.subfolder, "CampaignData.txt"), c.found)
             << c.subfolder;
     EXPECT_FALSE(platform::File_Exists_In_Subfolder(campaigns, "Sequel", "Part3\\CampaignData.txt"));
+}
+
+// What the permissions keep from being read, a game path of any case: a file that may not be
+// opened, a folder that may not be listed, or anything below a folder that may not be entered.
+TEST(PathResolver, ReadDeniedTellsWhatThePermissionsKeepFromBeingRead) {
+    namespace fs = std::filesystem;
+    test_support::Temp_Folder folder;
+    for (const char* name : {"Open", "Locked", "Closed", "Unlisted", "Guarded"})
+        folder.Write(std::string(name) + "/game.id", "x");
+    const std::string root = folder.Path().string();
+    const test_support::Scoped_Permissions locked(folder.Path() / "Locked/game.id", fs::perms::none);
+    const test_support::Scoped_Permissions closed(folder.Path() / "Closed", fs::perms::none);
+    const test_support::Scoped_Permissions unlisted(folder.Path() / "Unlisted", fs::perms::owner_exec);
+    const test_support::Scoped_Permissions guarded(folder.Path() / "Guarded", fs::perms::owner_read);
+    const test_support::Scoped_Permissions_Checked checked;
+    if (!test_support::Permissions_Stop_This_Thread(folder.Path()))
+        GTEST_SKIP() << "permissions do not stop this user reading";
+
+    for (const char* denied : {"\\Locked\\game.id", "\\locked\\Game.id", "\\Closed", "\\Closed\\", "\\Closed\\game.id",
+                               "\\Closed\\other.id",  // it cannot be told whether it is there
+                               "\\Unlisted\\", "\\Guarded\\game.id"})
+        EXPECT_TRUE(platform::Read_Denied(root + denied)) << denied;
+    for (const char* read : {"\\Open\\", "\\open\\GAME.ID", "\\Locked\\", "\\Guarded\\",  // listed, not entered
+                             "\\Unlisted\\game.id",  // entered, its exact name found
+                             "\\Open\\other.id", "\\Missing\\game.id"})  // nothing there
+        EXPECT_FALSE(platform::Read_Denied(root + read)) << read;
 }
 
 TEST(PathResolver, ProgramDirectoryIsTheExecutablesFolder) {

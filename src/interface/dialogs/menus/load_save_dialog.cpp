@@ -109,11 +109,14 @@ void TDC_Dlg_Load_Save::Set_Controls_Visible(bool visible) {
 bool TDC_Dlg_Load_Save::Save_Or_Load_Slot(int32_t n) {
     if (!f_opener || (!f_save_mode && !f_load_mode)) return false;
     // A slot without a game, or one that cannot be read, is refused before anything changes.
-    if (f_load_mode && !Slot_Holds_Game(n)) {
-        const std::string number = platform::Int_To_Str(n);
-        Show_Game_Message("Load Game", Slot_Unreadable(n) ? "The saved game in slot " + number + " could not be read."
-                                                          : "There is no saved game in slot " + number + ".");
-        return false;
+    if (f_load_mode) {
+        std::string refusal = Unreadable_Slot_Refusal(n);
+        if (refusal.empty() && !Slot_Holds_Game(n))
+            refusal = "There is no saved game in slot " + platform::Int_To_Str(n) + ".";
+        if (!refusal.empty()) {
+            Show_Game_Message("Load Game", refusal);
+            return false;
+        }
     }
     // The player's input waits until the work is done.
     TInput_Hold hold(f_owner);

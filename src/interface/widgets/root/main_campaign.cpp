@@ -4,6 +4,7 @@
 #include "campaign/campaign.h"
 #include "campaign/character/character.h"
 #include "campaign/creation/create_campaign.h"
+#include "campaign/creation/start_check.h"
 #include "campaign/game_objects.h"
 #include "campaign/options/game_options.h"
 #include "campaign/saves/campaign_file_io.h"
@@ -26,16 +27,32 @@
 #include "interface/widgets/root/input_hold.h"
 #include "interface/widgets/root/tdc_main.h"
 #include "interface/widgets/widget_display.h"
+#include "platform/sys/safe_files.h"
 #include "simulation/ships/ship.h"
 
 namespace {
 
 constexpr uint8_t Campaign_Log = 2;
 constexpr const char* Export_File_Name = "ExportCharacter.dat";
+// The folder of the program's temporary folder the game in play waits in while the next campaign
+// is made.
+constexpr const char* Game_Aside_Folder = "GameInPlay\\";
+constexpr const char* Go_On_Later_Text =
+    "You can proceed to the next campaign when you are ready by going to the game menu and pressing the "
+    "\"Next Campaign\" button.";
 constexpr const char* No_Room_For_Carried_Text =
     "Your ship's hold has no room for the component you are carrying: free a cargo position and the tonnage "
     "the component takes, or put the component down. Then proceed to the next campaign by going to the game "
     "menu and pressing the \"Next Campaign\" button.";
+
+// The game in play kept aside for the next campaign's creation, once it is over.
+void Delete_Game_Aside(const std::string& folder) {
+    try {
+        platform::Delete_Folder(folder);
+    } catch (const std::exception&) {
+        // The next one replaces it.
+    }
+}
 
 // Logs the step's name, then runs it.
 template <typename F>
@@ -50,7 +67,7 @@ void Logged(const char* name, F&& step) {
     return f_directx ? engine::shell::TFrm_Main::Object_DirectX(*f_directx) : nullptr;
 }
 
-void TDC_Main::Create_Campaign(const std::string& character_file) {
+void TDC_Main::Create_Campaign(const std::string& character_file, const std::string& game_aside) {
     Write_Log(Campaign_Log, "*** Create_Campaign - Start ***");
     TInput_Hold hold(f_owner);
     Set_Paused(true);
@@ -83,18 +100,33 @@ void TDC_Main::Create_Campaign(const std::string& character_file) {
         Write_Log(Campaign_Log, "Display_Error_List");
         Display_Error_List(errors, "Errors creating module:", "");
     }
+    const TCampaign* campaign = Current_Campaign();
+    ok = ok && campaign;
+    // A creation that failed after all puts the game set aside back in play, as a load would.
+    bool resumed = false;
+    if (!ok && !game_aside.empty()) {
+        Write_Log(Campaign_Log, "Load_Game_From_Folder");
+        resumed = Load_Game_From_Folder(game_aside, &progress, device, f_owner);
+        if (resumed) Reset_Play_State();
+    }
 
     Close_Progress();
     Set_Main_Buttons_Visible(true);
     Release_Pause();
     Set_Pause_Override(false, false);
-    if (const TCampaign* campaign = Current_Campaign(); ok && campaign) {
+    if (ok) {
         Check_Campaign_Name_Files(*campaign);
         Report_Missing_Files();
         Write_Log(Campaign_Log, "Launch_Mission_Text");
         Launch_Mission_Text(campaign->Name, campaign->Intro_Text_Name);
         Queue_Map_Music();
         Set_Game_Running(true);
+    } else if (resumed) {
+        Set_Game_Running(true);
+        Show_Message("Next Campaign",
+                     "The next campaign \"" + f_campaign_folder +
+                         "\" could not be started: you are back in the game where you were. " + Go_On_Later_Text,
+                     1, 0, 0);
     } else {
         Write_Log(Campaign_Log, "Launch_Start_Menu");
         Launch_Start_Menu();
@@ -200,13 +232,17 @@ bool TDC_Main::Continue_Game() {
     return ok;
 }
 
+bool TDC_Main::Refuse_Next_Campaign(const std::string& campaign) {
+    const std::string refusal = Campaign_Start_Refusal(campaign);
+    if (refusal.empty()) return false;
+    Show_Message("Next Campaign", "The next campaign \"" + campaign + "\" cannot be played. " + refusal, 1, 0, 0);
+    return true;
+}
+
 void TDC_Main::Ask_Next_Campaign(const std::string& campaign) {
     // A campaign that could not start, or whose every save would be refused, is not offered: the
     // game in play goes on, its offers as they were.
-    if (const std::string refusal = Campaign_Refusal(campaign); !refusal.empty()) {
-        Show_Message("Next Campaign", "The next campaign \"" + campaign + "\" cannot be played. " + refusal, 1, 0, 0);
-        return;
-    }
+    if (Refuse_Next_Campaign(campaign)) return;
     f_next_campaign = campaign;
     // The offer stays in the options, which are saved, while the question is open: a save made
     // meanwhile (the arrival's autosave) keeps it as a save after "Cancel" would.
@@ -215,31 +251,33 @@ void TDC_Main::Ask_Next_Campaign(const std::string& campaign) {
 }
 
 void TDC_Main::Decline_Next_Campaign(const std::string& name) {
-    Show_Message("Next Campaign",
-                 "You can proceed to the next campaign when you are ready by going to the game menu and pressing "
-                 "the \"Next Campaign\" button.",
-                 1, 0, 0);
+    Show_Message("Next Campaign", Go_On_Later_Text, 1, 0, 0);
     if (TGame_Options* options = Current_Game_Options()) options->Next_Campaign = name;
 }
 
 void TDC_Main::Start_Next_Campaign(const std::string& name) {
     TGame_Options* options = Current_Game_Options();
+    // Until the next campaign is in play, the offer stays in the game menu whatever stops it.
+    if (options) options->Next_Campaign = name;
+    // The folder may have changed while the question was open.
+    if (Refuse_Next_Campaign(name)) return;
     // The export carries the ship alone: a carried component goes along in its hold, or the offer
     // waits in the game menu until the hold has room for it or the hand has put it down.
     TShip* ship = Find_Player_Ship();
     const TShip_Component* carried = DisplayInv_Ptr_Comp_In_Hand();
     if (carried && ship && !ship->Has_Cargo_Room_For(*carried)) {
         Show_Message("Next Campaign", No_Room_For_Carried_Text, 1, 0, 0);
-        if (options) options->Next_Campaign = name;
         return;
     }
-    // The export makes its folder when it is missing.
-    const std::string folder = Path_Settings ? Path_Settings->Get_Temp_Path() : std::string("Temp\\");
+    // The game in play is written aside, as a save, before anything of it is let go: a creation
+    // that fails after all puts it back. The export makes its folder when it is missing.
+    const std::string folder = (Path_Settings ? *Path_Settings : TPath_Settings()).Get_Temp_Path();
+    const std::string game_aside = folder + Game_Aside_Folder;
+    if (!Write_With_Hand_Stowed([&] { return Save_Game_To_Folder(game_aside, "Next Campaign", nullptr); })) return;
     if (ship) ship->Repair_All();
     const std::string file = folder + Export_File_Name;
     if (!Write_With_Hand_Stowed([&] { return Save_Character(file); })) {
-        // The offer stays in the game menu.
-        if (options) options->Next_Campaign = name;
+        Delete_Game_Aside(game_aside);
         return;
     }
     f_campaign_folder = name;
@@ -250,5 +288,6 @@ void TDC_Main::Start_Next_Campaign(const std::string& name) {
     if (options) f_difficulty = options->Difficulty;
     if (const TCharacter* character = Current_Character()) f_start_level = character->Level;
     Use_Campaign_Folder(name, Object_Device());
-    Create_Campaign(file);
+    Create_Campaign(file, game_aside);
+    Delete_Game_Aside(game_aside);
 }

@@ -139,9 +139,12 @@ public:
                       uint8_t answer_1);
 
     // ---- Campaign start, next campaign, map change (main_campaign.cpp, main_map_change.cpp) ----
-    // Character file: empty for a new game.
-    void Create_Campaign(const std::string& character_file);
+    // Character file: empty for a new game. Game_Aside: the folder the next campaign's start wrote
+    // the game in play into; when the creation fails it is put back in play instead of the start menu.
+    void Create_Campaign(const std::string& character_file, const std::string& game_aside = "");
     bool Continue_Game();
+    // A next campaign that cannot start (Campaign_Start_Refusal) is refused in one box: true.
+    bool Refuse_Next_Campaign(const std::string& campaign);
     void Start_Next_Campaign(const std::string& name);
     void Decline_Next_Campaign(const std::string& name);
     void Move_Player_To_New_Map(int32_t map, const TD3DVector& position);

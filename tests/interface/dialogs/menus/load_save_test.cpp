@@ -2,9 +2,6 @@
 // refused and loaded through the slot save and slot load, and what a failure leaves.
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -15,6 +12,7 @@
 #include "campaign/saves/save_slots.h"
 #include "interface/dialogs/menus/load_save_dialog.h"
 #include "platform/sys/safe_files.h"
+#include "support/permissions_checked.h"
 #include "support/running_game_state.h"
 
 namespace {
@@ -22,28 +20,6 @@ namespace {
 using dialogs_test::Click;
 using dialogs_test::Press;
 using dialogs_test::Recording_Opener;
-
-// While one lives, this thread's permission checks on files hold even for root: it sets aside the
-// capabilities that pass over them (from its effective set only, so that they come back).
-class Scoped_Permissions_Checked {
-public:
-    Scoped_Permissions_Checked() {
-        if (syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct checked[2] = {saved_[0], saved_[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) checked[cap / 32].effective &= ~(1u << (cap % 32));
-        set_aside_ = syscall(SYS_capset, &header_, checked) == 0;
-    }
-    ~Scoped_Permissions_Checked() {
-        if (set_aside_) syscall(SYS_capset, &header_, saved_);
-    }
-    Scoped_Permissions_Checked(const Scoped_Permissions_Checked&) = delete;
-    Scoped_Permissions_Checked& operator=(const Scoped_Permissions_Checked&) = delete;
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2] = {};
-    bool set_aside_ = false;
-};
 
 // A running game: the campaign of one system, a named captain and the player's ship.
 class Load_Save_Test : public ::testing::Test {
@@ -187,38 +163,50 @@ TEST_F(Load_Save_Test, A_Slot_Without_A_Game_Is_Refused_Before_Anything_Changes)
     EXPECT_TRUE(State() == state);
 }
 
+// Neither loaded nor saved over: a save would set the slot's folder aside, where it would stay.
 TEST_F(Load_Save_Test, A_Slot_That_Cannot_Be_Read_Is_Said_So_Before_Anything_Changes) {
     namespace fs = std::filesystem;
-    ASSERT_TRUE(Save_Game_To_Slot(5, "Locked", nullptr));
-    const auto current = w.Files("CurrGame");
-    const std::string state = State();
-    w.sound.Calls.clear();
-    const fs::path slot = w.Real("Savegames/slot05");
-    const fs::perms kept = fs::status(slot).permissions();
-    fs::permissions(slot, fs::perms::none);
-    struct Put_Back {
-        fs::path slot;
-        fs::perms perms;
-        ~Put_Back() { fs::permissions(slot, perms); }
-    } put_back{slot, kept};
-    const Scoped_Permissions_Checked checked;
-    std::error_code ec;
-    if (fs::exists(slot / "game.id", ec) || ec != std::errc::permission_denied)
-        GTEST_SKIP() << "permissions do not stop this user reading the slot";
+    for (const test_support::Unreadable_Way& way : test_support::Unreadable_Ways)
+        for (const int32_t slot : {1, 5, 10}) {
+            const std::string number = std::to_string(slot);
+            SCOPED_TRACE(std::string(way.name) + ", slot " + number);
+            ASSERT_TRUE(Save_Game_To_Slot(slot, "Locked", nullptr));
+            w.machine.Last_Saved_Game_Slot = 3;
+            w.machine.Save();
+            const std::string folder = w.Slot_Below(slot);
+            const auto kept = w.Files(folder);
+            const auto current = w.Files("CurrGame");
+            const std::string state = State();
+            w.sound.Calls.clear();
+            w.dialogs.shown.clear();
+            w.main_window.Messages.clear();
+            const int opened = opener.Opened, closed = opener.Closed;
+            {
+                const test_support::Scoped_Unreadable unreadable(w.Real(folder), "game.id", way);
+                if (!unreadable.Stopped()) GTEST_SKIP() << "permissions do not stop this user reading the slot";
+                for (const bool save : {false, true}) {
+                    auto dialog = Open(save);
+                    EXPECT_EQ(dialog->Slot_Box(slot).f_text, "(could not be read)") << save;
+                    Click(dialog->Slot_Toggle(slot));
+                    Click(*dialog->f_ok);
+                    EXPECT_FALSE(dialog->f_kill) << save;
+                    EXPECT_EQ(dialog->Get_Result(), 2) << save;
+                    EXPECT_TRUE(Controls_Visible(*dialog)) << save;
+                }
+            }
 
-    auto dialog = Open(false);
-    EXPECT_EQ(dialog->Slot_Box(5).f_text, "");
-    Click(dialog->Slot_Toggle(5));
-    Click(*dialog->f_ok);
-
-    EXPECT_FALSE(dialog->f_kill);
-    EXPECT_EQ(dialog->Get_Result(), 2);
-    EXPECT_TRUE(Controls_Visible(*dialog));
-    EXPECT_EQ(w.Game_Messages(), std::vector<std::string>{"Load Game: The saved game in slot 5 could not be read."});
-    EXPECT_EQ(opener.Opened, 0);
-    EXPECT_TRUE(w.sound.Of_Kind("Queue_Stop_Music").empty());
-    EXPECT_EQ(w.Files("CurrGame"), current);
-    EXPECT_TRUE(State() == state);
+            const std::string unread = "The saved game in slot " + number + " could not be read.";
+            EXPECT_EQ(w.Game_Messages(), std::vector<std::string>{"Load Game: " + unread});
+            EXPECT_EQ(w.Errors(), std::vector<std::string>{unread + " The game is not saved over it."});
+            EXPECT_EQ(opener.Opened, opened + 1);  // the save's, which refuses before it writes
+            EXPECT_EQ(opener.Closed, closed + 1);
+            EXPECT_TRUE(w.sound.Of_Kind("Queue_Stop_Music").empty());
+            EXPECT_TRUE(w.Files(folder) == kept);
+            EXPECT_FALSE(fs::exists(w.Real(folder + ".old")));
+            EXPECT_TRUE(w.Files("CurrGame") == current);
+            EXPECT_TRUE(State() == state);
+            EXPECT_EQ(w.machine.Last_Saved_Game_Slot, 3);
+        }
 }
 
 TEST_F(Load_Save_Test, A_Load_Puts_The_Slots_Game_In_Play_And_Keeps_The_Last_Slot) {

@@ -392,3 +392,74 @@ TEST(Ship_Purchase, A_New_Ship_Made_With_Errors_Is_Taken_Out_Again) {
     EXPECT_EQ(w.display.Camera_Target_ID, old_id);  // the new ship had it, the old one has it back
     EXPECT_EQ(w.captain.Credits, 5000);
 }
+
+// A ship whose slot layouts are missing, read as none, or hold no layout or no slot for its class
+// would be a hull with no mount: the sale is refused naming the cause, and the old ship, its
+// components and the credits stay. Through the dialog the cause is shown under "Errors creating ship:".
+TEST(Ship_Purchase, A_Ship_That_Would_Have_No_Mount_Is_Not_Sold) {
+    const std::string key = "Component Configuration Slots Player Filename";
+    const std::string one_slot = "Slot 1 Xpos := 1\nSlot 1 Ypos := 1\nSlot 1 Group Name := Core\n"
+                                 "Slot 1 Comp Type Allowed := Any\nSlot 1 Comp Type Abbreviation := X\n"
+                                 "Slot 1 Comp Box Color Index := 0\nSlot 1 Ship Section := Hull\n"
+                                 "Slot 1 Ship Side Facing := 0\nSlot 1 Weapon Firing Point := 0\n";
+    struct Case {
+        const char* what;
+        std::string file_name;  // the campaign's name of its slot layouts
+        std::string text;       // written there; empty: no file
+        std::string cause;      // Path stands for the layouts' path
+    };
+    const Case cases[] = {
+        {"no file", "Gone.txt", "", "the slot layouts \"Path\" of \"" + key + "\" could not be read"},
+        {"a name read as none", "", "", "the campaign has no file for \"" + key + "\""},
+        {"no layout of the class", "Other.txt",
+         "Layouts\n*BEGIN*\n--\n--\nLayout Name := Wing\nNumber Of Slots := 1\n" + one_slot + "\n*END*\n",
+         "its \"Component Configuration Slots Name\" \"Cutter\" in record \"Clipper\" is no layout of \"Path\""},
+        {"a layout of no slot", "Bare.txt",
+         "Layouts\n*BEGIN*\n--\n--\nLayout Name := Cutter\nNumber Of Slots := 0\n\n*END*\n",
+         "its layout \"Cutter\" of \"Path\" has no slot"},
+    };
+    // A row of its own: a sale made all the same ends the row, the old ship gone.
+    const auto refused = [&](const Case& c) {
+        Sites_World w;
+        Dealer_Files(w, {{"Clipper", 100, 50, {{"Dealer", 100}}, "Cutter Mesh", {{"Ion Engine", "Engine Bay"}}}});
+        if (!c.text.empty()) w.Write(c.file_name, c.text);
+        w.live.Comp_Config_Slots_Player_Filename = c.file_name;
+        TShip& old = Old_Ship(w, 1);
+        const Object_ID old_id = old.ID;
+        const std::vector<uint16_t> old_components = Component_IDs(old);
+        w.captain.Add_Credits(5000);
+        const int32_t objects = w.list.Count();
+        auto d = Open_Dealer(w.terra);  // loads the dealer's classes
+        const int32_t components = Live_Components();
+
+        std::vector<std::string> errors;
+        ASSERT_EQ(Buy_First_Class(w, errors), TShip_Exchange::Errors);  // else the old ship is gone
+        std::string cause = c.cause;
+        if (const size_t at = cause.find("Path"); at != std::string::npos)
+            cause.replace(at, 4, w.Game_Path("Campaigns/Sites/" + c.file_name));
+        const std::string line = "Cannot make the ship \"Clipper\": " + cause +
+                                 ", so the ship would have no mount and could carry no component.";
+        EXPECT_EQ(errors, std::vector<std::string>{line});
+        w.list.Purge_Removed();
+        EXPECT_EQ(w.list.Count(), objects);
+        EXPECT_EQ(Live_Components(), components);
+        EXPECT_EQ(Player_Ship_ID, old_id);
+        EXPECT_EQ(Component_IDs(old), old_components);
+        EXPECT_EQ(w.captain.Credits, 5000);
+
+        d->f_selected_class = 1;
+        d->f_purchase_pending = true;
+        w.dialogs.shown.clear();
+        d->TimerFired();
+        ASSERT_FALSE(w.dialogs.shown.empty());
+        EXPECT_TRUE(w.dialogs.shown.back().error_list);
+        EXPECT_EQ(w.dialogs.shown.back().text, "Errors creating ship:");
+        EXPECT_EQ(w.dialogs.shown.back().lines, std::vector<std::string>{line});
+        EXPECT_EQ(Player_Ship_ID, old_id);
+        EXPECT_EQ(w.captain.Credits, 5000);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        refused(c);
+    }
+}

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "campaign/campaign.h"
@@ -16,11 +21,13 @@
 #include "campaign/saves/save_slots.h"
 #include "foundation/game_singletons.h"
 #include "foundation/missing_files.h"
+#include "gamedata/ship_class.h"
 #include "simulation/ships/ship.h"
 #include "simulation/ships/ship_component.h"
 #include "simulation/ships/ship_component_list.h"
 #include "support/fakes/fake_main_window.h"
 #include "campaign_start_world.h"
+#include "support/permissions_checked.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -30,10 +37,11 @@ using widgets_test::Opened;
 
 class Campaign_Start_Test : public widgets_test::Campaign_Start_World, public ::testing::Test {
 protected:
-    // Gives Key of the demo's file Name the value Value, in the first record from the line After on.
+    // Gives Key of the campaign file Name ("HalvardReach/Stores.txt") the value Value, in the first
+    // record from the line After on.
     void Set_Key(const std::string& name, const std::string& key, const std::string& value,
                  const std::string& after = "") {
-        const fs::path data = Real("Campaigns/HalvardReach/" + name);
+        const fs::path data = Real("Campaigns/" + name);
         std::ifstream in(data);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
@@ -205,8 +213,8 @@ TEST_F(Campaign_Start_Test, AFaultThrownDuringTheStartReturnsToTheStartMenuNamin
 // A failed creation shows its list each time, while a data file's faults are listed once a run: the
 // second start that fails the same way says so again rather than drop back to the start menu mute.
 TEST_F(Campaign_Start_Test, ASecondFailedCreationInARunShowsItsListAgainAndADataFileListOnce) {
-    Set_Key("CampaignData.txt", "Starting Map Entrance ID", "99");  // no such entrance
-    Set_Key("CampaignData.txt", "Base Ambient Lighting Percent For All Space Objects", "70000");
+    Set_Key("HalvardReach/CampaignData.txt", "Starting Map Entrance ID", "99");  // no such entrance
+    Set_Key("HalvardReach/CampaignData.txt", "Base Ambient Lighting Percent For All Space Objects", "70000");
     TMissing_Files run_list;
     Scoped_Singleton<TMissing_Files> run(Missing_Files, &run_list);
     const std::string data_list = "Map Class Data File Errors: " + Game_Path("Campaigns/HalvardReach/CampaignData.txt");
@@ -273,10 +281,10 @@ TEST_F(Campaign_Start_Test, AStartingShipThatCouldNeverMoveOrCarryStopsTheStart)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.value);
-        Set_Key("StartingShips.txt", c.key, c.value, kite);
+        Set_Key("HalvardReach/StartingShips.txt", c.key, c.value, kite);
         dialogs.shown.clear();
         New_Game("Kite Interceptor");
-        Set_Key("StartingShips.txt", c.key, c.kept, kite);
+        Set_Key("HalvardReach/StartingShips.txt", c.key, c.kept, kite);
         if (!c.because) {
             EXPECT_TRUE(root->Game_Running()) << Shown();
             EXPECT_GT(c.key == std::string("Base Hull Tonnage") ? Ship().Hull_Tonnage : Ship().Max_Speed_Cap, 0);
@@ -294,6 +302,104 @@ TEST_F(Campaign_Start_Test, AStartingShipThatCouldNeverMoveOrCarryStopsTheStart)
         EXPECT_EQ(module_lines, std::vector<std::string>{line}) << Shown();
         root->m_Kill_Any_Dead_Controls();
         EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
+    }
+}
+
+// The starting ship as it is made, its layout and components fitted, that could carry nothing (no
+// mount) or never move (no speed, and nothing in its hold to fit) stops the start, whatever the cause,
+// naming the file and the key; the start menu comes back. A starting component lost elsewhere does
+// not stop it.
+TEST_F(Campaign_Start_Test, AStartingShipMadeWithNoMountOrNoSpeedStopsTheStart) {
+    const std::string demo = "Campaigns/HalvardReach/";
+    const std::string ships = Game_Path(demo + "StartingShips.txt"),
+                      layouts = Game_Path(demo + "SlotLayouts_Player.txt"),
+                      components = Game_Path(demo + "Components.txt");
+    const std::string kite = "Ship Class Name := Kite Interceptor";
+    const std::string no_mount = ", so the ship would have no mount and could carry no component.";
+    const std::string no_speed = ", so the ship as fitted could never move.";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        std::string line;  // what follows the stop's lead; empty: the game starts
+    };
+    const Case cases[] = {
+        {"no slot layouts file", [&] { fs::remove(Real(demo + "SlotLayouts_Player.txt")); },
+         "the slot layouts \"" + layouts + "\" of \"Component Configuration Slots Player Filename\" could not be read" +
+             no_mount},
+        {"a slot layouts file of no layout",
+         [&] { folder.Write(demo + "SlotLayouts_Player.txt", "Player slot layouts.\n*BEGIN*\n--\n--\n*END*\n"); },
+         "its \"Component Configuration Slots Name\" \"Fighter Layout\" in record \"Kite Interceptor\" is no layout "
+         "of \"" + layouts + "\"" + no_mount},
+        {"a layout name of none",
+         [&] { Set_Key("StartingShips.txt", "Component Configuration Slots Name", "Wing", kite); },
+         "its \"Component Configuration Slots Name\" \"Wing\" in record \"Kite Interceptor\" is no layout of \"" +
+             layouts + "\"" + no_mount},
+        {"a layout of no slot",
+         [&] { Set_Key("SlotLayouts_Player.txt", "Number Of Slots", "0", "Layout Name := Fighter Layout"); },
+         "its layout \"Fighter Layout\" of \"" + layouts + "\" has no slot" + no_mount},
+        {"an engine of no component",
+         [&] { Set_Key("StartingShips.txt", "Config Slot 3 Component Class Name", "Warp Coil", kite); },
+         "its \"Config Slot 3 Component Class Name\" \"Warp Coil\" in record \"Kite Interceptor\" is no component of "
+         "\"" + components + "\"" + no_speed},
+        {"an engine of no slot group", [&] { Set_Key("StartingShips.txt", "Config Slot 3 Location", "Keel", kite); },
+         "its \"Config Slot 3 Location\" \"Keel\" in record \"Kite Interceptor\" is no slot group of its layout "
+         "\"Fighter Layout\" of \"" + layouts + "\"" + no_speed},
+        {"an engine of no propulsion",
+         [&] { Set_Key("Components.txt", "Effect 1 Base Amount", "0", "Class Name := Ion Drive"); },
+         "none of the components it is fitted with from \"" + components + "\" gives it speed" + no_speed},
+        {"no starting component",
+         [&] { Set_Key("StartingShips.txt", "Num Starting Configuration Slots", "0", kite); },
+         "its \"Num Starting Configuration Slots\" in record \"Kite Interceptor\" is 0" + no_speed},
+        {"a cannon of no component",
+         [&] { Set_Key("StartingShips.txt", "Config Slot 1 Component Class Name", "Pea Shooter", kite); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Real("Campaigns/HalvardReach"));
+        fs::copy(test_support::Game_Dir() / "Campaigns/HalvardReach", Real("Campaigns/HalvardReach"),
+                 fs::copy_options::recursive);
+        c.plant();
+        dialogs.shown.clear();
+        Player_Ship_ID = 0;
+        New_Game("Kite Interceptor");
+        if (c.line.empty()) {
+            EXPECT_TRUE(root->Game_Running()) << Shown();
+            EXPECT_GT(Ship().Max_Speed, 0);
+            root->m_Kill_Any_Dead_Controls();
+            continue;
+        }
+        EXPECT_FALSE(root->Game_Running());
+        EXPECT_EQ(Opened().back(), "StartMenu()");
+        EXPECT_EQ(Player_Ship_ID, 0);
+        std::vector<std::string> module_lines;
+        for (const auto& shown : dialogs.shown)
+            if (shown.error_list && shown.text == "Errors creating module:") module_lines = shown.lines;
+        EXPECT_EQ(module_lines, std::vector<std::string>{"Campaign creation stopped at the starting ship \"Kite "
+                                                         "Interceptor\" of \"" + ships + "\": " + c.line})
+            << Shown();
+        root->m_Kill_Any_Dead_Controls();
+        EXPECT_EQ(root->Dialog("Dlg Progress"), nullptr);
+    }
+}
+
+// Every starting ship of both demo campaigns is made with mounts and a speed.
+TEST_F(Campaign_Start_Test, EveryStartingShipOfTheDemosIsMadeAndCanMove) {
+    Copy_Brink_Expanse();
+    for (const char* campaign : {"HalvardReach", "BrinkExpanse"}) {
+        const std::string ships = Game_Path(std::string("Campaigns/") + campaign + "/StartingShips.txt");
+        ASSERT_TRUE(Load_Starting_Player_Ships(ships));
+        std::vector<std::string> classes;
+        for (int32_t i = 1; i <= Starting_Player_Ship_Classes.Count(); ++i)
+            classes.push_back(Starting_Player_Ship_Classes.Get(i)->Ship_Class_Name);
+        EXPECT_FALSE(classes.empty());
+        for (const std::string& ship_class : classes) {
+            SCOPED_TRACE(std::string(campaign) + ": " + ship_class);
+            New_Game(ship_class, campaign);
+            ASSERT_TRUE(root->Game_Running()) << Shown();
+            EXPECT_GT(Ship().Mount_Count(), 0);
+            EXPECT_GT(Ship().Max_Speed, 0);
+            root->m_Kill_Any_Dead_Controls();
+        }
     }
 }
 
@@ -411,11 +517,10 @@ TEST_F(Campaign_Start_Test, ANextCampaignThatCannotBePlayedIsRefusedAndTheGameGo
         {"Sequel\\Part2", true,
          "The campaign folder name \"Sequel\\Part2\" is not a plain name: it holds a separator."},
         // The event's "Trial " read as "Trial".
-        {"Trial", false, "The campaign folder \"Trial\" holds no campaign data file \"CampaignData.txt\"."},
-        {"BrinkExpanze", false,
-         "The campaign folder \"BrinkExpanze\" holds no campaign data file \"CampaignData.txt\"."},
+        {"Trial", false, "There is no campaign folder \"Trial\"."},
+        {"BrinkExpanze", false, "There is no campaign folder \"BrinkExpanze\"."},
         {"Unfinished", false, "The campaign folder \"Unfinished\" holds no campaign data file \"CampaignData.txt\"."},
-        {"Trial", true, "The campaign folder \"Trial\" holds no campaign data file \"CampaignData.txt\"."},
+        {"Trial", true, "There is no campaign folder \"Trial\"."},
     };
     New_Game("Kite Interceptor");
     ASSERT_TRUE(root->Game_Running()) << Shown();
@@ -438,6 +543,200 @@ TEST_F(Campaign_Start_Test, ANextCampaignThatCannotBePlayedIsRefusedAndTheGameGo
         EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
         EXPECT_EQ(game_options.Next_Campaign, offered);
         EXPECT_FALSE(fs::exists(Real("Temp/ExportCharacter.dat")));
+    }
+}
+
+// A next campaign whose data file its creation could not start from is refused, by the event and
+// by the game menu, whether the fault is there before the offer or comes while the question is
+// open ("Yes" asks again): one box gives its cause, the data file's lines pop up in no list,
+// nothing is exported and the game in play goes on. The offer stays as it was before the
+// question, or, once asked, in the game menu, to be tried again when the folder is mended.
+TEST_F(Campaign_Start_Test, ANextCampaignThatCannotStartIsRefusedWithItsCauseAndTheGameGoesOn) {
+    const std::string data = "BrinkExpanse/CampaignData.txt";
+    const fs::path data_file = Real("Campaigns/" + data);
+    const std::string in_data_file = "Its campaign data file \"CampaignData.txt\" ";
+    const auto rewrite = [&](const std::function<void(std::string&)>& change) {
+        std::ifstream in(data_file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        change(text);
+        std::ofstream(data_file, std::ios::binary) << text;
+    };
+    struct Fault {
+        const char* what;
+        std::function<void()> plant;
+        std::string cause;
+    };
+    const Fault faults[] = {
+        {"an empty data file", [&] { folder.Write("Campaigns/" + data, ""); },
+         in_data_file + "has a fault: Cannot find *BEGIN*"},
+        {"two keys of the campaign's record misspelt",
+         [&] {
+             rewrite([](std::string& text) {
+                 for (const std::string key : {"Description", "Intro Text Name"})
+                     text.replace(text.find(key + " := "), key.size(), key + "s");
+             });
+         },
+         in_data_file + "has 2 faults, the first: Could not find field \"Description\" in record 1."},
+        {"no system records",
+         [&] {
+             rewrite([](std::string& text) {
+                 const size_t from = text.find("// Map 1");
+                 text.erase(from, text.find("*END*") - from);
+             });
+         },
+         "The \"Starting Map Number\" 1 of its campaign data file \"CampaignData.txt\" names none of its 0 systems."},
+        {"the start past its systems", [&] { Set_Key(data, "Starting Map Number", "3"); },
+         "The \"Starting Map Number\" 3 of its campaign data file \"CampaignData.txt\" names none of its 2 systems."},
+        {"a content file named as a folder", [&] { Set_Key(data, "Components Filename", "Components\\"); },
+         in_data_file + "names no file for \"Components Filename\": \"Components\\\"."},
+        {"a system's map file leading out of its folder",
+         [&] { Set_Key(data, "Map Map Filename", "..\\Map_Verge.txt", "Map Name := Verge"); },
+         in_data_file + "names no file for \"Map Map Filename\" of the system \"Verge\"."},
+        {"a data file the player may not read", [&] { fs::permissions(data_file, fs::perms::none); },
+         in_data_file + "has a fault: Unable to load data file: \"" + folder.Path().string() + "/Campaigns/" + data +
+             "\"."},
+        {"the folder removed", [&] { fs::remove_all(Real("Campaigns/BrinkExpanse")); },
+         "There is no campaign folder \"BrinkExpanse\"."},
+    };
+    const test_support::Scoped_Permissions_Checked checked;
+    const bool permissions_hold = test_support::Permissions_Stop_This_Thread(folder.Path());
+    for (const Fault& f : faults)
+        for (const bool while_asked : {false, true})
+            for (const bool from_game_menu : {false, true}) {
+                if (!permissions_hold && std::string("a data file the player may not read") == f.what) {
+                    std::cout << "permissions do not stop this user reading a file: " << f.what << " not tried\n";
+                    continue;
+                }
+                SCOPED_TRACE(std::string(f.what) + (while_asked ? ", planted while the question is open" : "") +
+                             (from_game_menu ? ", by the game menu" : ", by an event"));
+                fs::remove_all(Real("Campaigns/BrinkExpanse"));
+                Copy_Brink_Expanse();
+                fs::remove(Real("Temp/ExportCharacter.dat"));
+                New_Game("Kite Interceptor");
+                ASSERT_TRUE(root->Game_Running()) << Shown();
+                root->m_Kill_Any_Dead_Controls();
+                Close("Dlg Mission Text", 0);
+                const std::string map = Current_Campaign()->Current_Location().Map_Name;
+                captain.Credits = 4321;
+                dialogs.shown.clear();
+                if (!while_asked) f.plant();
+                Offer("BrinkExpanse", from_game_menu);
+                if (while_asked) {
+                    ASSERT_NE(root->Dialog("Dlg Message"), nullptr);
+                    ASSERT_EQ(Open("Dlg Message").arguments,
+                              "Campaign Completed|Would you like to proceed to the next campaign?|2");
+                    f.plant();
+                    Close("Dlg Message", 2);  // "Yes"
+                }
+                if (!root->Dialog("Dlg Message")) {
+                    ADD_FAILURE() << "no box; game running: " << root->Game_Running() << "\n" << Shown();
+                    continue;
+                }
+                EXPECT_EQ(Open("Dlg Message").arguments,
+                          "Next Campaign|The next campaign \"BrinkExpanse\" cannot be played. " + f.cause + "|1");
+                EXPECT_EQ(Lists_Shown(), std::vector<std::string>{}) << Shown();
+                Close("Dlg Message", 2);
+                EXPECT_EQ(root->Dialog("Dlg Message"), nullptr);
+                if (fs::exists(data_file)) fs::permissions(data_file, fs::perms::owner_all);
+                if (!root->Game_Running()) {
+                    ADD_FAILURE() << "the game in play ended\n" << Shown();
+                    continue;
+                }
+                EXPECT_EQ(Current_Campaign()->Current_Location().Map_Name, map);
+                EXPECT_EQ(paths.Get_Campaign_Directory(), "HalvardReach");
+                EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+                EXPECT_EQ(captain.Credits, 4321);
+                EXPECT_EQ(game_options.Next_Campaign, while_asked || from_game_menu ? "BrinkExpanse" : "");
+                EXPECT_FALSE(fs::exists(Real("Temp/ExportCharacter.dat")));
+            }
+}
+
+// A next campaign that passes the question and then fails as it is built (a system map that does
+// not load, its folder gone as the creation starts, a fault thrown as its first system is read)
+// leaves the game in play as it was: the creation's faults are listed, one box says the campaign
+// could not start, and the player goes on in the same system with the same ship, credits and
+// offer, never on the start menu. The campaign, mended, then starts from the game menu.
+TEST_F(Campaign_Start_Test, ANextCampaignWhoseBuildFailsLeavesTheGameInPlayAsItWas) {
+    struct Failure {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Failure failures[] = {
+        {"a system map that does not load", [&] { folder.Write("Campaigns/BrinkExpanse/Map_Verge.txt", ""); }},
+        {"the folder gone as the creation starts",
+         [&] {
+             widgets_test::Set_Position_Hook([this](int32_t percent) {
+                 if (percent == 0) fs::remove_all(Real("Campaigns/BrinkExpanse"));
+             });
+         }},
+        {"a fault thrown as its system is read",
+         [] {
+             widgets_test::Set_Position_Hook([](int32_t percent) {
+                 if (percent == 96) throw std::runtime_error("Range check error");
+             });
+         }},
+    };
+    for (const Failure& f : failures) {
+        SCOPED_TRACE(f.what);
+        fs::remove_all(Real("Campaigns/BrinkExpanse"));
+        Copy_Brink_Expanse();
+        New_Game("Kite Interceptor");
+        ASSERT_TRUE(root->Game_Running()) << Shown();
+        root->m_Kill_Any_Dead_Controls();
+        Close("Dlg Mission Text", 0);
+        const TCampaign_Location at = Current_Campaign()->Current_Location();
+        captain.Credits = 4321;
+        Ship().Hull = Ship().Hull_Max / 2;  // the export repairs the ship it carries
+        const double hull = Ship().Hull;
+        double x = 0, y = 0, z = 0;
+        Ship().Get_Position(x, y, z);
+        const std::string ship_class = Ship().Descriptive_Class_Name;
+        Offer("BrinkExpanse", false);
+        ASSERT_NE(root->Dialog("Dlg Message"), nullptr);
+        f.plant();
+        dialogs.shown.clear();
+        Opened().clear();
+        Close("Dlg Message", 2);  // "Yes"
+        widgets_test::Set_Position_Hook(nullptr);
+
+        EXPECT_EQ(std::count(Opened().begin(), Opened().end(), "StartMenu()"), 0) << testing::PrintToString(Opened());
+        EXPECT_FALSE(Lists_Shown().empty()) << Shown();
+        if (!root->Game_Running() || !root->Dialog("Dlg Message")) {
+            ADD_FAILURE() << "the game in play ended\n" << Shown();
+            continue;
+        }
+        EXPECT_EQ(Open("Dlg Message").arguments,
+                  "Next Campaign|The next campaign \"BrinkExpanse\" could not be started: you are back in the game "
+                  "where you were. You can proceed to the next campaign when you are ready by going to the game menu "
+                  "and pressing the \"Next Campaign\" button.|1");
+        Close("Dlg Message", 2);
+        EXPECT_FALSE(root->Is_Paused());
+        EXPECT_EQ(paths.Get_Campaign_Directory(), "HalvardReach");
+        EXPECT_EQ(Current_Campaign()->Name, "The Halvard Reach");
+        EXPECT_EQ(Current_Campaign()->Current_Location().Map_Name, at.Map_Name);
+        EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+        EXPECT_EQ(Ship().Descriptive_Class_Name, ship_class);
+        EXPECT_EQ(Ship().Hull, hull);
+        double x2 = 0, y2 = 0, z2 = 0;
+        Ship().Get_Position(x2, y2, z2);
+        EXPECT_EQ(std::make_tuple(x2, y2, z2), std::make_tuple(x, y, z));
+        EXPECT_EQ(captain.Credits, 4321);
+        EXPECT_EQ(game_options.Next_Campaign, "BrinkExpanse");
+        std::map<std::string, std::string> kept_aside = Files("Temp");
+        kept_aside.erase("ExportCharacter.dat");
+        EXPECT_TRUE(kept_aside.empty()) << testing::PrintToString(kept_aside);
+
+        fs::remove_all(Real("Campaigns/BrinkExpanse"));
+        Copy_Brink_Expanse();
+        Offer("BrinkExpanse", true);
+        Close("Dlg Message", 2);  // "Yes"
+        ASSERT_TRUE(root->Game_Running()) << Shown();
+        EXPECT_EQ(Current_Campaign()->Current_Location().Map_Name, "Farside");
+        EXPECT_EQ(Ship().Ship_Name, "Wayfarer");
+        EXPECT_EQ(captain.Credits, 4321);
+        root->m_Kill_Any_Dead_Controls();
+        Close("Dlg Mission Text", 0);
     }
 }
 

@@ -33,8 +33,8 @@ public:
         Reset_Standins();
     }
 
-    void New_Game(const std::string& ship_class) {
-        root->f_campaign_folder = "HalvardReach";
+    void New_Game(const std::string& ship_class, const std::string& campaign = "HalvardReach") {
+        root->f_campaign_folder = campaign;
         root->f_difficulty = 3;
         root->f_start_ship_class = ship_class;
         root->f_start_ship_name = "Wayfarer";

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "../root_world.h"
 #include "campaign/events/event_types.h"
 #include "foundation/program_strings.h"
 #include "support/temp_folder.h"
+#include "support/test_folders.h"
 
 namespace {
 
@@ -16,10 +18,12 @@ using widgets_test::Opened;
 
 class Screens_Test : public widgets_test::Root_World, public ::testing::Test {
 public:
-    // The next campaigns offered here are campaigns the program folder holds.
+    // The next campaigns offered here are copies of the demo campaigns in the program folder.
     Screens_Test() : saved_exe_(Exe_Directory) {
+        std::filesystem::create_directories(program.Path() / "Campaigns");
         for (const std::string name : {"BrinkExpanse", "HalvardReach"})
-            program.Write("Campaigns/" + name + "/CampaignData.txt", "");
+            std::filesystem::copy(test_support::Game_Dir() / "Campaigns" / name, program.Path() / "Campaigns" / name,
+                                  std::filesystem::copy_options::recursive);
         Exe_Directory = program.Path().string() + "/";
     }
     ~Screens_Test() override { Exe_Directory = saved_exe_; }
@@ -188,7 +192,7 @@ TEST_F(Screens_Test, TheNextCampaignStaysOfferedWhileAskedAfterCancelAndAfterAFa
     Close("Dlg Message", 1);
 
     root->Ask_Next_Campaign("HalvardReach");
-    Close("Dlg Message", 2);  // "OK", but there is no player's ship to export
+    Close("Dlg Message", 2);  // "OK", but there is no player's ship to save or export
     EXPECT_EQ(game_options.Next_Campaign, "HalvardReach");
 }
 
