@@ -47,27 +47,7 @@ public:
 
     // ---- fields, in the campaign's order (those the simulation reads are in TCampaign_Services)
 
-    // The definition texts, with Master_Enemies_Filename and the other names the simulation uses.
-    std::string Name;
-    std::string Description;
-    std::string Intro_Text_Name;
-    std::string Conclusion_Text_Name;
-    std::string Character_Data_Set_Identifier;
-    // AI_Script is in TCampaign_Services.
-    std::string Character_Stats_Filename;
-    std::string Display_Text_Filename;
-    std::string Starting_Player_Ships_Filename;
-    std::string Purchase_Ships_Player_Filename;
-    std::string Preset_XFiles_Filename;
-    std::string Stellar_Asteroids_Low_Detail_Filename;
-    std::string Stellar_Asteroids_High_Detail_Filename;
-    std::string Stellar_Nebulae_Low_Detail_Filename;
-    std::string Stellar_Nebulae_High_Detail_Filename;
-    std::string Sound_Effects_Filename;
-    std::string Communications_Filename;
-    std::string Stores_Filename;
-    std::string Jobs_Filename;
-    std::string Sites_Filename;
+    // The definition texts, Name to Components_Filename: TCampaign_Texts, a base of TCampaign_Services.
 
     // System_Width, System_Height, Map_Square_Size, Squares_Across, Squares_Down: in TCampaign_Services.
     // Map_Scaling_Factor, Weapon_Scaling_Factor, Job_Time_Scaling_Factor, Starting_Player_Race.

@@ -2,7 +2,6 @@
 // and moves it into place only once everything was read, so a bad file changes nothing.
 
 #include <algorithm>
-#include <array>
 
 #include "campaign/campaign.h"
 #include "campaign/file_columns.h"
@@ -10,78 +9,13 @@
 #include "foundation/number_kinds.h"
 #include "foundation/save_stream.h"
 #include "foundation/utilities.h"
+#include "gamedata/campaign_text_keys.h"
 #include "platform/sys/checked.h"
 #include "simulation/objects/occupancy_grid.h"
 
 namespace {
 
 using namespace campaign_file;
-
-// The copies of the campaign definition, in the file's order.
-const std::array<std::string TCampaign::*, 30> Definition_Texts = {
-    &TCampaign::Name,
-    &TCampaign::Description,
-    &TCampaign::Intro_Text_Name,
-    &TCampaign::Conclusion_Text_Name,
-    &TCampaign::Character_Data_Set_Identifier,
-    &TCampaign::AI_Script,
-    &TCampaign::Character_Stats_Filename,
-    &TCampaign::Display_Text_Filename,
-    &TCampaign::Starting_Player_Ships_Filename,
-    &TCampaign::Purchase_Ships_Player_Filename,
-    &TCampaign::Purchase_Ships_Enemy_Filename,
-    &TCampaign::Comp_Config_Slots_Player_Filename,
-    &TCampaign::Comp_Config_Slots_Enemy_Filename,
-    &TCampaign::Master_Space_Objects_XFile_Filename,
-    &TCampaign::Preset_XFiles_Filename,
-    &TCampaign::Stellar_Asteroids_Low_Detail_Filename,
-    &TCampaign::Stellar_Asteroids_High_Detail_Filename,
-    &TCampaign::Stellar_Nebulae_Low_Detail_Filename,
-    &TCampaign::Stellar_Nebulae_High_Detail_Filename,
-    &TCampaign::Bitmap_Effects_Filename,
-    &TCampaign::Sound_Effects_Filename,
-    &TCampaign::Communications_Filename,
-    &TCampaign::Master_Enemies_Filename,
-    &TCampaign::Master_Enemy_Random_Comps_Carried_Filename,
-    &TCampaign::Master_Enemy_Groups_Filename,
-    &TCampaign::Master_Enemy_Appearance_Filename,
-    &TCampaign::Stores_Filename,
-    &TCampaign::Jobs_Filename,
-    &TCampaign::Sites_Filename,
-    &TCampaign::Components_Filename,
-};
-
-// The definition texts from this one on name content files of the campaign's folder.
-constexpr size_t First_File_Name = 5;  // after the name, description, two texts and the data set
-
-// What each of those files is for, in the same order.
-const std::array<const char*, std::tuple_size_v<decltype(Definition_Texts)> - First_File_Name> Content_File_Uses = {
-    "the AI script",
-    "the character stats file",
-    "the display text file",
-    "the starting player ships file",
-    "the player's purchase ships file",
-    "the enemies' purchase ships file",
-    "the player's component slots file",
-    "the enemies' component slots file",
-    "the space objects' meshes file",
-    "the preset meshes file",
-    "the low detail asteroids file",
-    "the high detail asteroids file",
-    "the low detail nebulae file",
-    "the high detail nebulae file",
-    "the bitmap effects file",
-    "the sound effects file",
-    "the communications file",
-    "the enemies file",
-    "the enemies' random components file",
-    "the enemy groups file",
-    "the enemy appearances file",
-    "the stores file",
-    "the jobs file",
-    "the sites file",
-    "the components file",
-};
 
 void Write_Location(TSave_Writer& w, const TCampaign_Location& l) {
     Io_Write_Word(w, l.Map_Number);
@@ -223,7 +157,8 @@ std::vector<TCommodity_Price> Read_Prices(TSave_Reader& r) {
 // ---- the whole record
 
 void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
-    for (auto text : Definition_Texts) c.*text = Io_Read_String(r);
+    for (const TCampaign_Text_Key& t : Campaign_Text_Keys)
+        if (t.Kept) c.*t.Kept = Io_Read_String(r);
     // The system's size, its squares and the scaling factors held to their kinds, as the campaign's
     // data file gives them; the count of squares within the largest system.
     const auto held = [&](const TNumber_Bounds& kind) {
@@ -288,13 +223,14 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
 
 std::vector<std::pair<const std::string*, const char*>> TCampaign::Content_File_Names() const {
     std::vector<std::pair<const std::string*, const char*>> names;
-    for (size_t i = First_File_Name; i < Definition_Texts.size(); ++i)
-        names.emplace_back(&(this->*Definition_Texts[i]), Content_File_Uses[i - First_File_Name]);
+    for (const TCampaign_Text_Key& t : Campaign_Text_Keys)
+        if (t.Kept && t.Use) names.emplace_back(&(this->*t.Kept), t.Use);
     return names;
 }
 
 bool TCampaign::Save_To_Stream(TSave_Writer& w) const {
-    for (auto text : Definition_Texts) Io_Write_String(w, this->*text);
+    for (const TCampaign_Text_Key& t : Campaign_Text_Keys)
+        if (t.Kept) Io_Write_String(w, this->*t.Kept);
     for (int32_t v : {System_Width, System_Height, Map_Square_Size, Squares_Across, Squares_Down}) Io_Write_DWord(w, v);
     for (double v : {Map_Scaling_Factor, Weapon_Scaling_Factor, Job_Time_Scaling_Factor}) Io_Write_Real(w, v);
     Io_Write_String(w, Starting_Player_Race);

@@ -155,15 +155,16 @@ bool TData_File_Loader::Get_Field(std::string_view name, std::string& value, boo
 
 bool TData_File_Loader::Get_File_Name(std::string_view name, std::string& value, bool required) {
     if (!Get_Field(name, value, required)) return false;
-    Read_As_None_If_Leading_Out(name, value);
+    Check_File_Name(name, value);
     return true;
 }
 
-bool TData_File_Loader::Read_As_None_If_Leading_Out(std::string_view name, std::string& value) {
-    if (!Leads_Out_Of_Folder(value)) return false;
+bool TData_File_Loader::Check_File_Name(std::string_view name, std::string& value) {
+    const bool leads_out = Leads_Out_Of_Folder(value);
+    if (!leads_out && (value.empty() || !Names_No_File(value))) return false;
     Add_Mended("File name \"" + Quoted_Text(value) + "\" for " + Quoted_Text(name) + " in record " + Record_Label() +
-               " leads out of its folder; read as none.");
-    value.clear();
+               (leads_out ? " leads out of its folder; read as none." : " names a folder, not a file."));
+    if (leads_out) value.clear();
     return true;
 }
 

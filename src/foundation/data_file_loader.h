@@ -120,14 +120,17 @@ protected:
     // the line "Could not find field "<Name>" in record "<record name>"." is added (the record
     // number, unquoted, while no record name has been set).
     bool Get_Field(std::string_view name, std::string& value, bool required);
-    // Get_Field for a field that names a file, which the game joins to a folder. A name that leads
-    // out of its folder (Leads_Out_Of_Folder, foundation/path_settings.h) adds "File name "<text>"
-    // for <Name> in record ... leads out of its folder; read as none." and gives "": no file is read
-    // for it, as for one that is not there, and the load goes on.
+    // Get_Field for a field that names a file, which the game joins to a folder. A name that
+    // leads out of its folder (Leads_Out_Of_Folder, foundation/path_settings.h) adds "File name
+    // "<text>" for <Name> in record ... leads out of its folder; read as none." and gives "": no file
+    // is read for it, as for one that is not there, and the load goes on. A name of a folder (ending
+    // in a separator) adds "File name "<text>" for <Name> in record ... names a folder, not a file."
+    // and is kept: a loader given it reads none, and no missing file is named for it. A name written
+    // empty is no file, and is not named here.
     bool Get_File_Name(std::string_view name, std::string& value, bool required);
-    // Get_File_Name's check of a field's text Value already looked up: a name that leads out is
-    // named and cleared, and the result is true.
-    bool Read_As_None_If_Leading_Out(std::string_view name, std::string& value);
+    // Get_File_Name's check of a field's text Value already looked up: names a name that leads out
+    // (and clears it) or names a folder; the result says whether it named one.
+    bool Check_File_Name(std::string_view name, std::string& value);
     // Adds "Unknown value "<Value>" for <Field_Name> in record "<record name or number>".", for an
     // enumeration text that matches no value of its table.
     void Unknown_Value(std::string_view value, std::string_view field_name);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "foundation/data_file_loader.h"
 #include "foundation/error_reporting.h"
 #include "foundation/game_singletons.h"
 #include "platform/sys/paths.h"
 
 void TMissing_Files::Note(const std::string& path, const std::string& kind) {
-    if (path.empty()) return;
+    // No file was named: a name written empty, or a folder's, named where it was read.
+    if (Names_No_File(path)) return;
     Add(path, "Unable to load " + kind + " \"" + platform::Shown_Path(path) + "\".");
 }
 

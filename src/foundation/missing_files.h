@@ -9,7 +9,9 @@
 
 class TMissing_Files {
 public:
-    // Path: the game path of the file that failed; Kind: what it is to the player ("picture").
+    // Path: the game path of the file that failed; Kind: what it is to the player ("picture"). A
+    // path of no file (empty, or ending in a separator: the name was empty or a folder's, and was
+    // named where it was read) is not noted.
     void Note(const std::string& path, const std::string& kind);
     // A file read as none for a fault of its name, in the words of Line.
     void Note_Fault(const std::string& line);

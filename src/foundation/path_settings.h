@@ -32,6 +32,9 @@ public:
     std::string Get_HUD_Settings_File() const { return Build_Path("Data\\", "HUDSettings.txt"); }
     std::string Get_Components_Bmp() const { return Build_Path("Images\\Components\\", "Components.bmp"); }
 
+    // The title music the program ships, played where no campaign gives its own.
+    static constexpr const char* Title_Music = "Title_Theme.wav";
+
     // Files named by the caller (a campaign's copy wins).
     std::string Get_Sound_File(std::string_view name) const { return Build_Path("Sounds\\", name); }
     std::string Get_Music_File(std::string_view name) const { return Build_Path("Music\\", name); }

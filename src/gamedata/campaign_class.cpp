@@ -1,5 +1,6 @@
 #include "gamedata/campaign_class.h"
 
+#include "gamedata/campaign_text_keys.h"
 #include "gamedata/content_loader.h"
 #include "platform/sys/checked.h"
 #include "platform/sys/text.h"
@@ -7,51 +8,6 @@
 TClass_Campaign* Current_Class_Campaign = nullptr;
 
 namespace {
-
-struct Text_Key {
-    const char* key;
-    std::string TClass_Campaign::*field;
-};
-
-constexpr Text_Key Text_Keys[] = {
-    {"Name", &TClass_Campaign::Name},
-    {"Description", &TClass_Campaign::Description},
-    {"Intro Text Name", &TClass_Campaign::Intro_Text_Name},
-    {"Conclusion Text Name", &TClass_Campaign::Conclusion_Text_Name},
-    {"Character Data Set Identifier", &TClass_Campaign::Character_Data_Set_Identifier},
-};
-
-// The keys that name files of the campaign's folder.
-constexpr Text_Key File_Keys[] = {
-    {"AI Script", &TClass_Campaign::AI_Script},
-    {"Character Stats Filename", &TClass_Campaign::Character_Stats_Filename},
-    {"Components Filename", &TClass_Campaign::Components_Filename},
-    {"Display Text Filename", &TClass_Campaign::Display_Text_Filename},
-    {"Missions Filename", &TClass_Campaign::Missions_Filename},
-    {"Communications Filename", &TClass_Campaign::Communications_Filename},
-    {"Events Filename", &TClass_Campaign::Events_Filename},
-    {"Sites Filename", &TClass_Campaign::Sites_Filename},
-    {"Stores Filename", &TClass_Campaign::Stores_Filename},
-    {"Jobs Filename", &TClass_Campaign::Jobs_Filename},
-    {"Sound Effects Filename", &TClass_Campaign::Sound_Effects_Filename},
-    {"Quadrant Map Filename", &TClass_Campaign::Quadrant_Map_Filename},
-    {"Starting Player Ships Filename", &TClass_Campaign::Starting_Player_Ships_Filename},
-    {"Purchase Ships Player Filename", &TClass_Campaign::Purchase_Ships_Player_Filename},
-    {"Purchase Ships Enemy Filename", &TClass_Campaign::Purchase_Ships_Enemy_Filename},
-    {"Component Configuration Slots Player Filename", &TClass_Campaign::Comp_Config_Slots_Player_Filename},
-    {"Component Configuration Slots Enemy Filename", &TClass_Campaign::Comp_Config_Slots_Enemy_Filename},
-    {"Master Space Objects XFile Filename", &TClass_Campaign::Master_Space_Objects_XFile_Filename},
-    {"Preset XFiles Filename", &TClass_Campaign::Preset_XFiles_Filename},
-    {"Stellar Object Type Asteroids Low Detail Filename", &TClass_Campaign::Stellar_Asteroids_Low_Detail_Filename},
-    {"Stellar Object Type Asteroids High Detail Filename", &TClass_Campaign::Stellar_Asteroids_High_Detail_Filename},
-    {"Stellar Object Type Nebulae Low Detail Filename", &TClass_Campaign::Stellar_Nebulae_Low_Detail_Filename},
-    {"Stellar Object Type Nebulae High Detail Filename", &TClass_Campaign::Stellar_Nebulae_High_Detail_Filename},
-    {"Bitmap Effects Filename", &TClass_Campaign::Bitmap_Effects_Filename},
-    {"Master Enemies Filename", &TClass_Campaign::Master_Enemies_Filename},
-    {"Master Enemy Groups Filename", &TClass_Campaign::Master_Enemy_Groups_Filename},
-    {"Master Enemy Appearance Filename", &TClass_Campaign::Master_Enemy_Appearance_Filename},
-    {"Master Enemy Random Comps Carried Filename", &TClass_Campaign::Master_Enemy_Random_Comps_Carried_Filename},
-};
 
 struct Offset_Key {
     const char* key;
@@ -94,24 +50,25 @@ private:
         Get_File_Name(key, text, true);
         return text;
     }
-    // A file of the campaign's content. One written empty or naming a folder is named as one that
-    // leads out of the folder is, and kept as written: the loader given no name of a file names nothing.
+    // A file of the campaign's content, which it cannot do without: one written empty is named as
+    // one naming a folder is, and kept as written: the loader given no name of a file names nothing.
     void Read_Content_File(std::string_view key, std::string& target) {
         std::string text;
         if (!Get_Field(key, text, true)) return;
-        if (!Read_As_None_If_Leading_Out(key, text)) {
-            if (text.empty())
-                Add_Mended("No file named for " + Quoted_Text(key) + " in record " + Record_Label() + ".");
-            else if (Names_No_File(text))
-                Add_Mended("File name \"" + Quoted_Text(text) + "\" for " + Quoted_Text(key) + " in record " +
-                           Record_Label() + " names a folder, not a file.");
-        }
+        if (text.empty())
+            Add_Mended("No file named for " + Quoted_Text(key) + " in record " + Record_Label() + ".");
+        else
+            Check_File_Name(key, text);
         target = std::move(text);
     }
 
     void Load_Campaign() {
-        for (const Text_Key& k : Text_Keys) Read_Str(k.key, c_.*k.field);
-        for (const Text_Key& k : File_Keys) Read_Content_File(k.key, c_.*k.field);
+        for (const TCampaign_Text_Key& t : Campaign_Text_Keys) {
+            if (t.Use)
+                Read_Content_File(t.Key, c_.*t.Definition);
+            else
+                Read_Str(t.Key, c_.*t.Definition);
+        }
         Read_Bounded("Map Size Width", c_.Map_Size_Width, number_kinds::System_Size);
         Read_Bounded("Map Size Height", c_.Map_Size_Height, number_kinds::System_Size);
         Read_Bounded("Map Square Size", c_.Map_Square_Size, number_kinds::Map_Square);
@@ -215,7 +172,7 @@ TClass_Campaign_Map* TClass_Campaign::Get_Map(int32_t n) const {
 }
 
 void TClass_Campaign::Clear() {
-    for (const Text_Key& k : Text_Keys) (this->*k.field).clear();
+    for (const TCampaign_Text_Key& t : Campaign_Text_Keys) (this->*t.Definition).clear();
     Map_Size_Width = 1000;
     Map_Size_Height = 1000;
     Map_Square_Size = 10;
@@ -255,6 +212,7 @@ bool TClass_Campaign::Load(const std::string& file_name, std::vector<std::string
 
 void TClass_Campaign::For_Each_Content_File(
     const std::function<void(std::string_view key, const std::string& name, std::string_view system)>& visit) const {
-    for (const Text_Key& k : File_Keys) visit(k.key, this->*k.field, {});
+    for (const TCampaign_Text_Key& t : Campaign_Text_Keys)
+        if (t.Use) visit(t.Key, this->*t.Definition, {});
     for (const auto& map : maps_) visit("Map Map Filename", map->Map_File_Name, map->Map_Name);
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/campaign_texts.h"
 #include "foundation/collision_damage_rules.h"
 #include "foundation/typed_lists.h"
 
@@ -31,7 +32,7 @@ public:
     std::vector<std::string> Conn_Types;  // a connection type text
 };
 
-class TClass_Campaign : public TCollision_Damage_Rules {
+class TClass_Campaign : public TCollision_Damage_Rules, public TCampaign_Texts {
 public:
     TClass_Campaign() = default;
     TClass_Campaign(const TClass_Campaign&) = delete;
@@ -49,47 +50,19 @@ public:
     // "Map Class Data File Errors: " + the file name and give false. With Lines given, every line
     // of the file goes there instead and nothing is shown.
     bool Load(const std::string& file_name, std::vector<std::string>* lines = nullptr);
-    // Key and name of each file of the campaign's content the definition names, in the data file's
-    // order, to Visit: the campaign's ("Components Filename", System ""), then each system's map
-    // file ("Map Map Filename", System its map name).
+    // Key and name of each file of the campaign's content the definition names, to Visit: the
+    // campaign's ("Components Filename", System ""), in the order of Campaign_Text_Keys
+    // (gamedata/campaign_text_keys.h), then each system's map file ("Map Map Filename", System its
+    // map name).
     void For_Each_Content_File(
         const std::function<void(std::string_view key, const std::string& name, std::string_view system)>& visit) const;
     // The starting map number names one of the systems.
     bool Starts_In_A_System() const { return Starting_Map_Number >= 1 && Starting_Map_Number <= Map_Count(); }
 
-    std::string Name;
-    std::string Description;
-    std::string Intro_Text_Name;
-    std::string Conclusion_Text_Name;
-    std::string Character_Data_Set_Identifier;
-    std::string AI_Script;
-    std::string Character_Stats_Filename;
-    std::string Components_Filename;
-    std::string Display_Text_Filename;
+    // The texts the campaign keeps are TCampaign_Texts; these files only the creation reads.
     std::string Missions_Filename;
-    std::string Communications_Filename;
     std::string Events_Filename;
-    std::string Sites_Filename;
-    std::string Stores_Filename;
-    std::string Jobs_Filename;
-    std::string Sound_Effects_Filename;
     std::string Quadrant_Map_Filename;
-    std::string Starting_Player_Ships_Filename;
-    std::string Purchase_Ships_Player_Filename;
-    std::string Purchase_Ships_Enemy_Filename;
-    std::string Comp_Config_Slots_Player_Filename;
-    std::string Comp_Config_Slots_Enemy_Filename;
-    std::string Master_Space_Objects_XFile_Filename;
-    std::string Preset_XFiles_Filename;
-    std::string Stellar_Asteroids_Low_Detail_Filename;
-    std::string Stellar_Asteroids_High_Detail_Filename;
-    std::string Stellar_Nebulae_Low_Detail_Filename;
-    std::string Stellar_Nebulae_High_Detail_Filename;
-    std::string Bitmap_Effects_Filename;
-    std::string Master_Enemies_Filename;
-    std::string Master_Enemy_Groups_Filename;
-    std::string Master_Enemy_Appearance_Filename;
-    std::string Master_Enemy_Random_Comps_Carried_Filename;
 
     int32_t Map_Size_Width = 1000;
     int32_t Map_Size_Height = 1000;

@@ -43,14 +43,16 @@ TEST_F(Name_Files_Test, ANameDrawnFromAMissingOrEmptyFileIsEmptyAndNamesNothing)
 }
 
 // The check at the campaign's start names a file that is missing or cannot be read, once a run;
-// a file without a line is there.
+// a file without a line is there. A name of a folder (ending in a separator) was named where it was
+// read: the check does not name it again.
 TEST_F(Name_Files_Test, TheCheckNamesAMissingOrUnreadableFileOnceAndAnEmptyOneNever) {
     folder.Write("Empty.txt", "");
     folder.Write("Folder.txt/inside", "a folder where the file belongs");
     const struct {
         const char* name;
         bool there;
-    } cases[] = {{"Empty.txt", true}, {"Missing.txt", false}, {"Folder.txt", false}};
+    } cases[] = {{"Empty.txt", true}, {"Missing.txt", false}, {"Folder.txt", false}, {"Folder.txt/", false},
+                 {"Folder.txt\\", false}, {"", false}};
     for (int check = 0; check < 2; ++check)
         for (const auto& c : cases) EXPECT_EQ(Check_Name_File(Path(c.name)), c.there) << c.name;
     Report_Missing_Files();

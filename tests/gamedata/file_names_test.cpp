@@ -1,11 +1,13 @@
 // Names of files a data file gives: one that leads out of the folder the game joins it to is
 // named on the file's error list and read as none, so that nothing outside is ever read; one that
-// merely holds two dots is an ordinary name. A row for every field a loader reads as a file name
-// (the sound list's is in the sound list's tests).
+// names a folder is named there too; one that merely holds two dots is an ordinary name. A row for
+// every field a loader reads as a file name (the sound list's is in the sound list's tests).
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -233,6 +235,16 @@ int Lines_Naming(const platform::TRecording_Dialog_Service& dialogs, const std::
     return count;
 }
 
+// The lines of the error lists shown that quote Name as given for Key, whatever they say of it.
+std::vector<std::string> Lines_Quoting(const platform::TRecording_Dialog_Service& dialogs, const std::string& name,
+                                       const std::string& key) {
+    std::vector<std::string> lines;
+    for (const auto& shown : dialogs.shown)
+        for (const std::string& line : shown.lines)
+            if (line.find("\"" + name + "\" for " + key + " in record ") != std::string::npos) lines.push_back(line);
+    return lines;
+}
+
 TEST(DataFileNames, ANameLeadingOutOfItsFolderIsNamedAndReadAsNone) {
     const char* const leading_out[] = {"..\\Shared\\Lament.wav", "Sounds/../../x.txt", "\\Shared\\x.txt",
                                        "C:\\Shared\\x.txt"};
@@ -288,6 +300,71 @@ TEST(DataFileNames, AContentFileWrittenEmptyOrNamingAFolderIsNamedOnceAndKept) {
         }
     }
     EXPECT_EQ(content_rows, 29);  // the campaign's content keys and a system's map
+}
+
+// A file name of a folder (ending in a separator) is named once, on the list of the file that gives
+// it, for every key that names a file, and kept as written: the loader given it reads none, and
+// nothing reads a folder as a file. One written empty is named only where the key allows no "no
+// file" (a content file of the campaign, above).
+TEST(DataFileNames, ANameOfAFolderIsNamedOnceAndKept) {
+    for (const Case& c : Cases()) {
+        const std::string key = Key_Of(c);
+        for (const char* name : {"Sub\\", "Dir/", "Data\\Music/"}) {
+            SCOPED_TRACE(c.loader + ": " + name);
+            test_support::Temp_Folder folder;
+            platform::TRecording_Dialog_Service dialogs;
+            platform::Scoped_Dialog_Service installed(dialogs);
+            EXPECT_EQ(c.load(Case_File(folder, c, name)), name);
+            const std::vector<std::string> naming = Lines_Quoting(dialogs, name, key);
+            EXPECT_EQ(naming.size(), 1u) << testing::PrintToString(naming);
+            const std::string starts = "File name \"" + std::string(name) + "\" for " + key + " in record ";
+            if (naming.size() == 1u) {
+                EXPECT_TRUE(naming[0].starts_with(starts) && naming[0].ends_with(" names a folder, not a file."))
+                    << naming[0];
+            }
+        }
+        if (c.content) continue;
+        SCOPED_TRACE(c.loader + " written empty");
+        test_support::Temp_Folder folder;
+        platform::TRecording_Dialog_Service dialogs;
+        platform::Scoped_Dialog_Service installed(dialogs);
+        EXPECT_EQ(c.load(Case_File(folder, c, "")), "");
+        for (const auto& shown : dialogs.shown)
+            for (const std::string& line : shown.lines) EXPECT_EQ(line.find(key), std::string::npos) << line;
+    }
+}
+
+// A campaign's content key missing from its data file is named once, as any missing field is, and
+// its file is read as none.
+TEST(DataFileNames, AContentKeyMissingFromTheCampaignDataIsNamedOnce) {
+    std::ifstream fixture(test_support::Fixture_Path("gamedata/CampaignData.txt"), std::ios::binary);
+    const std::string full((std::istreambuf_iterator<char>(fixture)), std::istreambuf_iterator<char>());
+    int content_rows = 0;
+    for (const Case& c : Cases()) {
+        if (!c.content) continue;
+        ++content_rows;
+        const std::string key = Key_Of(c);
+        SCOPED_TRACE(key);
+        // The key's first line taken out: the campaign's, or the first system's.
+        std::string text = full;
+        const size_t at = text.find("\n" + key + " := ");
+        ASSERT_NE(at, std::string::npos);
+        text.erase(at + 1, text.find('\n', at + 1) - at);
+        test_support::Temp_Folder folder;
+        folder.Write("CampaignData.txt", text);
+        platform::TRecording_Dialog_Service dialogs;
+        platform::Scoped_Dialog_Service installed(dialogs);
+        TClass_Campaign campaign;
+        EXPECT_FALSE(campaign.Load((folder.Path() / "CampaignData.txt").string()));
+        std::vector<std::string> naming;
+        for (const auto& shown : dialogs.shown)
+            for (const std::string& line : shown.lines)
+                if (line.find("\"" + key + "\"") != std::string::npos) naming.push_back(line);
+        const std::string record = key.starts_with("Map ") ? "2" : "1";
+        EXPECT_EQ(naming, std::vector<std::string>{"Could not find field \"" + key + "\" in record " + record + "."});
+        EXPECT_EQ(c.load((folder.Path() / "CampaignData.txt").string()), "");
+    }
+    EXPECT_EQ(content_rows, 29);
 }
 
 TEST(DataFileNames, ANameThatMerelyHoldsTwoDotsIsKept) {

@@ -77,6 +77,7 @@ public:
     std::string Sound_Effects_Filename() const override { return {}; }
     void Write_Log(std::string_view) override {}
     void Display_Error_List(const Lines&, const std::string&, const std::string&) override {}
+    void Note_Missing_File(const std::string&, const std::string&) override {}
 };
 
 Lines Load_Sound_Effects(const fs::path& path) {

@@ -1,6 +1,5 @@
 #include "campaign/creation/create_campaign.h"
 
-#include <array>
 #include <exception>
 #include <utility>
 
@@ -35,40 +34,6 @@
 
 namespace {
 
-// The definition texts the campaign keeps, in the campaign's order.
-const std::array<std::pair<std::string TClass_Campaign::*, std::string TCampaign::*>, 30> Copied_Texts = {{
-    {&TClass_Campaign::Name, &TCampaign::Name},
-    {&TClass_Campaign::Description, &TCampaign::Description},
-    {&TClass_Campaign::Intro_Text_Name, &TCampaign::Intro_Text_Name},
-    {&TClass_Campaign::Conclusion_Text_Name, &TCampaign::Conclusion_Text_Name},
-    {&TClass_Campaign::Character_Data_Set_Identifier, &TCampaign::Character_Data_Set_Identifier},
-    {&TClass_Campaign::AI_Script, &TCampaign::AI_Script},
-    {&TClass_Campaign::Character_Stats_Filename, &TCampaign::Character_Stats_Filename},
-    {&TClass_Campaign::Display_Text_Filename, &TCampaign::Display_Text_Filename},
-    {&TClass_Campaign::Starting_Player_Ships_Filename, &TCampaign::Starting_Player_Ships_Filename},
-    {&TClass_Campaign::Purchase_Ships_Player_Filename, &TCampaign::Purchase_Ships_Player_Filename},
-    {&TClass_Campaign::Purchase_Ships_Enemy_Filename, &TCampaign::Purchase_Ships_Enemy_Filename},
-    {&TClass_Campaign::Comp_Config_Slots_Player_Filename, &TCampaign::Comp_Config_Slots_Player_Filename},
-    {&TClass_Campaign::Comp_Config_Slots_Enemy_Filename, &TCampaign::Comp_Config_Slots_Enemy_Filename},
-    {&TClass_Campaign::Master_Space_Objects_XFile_Filename, &TCampaign::Master_Space_Objects_XFile_Filename},
-    {&TClass_Campaign::Preset_XFiles_Filename, &TCampaign::Preset_XFiles_Filename},
-    {&TClass_Campaign::Stellar_Asteroids_Low_Detail_Filename, &TCampaign::Stellar_Asteroids_Low_Detail_Filename},
-    {&TClass_Campaign::Stellar_Asteroids_High_Detail_Filename, &TCampaign::Stellar_Asteroids_High_Detail_Filename},
-    {&TClass_Campaign::Stellar_Nebulae_Low_Detail_Filename, &TCampaign::Stellar_Nebulae_Low_Detail_Filename},
-    {&TClass_Campaign::Stellar_Nebulae_High_Detail_Filename, &TCampaign::Stellar_Nebulae_High_Detail_Filename},
-    {&TClass_Campaign::Bitmap_Effects_Filename, &TCampaign::Bitmap_Effects_Filename},
-    {&TClass_Campaign::Sound_Effects_Filename, &TCampaign::Sound_Effects_Filename},
-    {&TClass_Campaign::Communications_Filename, &TCampaign::Communications_Filename},
-    {&TClass_Campaign::Master_Enemies_Filename, &TCampaign::Master_Enemies_Filename},
-    {&TClass_Campaign::Master_Enemy_Random_Comps_Carried_Filename, &TCampaign::Master_Enemy_Random_Comps_Carried_Filename},
-    {&TClass_Campaign::Master_Enemy_Groups_Filename, &TCampaign::Master_Enemy_Groups_Filename},
-    {&TClass_Campaign::Master_Enemy_Appearance_Filename, &TCampaign::Master_Enemy_Appearance_Filename},
-    {&TClass_Campaign::Stores_Filename, &TCampaign::Stores_Filename},
-    {&TClass_Campaign::Jobs_Filename, &TCampaign::Jobs_Filename},
-    {&TClass_Campaign::Sites_Filename, &TCampaign::Sites_Filename},
-    {&TClass_Campaign::Components_Filename, &TCampaign::Components_Filename},
-}};
-
 // Element I of a parallel list of the definition, or the default when the list is shorter.
 template <typename List>
 auto Element_Or(const List& list, size_t i, decltype(list[0]) fallback) {
@@ -87,7 +52,7 @@ uint8_t Connection_Type_Of(const std::string& text) {
 
 // Steps 5 to 9: what the campaign copies from its definition.
 void Copy_Definition(const TClass_Campaign& d, TCampaign& c, TMain_Window_Services* owner) {
-    for (const auto& [from, to] : Copied_Texts) c.*to = d.*from;
+    static_cast<TCampaign_Texts&>(c) = static_cast<const TCampaign_Texts&>(d);
     c.System_Width = d.Map_Size_Width;
     c.System_Height = d.Map_Size_Height;
     c.Map_Square_Size = d.Map_Square_Size;

@@ -12,6 +12,7 @@
 #include "foundation/path_settings.h"
 #include "foundation/services/display_services.h"
 #include "foundation/services/game_options_services.h"
+#include "gamedata/campaign_text_keys.h"
 #include "gamedata/ship_class.h"
 #include "gamedata/xfile_class.h"
 #include "platform/sys/paths.h"
@@ -22,28 +23,23 @@
 
 namespace {
 
-// The files of the campaign the player's character and ship are made of, by their keys.
-struct TShip_File {
-    const char* key;
-    std::string TCampaign::*name;
-};
-
-constexpr TShip_File Ship_Files[] = {
-    {"Character Stats Filename", &TCampaign::Character_Stats_Filename},
-    {"Starting Player Ships Filename", &TCampaign::Starting_Player_Ships_Filename},
-    {"Master Space Objects XFile Filename", &TCampaign::Master_Space_Objects_XFile_Filename},
-    {"Components Filename", &TCampaign::Components_Filename},
-    {"Component Configuration Slots Player Filename", &TCampaign::Comp_Config_Slots_Player_Filename},
+// The files of the campaign the player's character and ship are made of.
+constexpr const TCampaign_Text_Key* Ship_Files[] = {
+    &Campaign_Text_Key_Of(&TCampaign::Character_Stats_Filename),
+    &Campaign_Text_Key_Of(&TCampaign::Starting_Player_Ships_Filename),
+    &Campaign_Text_Key_Of(&TCampaign::Master_Space_Objects_XFile_Filename),
+    &Campaign_Text_Key_Of(&TCampaign::Components_Filename),
+    &Campaign_Text_Key_Of(&TCampaign::Comp_Config_Slots_Player_Filename),
 };
 
 // A file of them the campaign names none of (read as none where its name was read, and named
 // there) leaves no captain or ship to make: the creation stops, naming its key.
 bool Ship_Files_Named(const TCampaign& campaign, std::vector<std::string>& errors) {
     const size_t before = errors.size();
-    for (const TShip_File& f : Ship_Files)
-        if (Names_No_File(campaign.*f.name))
+    for (const TCampaign_Text_Key* f : Ship_Files)
+        if (Names_No_File(campaign.*f->Kept))
             errors.push_back(std::string("Campaign creation stopped at the player's ship: the campaign has no file "
-                                         "for \"") + f.key + "\".");
+                                         "for \"") + f->Key + "\".");
     return errors.size() == before;
 }
 

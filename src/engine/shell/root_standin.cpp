@@ -2,12 +2,13 @@
 
 #include "engine/shell/game_objects.h"
 #include "engine/sound/sound_front_end.h"
+#include "foundation/path_settings.h"
 #include "platform/sys/clock.h"
 
 namespace engine::shell {
 
 TRoot_Standin::TRoot_Standin() : last_tick_(platform::Tick_Count_Ms()) {
-    if (TSound_Front_End* sound = Sound_Front_End()) sound->Queue_Play_Music(Title_Music);
+    if (TSound_Front_End* sound = Sound_Front_End()) sound->Queue_Play_Music(TPath_Settings::Title_Music);
 }
 
 void TRoot_Standin::TimerFired() {

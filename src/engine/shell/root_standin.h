@@ -10,9 +10,6 @@ namespace engine::shell {
 
 class TRoot_Standin final : public TMain_Window_Root {
 public:
-    // The music the start menu plays without a campaign's own.
-    static constexpr const char* Title_Music = "Title_Theme.wav";
-
     TRoot_Standin();
 
     void KeyDown(uint16_t&, TShift_State) override {}

@@ -4,6 +4,7 @@
 #include "foundation/game_log.h"
 #include "foundation/game_singletons.h"
 #include "foundation/machine_options.h"
+#include "foundation/missing_files.h"
 #include "foundation/path_settings.h"
 
 namespace {
@@ -33,4 +34,8 @@ void TGame_Sound_Host::Write_Log(std::string_view text) { ::Write_Log(Sound_Log,
 void TGame_Sound_Host::Display_Error_List(const std::vector<std::string>& lines, const std::string& title,
                                           const std::string& subtitle) {
     ::Display_Data_File_Errors(lines, title, subtitle);
+}
+
+void TGame_Sound_Host::Note_Missing_File(const std::string& path, const std::string& kind) {
+    ::Note_Missing_File(path, kind);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The sound host of the running game: the machine options, the path builder, the game log and the
-// error-list window of the game singletons. Without machine options every switch reads off.
+// The sound host of the running game: the machine options, the path builder, the game log, the
+// error-list window and the missing files' list of the game singletons. Without machine options every switch reads off.
 
 #include <functional>
 #include <string>
@@ -24,6 +24,7 @@ public:
     void Write_Log(std::string_view text) override;
     void Display_Error_List(const std::vector<std::string>& lines, const std::string& title,
                             const std::string& subtitle) override;
+    void Note_Missing_File(const std::string& path, const std::string& kind) override;
 
 private:
     std::function<std::string()> sound_effects_filename_;

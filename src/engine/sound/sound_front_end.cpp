@@ -270,11 +270,15 @@ void TSound_Front_End::Music_Tick(int32_t elapsed) {
 }
 
 void TSound_Front_End::Play_Music(const std::string& file_name) {
-    if (!host_.Play_Music() || !music_) return;
+    if (!host_.Play_Music()) return;
     const std::string path = host_.Get_Music_File(file_name);
+    // A piece that is not there is named (no piece named, or a folder, is not: the host's list skips it).
+    const bool there = platform::File_Exists(path);
+    if (!there) host_.Note_Missing_File(path, "music");
+    if (!music_) return;
     music_busy_ = true;
     if (music_device_ != 0) music_->Close(music_device_);
-    if (platform::File_Exists(path)) {
+    if (there) {
         // The path as resolved: the campaign's own music when it has one.
         uint32_t device = 0;
         if (const uint32_t error = music_->Open(platform::Resolve_Path(path), device))

@@ -1,8 +1,9 @@
 #pragma once
 // What the sound code reads of the rest of the game: the machine options' sound and music switches
 // and volume levels, the paths of sound, music and campaign files (game paths, the
-// Windows way), the campaign's sound definition file name, the game log (category 4) and the
-// error-list window. The start-up code wires the real objects in; tests wire a fake.
+// Windows way), the campaign's sound definition file name, the game log (category 4), the
+// error-list window and the run's list of missing files. The start-up code wires the real objects
+// in; tests wire a fake.
 
 #include <string>
 #include <string_view>
@@ -30,4 +31,7 @@ public:
     // The sound list file's faults (Subtitle: the file), listed once a run like any data file's.
     virtual void Display_Error_List(const std::vector<std::string>& lines, const std::string& title,
                                     const std::string& subtitle) = 0;
+    // A file the game could not have (Path, its game path; Kind, what it is to the player), named
+    // as any missing file is.
+    virtual void Note_Missing_File(const std::string& path, const std::string& kind) = 0;
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/campaign_texts.h"
 #include "foundation/collision_damage_rules.h"
 #include "foundation/game_types.h"
 #include "platform/math/d3d_types.h"
@@ -158,7 +159,7 @@ public:
     virtual void Event_Mission_Failed(const std::string& mission_name) = 0;
 };
 
-class TCampaign_Services : public TCollision_Damage_Rules {
+class TCampaign_Services : public TCollision_Damage_Rules, public TCampaign_Texts {
 public:
     TCampaign_Services() = default;
     TCampaign_Services(const TCampaign_Services&) = default;
@@ -185,18 +186,7 @@ public:
     double Job_Time_Scaling_Factor = 1.0;
     std::string Starting_Player_Race;
     int32_t Random_Speech_Check_Interval = 0;  // ms
-    // Campaign file names, made into paths by TPath_Settings::Get_Campaign_File.
-    std::string Master_Enemies_Filename;
-    std::string Master_Enemy_Groups_Filename;
-    std::string Master_Enemy_Appearance_Filename;
-    std::string Master_Enemy_Random_Comps_Carried_Filename;
-    std::string Purchase_Ships_Enemy_Filename;
-    std::string Comp_Config_Slots_Enemy_Filename;
-    std::string Comp_Config_Slots_Player_Filename;
-    std::string Components_Filename;
-    std::string Master_Space_Objects_XFile_Filename;
-    std::string Bitmap_Effects_Filename;
-    std::string AI_Script;  // "AI Script"
+    // The campaign definition's texts: TCampaign_Texts.
 
     int32_t Map_Count() const { return static_cast<int32_t>(Maps.size()); }
     // 1-based; outside 1..count is a range error.

@@ -367,6 +367,10 @@ TEST(Creation, AContentFileReadAsNoneIsNamedOnceAndTheFolderNeverAsAFile) {
         {"Preset XFiles Filename", "Dir/", true},
         {"Events Filename", "Dir/", true},
         {"Map Map Filename", "Maps\\", false},
+        // Other files the campaign data names: one naming a folder is named, and the creation goes on.
+        {"Title Music Filename", "Music\\", true},
+        {"Death Music Filename", "Music/", true},
+        {"Map Music Filename", "Music\\", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " := " + c.written);

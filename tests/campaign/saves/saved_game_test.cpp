@@ -700,6 +700,59 @@ TEST(SaveSlots, AFailedLoadChangesNothing) {
     }
 }
 
+// A campaign file naming one of its content files out of its folder is refused, and the refusal
+// says what that file is for: a row a file.
+TEST(SaveSlots, ACampaignNamingAContentFileOutOfItsFolderIsRefusedSayingWhatTheFileIsFor) {
+    const struct {
+        std::string TCampaign::*file;
+        const char* use;
+    } files[] = {
+        {&TCampaign::AI_Script, "the AI script"},
+        {&TCampaign::Character_Stats_Filename, "the character stats file"},
+        {&TCampaign::Display_Text_Filename, "the display text file"},
+        {&TCampaign::Starting_Player_Ships_Filename, "the starting player ships file"},
+        {&TCampaign::Purchase_Ships_Player_Filename, "the player's purchase ships file"},
+        {&TCampaign::Purchase_Ships_Enemy_Filename, "the enemies' purchase ships file"},
+        {&TCampaign::Comp_Config_Slots_Player_Filename, "the player's component slots file"},
+        {&TCampaign::Comp_Config_Slots_Enemy_Filename, "the enemies' component slots file"},
+        {&TCampaign::Master_Space_Objects_XFile_Filename, "the space objects' meshes file"},
+        {&TCampaign::Preset_XFiles_Filename, "the preset meshes file"},
+        {&TCampaign::Stellar_Asteroids_Low_Detail_Filename, "the low detail asteroids file"},
+        {&TCampaign::Stellar_Asteroids_High_Detail_Filename, "the high detail asteroids file"},
+        {&TCampaign::Stellar_Nebulae_Low_Detail_Filename, "the low detail nebulae file"},
+        {&TCampaign::Stellar_Nebulae_High_Detail_Filename, "the high detail nebulae file"},
+        {&TCampaign::Bitmap_Effects_Filename, "the bitmap effects file"},
+        {&TCampaign::Sound_Effects_Filename, "the sound effects file"},
+        {&TCampaign::Communications_Filename, "the communications file"},
+        {&TCampaign::Master_Enemies_Filename, "the enemies file"},
+        {&TCampaign::Master_Enemy_Random_Comps_Carried_Filename, "the enemies' random components file"},
+        {&TCampaign::Master_Enemy_Groups_Filename, "the enemy groups file"},
+        {&TCampaign::Master_Enemy_Appearance_Filename, "the enemy appearances file"},
+        {&TCampaign::Stores_Filename, "the stores file"},
+        {&TCampaign::Jobs_Filename, "the jobs file"},
+        {&TCampaign::Sites_Filename, "the sites file"},
+        {&TCampaign::Components_Filename, "the components file"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.use);
+        Save_World w;
+        ASSERT_TRUE(Save_Game_To_Slot(2, "Slot two", nullptr));
+        const std::string kept = w.live.*f.file;
+        Write_Slot_Campaign_With(
+            w, [&](TCampaign& c) { c.*f.file = "..\\x.txt"; }, [&](TCampaign& c) { c.*f.file = kept; });
+        EXPECT_FALSE(Load_Game_From_Slot(2, nullptr, nullptr, &w.main_window));
+        std::vector<std::string> refusals;
+        for (const std::string& error : w.Errors())
+            if (error.starts_with("Unable to load campaign file")) refusals.push_back(error);
+        EXPECT_EQ(refusals.size(), 1u) << w.Shown();
+        if (refusals.size() == 1u) {
+            EXPECT_TRUE(refusals[0].ends_with("campaign.dat\". The file name \"..\\x.txt\" for " +
+                                              std::string(f.use) + " leads out of its folder."))
+                << refusals[0];
+        }
+    }
+}
+
 // A name that merely holds two dots stays in its folder: the game saves and loads with it, the
 // autosave too.
 TEST(SaveSlots, ANameWithTwoDotsInItIsAnOrdinaryName) {

@@ -207,9 +207,10 @@ TEST_F(Front_End_Test, Music_Plays_The_Campaign_Copy_And_Restarts_When_A_Piece_E
     front.On_MCI_Notify(platform::audio::Music_Notify_Successful, device_id + 7);
     EXPECT_TRUE(Music_Calls().empty());
 
-    // A missing file stops the old piece and opens nothing.
+    // A missing file stops the old piece, opens nothing and is named as a missing file.
     front.Play_Music("Missing.ogg");
     EXPECT_EQ(Music_Calls(), (std::vector<std::string>{"close " + std::to_string(device_id)}));
+    EXPECT_EQ(host.missing, std::vector<std::string>{"music " + host.music_folder + "Missing.ogg"});
     // Music switched off plays nothing.
     host.play_music = false;
     front.Play_Music("Map.ogg");

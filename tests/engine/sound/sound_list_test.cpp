@@ -320,11 +320,13 @@ TEST_F(Sound_List_Test, Records_Without_Name_File_Or_Instances_Add_Nothing) {
     EXPECT_TRUE(list->Effect(1).is_3d);
 }
 
-// A wave named out of the sounds folder is named and never read, though it is there; a name with
-// two dots in it is an ordinary name.
-TEST_F(Sound_List_Test, A_Wave_Named_Out_Of_The_Sounds_Folder_Is_Named_And_Never_Read) {
+// A wave named out of the sounds folder is named and never read, though it is there; one named as
+// a folder is named where it is read, and never read as a file; a name with two dots in it is an
+// ordinary name.
+TEST_F(Sound_List_Test, A_Wave_Named_Out_Of_The_Sounds_Folder_Or_As_A_Folder_Is_Named_And_Never_Read) {
     folder.Write("Sounds/Lament..Low.wav", Pcm_Wave(std::string(64, '\x80')));
     folder.Write("Shared/Lament.wav", Pcm_Wave(std::string(64, '\x80')));
+    folder.Write("Sounds/Dirge/inside.wav", Pcm_Wave(std::string(64, '\x80')));
     host.sounds_folder = (folder.Path() / "Sounds").string() + "/";
     std::vector<std::string> errors;
     Load_Sound_List_Text(*list,
@@ -333,15 +335,20 @@ TEST_F(Sound_List_Test, A_Wave_Named_Out_Of_The_Sounds_Folder_Is_Named_And_Never
                          "Sound Min Distance := 1\nSound Max Distance := 2\nEffect Instances := 1\n"
                          "Is 3D Sound Effect := no\n\n"
                          "Sound Effect Name := Low\nSound Effect Filename := Lament..Low.wav\nSound Min Distance := 1\n"
+                         "Sound Max Distance := 2\nEffect Instances := 1\nIs 3D Sound Effect := no\n\n"
+                         "Sound Effect Name := Dirge\nSound Effect Filename := Dirge\\\nSound Min Distance := 1\n"
                          "Sound Max Distance := 2\nEffect Instances := 1\nIs 3D Sound Effect := no\n\n*END*\n",
                          errors);
-    ASSERT_EQ(errors.size(), 1u);
+    ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("\"..\\Shared\\Lament.wav\""), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("leads out of its folder"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[1],
+              "File name \"Dirge\\\" for Sound Effect Filename in record \"Dirge\" names a folder, not a file.");
     EXPECT_EQ(list->Find_Sound("Lament"), 0);
     ASSERT_EQ(list->Find_Sound("Low"), 1);
     list->Load_Wav_Files();
     EXPECT_NE(Buffer(1, 1), nullptr);
+    EXPECT_EQ(list->Find_Sound("Dirge"), 0);
 }
 
 TEST_F(Sound_List_Test, The_Demo_Campaigns_Sound_Definitions_Load_Without_Faults) {

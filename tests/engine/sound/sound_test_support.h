@@ -59,6 +59,7 @@ public:
         std::string title, subtitle;
     };
     std::vector<Error_List> error_lists;
+    std::vector<std::string> missing;  // "<kind> <path>" of each file noted as missing
 
     bool Play_Sounds() const override { return play_sounds; }
     bool Play_Music() const override { return play_music; }
@@ -75,6 +76,9 @@ public:
     void Display_Error_List(const std::vector<std::string>& lines, const std::string& title,
                             const std::string& subtitle) override {
         error_lists.push_back({lines, title, subtitle});
+    }
+    void Note_Missing_File(const std::string& path, const std::string& kind) override {
+        missing.push_back(kind + " " + path);
     }
 };
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* Default_Title_Music = "Norvassa- Kestrune-Track 07.mp3";
 constexpr const char* Main_Button_Captions[] = {"New Game", "Resume Game", "Load Game", "High Scores", "Credits", "Quit"};
 constexpr const char* Main_Button_Name = "Main Control Button ";
 constexpr const char* Credits_Close_Name = "Credits Close Button ";
@@ -29,7 +28,7 @@ TDC_Dlg_StartMenu::TDC_Dlg_StartMenu(TWDirectX* directx, TFrm_Main* owner)
     : TGame_Dialog(directx, owner, 0, 0, false) {
     const TCampaign* campaign = Current_Campaign();
     const std::string music =
-        campaign && !campaign->Title_Music_File.empty() ? campaign->Title_Music_File : Default_Title_Music;
+        campaign && !campaign->Title_Music_File.empty() ? campaign->Title_Music_File : TPath_Settings::Title_Music;
     if (Sound_System) Sound_System->Queue_Play_Music(music);
 
     f_dds_Intro = Load_Picture(Setting_Path(&TPath_Settings::Get_MM_Bmp), "f_dds_Intro");

@@ -331,27 +331,31 @@ TEST_F(Campaign_Start_Test, AStartingShipMadeWithNoMountOrNoSpeedStopsTheStart) 
          "its \"Component Configuration Slots Name\" \"Fighter Layout\" in record \"Kite Interceptor\" is no layout "
          "of \"" + layouts + "\"" + no_mount},
         {"a layout name of none",
-         [&] { Set_Key("StartingShips.txt", "Component Configuration Slots Name", "Wing", kite); },
+         [&] { Set_Key("HalvardReach/StartingShips.txt", "Component Configuration Slots Name", "Wing", kite); },
          "its \"Component Configuration Slots Name\" \"Wing\" in record \"Kite Interceptor\" is no layout of \"" +
              layouts + "\"" + no_mount},
         {"a layout of no slot",
-         [&] { Set_Key("SlotLayouts_Player.txt", "Number Of Slots", "0", "Layout Name := Fighter Layout"); },
+         [&] {
+             Set_Key("HalvardReach/SlotLayouts_Player.txt", "Number Of Slots", "0", "Layout Name := Fighter Layout");
+         },
          "its layout \"Fighter Layout\" of \"" + layouts + "\" has no slot" + no_mount},
         {"an engine of no component",
-         [&] { Set_Key("StartingShips.txt", "Config Slot 3 Component Class Name", "Warp Coil", kite); },
+         [&] { Set_Key("HalvardReach/StartingShips.txt", "Config Slot 3 Component Class Name", "Warp Coil", kite); },
          "its \"Config Slot 3 Component Class Name\" \"Warp Coil\" in record \"Kite Interceptor\" is no component of "
          "\"" + components + "\"" + no_speed},
-        {"an engine of no slot group", [&] { Set_Key("StartingShips.txt", "Config Slot 3 Location", "Keel", kite); },
+        {"an engine of no slot group",
+         [&] { Set_Key("HalvardReach/StartingShips.txt", "Config Slot 3 Location", "Keel", kite); },
          "its \"Config Slot 3 Location\" \"Keel\" in record \"Kite Interceptor\" is no slot group of its layout "
          "\"Fighter Layout\" of \"" + layouts + "\"" + no_speed},
         {"an engine of no propulsion",
-         [&] { Set_Key("Components.txt", "Effect 1 Base Amount", "0", "Class Name := Ion Drive"); },
+         [&] { Set_Key("HalvardReach/Components.txt", "Effect 1 Base Amount", "0", "Class Name := Ion Drive"); },
          "none of the components it is fitted with from \"" + components + "\" gives it speed" + no_speed},
         {"no starting component",
-         [&] { Set_Key("StartingShips.txt", "Num Starting Configuration Slots", "0", kite); },
+         [&] { Set_Key("HalvardReach/StartingShips.txt", "Num Starting Configuration Slots", "0", kite); },
          "its \"Num Starting Configuration Slots\" in record \"Kite Interceptor\" is 0" + no_speed},
         {"a cannon of no component",
-         [&] { Set_Key("StartingShips.txt", "Config Slot 1 Component Class Name", "Pea Shooter", kite); }, ""},
+         [&] { Set_Key("HalvardReach/StartingShips.txt", "Config Slot 1 Component Class Name", "Pea Shooter", kite); },
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
