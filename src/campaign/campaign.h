@@ -156,10 +156,6 @@ public:
 
     // ---- the campaign file (after the file's cipher start and version)
 
-    // The definition texts that name content files of the campaign's folder ("AI Script" to
-    // "Components Filename"), each with what the file is for ("the components file").
-    std::vector<std::pair<const std::string*, const char*>> Content_File_Names() const;
-
     // Every list and array is counted by a word: one longer than 65535 raises platform::ERange_Error.
     bool Save_To_Stream(TSave_Writer& writer) const;
     // Reads a whole campaign record and only then replaces this campaign's content with it; the

@@ -221,13 +221,6 @@ void Read_Campaign_Record(TSave_Reader& r, TCampaign& c) {
 
 }  // namespace
 
-std::vector<std::pair<const std::string*, const char*>> TCampaign::Content_File_Names() const {
-    std::vector<std::pair<const std::string*, const char*>> names;
-    for (const TCampaign_Text_Key& t : Campaign_Text_Keys)
-        if (t.Kept && t.Use) names.emplace_back(&(this->*t.Kept), t.Use);
-    return names;
-}
-
 bool TCampaign::Save_To_Stream(TSave_Writer& w) const {
     for (const TCampaign_Text_Key& t : Campaign_Text_Keys)
         if (t.Kept) Io_Write_String(w, this->*t.Kept);

@@ -161,7 +161,8 @@ bool TData_File_Loader::Get_File_Name(std::string_view name, std::string& value,
 
 bool TData_File_Loader::Check_File_Name(std::string_view name, std::string& value) {
     const bool leads_out = Leads_Out_Of_Folder(value);
-    if (!leads_out && (value.empty() || !Names_No_File(value))) return false;
+    const bool names_folder = !value.empty() && Names_No_File(value);
+    if (!leads_out && !names_folder) return false;
     Add_Mended("File name \"" + Quoted_Text(value) + "\" for " + Quoted_Text(name) + " in record " + Record_Label() +
                (leads_out ? " leads out of its folder; read as none." : " names a folder, not a file."));
     if (leads_out) value.clear();

@@ -19,6 +19,7 @@
 #include "foundation/services/display_services.h"
 #include "foundation/services/sound_services.h"
 #include "gamedata/bitmap_effects.h"
+#include "gamedata/campaign_text_keys.h"
 #include "platform/stream/stream_errors.h"
 #include "platform/sys/paths.h"
 #include "simulation/building/dynamic_generation.h"
@@ -188,7 +189,8 @@ void Check_File_Names(const TCampaign& campaign) {
     const auto check = [](const std::string& name, const auto& what) {
         if (Leads_Out_Of_Folder(name)) throw ELoad_Refused(Leading_Out_Refusal(name, "for " + std::string(what())));
     };
-    for (const auto& file : campaign.Content_File_Names()) check(*file.first, [&] { return file.second; });
+    for (const TCampaign_Text_Key& t : Campaign_Text_Keys)
+        if (t.Kept && t.Use) check(campaign.*t.Kept, [&] { return t.Use; });
     for (const TCampaign_Race& race : campaign.Races) {
         check(race.Ship_Names_File, [&] { return "the ship names of race \"" + race.Name + "\""; });
         check(race.Speech_File, [&] { return "the random speech of race \"" + race.Name + "\""; });
