@@ -37,21 +37,26 @@ using widgets_test::Opened;
 
 class Campaign_Start_Test : public widgets_test::Campaign_Start_World, public ::testing::Test {
 protected:
-    // Gives Key of the campaign file Name ("HalvardReach/Stores.txt") the value Value, in the first
-    // record from the line After on.
-    void Set_Key(const std::string& name, const std::string& key, const std::string& value,
-                 const std::string& after = "") {
+    // The campaign file Name ("HalvardReach/Stores.txt") written again as Change makes its text.
+    void Rewrite(const std::string& name, const std::function<void(std::string&)>& change) {
         const fs::path data = Real("Campaigns/" + name);
         std::ifstream in(data);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
-        const size_t record = text.find(after);
-        ASSERT_NE(record, std::string::npos) << after;
-        const std::string line = key + " := ";
-        const size_t at = text.find(line, record);
-        ASSERT_NE(at, std::string::npos) << key;
-        text.replace(at + line.size(), text.find('\n', at) - at - line.size(), value);
+        change(text);
         std::ofstream(data, std::ios::binary) << text;
+    }
+    // Gives Key of the campaign file Name the value Value, in the first record from the line After on.
+    void Set_Key(const std::string& name, const std::string& key, const std::string& value,
+                 const std::string& after = "") {
+        Rewrite(name, [&](std::string& text) {
+            const size_t record = text.find(after);
+            ASSERT_NE(record, std::string::npos) << after;
+            const std::string line = key + " := ";
+            const size_t at = text.find(line, record);
+            ASSERT_NE(at, std::string::npos) << key;
+            text.replace(at + line.size(), text.find('\n', at) - at - line.size(), value);
+        });
     }
     // Runs an event of the campaign in play whose one result offers the next campaign Name; the
     // main window hands the offer to the root, as the game's does.
@@ -77,11 +82,6 @@ protected:
         game_options.Next_Campaign = name;
         root->Launch_Game_Menu();
         Close("Dlg Game Menu", 6);  // "Next Campaign"
-    }
-    // A copy of the demo campaign BrinkExpanse at Folder of the program folder, its parents made.
-    void Copy_Brink_Expanse(const std::string& folder = "Campaigns/BrinkExpanse") {
-        fs::create_directories(Real(folder).parent_path());
-        fs::copy(test_support::Game_Dir() / "Campaigns/BrinkExpanse", Real(folder), fs::copy_options::recursive);
     }
     // The headers of the error lists shown so far, in order.
     std::vector<std::string> Lists_Shown() const {
@@ -360,8 +360,7 @@ TEST_F(Campaign_Start_Test, AStartingShipMadeWithNoMountOrNoSpeedStopsTheStart) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(Real("Campaigns/HalvardReach"));
-        fs::copy(test_support::Game_Dir() / "Campaigns/HalvardReach", Real("Campaigns/HalvardReach"),
-                 fs::copy_options::recursive);
+        Copy_Demo_Campaign("HalvardReach");
         c.plant();
         dialogs.shown.clear();
         Player_Ship_ID = 0;
@@ -388,7 +387,7 @@ TEST_F(Campaign_Start_Test, AStartingShipMadeWithNoMountOrNoSpeedStopsTheStart) 
 
 // Every starting ship of both demo campaigns is made with mounts and a speed.
 TEST_F(Campaign_Start_Test, EveryStartingShipOfTheDemosIsMadeAndCanMove) {
-    Copy_Brink_Expanse();
+    Copy_Demo_Campaign("BrinkExpanse");
     for (const char* campaign : {"HalvardReach", "BrinkExpanse"}) {
         const std::string ships = Game_Path(std::string("Campaigns/") + campaign + "/StartingShips.txt");
         ASSERT_TRUE(Load_Starting_Player_Ships(ships));
@@ -433,7 +432,7 @@ TEST_F(Campaign_Start_Test, ContinueLoadsTheLastSavedSlotAndRefusesAnEmptyOne) {
 // The next campaign starts at its own start with the ship of the campaign left, its names kept,
 // which the ship's own record in the exported character does not hold.
 TEST_F(Campaign_Start_Test, TheNextCampaignStartsWithTheNamedShipOfTheCampaignLeft) {
-    Copy_Brink_Expanse();
+    Copy_Demo_Campaign("BrinkExpanse");
     New_Game("Kite Interceptor");
     ASSERT_TRUE(root->Game_Running()) << Shown();
     root->m_Kill_Any_Dead_Controls();
@@ -454,7 +453,7 @@ TEST_F(Campaign_Start_Test, TheNextCampaignStartsWithTheNamedShipOfTheCampaignLe
 // instead: one message says what to do, the component stays in the hand, the campaign in play
 // stays and the game menu keeps offering the next one.
 TEST_F(Campaign_Start_Test, TheNextCampaignWaitsWhileTheHoldHasNoRoomForTheCarriedComponent) {
-    Copy_Brink_Expanse();
+    Copy_Demo_Campaign("BrinkExpanse");
     const struct {
         const char* what;
         bool positions_full;
@@ -505,8 +504,8 @@ TEST_F(Campaign_Start_Test, TheNextCampaignWaitsWhileTheHoldHasNoRoomForTheCarri
 TEST_F(Campaign_Start_Test, ANextCampaignThatCannotBePlayedIsRefusedAndTheGameGoesOn) {
     // Each folder holds a campaign where the path it makes leads.
     for (const char* folder : {"Campaigns/Sequel/Part2", "Other", "Campaigns/C:Trial", "Campaigns/Trial "})
-        Copy_Brink_Expanse(folder);
-    Copy_Brink_Expanse("Campaigns/Unfinished");
+        Copy_Demo_Campaign("BrinkExpanse", folder);
+    Copy_Demo_Campaign("BrinkExpanse", "Campaigns/Unfinished");
     fs::remove(Real("Campaigns/Unfinished/CampaignData.txt"));
     const struct {
         const char* name;
@@ -559,13 +558,6 @@ TEST_F(Campaign_Start_Test, ANextCampaignThatCannotStartIsRefusedWithItsCauseAnd
     const std::string data = "BrinkExpanse/CampaignData.txt";
     const fs::path data_file = Real("Campaigns/" + data);
     const std::string in_data_file = "Its campaign data file \"CampaignData.txt\" ";
-    const auto rewrite = [&](const std::function<void(std::string&)>& change) {
-        std::ifstream in(data_file);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        change(text);
-        std::ofstream(data_file, std::ios::binary) << text;
-    };
     struct Fault {
         const char* what;
         std::function<void()> plant;
@@ -576,7 +568,7 @@ TEST_F(Campaign_Start_Test, ANextCampaignThatCannotStartIsRefusedWithItsCauseAnd
          in_data_file + "has a fault: Cannot find *BEGIN*"},
         {"two keys of the campaign's record misspelt",
          [&] {
-             rewrite([](std::string& text) {
+             Rewrite(data, [](std::string& text) {
                  for (const std::string key : {"Description", "Intro Text Name"})
                      text.replace(text.find(key + " := "), key.size(), key + "s");
              });
@@ -584,7 +576,7 @@ TEST_F(Campaign_Start_Test, ANextCampaignThatCannotStartIsRefusedWithItsCauseAnd
          in_data_file + "has 2 faults, the first: Could not find field \"Description\" in record 1."},
         {"no system records",
          [&] {
-             rewrite([](std::string& text) {
+             Rewrite(data, [](std::string& text) {
                  const size_t from = text.find("// Map 1");
                  text.erase(from, text.find("*END*") - from);
              });
@@ -615,7 +607,7 @@ TEST_F(Campaign_Start_Test, ANextCampaignThatCannotStartIsRefusedWithItsCauseAnd
                 SCOPED_TRACE(std::string(f.what) + (while_asked ? ", planted while the question is open" : "") +
                              (from_game_menu ? ", by the game menu" : ", by an event"));
                 fs::remove_all(Real("Campaigns/BrinkExpanse"));
-                Copy_Brink_Expanse();
+                Copy_Demo_Campaign("BrinkExpanse");
                 fs::remove(Real("Temp/ExportCharacter.dat"));
                 New_Game("Kite Interceptor");
                 ASSERT_TRUE(root->Game_Running()) << Shown();
@@ -684,7 +676,7 @@ TEST_F(Campaign_Start_Test, ANextCampaignWhoseBuildFailsLeavesTheGameInPlayAsItW
     for (const Failure& f : failures) {
         SCOPED_TRACE(f.what);
         fs::remove_all(Real("Campaigns/BrinkExpanse"));
-        Copy_Brink_Expanse();
+        Copy_Demo_Campaign("BrinkExpanse");
         New_Game("Kite Interceptor");
         ASSERT_TRUE(root->Game_Running()) << Shown();
         root->m_Kill_Any_Dead_Controls();
@@ -732,7 +724,7 @@ TEST_F(Campaign_Start_Test, ANextCampaignWhoseBuildFailsLeavesTheGameInPlayAsItW
         EXPECT_TRUE(kept_aside.empty()) << testing::PrintToString(kept_aside);
 
         fs::remove_all(Real("Campaigns/BrinkExpanse"));
-        Copy_Brink_Expanse();
+        Copy_Demo_Campaign("BrinkExpanse");
         Offer("BrinkExpanse", true);
         Close("Dlg Message", 2);  // "Yes"
         ASSERT_TRUE(root->Game_Running()) << Shown();
@@ -747,7 +739,7 @@ TEST_F(Campaign_Start_Test, ANextCampaignWhoseBuildFailsLeavesTheGameInPlayAsItW
 // A next campaign that can be played is asked about, by the event and by the game menu, and
 // "Yes" plays it: its name may end in a separator, as a folder's may be written.
 TEST_F(Campaign_Start_Test, ANextCampaignThatCanBePlayedIsAskedAboutAndYesPlaysIt) {
-    Copy_Brink_Expanse();
+    Copy_Demo_Campaign("BrinkExpanse");
     const struct {
         const char* name;
         bool from_game_menu;

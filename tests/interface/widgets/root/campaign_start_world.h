@@ -21,12 +21,19 @@ class Campaign_Start_World : public save_test::Program_World {
 public:
     Campaign_Start_World() {
         Reset_Standins();
-        std::filesystem::create_directories(Real("Campaigns"));
-        std::filesystem::copy(test_support::Game_Dir() / "Campaigns/HalvardReach",
-                              Real("Campaigns/HalvardReach"), std::filesystem::copy_options::recursive);
+        Copy_Demo_Campaign("HalvardReach");
         root = std::make_unique<TDC_Main>(nullptr, nullptr);
         Close("Dlg Start Menu", 1);  // on to the new-game steps
         Opened().clear();
+    }
+
+    // A copy of the staged demo campaign Demo at Folder of the program folder ("Campaigns/" + Demo
+    // when none is given), its parents made.
+    void Copy_Demo_Campaign(const std::string& demo, std::string folder = "") {
+        if (folder.empty()) folder = "Campaigns/" + demo;
+        std::filesystem::create_directories(Real(folder).parent_path());
+        std::filesystem::copy(test_support::Game_Dir() / "Campaigns" / demo, Real(folder),
+                              std::filesystem::copy_options::recursive);
     }
     ~Campaign_Start_World() {
         root.reset();
