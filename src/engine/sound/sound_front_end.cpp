@@ -272,7 +272,8 @@ void TSound_Front_End::Music_Tick(int32_t elapsed) {
 void TSound_Front_End::Play_Music(const std::string& file_name) {
     if (!host_.Play_Music()) return;
     const std::string path = host_.Get_Music_File(file_name);
-    // A piece that is not there is named (no piece named, or a folder, is not: the host's list skips it).
+    // A piece that is not there, or that the device cannot open, is named (no piece named, or a
+    // folder, is not: the host's list skips it).
     const bool there = platform::File_Exists(path);
     if (!there) host_.Note_Missing_File(path, "music");
     if (!music_) return;
@@ -281,8 +282,10 @@ void TSound_Front_End::Play_Music(const std::string& file_name) {
     if (there) {
         // The path as resolved: the campaign's own music when it has one.
         uint32_t device = 0;
-        if (const uint32_t error = music_->Open(platform::Resolve_Path(path), device))
+        if (const uint32_t error = music_->Open(platform::Resolve_Path(path), device)) {
             host_.Write_Log("MCI_OPEN MCIError = " + platform::Int_To_Str(error));
+            host_.Note_Missing_File(path, "music");
+        }
         music_device_ = device;
         // The new piece starts at the current level, not at full volume.
         Set_Music_Volume(music_current_volume_);

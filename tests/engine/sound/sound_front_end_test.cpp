@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/sys/paths.h"
 #include "sound_test_support.h"
 #include "support/temp_folder.h"
 
@@ -215,6 +216,19 @@ TEST_F(Front_End_Test, Music_Plays_The_Campaign_Copy_And_Restarts_When_A_Piece_E
     host.play_music = false;
     front.Play_Music("Map.ogg");
     EXPECT_TRUE(Music_Calls().empty());
+    front.Sound_Done();
+}
+
+// A piece that is there but that the device cannot open (damaged, or of no kind it plays) is named
+// as a missing one is, and plays nothing.
+TEST_F(Front_End_Test, A_Piece_The_Device_Cannot_Open_Is_Named_As_A_Missing_Piece_Is) {
+    folder.Write("Music/Broken.ogg", "no music in here");
+    host.music_folder = folder.Path().string() + "/Music/";
+    Init();
+    music->unplayable = platform::Resolve_Path(host.music_folder + "Broken.ogg");
+    front.Play_Music("Broken.ogg");
+    EXPECT_EQ(front.Music_Device(), 0u);
+    EXPECT_EQ(host.missing, std::vector<std::string>{"music " + host.music_folder + "Broken.ogg"});
     front.Sound_Done();
 }
 

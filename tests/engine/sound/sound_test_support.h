@@ -206,11 +206,14 @@ public:
         std::vector<std::string> calls;
         uint32_t last_id = 0;
         uint32_t open_id = 0;
+        std::string unplayable;  // a path whose file the device cannot open (a damaged piece)
     };
     std::shared_ptr<Shared> shared = std::make_shared<Shared>();
 
     uint32_t Open(const std::string& path, uint32_t& device) override {
         shared->calls.push_back("open " + path);
+        device = 0;
+        if (!shared->unplayable.empty() && path == shared->unplayable) return platform::audio::MUSIC_ERR_CANNOT_LOAD;
         device = shared->open_id = ++shared->last_id;
         return 0;
     }
